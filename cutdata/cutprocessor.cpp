@@ -1,0 +1,79 @@
+#include "cutprocessor.h"
+
+#include "knifeoffset.h"
+#include "pathgeometry.h"
+#include "pathsort.h"
+#include "pltreader.h"
+
+#include <cmath>
+
+CutProcessor::CutProcessor() : m_pi(4.0 * std::atan(1.0)) { }
+
+CutPathList CutProcessor::readPlt(const QString &text) const
+{
+    return ::readPlt(text);
+}
+
+QPointF CutProcessor::minCorner(const CutPathList &paths) const
+{
+    return ::minCorner(paths);
+}
+
+QPointF CutProcessor::pathMinCorner(const CutPath &path) const
+{
+    return ::pathMinCorner(path);
+}
+
+QPointF CutProcessor::pathMaxCorner(const CutPath &path) const
+{
+    return ::pathMaxCorner(path);
+}
+
+CutPathList CutProcessor::scaleDown(CutPathList paths, double factor) const
+{
+    return ::scaleDown(std::move(paths), factor);
+}
+
+CutPathList CutProcessor::flipY(CutPathList paths, double height) const
+{
+    return ::flipY(std::move(paths), height);
+}
+
+CutPathList CutProcessor::translate(CutPathList paths, double dx, double dy) const
+{
+    return ::translate(std::move(paths), dx, dy);
+}
+
+CutPathList CutProcessor::sortPaths(CutPathList paths) const
+{
+    return ::sortPaths(std::move(paths));
+}
+
+CutPathList CutProcessor::compensate(CutPathList paths, double knifeOffset,
+                                     double closeOffset) const
+{
+    return ::compensate(std::move(paths), knifeOffset, closeOffset);
+}
+
+QVector<QLineF> CutProcessor::cornerArc(const QLineF &j, const QLineF &q, int steps) const
+{
+    return ::cornerArc(j, q, steps);
+}
+
+QString CutProcessor::writeCreaseSection(const CutPathList &paths) const
+{
+    return ::writeCreaseSection(paths);
+}
+
+QString CutProcessor::writeCutSection(const CutPathList &paths) const
+{
+    return ::writeCutSection(paths);
+}
+
+QString CutProcessor::composeJob(CutMode mode, int firstNumber, int secondNumber,
+                                 int modeNumber, std::optional<int> continuousSendCount,
+                                 const QString &creaseSection, const QString &cutSection) const
+{
+    return ::composeJob(mode, firstNumber, secondNumber, modeNumber, continuousSendCount,
+                        creaseSection, cutSection);
+}

@@ -1,0 +1,143 @@
+// Row sort in three stages, each the exact result of its pass-until-no-swap rule:
+//  1. by top, stable (only strictly greater tops swap);
+//  2. within a row, left to right: b and b + 1 swap when height(b) > |top(b) - top(b+1)|
+//     and left(b) > left(b+1); repeated whole passes until none swaps;
+//  3. serpentine: every second row (a run of strictly increasing lefts) is reversed.
+// Each path's corners are computed once. Stage 2 is split into blocks that no swap can
+// cross; a block in which every pair is close enough in height to share a row is sorted
+// stably by left (the same result as the passes), other blocks run the passes.
+#include "pathsort.h"
+
+#include "pathgeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Extent
+{
+    double top;
+    double bottom;
+    double left;
+    int index; // position in the input list
+
+    double height() const { return bottom - top; }
+};
+
+bool swapsInRow(const Extent &b, const Extent &next)
+{
+    return b.height() > std::abs(b.top - next.top) && b.left > next.left;
+}
+
+void bubbleRows(Extent *first, Extent *last)
+{
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (Extent *b = first; b + 1 < last; ++b) {
+            if (swapsInRow(*b, *(b + 1))) {
+                std::swap(*b, *(b + 1));
+                swapped = true;
+            }
+        }
+    }
+}
+
+// True when every pair of the block passes the height test, so that only the lefts
+// decide: the passes then amount to a stable sort by left.
+bool formsOneRow(const Extent *first, const Extent *last)
+{
+    double lowestTop = first->top;
+    double highestTop = first->top;
+    for (const Extent *e = first; e != last; ++e) {
+        lowestTop = std::min(lowestTop, e->top);
+        highestTop = std::max(highestTop, e->top);
+    }
+    for (const Extent *e = first; e != last; ++e) {
+        const double h = e->height();
+        if (!(h > std::abs(e->top - lowestTop) && h > std::abs(e->top - highestTop)))
+            return false;
+    }
+    return true;
+}
+
+void sortBlock(Extent *first, Extent *last)
+{
+    if (last - first < 2)
+        return;
+    if (formsOneRow(first, last)) {
+        std::stable_sort(first, last,
+                         [](const Extent &a, const Extent &b) { return a.left < b.left; });
+    } else {
+        bubbleRows(first, last);
+    }
+}
+
+// Stage 2 over the top-sorted list. A swap moves a path past one below it only when its
+// bottom reaches below the other's top; where every path so far ends at or above the
+// next top, no swap can ever cross and the list splits.
+void sortWithinRows(QVector<Extent> &extents)
+{
+    Extent *begin = extents.data();
+    Extent *end = begin + extents.size();
+    Extent *blockStart = begin;
+    double lowestBottom = begin->bottom;
+    for (Extent *e = begin + 1; e != end; ++e) {
+        if (!(lowestBottom > e->top)) {
+            sortBlock(blockStart, e);
+            blockStart = e;
+            lowestBottom = e->bottom;
+        } else {
+            lowestBottom = std::max(lowestBottom, e->bottom);
+        }
+    }
+    sortBlock(blockStart, end);
+}
+
+void serpentine(QVector<Extent> &extents)
+{
+    bool forward = true;
+    int rowStart = 0;
+    const int count = extents.size();
+    for (int b = 0; b + 1 < count; ++b) {
+        if (extents[b + 1].left > extents[b].left)
+            continue;
+        if (forward) {
+            rowStart = b + 1;
+            forward = false;
+        } else {
+            std::reverse(extents.begin() + rowStart, extents.begin() + b + 1);
+            forward = true;
+        }
+    }
+    if (!forward)
+        std::reverse(extents.begin() + rowStart, extents.end());
+}
+
+} // namespace
+
+CutPathList sortPaths(CutPathList paths)
+{
+    if (paths.size() < 2)
+        return paths;
+
+    QVector<Extent> extents;
+    extents.reserve(paths.size());
+    for (int i = 0; i < paths.size(); ++i) {
+        const QPointF low = pathMinCorner(paths[i]);
+        const QPointF high = pathMaxCorner(paths[i]);
+        extents.append(Extent{low.y(), high.y(), low.x(), i});
+    }
+
+    std::stable_sort(extents.begin(), extents.end(),
+                     [](const Extent &a, const Extent &b) { return a.top < b.top; });
+    sortWithinRows(extents);
+    serpentine(extents);
+
+    CutPathList sorted;
+    sorted.reserve(paths.size());
+    for (const Extent &e : extents)
+        sorted.append(std::move(paths[e.index]));
+    return sorted;
+}

@@ -1,0 +1,281 @@
+// PLT reader: a character-at-a-time state machine over the Latin-1 values of the text.
+// Numbers are accumulated as they are read instead of being collected as text, with the
+// same result a base-10 conversion of the collected characters would give: a number
+// that does not convert (a lone "-", "1-2", or one beyond the int range) reads as 0.
+#include "pltreader.h"
+
+#include <QByteArray>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The characters "-" and digits appended to a number buffer, converted on demand.
+class IntBuffer
+{
+public:
+    bool isEmpty() const { return m_length == 0; }
+
+    void appendMinus()
+    {
+        if (m_length == 0)
+            m_negative = true;
+        else
+            m_valid = false;
+        ++m_length;
+    }
+
+    void appendDigit(int digit)
+    {
+        ++m_length;
+        m_hasDigit = true;
+        if (m_magnitude <= kLimit)
+            m_magnitude = m_magnitude * 10 + digit;
+    }
+
+    // Takes the value and empties the buffer.
+    int take()
+    {
+        int value = 0;
+        if (m_valid && m_hasDigit) {
+            const std::int64_t signedValue = m_negative ? -m_magnitude : m_magnitude;
+            if (signedValue >= std::numeric_limits<int>::min()
+                && signedValue <= std::numeric_limits<int>::max())
+                value = static_cast<int>(signedValue);
+        }
+        *this = IntBuffer();
+        return value;
+    }
+
+private:
+    // Above this the magnitude no longer fits an int anyway; stop growing it.
+    static constexpr std::int64_t kLimit = std::int64_t(1) << 40;
+
+    std::int64_t m_magnitude = 0;
+    std::int64_t m_length = 0;
+    bool m_negative = false;
+    bool m_hasDigit = false;
+    bool m_valid = true;
+};
+
+enum class State
+{
+    Command,
+    AfterP,
+    AfterS,
+    AfterL,
+    X,
+    Y,
+    PenNumber,
+    LineType,
+};
+
+class PltReader
+{
+public:
+    void feed(char16_t unit);
+    CutPathList finish();
+
+private:
+    void handlePair(bool lastPair);
+    void lineTypeSeparator();
+    void lineTypeEnd();
+    void beginPath();
+
+    State m_state = State::Command;
+    bool m_penDown = false;
+    int m_posX = 0;
+    int m_posY = 0;
+    int m_x = 0;
+    IntBuffer m_xDigits;
+    IntBuffer m_yDigits;
+    IntBuffer m_penDigits;
+    QByteArray m_lineTypeChars;
+
+    int m_pen = 0;
+    int m_lineType = 0;
+    double m_patternLength = 0.0;
+    int m_lineTypeMode = 0;
+    int m_lineTypeIndex = 0;
+
+    CutPath m_path;
+    QPointF m_lastEnd;
+    bool m_noPathYet = true;
+    CutPathList m_result;
+};
+
+// A decimal that does not convert, or is too large for a double, reads as 0.
+double decimalValue(const QByteArray &chars)
+{
+    bool ok = false;
+    const double value = chars.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+inline bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+void PltReader::feed(char16_t c)
+{
+    // Only Latin-1 values count; anything beyond is a character like any other.
+    switch (m_state) {
+    case State::Command:
+        if (c == u'P')
+            m_state = State::AfterP;
+        else if (c == u'S')
+            m_state = State::AfterS;
+        else if (c == u'L')
+            m_state = State::AfterL;
+        break;
+    case State::AfterP:
+        if (c == u'A') {
+            m_state = State::X;
+        } else if (c == u'D') {
+            m_penDown = true;
+            m_state = State::X;
+        } else if (c == u'U') {
+            m_penDown = false;
+            m_state = State::X;
+        } else {
+            m_state = State::Command;
+        }
+        break;
+    case State::AfterS:
+        m_state = c == u'P' ? State::PenNumber : State::Command;
+        break;
+    case State::AfterL:
+        m_state = c == u'T' ? State::LineType : State::Command;
+        break;
+    case State::X:
+        if (isDigit(c)) {
+            m_xDigits.appendDigit(c - u'0');
+        } else if (c == u' ' || c == u',') {
+            if (!m_xDigits.isEmpty()) {
+                m_x = m_xDigits.take();
+                m_state = State::Y;
+            }
+        } else if (c == u';') {
+            m_state = State::Command;
+        } else if (c == u'-') {
+            m_xDigits.appendMinus();
+        }
+        break;
+    case State::Y:
+        if (isDigit(c)) {
+            m_yDigits.appendDigit(c - u'0');
+        } else if (c == u',') {
+            handlePair(false);
+            m_state = State::X;
+        } else if (c == u';') {
+            handlePair(true);
+            m_state = State::Command;
+        } else if (c == u'-') {
+            m_yDigits.appendMinus();
+        }
+        break;
+    case State::PenNumber:
+        if (isDigit(c)) {
+            m_penDigits.appendDigit(c - u'0');
+        } else if (c == u';') {
+            m_pen = m_penDigits.take();
+            m_state = State::Command;
+        }
+        break;
+    case State::LineType:
+        if (isDigit(c) || c == u'-' || c == u'.')
+            m_lineTypeChars.append(static_cast<char>(c));
+        else if (c == u' ' || c == u',')
+            lineTypeSeparator();
+        else if (c == u';')
+            lineTypeEnd();
+        break;
+    }
+}
+
+void PltReader::lineTypeSeparator()
+{
+    if (m_lineTypeIndex == 0) {
+        m_lineType = m_lineTypeChars.toInt();
+        m_lineTypeChars.clear();
+        m_lineTypeIndex = 1;
+    } else if (m_lineTypeIndex == 1) {
+        m_patternLength = decimalValue(m_lineTypeChars);
+        m_lineTypeChars.clear();
+        m_lineTypeIndex = 2;
+    }
+}
+
+void PltReader::lineTypeEnd()
+{
+    if (m_lineTypeIndex == 0 && m_lineTypeChars.isEmpty()) {
+        m_lineType = 0;
+        m_patternLength = 0.0;
+        m_lineTypeMode = 0;
+    } else if (m_lineTypeIndex == 0) {
+        m_lineType = m_lineTypeChars.toInt();
+    } else if (m_lineTypeIndex == 1) {
+        m_patternLength = decimalValue(m_lineTypeChars);
+    } else {
+        m_lineTypeMode = m_lineTypeChars.toInt();
+    }
+    m_lineTypeChars.clear();
+    m_lineTypeIndex = 0;
+    m_state = State::Command;
+}
+
+void PltReader::handlePair(bool lastPair)
+{
+    const int y = m_yDigits.take();
+    if (m_penDown) {
+        const QLineF segment(m_posX, m_posY, m_x, y);
+        bool newPath = m_noPathYet || !pointsEqual(segment.p1(), m_lastEnd);
+        // A closed path ends with the last pair of its instruction: whatever follows,
+        // even from the same point, is a contour of its own.
+        if (!newPath && lastPair && !m_path.segments.isEmpty()
+            && pointsEqual(m_lastEnd, m_path.segments.first().p1()))
+            newPath = true;
+        if (newPath)
+            beginPath();
+        m_path.segments.append(segment);
+        m_lastEnd = segment.p2();
+    }
+    m_posX = m_x;
+    m_posY = y;
+}
+
+void PltReader::beginPath()
+{
+    if (m_noPathYet) {
+        m_noPathYet = false;
+    } else {
+        m_result.append(std::move(m_path));
+        m_path = CutPath();
+    }
+    m_path.pen = m_pen;
+    m_path.lineType = m_lineType;
+    m_path.patternLength = m_patternLength;
+    m_path.lineTypeMode = m_lineTypeMode;
+}
+
+CutPathList PltReader::finish()
+{
+    if (!m_path.segments.isEmpty())
+        m_result.append(std::move(m_path));
+    return std::move(m_result);
+}
+
+} // namespace
+
+CutPathList readPlt(const QString &text)
+{
+    PltReader reader;
+    const char16_t *unit = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *end = unit + text.size();
+    for (; unit != end; ++unit)
+        reader.feed(*unit);
+    return reader.finish();
+}

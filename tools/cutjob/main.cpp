@@ -1,0 +1,44 @@
+// cutjob: the cut-data pipeline without the window.
+#include "convertcommand.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+const char kUsage[] =
+    "Usage: cutjob <command> [options]\n"
+    "\n"
+    "Commands:\n"
+    "  convert   turn PLT files exported by the drawing program into a cutter job\n"
+    "\n"
+    "Run 'cutjob <command> --help' for the options of a command.\n";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("cutjob"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CUTCOMPANION_VERSION));
+
+    QStringList arguments = QCoreApplication::arguments();
+    const QString command = arguments.value(1);
+    if (command == QLatin1String("convert")) {
+        arguments.removeAt(1);
+        return runConvert(arguments);
+    }
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        std::printf("cutjob %s\n", CUTCOMPANION_VERSION);
+        return 0;
+    }
+    std::fputs(command.isEmpty() ? "cutjob: no command given\n" : "cutjob: unknown command\n",
+               stderr);
+    std::fputs(kUsage, stderr);
+    return 2;
+}
