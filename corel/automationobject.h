@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+// A handle on one object of the drawing program's automation model, in the idiom of an
+// ActiveX container: members are named with their argument types, exactly as the
+// drawing program's type library spells them ("CreateLayer(QString)", "Item(int)").
+class AutomationObject
+{
+public:
+    virtual ~AutomationObject() = default;
+
+    // Calls a method or reads a property; an invalid QVariant when there is no result.
+    virtual QVariant dynamicCall(const QString &member, const QVariantList &arguments = {}) = 0;
+    // Calls a member that yields an object; null when it yields none.
+    virtual std::unique_ptr<AutomationObject> querySubObject(const QString &member,
+                                                             const QVariantList &arguments = {}) = 0;
+    // Sets a property; false when the object has no such property or refuses the value.
+    virtual bool setProperty(const QString &name, const QVariant &value) = 0;
+};
+
+using AutomationHandle = std::unique_ptr<AutomationObject>;
+
+// Creates the application object for a ProgID ("CorelDraw.Application.14" ...); null when
+// no such application can be reached.
+AutomationHandle createApplication(const QString &progId);
+
+// Replaces the way createApplication creates objects (tests wrap or replace the drawing
+// host this way); an empty factory restores the platform's own.
+using ApplicationFactory = std::function<AutomationHandle(const QString &progId)>;
+void setApplicationFactory(ApplicationFactory factory);
+
+// The platform's own factory: the embedded drawing host on Linux, COM on Windows.
+AutomationHandle createPlatformApplication(const QString &progId);
