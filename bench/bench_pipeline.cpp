@@ -1,0 +1,81 @@
+// The whole convert pipeline of a registered cut with sorting and both offsets on
+// (knife 0.3 mm = 12, closing 0.5 mm = 20 plotter units), from the PLT text to the job
+// text, on generated sheets of 100,000 and 1,000,000 segments. Equal items_per_second
+// at both sizes means the pipeline is linear in the input.
+#include "cutprocessor.h"
+#include "pltsheetgenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QPoint>
+#include <QString>
+
+#include <map>
+
+namespace {
+
+// Mark centres 5 mm in from the page's corners, in plotter units.
+constexpr int kMarkInset = 200;
+
+struct Job
+{
+    QString plt;
+    long long segments = 0;
+    int pageWidth = 0;
+    int pageHeight = 0;
+};
+
+const Job &job(long long segments)
+{
+    static std::map<long long, Job> jobs;
+    auto found = jobs.find(segments);
+    if (found == jobs.end()) {
+        PltSheetGenerator::Target target;
+        target.segments = segments;
+        const PltSheetGenerator::Sheet sheet = PltSheetGenerator::generate(target);
+        Job generated;
+        generated.plt = QString::fromLatin1(sheet.plt.data(), int(sheet.plt.size()));
+        generated.segments = sheet.segments;
+        generated.pageWidth = sheet.pageWidth;
+        generated.pageHeight = sheet.pageHeight;
+        found = jobs.emplace(segments, std::move(generated)).first;
+    }
+    return found->second;
+}
+
+QString convert(const CutProcessor &processor, const Job &job)
+{
+    const QPoint firstMark(kMarkInset, kMarkInset);
+    const QPoint lastMark(job.pageWidth - kMarkInset, job.pageHeight - kMarkInset);
+
+    CutPathList paths = processor.readPlt(job.plt);
+    paths = processor.scaleDown(std::move(paths), 5.0);
+    paths = processor.flipY(std::move(paths), job.pageHeight);
+    paths = processor.translate(std::move(paths), firstMark.x(), firstMark.y());
+    paths = processor.sortPaths(std::move(paths));
+    paths = processor.compensate(std::move(paths), 0.3 * 40.0, 0.5 * 40.0);
+    return processor.composeJob(CutMode::RegisteredCut, lastMark.y() - firstMark.y(),
+        lastMark.x() - firstMark.x(), 0, std::nullopt, processor.writeCreaseSection({}),
+        processor.writeCutSection(paths));
+}
+
+void BM_ConvertPipeline(benchmark::State &state)
+{
+    const Job &input = job(state.range(0));
+    const CutProcessor processor;
+    qsizetype jobSize = 0;
+    for (auto _ : state) {
+        const QString text = convert(processor, input);
+        jobSize = text.size();
+        benchmark::DoNotOptimize(jobSize);
+    }
+    state.SetItemsProcessed(state.iterations() * input.segments);
+    state.counters["segments"] = double(input.segments);
+    state.counters["job_bytes"] = double(jobSize);
+}
+
+} // namespace
+
+BENCHMARK(BM_ConvertPipeline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+// readPlt throughput on a generated 50 MB cut layer. Bytes are those of the PLT file,
+// one per character.
+#include "pltreader.h"
+#include "pltsheetgenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+namespace {
+
+constexpr long long kFileBytes = 50LL * 1000 * 1000;
+
+const PltSheetGenerator::Sheet &sheet()
+{
+    static const PltSheetGenerator::Sheet generated = [] {
+        PltSheetGenerator::Target target;
+        target.bytes = kFileBytes;
+        return PltSheetGenerator::generate(target);
+    }();
+    return generated;
+}
+
+// The parser alone, on the text as the job commands hand it over.
+void BM_ReadPlt(benchmark::State &state)
+{
+    const QString text = QString::fromLatin1(sheet().plt.data(), int(sheet().plt.size()));
+    long long segments = 0;
+    for (auto _ : state) {
+        const CutPathList paths = readPlt(text);
+        segments = 0;
+        for (const CutPath &path : paths)
+            segments += path.segments.size();
+        benchmark::DoNotOptimize(segments);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+    state.counters["segments"] = double(segments);
+}
+
+// The file's bytes turned into text (as cutjob reads a file) and parsed.
+void BM_ReadPltFromBytes(benchmark::State &state)
+{
+    const QByteArray bytes(sheet().plt.data(), int(sheet().plt.size()));
+    for (auto _ : state) {
+        const CutPathList paths = readPlt(QString::fromLatin1(bytes));
+        benchmark::DoNotOptimize(paths.size());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadPlt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPltFromBytes)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

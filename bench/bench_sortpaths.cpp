@@ -1,0 +1,44 @@
+// sortPaths on 20,000 sticker contours in rows, prepared as the pipeline hands them over
+// (read, scaled down, flipped so that y grows down the sheet). Shuffled: the contours in
+// a rearranged order; in rows: in the order they were laid out.
+#include "cutprocessor.h"
+#include "pltsheetgenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+namespace {
+
+constexpr int kContours = 20000;
+
+CutPathList stickers(bool shuffled)
+{
+    PltSheetGenerator::Target target;
+    target.contours = kContours;
+    target.shuffled = shuffled;
+    const PltSheetGenerator::Sheet sheet = PltSheetGenerator::generate(target);
+    const CutProcessor processor;
+    CutPathList paths
+        = processor.readPlt(QString::fromLatin1(sheet.plt.data(), int(sheet.plt.size())));
+    paths = processor.scaleDown(std::move(paths), 5.0);
+    return processor.flipY(std::move(paths), sheet.pageHeight);
+}
+
+void BM_SortPaths(benchmark::State &state)
+{
+    const CutPathList paths = stickers(state.range(0) != 0);
+    const CutProcessor processor;
+    for (auto _ : state) {
+        const CutPathList sorted = processor.sortPaths(paths);
+        benchmark::DoNotOptimize(sorted.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * paths.size());
+    state.counters["paths"] = double(paths.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_SortPaths)->ArgName("shuffled")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
