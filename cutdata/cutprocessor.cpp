@@ -7,7 +7,9 @@
 
 #include <cmath>
 
-CutProcessor::CutProcessor() : m_pi(4.0 * std::atan(1.0)) { }
+CutProcessor::CutProcessor()
+    : m_pi(4.0 * std::atan(1.0))
+{ }
 
 CutPathList CutProcessor::readPlt(const QString &text) const
 {
@@ -49,8 +51,8 @@ CutPathList CutProcessor::sortPaths(CutPathList paths) const
     return ::sortPaths(std::move(paths));
 }
 
-CutPathList CutProcessor::compensate(CutPathList paths, double knifeOffset,
-                                     double closeOffset) const
+CutPathList CutProcessor::compensate(
+    CutPathList paths, double knifeOffset, double closeOffset) const
 {
     return ::compensate(std::move(paths), knifeOffset, closeOffset);
 }
@@ -70,10 +72,10 @@ QString CutProcessor::writeCutSection(const CutPathList &paths) const
     return ::writeCutSection(paths);
 }
 
-QString CutProcessor::composeJob(CutMode mode, int firstNumber, int secondNumber,
-                                 int modeNumber, std::optional<int> continuousSendCount,
-                                 const QString &creaseSection, const QString &cutSection) const
+QString CutProcessor::composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+    std::optional<int> continuousSendCount, const QString &creaseSection,
+    const QString &cutSection) const
 {
     return ::composeJob(mode, firstNumber, secondNumber, modeNumber, continuousSendCount,
-                        creaseSection, cutSection);
+        creaseSection, cutSection);
 }

@@ -30,8 +30,8 @@ public:
     QString writeCreaseSection(const CutPathList &paths) const;
     QString writeCutSection(const CutPathList &paths) const;
     QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
-                       std::optional<int> continuousSendCount, const QString &creaseSection,
-                       const QString &cutSection) const;
+        std::optional<int> continuousSendCount, const QString &creaseSection,
+        const QString &cutSection) const;
 
 private:
     double m_pi;

@@ -29,8 +29,8 @@ CutPathList creasePaths(const QString &pltText, double pageHeight, const QPoint 
     return translate(std::move(paths), firstMark.x(), firstMark.y());
 }
 
-CutPathList registeredCutPaths(const QString &pltText, double pageHeight,
-                               const QPoint &firstMark, const CutFinish &finish)
+CutPathList registeredCutPaths(
+    const QString &pltText, double pageHeight, const QPoint &firstMark, const CutFinish &finish)
 {
     CutPathList paths = scaleDown(readPlt(pltText), kExportScale);
     paths = flipY(std::move(paths), pageHeight);
@@ -44,5 +44,5 @@ MarkSpacing markSpacing(const QVector<QPoint> &sortedMarks)
         return {};
     const QPoint first = sortedMarks.first();
     const QPoint last = sortedMarks.last();
-    return {last.y() - first.y(), last.x() - first.x()};
+    return { last.y() - first.y(), last.x() - first.x() };
 }

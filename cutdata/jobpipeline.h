@@ -30,8 +30,8 @@ CutPathList blankCutPaths(const QString &pltText, double pageHeight, const CutFi
 CutPathList creasePaths(const QString &pltText, double pageHeight, const QPoint &firstMark);
 // Registered cut, cut layer: read, scale down, flip, translate by the first mark, sort,
 // compensate.
-CutPathList registeredCutPaths(const QString &pltText, double pageHeight,
-                               const QPoint &firstMark, const CutFinish &finish);
+CutPathList registeredCutPaths(
+    const QString &pltText, double pageHeight, const QPoint &firstMark, const CutFinish &finish);
 
 // Header numbers of a registered cut from the sorted marks: y then x of the last mark
 // minus the first; (0, 0) without marks. The marks lie on one page, so the differences

@@ -103,10 +103,10 @@ QString writeCutSection(const CutPathList &paths)
 }
 
 QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
-                   std::optional<int> continuousSendCount, const QString &creaseSection,
-                   const QString &cutSection)
+    std::optional<int> continuousSendCount, const QString &creaseSection, const QString &cutSection)
 {
-    QString job = QStringLiteral("SD;MD0,0,%1,%2,%3").arg(firstNumber).arg(secondNumber).arg(modeNumber);
+    QString job
+        = QStringLiteral("SD;MD0,0,%1,%2,%3").arg(firstNumber).arg(secondNumber).arg(modeNumber);
     if (continuousSendCount)
         job += QStringLiteral(";CB%1").arg(*continuousSendCount);
     job += QLatin1Char(';');

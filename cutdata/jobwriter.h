@@ -20,5 +20,5 @@ QString writeCutSection(const CutPathList &paths);
 // The whole job text: header "SD;MD0,0,<first>,<second>,<mode>", the optional
 // ";CB<count>", ";", the crease section (registered cut only), the cut section, ";".
 QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
-                   std::optional<int> continuousSendCount, const QString &creaseSection,
-                   const QString &cutSection);
+    std::optional<int> continuousSendCount, const QString &creaseSection,
+    const QString &cutSection);

@@ -110,7 +110,7 @@ QVector<QLineF> cornerArc(const QLineF &j, const QLineF &q, int steps)
     for (int r = 1; r < steps; ++r) {
         const double theta = r * step * kPi / 180;
         const QPointF point(pivot.x() + dx * std::cos(theta) - dy * std::sin(theta),
-                            pivot.y() + dx * std::sin(theta) + dy * std::cos(theta));
+            pivot.y() + dx * std::sin(theta) + dy * std::cos(theta));
         arc.append(QLineF(previous, point));
         previous = point;
     }

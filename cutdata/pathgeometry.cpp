@@ -13,8 +13,7 @@ const QLineF *firstSegment(const CutPathList &paths)
     return nullptr;
 }
 
-template <typename Pick>
-void extendCorner(QPointF &corner, const CutPath &path, Pick pick)
+template <typename Pick> void extendCorner(QPointF &corner, const CutPath &path, Pick pick)
 {
     for (const QLineF &segment : path.segments) {
         corner.setX(pick(corner.x(), pick(segment.x1(), segment.x2())));
@@ -32,8 +31,7 @@ double larger(double a, double b)
     return std::max(a, b);
 }
 
-template <typename Map>
-CutPathList mapPoints(CutPathList paths, Map map)
+template <typename Map> CutPathList mapPoints(CutPathList paths, Map map)
 {
     for (CutPath &path : paths) {
         for (QLineF &segment : path.segments)
@@ -76,21 +74,19 @@ QPointF pathMaxCorner(const CutPath &path)
 CutPathList scaleDown(CutPathList paths, double factor)
 {
     const QPointF m = minCorner(paths);
-    return mapPoints(std::move(paths),
-                     [m, factor](const QPointF &p) {
-                         return QPointF((p.x() - m.x()) / factor + m.x(),
-                                        (p.y() - m.y()) / factor + m.y());
-                     });
+    return mapPoints(std::move(paths), [m, factor](const QPointF &p) {
+        return QPointF((p.x() - m.x()) / factor + m.x(), (p.y() - m.y()) / factor + m.y());
+    });
 }
 
 CutPathList flipY(CutPathList paths, double height)
 {
-    return mapPoints(std::move(paths),
-                     [height](const QPointF &p) { return QPointF(p.x(), height - p.y()); });
+    return mapPoints(
+        std::move(paths), [height](const QPointF &p) { return QPointF(p.x(), height - p.y()); });
 }
 
 CutPathList translate(CutPathList paths, double dx, double dy)
 {
-    return mapPoints(std::move(paths),
-                     [dx, dy](const QPointF &p) { return QPointF(p.x() - dx, p.y() - dy); });
+    return mapPoints(
+        std::move(paths), [dx, dy](const QPointF &p) { return QPointF(p.x() - dx, p.y() - dy); });
 }

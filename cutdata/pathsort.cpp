@@ -67,8 +67,8 @@ void sortBlock(Extent *first, Extent *last)
     if (last - first < 2)
         return;
     if (formsOneRow(first, last)) {
-        std::stable_sort(first, last,
-                         [](const Extent &a, const Extent &b) { return a.left < b.left; });
+        std::stable_sort(
+            first, last, [](const Extent &a, const Extent &b) { return a.left < b.left; });
     } else {
         bubbleRows(first, last);
     }
@@ -127,11 +127,11 @@ CutPathList sortPaths(CutPathList paths)
     for (int i = 0; i < paths.size(); ++i) {
         const QPointF low = pathMinCorner(paths[i]);
         const QPointF high = pathMaxCorner(paths[i]);
-        extents.append(Extent{low.y(), high.y(), low.x(), i});
+        extents.append(Extent{ low.y(), high.y(), low.x(), i });
     }
 
     std::stable_sort(extents.begin(), extents.end(),
-                     [](const Extent &a, const Extent &b) { return a.top < b.top; });
+        [](const Extent &a, const Extent &b) { return a.top < b.top; });
     sortWithinRows(extents);
     serpentine(extents);
 

@@ -111,8 +111,8 @@ std::optional<QString> readText(const QString &fileName, QString *error)
 bool writeOutput(const QString &fileName, const QByteArray &job, QString *error)
 {
     if (fileName.isEmpty()) {
-        const bool ok = std::fwrite(job.constData(), 1, job.size(), stdout)
-                == static_cast<size_t>(job.size())
+        const bool ok
+            = std::fwrite(job.constData(), 1, job.size(), stdout) == static_cast<size_t>(job.size())
             && std::fflush(stdout) == 0;
         if (!ok)
             *error = QStringLiteral("cannot write the job to standard output");
@@ -129,45 +129,45 @@ bool writeOutput(const QString &fileName, const QByteArray &job, QString *error)
 
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
-        "Turns a cut layer exported as PLT into the cutter job text.\n"
-        "Without --marks: blank cut, placed by the page (header H, W, 3).\n"
-        "With --marks: registered cut, placed by the first mark (header dy, dx, "
-        "orientation), with the crease section before the cut section.\n"
-        "The job is written exactly, with no line end."));
+    parser.setApplicationDescription(
+        QStringLiteral("Turns a cut layer exported as PLT into the cutter job text.\n"
+                       "Without --marks: blank cut, placed by the page (header H, W, 3).\n"
+                       "With --marks: registered cut, placed by the first mark (header dy, dx, "
+                       "orientation), with the crease section before the cut section.\n"
+                       "The job is written exactly, with no line end."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("CUT.plt"),
-                                 QStringLiteral("PLT export of the cut paths."));
+    parser.addPositionalArgument(
+        QStringLiteral("CUT.plt"), QStringLiteral("PLT export of the cut paths."));
     parser.addOptions({
-        {QStringLiteral("page-size"),
-         QStringLiteral("Page width and height in plotter units (1/40 mm); the height is "
-                        "the flip height. Required."),
-         QStringLiteral("W,H")},
-        {QStringLiteral("marks"),
-         QStringLiteral("Registration mark centres in plotter units, in any order, as "
-                        "X,Y;X,Y;... (at most four)."),
-         QStringLiteral("MARKS")},
-        {QStringLiteral("orientation"),
-         QStringLiteral("Orientation code of a registered cut: 0, 1 or 2 (default 0)."),
-         QStringLiteral("N")},
-        {QStringLiteral("crease"),
-         QStringLiteral("PLT export of the crease layer of a registered cut (none: a bare "
-                        "crease section)."),
-         QStringLiteral("CREASE.plt")},
-        {QStringLiteral("sort"), QStringLiteral("Sort the cut paths in rows.")},
-        {QStringLiteral("knife-offset"),
-         QStringLiteral("Knife offset in millimetres, 0 to 1.5; 0 or absent: off."),
-         QStringLiteral("MM")},
-        {QStringLiteral("close-offset"),
-         QStringLiteral("Closing overcut in millimetres, 0 to 3; 0 or absent: off."),
-         QStringLiteral("MM")},
-        {QStringLiteral("copies"),
-         QStringLiteral("Continuous-send count, 0 to 500, written as when sending with "
-                        "continuous send on."),
-         QStringLiteral("N")},
-        {{QStringLiteral("o"), QStringLiteral("output")},
-         QStringLiteral("Write the job to OUT instead of standard output."),
-         QStringLiteral("OUT")},
+        { QStringLiteral("page-size"),
+            QStringLiteral("Page width and height in plotter units (1/40 mm); the height is "
+                           "the flip height. Required."),
+            QStringLiteral("W,H") },
+        { QStringLiteral("marks"),
+            QStringLiteral("Registration mark centres in plotter units, in any order, as "
+                           "X,Y;X,Y;... (at most four)."),
+            QStringLiteral("MARKS") },
+        { QStringLiteral("orientation"),
+            QStringLiteral("Orientation code of a registered cut: 0, 1 or 2 (default 0)."),
+            QStringLiteral("N") },
+        { QStringLiteral("crease"),
+            QStringLiteral("PLT export of the crease layer of a registered cut (none: a bare "
+                           "crease section)."),
+            QStringLiteral("CREASE.plt") },
+        { QStringLiteral("sort"), QStringLiteral("Sort the cut paths in rows.") },
+        { QStringLiteral("knife-offset"),
+            QStringLiteral("Knife offset in millimetres, 0 to 1.5; 0 or absent: off."),
+            QStringLiteral("MM") },
+        { QStringLiteral("close-offset"),
+            QStringLiteral("Closing overcut in millimetres, 0 to 3; 0 or absent: off."),
+            QStringLiteral("MM") },
+        { QStringLiteral("copies"),
+            QStringLiteral("Continuous-send count, 0 to 500, written as when sending with "
+                           "continuous send on."),
+            QStringLiteral("N") },
+        { { QStringLiteral("o"), QStringLiteral("output") },
+            QStringLiteral("Write the job to OUT instead of standard output."),
+            QStringLiteral("OUT") },
     });
 }
 
@@ -209,7 +209,7 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
             return std::nullopt;
         }
     } else if (parser.isSet(QStringLiteral("orientation"))
-               || parser.isSet(QStringLiteral("crease"))) {
+        || parser.isSet(QStringLiteral("crease"))) {
         *error = QStringLiteral("--orientation and --crease need --marks (a registered cut)");
         return std::nullopt;
     }
@@ -226,8 +226,8 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
     request.finish.sort = parser.isSet(QStringLiteral("sort"));
 
     if (parser.isSet(QStringLiteral("knife-offset"))) {
-        const std::optional<double> distance =
-            parseOffset(parser.value(QStringLiteral("knife-offset")), kMaxKnifeOffsetMm);
+        const std::optional<double> distance
+            = parseOffset(parser.value(QStringLiteral("knife-offset")), kMaxKnifeOffsetMm);
         if (!distance) {
             *error = QStringLiteral("--knife-offset takes millimetres from 0 to 1.5");
             return std::nullopt;
@@ -235,8 +235,8 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
         request.finish.knifeOffset = *distance;
     }
     if (parser.isSet(QStringLiteral("close-offset"))) {
-        const std::optional<double> distance =
-            parseOffset(parser.value(QStringLiteral("close-offset")), kMaxCloseOffsetMm);
+        const std::optional<double> distance
+            = parseOffset(parser.value(QStringLiteral("close-offset")), kMaxCloseOffsetMm);
         if (!distance) {
             *error = QStringLiteral("--close-offset takes millimetres from 0 to 3");
             return std::nullopt;
@@ -280,7 +280,7 @@ int runConvert(const QStringList &arguments)
     if (!request->marks) {
         const CutPathList cut = blankCutPaths(*cutText, request->pageHeight, request->finish);
         job = composeJob(CutMode::BlankCut, request->pageHeight, request->pageWidth, 3,
-                         request->copies, QString(), writeCutSection(cut));
+            request->copies, QString(), writeCutSection(cut));
     } else {
         std::optional<QString> creaseText = QString();
         if (!request->creaseFile.isEmpty())
@@ -290,11 +290,11 @@ int runConvert(const QStringList &arguments)
         const QVector<QPoint> marks = sortMarkCentres(*request->marks);
         const QPoint first = marks.first();
         const CutPathList crease = creasePaths(*creaseText, request->pageHeight, first);
-        const CutPathList cut =
-            registeredCutPaths(*cutText, request->pageHeight, first, request->finish);
+        const CutPathList cut
+            = registeredCutPaths(*cutText, request->pageHeight, first, request->finish);
         const MarkSpacing spacing = markSpacing(marks);
         job = composeJob(CutMode::RegisteredCut, spacing.dy, spacing.dx, request->orientation,
-                         request->copies, writeCreaseSection(crease), writeCutSection(cut));
+            request->copies, writeCreaseSection(crease), writeCutSection(cut));
     }
 
     if (!writeOutput(request->outputFile, job.toLatin1(), &error))

@@ -1,0 +1,147 @@
+#include "cutprocessor.h"
+#include "jobpipeline.h"
+#include "knifeoffset.h"
+#include "pathfixtures.h"
+
+#include <QtTest>
+
+namespace {
+
+const CutPathList twoSquares{ square(400, 400, 800), square(2000, 400, 800) };
+
+} // namespace
+
+class TestJobWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cutSection_data();
+    void cutSection();
+    void jobs_data();
+    void jobs();
+    void pipelines();
+};
+
+void TestJobWriter::cutSection_data()
+{
+    QTest::addColumn<CutPathList>("paths");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << CutPathList{} << QStringLiteral("SP2;PU;!PG;");
+    QTest::newRow("path without segments")
+        << CutPathList{ CutPath() } << QStringLiteral("SP2;PU;!PG;");
+    QTest::newRow("single segment, y first") << CutPathList{ chain({ { 5, 7 }, { 9, 7 } }) }
+                                             << QStringLiteral("SP2;PU7,5;PD7,9;PU;!PG;");
+    QTest::newRow("gap inside a path") << CutPathList{ [] {
+        CutPath p;
+        p.segments = { QLineF(0, 0, 100, 0), QLineF(200, 0, 300, 0) };
+        return p;
+    }() } << QStringLiteral("SP2;PU0,0;PD0,100;PU0,200;PD0,300;PU;!PG;");
+    QTest::newRow("rounding half up") << CutPathList{
+        chain({ { 0, 0 }, { 399.5, 0 }, { -0.5, 0 }, { -1.5, 0 }, { -1.4999, 0 } })
+    } << QStringLiteral("SP2;PU0,0;PD0,400,0,0,0,-1,0,-1;PU;!PG;");
+    QTest::newRow("1e-13 apart still meet") << CutPathList{ [] {
+        CutPath p;
+        p.segments = { QLineF(0, 0, 100, 0), QLineF(100 + 1e-13, 0, 100, 50) };
+        return p;
+    }() } << QStringLiteral("SP2;PU0,0;PD0,100,50,100;PU;!PG;");
+    QTest::newRow("beyond the int range")
+        << CutPathList{ chain({ { 0, 0 }, { 5e9, -3e10 } }) }
+        << QStringLiteral("SP2;PU0,0;PD-30000000000,5000000000;PU;!PG;");
+    QTest::newRow("compensated square, offsets 0")
+        << compensate({ square(400, 400, 800) }, 0, 0)
+        << QStringLiteral("SP2;PU400,400;PD400,1200,400,1200,400,1200,400,1200,400,1200,1200,"
+                          "1200,1200,1200,1200,1200,1200,1200,1200,1200,1200,400,1200,400,1200,"
+                          "400,1200,400,1200,400,400,400;PU;!PG;");
+    QTest::newRow("compensated square, k 12 and c 20")
+        << compensate({ square(400, 400, 800) }, 12, 20)
+        << QStringLiteral("SP2;PU400,412;PD400,1212,405,1211,408,1208,411,1205,412,1200,1212,"
+                          "1200,1211,1195,1208,1192,1205,1189,1200,1188,1200,388,1195,389,1192,"
+                          "392,1189,395,1188,400,388,400,389,405,392,408,395,411,400,412,400,"
+                          "432;PU;!PG;");
+}
+
+void TestJobWriter::cutSection()
+{
+    QFETCH(CutPathList, paths);
+    QFETCH(QString, expected);
+    QCOMPARE(writeCutSection(paths), expected);
+}
+
+void TestJobWriter::jobs_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("expected");
+
+    const CutProcessor processor;
+    const QString blankCut = processor.writeCutSection(twoSquares);
+    QTest::newRow("blank cut, saved")
+        << processor.composeJob(
+               CutMode::BlankCut, 10160, 8128, 3, std::nullopt, QString(), blankCut)
+        << QStringLiteral("SD;MD0,0,10160,8128,3;SP2;PU400,400;PD400,1200,1200,1200,1200,400,"
+                          "400,400;PU400,2000;PD400,2800,1200,2800,1200,2000,400,2000;PU;!PG;;");
+    QTest::newRow("blank cut, sent with 50 copies")
+        << processor.composeJob(CutMode::BlankCut, 10160, 8128, 3, 50, QString(), blankCut)
+        << QStringLiteral("SD;MD0,0,10160,8128,3;CB50;SP2;PU400,400;PD400,1200,1200,1200,1200,"
+                          "400,400,400;PU400,2000;PD400,2800,1200,2800,1200,2000,400,2000;PU;!"
+                          "PG;;");
+    QTest::newRow("blank cut without paths") << processor.composeJob(CutMode::BlankCut, 10160, 8128,
+        3, std::nullopt, QString(),
+        processor.writeCutSection({})) << QStringLiteral("SD;MD0,0,10160,8128,3;SP2;PU;!PG;;");
+    QTest::newRow("registered cut")
+        << processor.composeJob(CutMode::RegisteredCut, 7700, 7448, 1, std::nullopt,
+               processor.writeCreaseSection({ chain({ { 660, 2100 }, { 2660, 2100 } }) }),
+               processor.writeCutSection({ square(660, 100, 800) }))
+        << QStringLiteral("SD;MD0,0,7700,7448,1;IN;PA;SP1;PU2100,660;PD2100,2660;PU;SP2;"
+                          "PU100,660;PD100,1460,900,1460,900,660,100,660;PU;!PG;;");
+    QTest::newRow("registered cut without crease paths, negative spacing, copies")
+        << processor.composeJob(CutMode::RegisteredCut, -3000, 4000, 2, 0,
+               processor.writeCreaseSection({}), processor.writeCutSection({}))
+        << QStringLiteral("SD;MD0,0,-3000,4000,2;CB0;IN;PA;SP1;PU;SP2;PU;!PG;;");
+}
+
+void TestJobWriter::jobs()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, expected);
+    QCOMPARE(job, expected);
+}
+
+// The pipelines turn PLT exports (five times the plotter resolution for the cut layer,
+// y up) into the worked examples' paths.
+void TestJobWriter::pipelines()
+{
+    // The blank-cut squares of the worked example, exported y up at five times the
+    // resolution about their lower-left corner (400, 8960) on a 10160-high page.
+    const QString blankPlt
+        = QStringLiteral("IN;PU400,12960;PD4400,12960,4400,8960,400,8960,400,12960;"
+                         "PU8400,12960;PD12400,12960,12400,8960,8400,8960,8400,12960;PU;");
+    QCOMPARE(describe(blankCutPaths(blankPlt, 10160, CutFinish())),
+        describe(compensate(twoSquares, 0, 0)));
+
+    // The registered cut's square, before translation by the first mark (340, 900) at
+    // (1000, 1000) on an 11880-high page.
+    const QString registeredPlt
+        = QStringLiteral("PU1000,14080;PD5000,14080,5000,10080,1000,10080,1000,14080;");
+    const QPoint firstMark(340, 900);
+    const QVector<QPoint> marks{ firstMark, { 7788, 900 }, { 340, 8600 }, { 7788, 8600 } };
+    const MarkSpacing spacing = markSpacing(marks);
+    QCOMPARE(spacing.dy, 7700);
+    QCOMPARE(spacing.dx, 7448);
+    QCOMPARE(markSpacing({ { 10, 20 }, { 4010, 3020 } }).dy, 3000);
+    QCOMPARE(markSpacing({ { 10, 20 }, { 4010, 3020 } }).dx, 4000);
+
+    QCOMPARE(describe(registeredCutPaths(registeredPlt, 11880, firstMark, CutFinish())),
+        describe(compensate({ square(660, 100, 800) }, 0, 0)));
+    const CutFinish finish{ true, 12, 20 };
+    QCOMPARE(describe(registeredCutPaths(registeredPlt, 11880, firstMark, finish)),
+        describe(compensate({ square(660, 100, 800) }, 12, 20)));
+
+    const CutPathList crease
+        = creasePaths(QStringLiteral("PU1000,8000;PD3000,8000;"), 10000, firstMark);
+    QCOMPARE(describe(crease), QStringLiteral("[660,1100>2660,1100]"));
+}
+
+QTEST_APPLESS_MAIN(TestJobWriter)
+#include "tst_jobwriter.moc"

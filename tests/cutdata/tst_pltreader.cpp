@@ -1,0 +1,142 @@
+#include "pathfixtures.h"
+#include "pltreader.h"
+
+#include <QtTest>
+
+class TestPltReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paths_data();
+    void paths();
+    void attributes_data();
+    void attributes();
+    void numbers_data();
+    void numbers();
+};
+
+void TestPltReader::paths_data()
+{
+    QTest::addColumn<QString>("plt");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("no pen-down") << QStringLiteral("IN;PU;") << QString();
+    QTest::newRow("square")
+        << QStringLiteral("IN;SP1;PU100,200;PD300,200,300,400,100,400,100,200;PU;")
+        << QStringLiteral("[100,200>300,200 300,200>300,400 300,400>100,400 100,400>100,200]");
+    QTest::newRow("two squares after their own moves")
+        << QStringLiteral("PU0,0;PD10,0,10,10,0,10,0,0;PU50,0;PD60,0,60,10,50,10,50,0;")
+        << QStringLiteral("[0,0>10,0 10,0>10,10 10,10>0,10 0,10>0,0] "
+                          "[50,0>60,0 60,0>60,10 60,10>50,10 50,10>50,0]");
+    // The closed square ends with the last pair of its instruction: the next segment,
+    // though it starts there, is a contour of its own.
+    QTest::newRow("closed path ends at a last pair")
+        << QStringLiteral("PU10,10;PD110,10;PD110,110;PD10,110;PD10,10;PD10,60;")
+        << QStringLiteral("[10,10>110,10 110,10>110,110 110,110>10,110 10,110>10,10] "
+                          "[10,10>10,60]");
+    QTest::newRow("closing inside an instruction goes on")
+        << QStringLiteral("PU10,10;PD110,10,110,110,10,110,10,10,10,60,10,70;")
+        << QStringLiteral("[10,10>110,10 110,10>110,110 110,110>10,110 10,110>10,10 "
+                          "10,10>10,60 10,60>10,70]");
+    QTest::newRow("first segment from the origin without a move")
+        << QStringLiteral("IN;PD100,0,100,100;PU500,500;PD600,500;")
+        << QStringLiteral("[0,0>100,0 100,0>100,100] [500,500>600,500]");
+    QTest::newRow("pen-up move to the last end keeps the path") << QStringLiteral(
+        "PU0,0;PD10,0;PU10,0;PD10,10;") << QStringLiteral("[0,0>10,0 10,0>10,10]");
+    QTest::newRow("PA keeps the pen down")
+        << QStringLiteral("PU0,0;PD10,0;PA20,0;PU;PA30,0;PD40,0;")
+        << QStringLiteral("[0,0>10,0 10,0>20,0] [30,0>40,0]");
+    QTest::newRow("relative moves and lower case are skipped")
+        << QStringLiteral("PU0,0;PR5,5;pd9,9;PD10,0;") << QStringLiteral("[0,0>10,0]");
+    QTest::newRow("text ends inside a pair")
+        << QStringLiteral("PU0,0;PD10,0,20") << QStringLiteral("[0,0>10,0]");
+    QTest::newRow("garbage") << QStringLiteral("\x01;;,,PDPD--;SP;LT,,,;\xff") << QString();
+}
+
+void TestPltReader::paths()
+{
+    QFETCH(QString, plt);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(readPlt(plt)), expected);
+}
+
+void TestPltReader::attributes_data()
+{
+    QTest::addColumn<QString>("plt");
+    QTest::addColumn<QList<int>>("pens");
+    QTest::addColumn<QList<int>>("lineTypes");
+    QTest::addColumn<QList<double>>("patternLengths");
+    QTest::addColumn<QList<int>>("modes");
+
+    QTest::newRow("defaults") << QStringLiteral("PD10,0;") << QList<int>{ 0 } << QList<int>{ 0 }
+                              << QList<double>{ 0 } << QList<int>{ 0 };
+    QTest::newRow("pen per square")
+        << QStringLiteral("SP1;PU0,0;PD10,0,10,10,0,0;SP2;PU50,0;PD60,0,60,10,50,0;")
+        << QList<int>{ 1, 2 } << QList<int>{ 0, 0 } << QList<double>{ 0, 0 } << QList<int>{ 0, 0 };
+    QTest::newRow("snapshot when the path begins")
+        << QStringLiteral("SP3;PU0,0;PD10,0;SP4;PD20,0;") << QList<int>{ 3 } << QList<int>{ 0 }
+        << QList<double>{ 0 } << QList<int>{ 0 };
+    QTest::newRow("LT with three parameters, then LT; resets")
+        << QStringLiteral("LT2,4.5,1;PU0,0;PD10,0;LT;PU50,0;PD60,0;") << QList<int>{ 0, 0 }
+        << QList<int>{ 2, 0 } << QList<double>{ 4.5, 0 } << QList<int>{ 1, 0 };
+    QTest::newRow("LT3; changes only the line type")
+        << QStringLiteral("LT2,4.5,1;LT3;PU0,0;PD10,0;") << QList<int>{ 0 } << QList<int>{ 3 }
+        << QList<double>{ 4.5 } << QList<int>{ 1 };
+    QTest::newRow("pen number too long for an int reads as 0")
+        << QStringLiteral("SP99999999999999999999;PD10,0;") << QList<int>{ 0 } << QList<int>{ 0 }
+        << QList<double>{ 0 } << QList<int>{ 0 };
+}
+
+void TestPltReader::attributes()
+{
+    QFETCH(QString, plt);
+    QFETCH(QList<int>, pens);
+    QFETCH(QList<int>, lineTypes);
+    QFETCH(QList<double>, patternLengths);
+    QFETCH(QList<int>, modes);
+
+    const CutPathList paths = readPlt(plt);
+    QCOMPARE(paths.size(), pens.size());
+    for (int i = 0; i < paths.size(); ++i) {
+        QCOMPARE(paths[i].pen, pens[i]);
+        QCOMPARE(paths[i].lineType, lineTypes[i]);
+        QCOMPARE(paths[i].patternLength, patternLengths[i]);
+        QCOMPARE(paths[i].lineTypeMode, modes[i]);
+    }
+}
+
+void TestPltReader::numbers_data()
+{
+    QTest::addColumn<QString>("plt");
+    QTest::addColumn<QPointF>("end");
+
+    QTest::newRow("decimal point skipped") << QStringLiteral("PD10.5,20;") << QPointF(105, 20);
+    QTest::newRow("leading blank ignored") << QStringLiteral("PD 10,20;") << QPointF(10, 20);
+    QTest::newRow("blank separates x and y") << QStringLiteral("PD10 20;") << QPointF(10, 20);
+    QTest::newRow("blanks inside y ignored") << QStringLiteral("PD10,2 0;") << QPointF(10, 20);
+    QTest::newRow("negative") << QStringLiteral("PD-10,-20;") << QPointF(-10, -20);
+    QTest::newRow("lone minus is 0") << QStringLiteral("PD-,7;") << QPointF(0, 7);
+    QTest::newRow("minus inside is 0") << QStringLiteral("PD1-2,7;") << QPointF(0, 7);
+    QTest::newRow("int limits") << QStringLiteral("PD2147483647,-2147483648;")
+                                << QPointF(2147483647.0, -2147483648.0);
+    QTest::newRow("one beyond the int range is 0")
+        << QStringLiteral("PD2147483648,-2147483649;") << QPointF(0, 0);
+    QTest::newRow("far too long is 0")
+        << QStringLiteral("PD123456789012345678901234567890,5;") << QPointF(0, 5);
+    QTest::newRow("x kept across a semicolon") << QStringLiteral("PD12;PD,34;") << QPointF(12, 34);
+}
+
+void TestPltReader::numbers()
+{
+    QFETCH(QString, plt);
+    QFETCH(QPointF, end);
+    const CutPathList paths = readPlt(plt);
+    QCOMPARE(paths.size(), 1);
+    QCOMPARE(paths.first().segments.size(), 1);
+    QCOMPARE(paths.first().segments.first().p2(), end);
+}
+
+QTEST_APPLESS_MAIN(TestPltReader)
+#include "tst_pltreader.moc"
