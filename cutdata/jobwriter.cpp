@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 
 namespace {
 
@@ -78,9 +79,8 @@ void appendPath(QByteArray &out, const CutPath &path)
 
 QString writeSection(const CutPathList &paths, const char *opening, const char *closing)
 {
-    qsizetype segmentCount = 0;
-    for (const CutPath &path : paths)
-        segmentCount += path.segments.size();
+    const qsizetype segmentCount = std::accumulate(paths.begin(), paths.end(), qsizetype(0),
+        [](qsizetype sum, const CutPath &path) { return sum + path.segments.size(); });
     QByteArray out;
     out.reserve(16 + paths.size() * 16 + segmentCount * 12);
     out.append(opening);

@@ -6,11 +6,9 @@ namespace {
 
 const QLineF *firstSegment(const CutPathList &paths)
 {
-    for (const CutPath &path : paths) {
-        if (!path.segments.isEmpty())
-            return &path.segments.first();
-    }
-    return nullptr;
+    const auto path = std::find_if(
+        paths.begin(), paths.end(), [](const CutPath &p) { return !p.segments.isEmpty(); });
+    return path == paths.end() ? nullptr : &path->segments.first();
 }
 
 template <typename Pick> void extendCorner(QPointF &corner, const CutPath &path, Pick pick)

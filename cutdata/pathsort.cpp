@@ -30,7 +30,7 @@ bool swapsInRow(const Extent &b, const Extent &next)
     return b.height() > std::abs(b.top - next.top) && b.left > next.left;
 }
 
-void bubbleRows(Extent *first, Extent *last)
+void bubbleRows(Extent *first, const Extent *last)
 {
     bool swapped = true;
     while (swapped) {
@@ -48,12 +48,10 @@ void bubbleRows(Extent *first, Extent *last)
 // decide: the passes then amount to a stable sort by left.
 bool formsOneRow(const Extent *first, const Extent *last)
 {
-    double lowestTop = first->top;
-    double highestTop = first->top;
-    for (const Extent *e = first; e != last; ++e) {
-        lowestTop = std::min(lowestTop, e->top);
-        highestTop = std::max(highestTop, e->top);
-    }
+    const auto [lowest, highest] = std::minmax_element(
+        first, last, [](const Extent &a, const Extent &b) { return a.top < b.top; });
+    const double lowestTop = lowest->top;
+    const double highestTop = highest->top;
     for (const Extent *e = first; e != last; ++e) {
         const double h = e->height();
         if (!(h > std::abs(e->top - lowestTop) && h > std::abs(e->top - highestTop)))
