@@ -1,4 +1,26 @@
-// Placeholder until hot-plug exists: never reports a change.
 #include "cutterwatcher.h"
 
-CutterWatcher::CutterWatcher(QObject *parent) : QObject(parent) { }
+#include "hotplugmonitor.h"
+
+CutterWatcher::CutterWatcher(QObject *parent)
+    : QObject(parent)
+    , m_monitor(HotplugMonitor::start([this] { scheduleChanged(); }))
+{ }
+
+CutterWatcher::~CutterWatcher() = default;
+
+// Events of one batch (a hub with two cutters, an arrive right after a leave) give one
+// changed(), emitted from the event loop rather than from inside the platform's callback.
+void CutterWatcher::scheduleChanged()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pending = false;
+            emit changed();
+        },
+        Qt::QueuedConnection);
+}

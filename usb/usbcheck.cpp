@@ -1,15 +1,20 @@
-// Placeholder until the USB layer exists: no cutter is ever attached.
 #include "usbcheck.h"
 
-UsbCheck::UsbCheck(QObject *parent) : QObject(parent) { }
+#include "cutterport.h"
+
+UsbCheck::UsbCheck(QObject *parent)
+    : QObject(parent)
+{ }
 
 QStringList UsbCheck::listCutters()
 {
-    return {};
+    QStringList ids;
+    for (const std::string &id : cutterport::listCutterIds())
+        ids.append(QString::fromStdString(id));
+    return ids;
 }
 
 bool UsbCheck::isCutterPresent(const QString &instanceId)
 {
-    Q_UNUSED(instanceId);
-    return false;
+    return cutterport::isCutterPresent(instanceId.toUtf8().toStdString());
 }

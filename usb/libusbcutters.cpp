@@ -1,0 +1,328 @@
+// The cutter link on Linux, over libusb-1.0.
+//
+// A cutter's id is its serial-number string when it has a usable one, otherwise its port
+// path "BUS-PORT.PORT..." (for example "1-2.4"). Reading the serial number needs the device
+// open, so a cutter this user may not open is known only by its port path. The write goes
+// to the first OUT endpoint (bulk or interrupt) of the active configuration, with a bound
+// kernel driver detached for the time of the transfer.
+#include "cutterport.h"
+
+#include <libusb.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace cutterport {
+namespace {
+
+const char kAccessHint[] = "a udev rule granting access to the cutter is missing "
+                           "(see \"USB access without root\" in README.md)";
+
+// One libusb context per operation: nothing is shared between threads or calls.
+class Context
+{
+public:
+    Context() { m_error = libusb_init(&m_context); }
+    ~Context()
+    {
+        if (m_error == 0)
+            libusb_exit(m_context);
+    }
+    Context(const Context &) = delete;
+    Context &operator=(const Context &) = delete;
+
+    int error() const { return m_error; }
+    libusb_context *get() const { return m_context; }
+
+private:
+    libusb_context *m_context = nullptr;
+    int m_error = 0;
+};
+
+class DeviceList
+{
+public:
+    explicit DeviceList(libusb_context *context)
+    {
+        const ssize_t count = libusb_get_device_list(context, &m_devices);
+        m_count = count > 0 ? count : 0;
+    }
+    ~DeviceList()
+    {
+        if (m_devices)
+            libusb_free_device_list(m_devices, 1);
+    }
+    DeviceList(const DeviceList &) = delete;
+    DeviceList &operator=(const DeviceList &) = delete;
+
+    libusb_device **begin() const { return m_devices; }
+    libusb_device **end() const { return m_devices + m_count; }
+
+private:
+    libusb_device **m_devices = nullptr;
+    ssize_t m_count = 0;
+};
+
+struct HandleCloser
+{
+    void operator()(libusb_device_handle *handle) const { libusb_close(handle); }
+};
+using Handle = std::unique_ptr<libusb_device_handle, HandleCloser>;
+
+std::string errorText(int error)
+{
+    return libusb_strerror(error);
+}
+
+bool isCutter(libusb_device *device)
+{
+    libusb_device_descriptor descriptor{};
+    return libusb_get_device_descriptor(device, &descriptor) == 0
+        && descriptor.idVendor == kVendorId && descriptor.idProduct == kProductId;
+}
+
+std::string portPath(libusb_device *device)
+{
+    uint8_t ports[8];
+    const int count = libusb_get_port_numbers(device, ports, sizeof ports);
+    std::string path = std::to_string(libusb_get_bus_number(device));
+    for (int i = 0; i < count; ++i) {
+        path += i == 0 ? '-' : '.';
+        path += std::to_string(ports[i]);
+    }
+    return path;
+}
+
+void appendUtf8(std::string &text, char32_t code)
+{
+    if (code < 0x80) {
+        text += char(code);
+    } else if (code < 0x800) {
+        text += char(0xC0 | (code >> 6));
+        text += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += char(0xE0 | (code >> 12));
+        text += char(0x80 | ((code >> 6) & 0x3F));
+        text += char(0x80 | (code & 0x3F));
+    } else {
+        text += char(0xF0 | (code >> 18));
+        text += char(0x80 | ((code >> 12) & 0x3F));
+        text += char(0x80 | ((code >> 6) & 0x3F));
+        text += char(0x80 | (code & 0x3F));
+    }
+}
+
+// The serial-number string as UTF-8; empty when there is none or it cannot serve as an id
+// (unreadable, or holding control characters that would break a one-id-per-line listing).
+std::string serialNumber(libusb_device_handle *handle, uint8_t index)
+{
+    if (index == 0)
+        return {};
+    unsigned char languages[4];
+    if (libusb_get_string_descriptor(handle, 0, 0, languages, sizeof languages) < 4)
+        return {};
+    const uint16_t language = uint16_t(languages[2] | (languages[3] << 8));
+    unsigned char descriptor[255];
+    const int length
+        = libusb_get_string_descriptor(handle, index, language, descriptor, sizeof descriptor);
+    if (length < 2 || descriptor[1] != LIBUSB_DT_STRING)
+        return {};
+    const int end = std::min<int>(length, descriptor[0]);
+    std::string serial;
+    for (int i = 2; i + 1 < end; i += 2) {
+        char32_t unit = char32_t(descriptor[i] | (descriptor[i + 1] << 8));
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < end) {
+            const char32_t low = char32_t(descriptor[i + 2] | (descriptor[i + 3] << 8));
+            if (low >= 0xDC00 && low < 0xE000) {
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (unit >= 0xD800 && unit < 0xE000)
+            unit = 0xFFFD;
+        if (unit == 0 && serial.empty())
+            return {};
+        if (unit == 0)
+            break; // zero padding after the text
+        if (unit < 0x20 || unit == 0x7F)
+            return {};
+        appendUtf8(serial, unit);
+    }
+    return serial;
+}
+
+struct Candidate
+{
+    Cutter cutter;
+    Handle handle; // open when cutter.status is Ok
+};
+
+Candidate inspect(libusb_device *device)
+{
+    Candidate candidate;
+    candidate.cutter.id = portPath(device);
+    libusb_device_handle *raw = nullptr;
+    const int error = libusb_open(device, &raw);
+    if (error != 0) {
+        candidate.cutter.status
+            = error == LIBUSB_ERROR_ACCESS ? Status::AccessDenied : Status::NotAttached;
+        candidate.cutter.message
+            = "cannot open the cutter at " + candidate.cutter.id + ": " + errorText(error);
+        if (error == LIBUSB_ERROR_ACCESS)
+            candidate.cutter.message += std::string("; ") + kAccessHint;
+        return candidate;
+    }
+    candidate.handle.reset(raw);
+    libusb_device_descriptor descriptor{};
+    libusb_get_device_descriptor(device, &descriptor);
+    const std::string serial = serialNumber(raw, descriptor.iSerialNumber);
+    if (!serial.empty())
+        candidate.cutter.id = serial;
+    return candidate;
+}
+
+// Looks at the cutters in enumeration order until `stop` says so; returns the candidate it
+// stopped at (with its handle still open) or nothing.
+template <typename Stop> std::optional<Candidate> findCutter(libusb_context *context, Stop stop)
+{
+    const DeviceList devices(context);
+    for (libusb_device *device : devices) {
+        if (!isCutter(device))
+            continue;
+        Candidate candidate = inspect(device);
+        if (stop(candidate))
+            return candidate; // an open handle keeps its device alive past the list
+    }
+    return std::nullopt;
+}
+
+struct OutEndpoint
+{
+    int interfaceNumber = 0;
+    int altSetting = 0;
+    unsigned char address = 0;
+    bool bulk = true;
+};
+
+std::optional<OutEndpoint> findOutEndpoint(libusb_device *device)
+{
+    libusb_config_descriptor *config = nullptr;
+    if (libusb_get_active_config_descriptor(device, &config) != 0
+        && libusb_get_config_descriptor(device, 0, &config) != 0)
+        return std::nullopt;
+    std::optional<OutEndpoint> found;
+    for (int i = 0; i < config->bNumInterfaces && !found; ++i) {
+        const libusb_interface &interface = config->interface[i];
+        for (int a = 0; a < interface.num_altsetting && !found; ++a) {
+            const libusb_interface_descriptor &setting = interface.altsetting[a];
+            for (int e = 0; e < setting.bNumEndpoints && !found; ++e) {
+                const libusb_endpoint_descriptor &endpoint = setting.endpoint[e];
+                const int type = endpoint.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK;
+                if ((endpoint.bEndpointAddress & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_OUT
+                    && (type == LIBUSB_TRANSFER_TYPE_BULK
+                        || type == LIBUSB_TRANSFER_TYPE_INTERRUPT)) {
+                    found = OutEndpoint{ setting.bInterfaceNumber, setting.bAlternateSetting,
+                        endpoint.bEndpointAddress, type == LIBUSB_TRANSFER_TYPE_BULK };
+                }
+            }
+        }
+    }
+    libusb_free_config_descriptor(config);
+    return found;
+}
+
+WriteResult failure(Status status, std::size_t written, std::string message)
+{
+    return WriteResult{ status, written, std::move(message) };
+}
+
+WriteResult transfer(libusb_device_handle *handle, const char *data, std::size_t size)
+{
+    const std::optional<OutEndpoint> endpoint = findOutEndpoint(libusb_get_device(handle));
+    if (!endpoint)
+        return failure(Status::Failed, 0, "the cutter has no OUT endpoint");
+
+    libusb_set_auto_detach_kernel_driver(handle, 1); // not supported everywhere: best effort
+    int error = libusb_claim_interface(handle, endpoint->interfaceNumber);
+    if (error != 0)
+        return failure(Status::Failed, 0,
+            "cannot claim interface " + std::to_string(endpoint->interfaceNumber) + ": "
+                + errorText(error));
+    if (endpoint->altSetting != 0)
+        error = libusb_set_interface_alt_setting(
+            handle, endpoint->interfaceNumber, endpoint->altSetting);
+
+    std::size_t sent = 0;
+    while (error == 0 && sent < size) {
+        const int piece = int(std::min(size - sent, kMaxPieceBytes));
+        // libusb never writes into the buffer of an OUT transfer.
+        auto *bytes = reinterpret_cast<unsigned char *>(const_cast<char *>(data + sent));
+        int transferred = 0;
+        error = endpoint->bulk
+            ? libusb_bulk_transfer(handle, endpoint->address, bytes, piece, &transferred, 0)
+            : libusb_interrupt_transfer(handle, endpoint->address, bytes, piece, &transferred, 0);
+        sent += std::size_t(std::max(transferred, 0));
+        if (error == 0 && transferred <= 0)
+            error = LIBUSB_ERROR_IO; // a device that takes nothing would loop for ever
+    }
+    libusb_release_interface(handle, endpoint->interfaceNumber);
+    if (error != 0)
+        return failure(Status::Failed, sent, errorText(error));
+    return WriteResult{ Status::Ok, sent, {} };
+}
+
+WriteResult notAttached(const std::string &id)
+{
+    return failure(Status::NotAttached, 0, "no cutter with id \"" + id + "\" is attached");
+}
+
+} // namespace
+
+std::vector<Cutter> findCutters()
+{
+    std::vector<Cutter> cutters;
+    const Context context;
+    if (context.error() != 0)
+        return cutters;
+    findCutter(context.get(), [&cutters](const Candidate &candidate) {
+        cutters.push_back(candidate.cutter);
+        return false;
+    });
+    return cutters;
+}
+
+bool isCutterPresent(const std::string &id)
+{
+    if (id.empty())
+        return false;
+    const Context context;
+    if (context.error() != 0)
+        return false;
+    return findCutter(context.get(), [&id](const Candidate &candidate) {
+        return candidate.cutter.status == Status::Ok && candidate.cutter.id == id;
+    }).has_value();
+}
+
+WriteResult writeToCutter(const std::string &id, const char *data, std::size_t size)
+{
+    if (id.empty())
+        return notAttached(id);
+    const Context context;
+    if (context.error() != 0)
+        return failure(Status::Failed, 0, "cannot start libusb: " + errorText(context.error()));
+    std::string denied;
+    std::optional<Candidate> target = findCutter(context.get(), [&](const Candidate &candidate) {
+        if (candidate.cutter.status == Status::Ok)
+            return candidate.cutter.id == id;
+        // The cutter asked for may be one whose serial number cannot be read without access.
+        if (candidate.cutter.status == Status::AccessDenied && denied.empty())
+            denied = candidate.cutter.message;
+        return false;
+    });
+    if (!target)
+        return denied.empty() ? notAttached(id) : failure(Status::AccessDenied, 0, denied);
+    return transfer(target->handle.get(), data, size);
+}
+
+} // namespace cutterport

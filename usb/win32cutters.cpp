@@ -1,0 +1,175 @@
+// The cutter link on Windows: the registry lists the device instances of the cutter, and the
+// instance's USB device-interface path is opened and written like a file.
+//
+// The path is built in a buffer of 260 UTF-16 units, so an instance id longer than 194
+// characters cannot name a device and counts as not attached, as does an id holding a path
+// separator (it would step out of the device's own name) or a control character.
+#include "cutterport.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace cutterport {
+namespace {
+
+const wchar_t kDeviceKey[] = L"SYSTEM\\CurrentControlSet\\Enum\\USB\\VID_0483&PID_5750";
+const wchar_t kPathPrefix[] = L"\\??\\USB#VID_0483&PID_5750#";
+const wchar_t kPathSuffix[] = L"#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
+constexpr std::size_t kPathUnits = 260; // including the terminating zero
+constexpr std::size_t kMaxIdUnits = kPathUnits - 1 - (sizeof kPathPrefix / sizeof(wchar_t) - 1)
+    - (sizeof kPathSuffix / sizeof(wchar_t) - 1);
+static_assert(kMaxIdUnits == 194, "device path layout");
+constexpr DWORD kNameUnits = 256; // a registry key name has at most 255 characters
+
+std::wstring toWide(const std::string &utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int units = MultiByteToWideChar(
+        CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), int(utf8.size()), nullptr, 0);
+    if (units <= 0)
+        return {};
+    std::wstring wide(std::size_t(units), L'\0');
+    MultiByteToWideChar(
+        CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), int(utf8.size()), &wide[0], units);
+    return wide;
+}
+
+std::string toUtf8(const wchar_t *wide, std::size_t units)
+{
+    if (units == 0)
+        return {};
+    const int bytes
+        = WideCharToMultiByte(CP_UTF8, 0, wide, int(units), nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0)
+        return {};
+    std::string utf8(std::size_t(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, int(units), &utf8[0], bytes, nullptr, nullptr);
+    return utf8;
+}
+
+// The device-interface path of an instance, or empty when the id cannot name a device.
+std::wstring devicePath(const std::wstring &id)
+{
+    if (id.empty() || id.size() > kMaxIdUnits)
+        return {};
+    const bool unsafe = std::any_of(id.begin(), id.end(),
+        [](wchar_t c) { return c < 0x20 || c == 0x7F || c == L'\\' || c == L'/'; });
+    if (unsafe)
+        return {};
+    return kPathPrefix + id + kPathSuffix;
+}
+
+HANDLE openDevice(const std::wstring &path)
+{
+    return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+std::string systemMessage(DWORD code)
+{
+    char *buffer = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<char *>(&buffer), 0, nullptr);
+    std::string text = length > 0 ? std::string(buffer, length) : std::string();
+    LocalFree(buffer);
+    while (!text.empty()
+        && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
+        text.pop_back();
+    if (text.empty())
+        text = "system error";
+    return text + " (error " + std::to_string(code) + ")";
+}
+
+Status openStatus(DWORD code)
+{
+    return code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION ? Status::AccessDenied
+                                                                          : Status::NotAttached;
+}
+
+Cutter probe(const std::string &id, const std::wstring &wideId)
+{
+    Cutter cutter;
+    cutter.id = id;
+    const std::wstring path = devicePath(wideId);
+    if (path.empty()) {
+        cutter.status = Status::NotAttached;
+        cutter.message = "the id \"" + id + "\" cannot name a cutter";
+        return cutter;
+    }
+    const HANDLE device = openDevice(path);
+    if (device == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        cutter.status = openStatus(code);
+        cutter.message = "cannot open the cutter \"" + id + "\": " + systemMessage(code);
+        return cutter;
+    }
+    CloseHandle(device);
+    return cutter;
+}
+
+} // namespace
+
+std::vector<Cutter> findCutters()
+{
+    std::vector<Cutter> cutters;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kDeviceKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return cutters;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[kNameUnits];
+        DWORD units = kNameUnits;
+        if (RegEnumKeyExW(key, index, name, &units, nullptr, nullptr, nullptr, nullptr)
+            != ERROR_SUCCESS)
+            break;
+        const std::wstring wideId(name, units);
+        cutters.push_back(probe(toUtf8(name, units), wideId));
+    }
+    RegCloseKey(key);
+    return cutters;
+}
+
+bool isCutterPresent(const std::string &id)
+{
+    const std::wstring wideId = toWide(id);
+    return !wideId.empty() && probe(id, wideId).status == Status::Ok;
+}
+
+WriteResult writeToCutter(const std::string &id, const char *data, std::size_t size)
+{
+    const std::wstring path = devicePath(toWide(id));
+    if (path.empty())
+        return WriteResult{ Status::NotAttached, 0,
+            "no cutter with id \"" + id + "\" is attached" };
+    const HANDLE device = openDevice(path);
+    if (device == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        const Status status = openStatus(code);
+        return WriteResult{ status, 0,
+            status == Status::NotAttached
+                ? "no cutter with id \"" + id + "\" is attached"
+                : "cannot open the cutter \"" + id + "\": " + systemMessage(code) };
+    }
+    WriteResult result;
+    while (result.bytesWritten < size) {
+        const DWORD piece = DWORD(std::min(size - result.bytesWritten, kMaxPieceBytes));
+        DWORD written = 0;
+        if (!WriteFile(device, data + result.bytesWritten, piece, &written, nullptr)) {
+            result.status = Status::Failed;
+            result.message = systemMessage(GetLastError());
+            break;
+        }
+        result.bytesWritten += written;
+        if (written == 0) { // a device that takes nothing would loop for ever
+            result.status = Status::Failed;
+            result.message = "the cutter accepted no data";
+            break;
+        }
+    }
+    CloseHandle(device);
+    return result;
+}
+
+} // namespace cutterport

@@ -1,0 +1,7 @@
+// On Windows the main window refreshes the cutter list on WM_DEVICECHANGE itself.
+#include "hotplugmonitor.h"
+
+std::unique_ptr<HotplugMonitor> HotplugMonitor::start(std::function<void()>)
+{
+    return nullptr;
+}
