@@ -20,3 +20,15 @@ void setApplicationFactory(ApplicationFactory factory)
 {
     overridingFactory() = std::move(factory);
 }
+
+QVariant objectArgument(AutomationObject *object)
+{
+    return QVariant::fromValue(object);
+}
+
+AutomationObject *argumentObject(const QVariant &argument)
+{
+    return argument.userType() == qMetaTypeId<AutomationObject *>()
+        ? argument.value<AutomationObject *>()
+        : nullptr;
+}

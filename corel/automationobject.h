@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -18,13 +19,23 @@ public:
     // Calls a method or reads a property; an invalid QVariant when there is no result.
     virtual QVariant dynamicCall(const QString &member, const QVariantList &arguments = {}) = 0;
     // Calls a member that yields an object; null when it yields none.
-    virtual std::unique_ptr<AutomationObject> querySubObject(const QString &member,
-                                                             const QVariantList &arguments = {}) = 0;
+    virtual std::unique_ptr<AutomationObject> querySubObject(
+        const QString &member, const QVariantList &arguments = {})
+        = 0;
     // Sets a property; false when the object has no such property or refuses the value.
     virtual bool setProperty(const QString &name, const QVariant &value) = 0;
 };
 
 using AutomationHandle = std::unique_ptr<AutomationObject>;
+
+Q_DECLARE_METATYPE(AutomationObject *)
+
+// Objects passed on as arguments ("ExportEx(..., QVariant, QVariant)" takes two option
+// structures) travel as a QVariant holding the handle's pointer; each implementation
+// turns it back into its own kind of object. The caller keeps the handle alive for the call.
+QVariant objectArgument(AutomationObject *object);
+// The object an argument holds; null when it holds none.
+AutomationObject *argumentObject(const QVariant &argument);
 
 // Creates the application object for a ProgID ("CorelDraw.Application.14" ...); null when
 // no such application can be reached.

@@ -6,5 +6,7 @@ CdrControl::CdrControl(const QString &progId)
     if (!m_application)
         return;
     connected = true;
-    m_application->dynamicCall(QStringLiteral("SetVisible(bool)"), {true});
+    m_application->dynamicCall(QStringLiteral("SetVisible(bool)"), { true });
 }
+
+CdrControl::~CdrControl() = default;

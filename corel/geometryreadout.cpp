@@ -1,0 +1,121 @@
+// Page size and mark positions read back from the drawing program, in plotter units with
+// x from the page's left edge and y down from its top edge.
+#include "cdrcontrol.h"
+#include "operationframe.h"
+
+#include <markorder.h>
+
+#include <cmath>
+#include <limits>
+
+int CdrControl::toPlotterUnits(double inches) const
+{
+    // Truncated towards zero after adding 0.5. The value comes from another program:
+    // anything that is no number or does not fit an int is clamped instead of overflowing.
+    const double units = m_unitsPerMm * (m_mmPerInch * inches) + 0.5;
+    if (std::isnan(units))
+        return 0;
+    if (units >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (units <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(units);
+}
+
+int CdrControl::pageSizeUnits(const QString &member)
+{
+    if (!m_application)
+        return 0;
+    OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Ignore);
+    if (!frame.page())
+        return 0;
+    return toPlotterUnits(frame.page()->dynamicCall(member).toDouble());
+}
+
+int CdrControl::pageHeightUnits()
+{
+    return pageSizeUnits(QStringLiteral("SizeHeight()"));
+}
+
+int CdrControl::pageWidthUnits()
+{
+    return pageSizeUnits(QStringLiteral("SizeWidth()"));
+}
+
+QVector<QPoint> CdrControl::readMarkCentres()
+{
+    if (!m_application)
+        return {};
+    QVector<QPoint> marks;
+    {
+        OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
+        if (!frame.page())
+            return {};
+        const double pageHeight
+            = frame.page()->dynamicCall(QStringLiteral("SizeHeight()")).toDouble();
+        if (!frame.queryLayers()
+            || frame.findLayer(m_markLayerName) != OperationFrame::Search::Found)
+            return {};
+        const AutomationHandle markLayer = frame.layerNamed(m_markLayerName);
+        if (!markLayer)
+            return {};
+        markLayer->dynamicCall(QStringLiteral("Activate()"));
+        markLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { true });
+        const AutomationHandle shapes = markLayer->querySubObject(QStringLiteral("Shapes()"));
+        const int shapeCount = shapes ? shapes->dynamicCall(QStringLiteral("Count()")).toInt() : 0;
+        for (int index = 1; index <= shapeCount; ++index) {
+            const AutomationHandle shape
+                = shapes->querySubObject(QStringLiteral("Item(int)"), { index });
+            if (!shape) {
+                // A partial list would place the job by the wrong marks.
+                marks.clear();
+                break;
+            }
+            const double centreX = shape->dynamicCall(QStringLiteral("CenterX()")).toDouble();
+            const double centreY = shape->dynamicCall(QStringLiteral("CenterY()")).toDouble();
+            marks.append(QPoint(toPlotterUnits(centreX), toPlotterUnits(pageHeight - centreY)));
+        }
+        markLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+    }
+    return sortMarkCentres(marks);
+}
+
+int CdrControl::readOrientationCode()
+{
+    if (!m_application)
+        return 0;
+    OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
+    if (!frame.page())
+        return 0;
+    const double pageHeight = frame.page()->dynamicCall(QStringLiteral("SizeHeight()")).toDouble();
+    if (!frame.queryLayers()
+        || frame.findLayer(m_orientationLayerName) != OperationFrame::Search::Found)
+        return 0;
+    const AutomationHandle orientationLayer = frame.layerNamed(m_orientationLayerName);
+    if (!orientationLayer)
+        return 0;
+    orientationLayer->dynamicCall(QStringLiteral("Activate()"));
+    orientationLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { true });
+    const AutomationHandle shapes = orientationLayer->querySubObject(QStringLiteral("Shapes()"));
+    const int shapeCount = shapes ? shapes->dynamicCall(QStringLiteral("Count()")).toInt() : 0;
+
+    int code = 0;
+    const AutomationHandle mark
+        = shapeCount == 1 ? shapes->querySubObject(QStringLiteral("Item(int)"), { 1 }) : nullptr;
+    if (mark) {
+        const int markX = toPlotterUnits(mark->dynamicCall(QStringLiteral("CenterX()")).toDouble());
+        const int markY = toPlotterUnits(
+            pageHeight - mark->dynamicCall(QStringLiteral("CenterY()")).toDouble());
+        // The second mark of the sorted list is the top-right cross.
+        const QVector<QPoint> rowMarks = readMarkCentres();
+        if (rowMarks.size() >= 2 && markY == rowMarks.at(1).y()) {
+            code = 1;
+        } else {
+            const QVector<QPoint> columnMarks = readMarkCentres();
+            if (columnMarks.size() >= 2 && markX == columnMarks.at(1).x())
+                code = 2;
+        }
+    }
+    orientationLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+    return code;
+}

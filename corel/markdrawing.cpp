@@ -1,0 +1,154 @@
+// Registration marks: the guide outline, the four crosses and the orientation mark, each
+// group on a layer of its own that is found by name and emptied, or created.
+#include "cdrcontrol.h"
+#include "markgeometry.h"
+#include "operationframe.h"
+
+namespace {
+
+struct StrokeStyle
+{
+    double width;
+    int cyan, magenta, yellow, black;
+};
+
+// One line segment with no fill and the given outline; null when the drawing program
+// does not hand back the segment or one of its parts.
+AutomationHandle drawStroke(AutomationObject *layer, const QLineF &line, const StrokeStyle &style)
+{
+    AutomationHandle stroke
+        = layer->querySubObject(QStringLiteral("CreateLineSegment(double,double,double,double)"),
+            { line.x1(), line.y1(), line.x2(), line.y2() });
+    if (!stroke)
+        return nullptr;
+    const AutomationHandle fill = stroke->querySubObject(QStringLiteral("Fill()"));
+    if (!fill)
+        return nullptr;
+    fill->dynamicCall(QStringLiteral("ApplyNoFill()"));
+    const AutomationHandle outline = stroke->querySubObject(QStringLiteral("Outline()"));
+    if (!outline)
+        return nullptr;
+    outline->dynamicCall(QStringLiteral("SetWidth(double)"), { style.width });
+    const AutomationHandle colour = outline->querySubObject(QStringLiteral("Color()"));
+    if (!colour)
+        return nullptr;
+    colour->dynamicCall(QStringLiteral("CMYKAssign(int,int,int,int)"),
+        { style.cyan, style.magenta, style.yellow, style.black });
+    return stroke;
+}
+
+// Two strokes combined into one curve through the selection.
+bool drawCross(AutomationObject *application, AutomationObject *layer, const MarkStrokes &cross,
+    const StrokeStyle &style)
+{
+    const AutomationHandle first = drawStroke(layer, cross.first, style);
+    if (!first)
+        return false;
+    const AutomationHandle second = drawStroke(layer, cross.second, style);
+    if (!second)
+        return false;
+    first->dynamicCall(QStringLiteral("AddToSelection()"));
+    second->dynamicCall(QStringLiteral("AddToSelection()"));
+    const AutomationHandle selection
+        = application->querySubObject(QStringLiteral("ActiveSelection()"));
+    if (!selection)
+        return false;
+    selection->dynamicCall(QStringLiteral("Combine()"));
+    return true;
+}
+
+} // namespace
+
+void CdrControl::drawMarksHorizontal(double top, double left, double right, double bottom,
+    double markWidth, double markHeight, double markWeight, int cyan, int magenta, int yellow,
+    int black)
+{
+    drawMarks(MarkVariant::Horizontal, top, left, right, bottom, markWidth, markHeight, markWeight,
+        { cyan, magenta, yellow, black });
+}
+
+void CdrControl::drawMarksVertical(double top, double left, double right, double bottom,
+    double markWidth, double markHeight, double markWeight, int cyan, int magenta, int yellow,
+    int black)
+{
+    drawMarks(MarkVariant::Vertical, top, left, right, bottom, markWidth, markHeight, markWeight,
+        { cyan, magenta, yellow, black });
+}
+
+void CdrControl::drawMarks(MarkVariant variant, double top, double left, double right,
+    double bottom, double markWidth, double markHeight, double markWeight, const Cmyk &colour)
+{
+    if (!m_application)
+        return;
+    OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
+    AutomationObject *page = frame.page();
+    if (!page)
+        return;
+
+    MarkLayout layout;
+    layout.pageWidth = page->dynamicCall(QStringLiteral("SizeWidth")).toDouble();
+    layout.pageHeight = page->dynamicCall(QStringLiteral("SizeHeight()")).toDouble();
+    layout.top = top;
+    layout.left = left;
+    layout.right = right;
+    layout.bottom = bottom;
+    layout.markWidth = markWidth;
+    layout.markHeight = markHeight;
+    layout.orientationOffset = m_orientationOffset;
+    layout.guideInset = 8.5 / m_mmPerInch;
+
+    // All three searches run before any layer is changed.
+    if (!frame.queryLayers())
+        return;
+    const OperationFrame::Search guideFound = frame.findLayer(m_guideLayerName);
+    const OperationFrame::Search markFound = frame.findLayer(m_markLayerName);
+    const OperationFrame::Search orientationFound = frame.findLayer(m_orientationLayerName);
+    if (guideFound == OperationFrame::Search::Failed || markFound == OperationFrame::Search::Failed
+        || orientationFound == OperationFrame::Search::Failed)
+        return;
+
+    const StrokeStyle guideStyle{ m_guideOutlineWidth, m_guideColour.cyan, m_guideColour.magenta,
+        m_guideColour.yellow, m_guideColour.black };
+    const AutomationHandle guideLayer
+        = frame.prepareLayer(m_guideLayerName, guideFound == OperationFrame::Search::Found);
+    if (!guideLayer)
+        return;
+    const QVector<QLineF> outline = variant == MarkVariant::Horizontal
+        ? horizontalGuideOutline(layout)
+        : verticalGuideOutline(layout);
+    for (const QLineF &segment : outline) {
+        if (!drawStroke(guideLayer.get(), segment, guideStyle))
+            return;
+    }
+    const AutomationHandle guideShapes = guideLayer->querySubObject(QStringLiteral("Shapes()"));
+    const AutomationHandle guideAll
+        = guideShapes ? guideShapes->querySubObject(QStringLiteral("All()")) : nullptr;
+    if (!guideAll)
+        return;
+    guideAll->dynamicCall(QStringLiteral("Combine()"));
+    guideLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+    guideLayer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { false });
+
+    const StrokeStyle markStyle{ markWeight, colour.cyan, colour.magenta, colour.yellow,
+        colour.black };
+    const AutomationHandle markLayer
+        = frame.prepareLayer(m_markLayerName, markFound == OperationFrame::Search::Found);
+    if (!markLayer)
+        return;
+    for (const MarkStrokes &cross : registrationCrosses(layout)) {
+        if (!drawCross(m_application.get(), markLayer.get(), cross, markStyle))
+            return;
+    }
+    markLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+
+    const AutomationHandle orientationLayer = frame.prepareLayer(
+        m_orientationLayerName, orientationFound == OperationFrame::Search::Found);
+    if (!orientationLayer)
+        return;
+    const MarkStrokes orientationMark = variant == MarkVariant::Horizontal
+        ? horizontalOrientationMark(layout)
+        : verticalOrientationMark(layout);
+    if (!drawCross(m_application.get(), orientationLayer.get(), orientationMark, markStyle))
+        return;
+    orientationLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+}

@@ -1,0 +1,169 @@
+// PLT exports through the drawing program's plotter filter. The cut and blank-cut exports
+// enlarge the selection five times about its lower-left corner (reference point 5) for
+// the export and shrink it back afterwards; the reader scales the paths down again.
+#include "cdrcontrol.h"
+#include "operationframe.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kPltFilter = 1281;
+constexpr int kLowerLeftReferencePoint = 5;
+constexpr double kExportEnlargement = 5.0;
+constexpr double kExportShrink = 0.2;
+
+// Whatever an export leaves in the scratch file is read as the job: an export that
+// writes nothing must not leave the previous export's paths there.
+void removeScratchFile(const QString &path)
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+// Selection "Stretch(double)" 5 about the lower-left corner, `work`, and the stretch back
+// by 0.2, which runs whatever the work reached.
+template <typename Work>
+void whileEnlarged(AutomationObject *document, AutomationObject *selection, Work work)
+{
+    document->dynamicCall(QStringLiteral("SetReferencePoint(enum)"), { kLowerLeftReferencePoint });
+    selection->dynamicCall(QStringLiteral("Stretch(double)"), { kExportEnlargement });
+    work();
+    selection->dynamicCall(QStringLiteral("Stretch(double)"), { kExportShrink });
+}
+
+} // namespace
+
+void CdrControl::exportAndFinish(const OperationFrame &frame, const QString &path)
+{
+    AutomationObject *page = frame.page();
+    const double pageWidth = page->dynamicCall(QStringLiteral("SizeWidth()")).toDouble();
+    const double pageHeight = page->dynamicCall(QStringLiteral("SizeHeight()")).toDouble();
+    const AutomationHandle exportOptions
+        = m_application->querySubObject(QStringLiteral("CreateStructExportOptions()"));
+    const AutomationHandle paletteOptions
+        = m_application->querySubObject(QStringLiteral("CreateStructPaletteOptions()"));
+    // The structures are passed on as they came; a missing one goes as an empty value.
+    const QVariant exportArgument
+        = exportOptions ? objectArgument(exportOptions.get()) : QVariant();
+    const QVariant paletteArgument
+        = paletteOptions ? objectArgument(paletteOptions.get()) : QVariant();
+    const AutomationHandle filter = frame.document()->querySubObject(
+        QStringLiteral("ExportEx(const QString&, enum, enum, QVariant, QVariant)"),
+        { path, kPltFilter, 0, exportArgument, paletteArgument });
+    if (!filter)
+        return;
+
+    const QList<QPair<QString, QVariant>> properties{
+        { QStringLiteral("PenLibIndex"), 0 },
+        { QStringLiteral("FitToPage"), false },
+        { QStringLiteral("ScaleFactor"), 100 },
+        { QStringLiteral("PageWidth"), pageWidth },
+        { QStringLiteral("PageHeight"), pageHeight },
+        { QStringLiteral("FillType"), 0 },
+        { QStringLiteral("FillSpacing"), 0.005 },
+        { QStringLiteral("FillAngle"), 0 },
+        { QStringLiteral("HatchAngle"), 90 },
+        { QStringLiteral("CurveResolution"), 0.00025 },
+        { QStringLiteral("RemoveHiddenLines"), false },
+        { QStringLiteral("AutomaticWeld"), false },
+        { QStringLiteral("ExcludeWVC"), false },
+        { QStringLiteral("PlotterUnits"), 1016 },
+        { QStringLiteral("PlotterOrigin"), 1 },
+    };
+    for (const auto &property : properties)
+        filter->setProperty(property.first, property.second);
+    filter->dynamicCall(QStringLiteral("Finish()"));
+}
+
+void CdrControl::exportCutLayer(const QString &path)
+{
+    removeScratchFile(path);
+    if (!m_application)
+        return;
+    OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
+    if (!frame.page() || !frame.queryLayers())
+        return;
+    const OperationFrame::Search found = frame.findLayer(m_cutLayerName);
+    if (found == OperationFrame::Search::Failed)
+        return;
+    for (int index = 1; index <= frame.layerCount(); ++index) {
+        const AutomationHandle layer = frame.layerAt(index);
+        if (!layer)
+            return;
+        layer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { false });
+    }
+    if (found != OperationFrame::Search::Found)
+        return;
+
+    const AutomationHandle cutLayer = frame.layerNamed(m_cutLayerName);
+    if (!cutLayer)
+        return;
+    cutLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { true });
+    cutLayer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { true });
+    const AutomationHandle shapes = cutLayer->querySubObject(QStringLiteral("Shapes()"));
+    const AutomationHandle all = shapes ? shapes->querySubObject(QStringLiteral("All()")) : nullptr;
+    if (!all)
+        return;
+    all->dynamicCall(QStringLiteral("AddToSelection()"));
+    const AutomationHandle selection
+        = m_application->querySubObject(QStringLiteral("ActiveSelection()"));
+    if (!selection)
+        return;
+    whileEnlarged(frame.document(), selection.get(), [&] { exportAndFinish(frame, path); });
+}
+
+void CdrControl::exportForBlankCut(const QString &path)
+{
+    removeScratchFile(path);
+    if (!m_application)
+        return;
+    OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Query);
+    if (!frame.page() || !frame.queryLayers())
+        return;
+    for (int index = 1; index <= frame.layerCount(); ++index) {
+        const AutomationHandle layer = frame.layerAt(index);
+        if (!layer)
+            return;
+        if (layer->dynamicCall(QStringLiteral("Printable()")).toBool())
+            layer->dynamicCall(QStringLiteral("SetEditable(bool)"), { true });
+    }
+    const AutomationHandle shapes
+        = frame.page()->querySubObject(QStringLiteral("SelectableShapes()"));
+    const AutomationHandle all = shapes ? shapes->querySubObject(QStringLiteral("All()")) : nullptr;
+    if (!all)
+        return;
+    all->dynamicCall(QStringLiteral("AddToSelection()"));
+    const AutomationHandle selection
+        = m_application->querySubObject(QStringLiteral("ActiveSelection()"));
+    if (!selection)
+        return;
+    whileEnlarged(frame.document(), selection.get(), [&] { exportAndFinish(frame, path); });
+}
+
+void CdrControl::exportCreaseLayer(const QString &path)
+{
+    removeScratchFile(path);
+    if (!m_application)
+        return;
+    OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
+    if (!frame.page() || !frame.queryLayers())
+        return;
+    const OperationFrame::Search found = frame.findLayer(m_creaseLayerName);
+    if (found == OperationFrame::Search::Failed)
+        return;
+    for (int index = 1; index <= frame.layerCount(); ++index) {
+        const AutomationHandle layer = frame.layerAt(index);
+        if (!layer)
+            return;
+        layer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { false });
+    }
+    if (found == OperationFrame::Search::Found) {
+        const AutomationHandle creaseLayer = frame.layerNamed(m_creaseLayerName);
+        if (!creaseLayer)
+            return;
+        creaseLayer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { true });
+    }
+    // Exported even without a crease layer: nothing prints, so the file holds no paths.
+    exportAndFinish(frame, path);
+}

@@ -1,0 +1,43 @@
+#include "recordedsession.h"
+
+RecordedSession::RecordedSession(const FakeDrawing &drawing, const QString &failingMember)
+{
+    ApplicationFactory fake = drawing.factory(kProgId);
+    if (!failingMember.isEmpty()) {
+        fake = [fake, failingMember](const QString &progId) -> AutomationHandle {
+            AutomationHandle application = fake(progId);
+            if (!application)
+                return nullptr;
+            return std::make_unique<FailingObject>(std::move(application), failingMember);
+        };
+    }
+    setApplicationFactory(recordingFactory(log, fake));
+}
+
+RecordedSession::~RecordedSession()
+{
+    setApplicationFactory({});
+}
+
+QStringList RecordedSession::lines() const
+{
+    QStringList result = log->lines();
+    result.removeAll(QStringLiteral("app SetVisible(bool) true"));
+    return result;
+}
+
+QVector<RecordedCall> RecordedSession::callsOf(const QString &member) const
+{
+    QVector<RecordedCall> result;
+    for (const RecordedCall &call : log->calls()) {
+        if (call.member == member)
+            result << call;
+    }
+    return result;
+}
+
+QStringList frameEndLines()
+{
+    return { QStringLiteral("app SetOptimization(bool) false"), QStringLiteral("app Refresh()"),
+        QStringLiteral("app Windows() -> object"), QStringLiteral("Windows() Refresh()") };
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "fakedrawing.h"
+
+#include <calllog.h>
+#include <recordingobject.h>
+
+#include <QStringList>
+
+// The ProgID the fake drawing answers to.
+inline const QString kProgId = QStringLiteral("CorelDraw.Application.17");
+
+// Makes the controller connect to `drawing` through the recording wrapper while the
+// session lives, optionally with one member failing; restores the platform factory after.
+class RecordedSession
+{
+public:
+    explicit RecordedSession(const FakeDrawing &drawing, const QString &failingMember = {});
+    ~RecordedSession();
+    RecordedSession(const RecordedSession &) = delete;
+    RecordedSession &operator=(const RecordedSession &) = delete;
+
+    // Every logged call in order, short form; without the connection's "SetVisible(bool)".
+    QStringList lines() const;
+    // The calls of one member, in order.
+    QVector<RecordedCall> callsOf(const QString &member) const;
+    // Starts the log afresh (after a set-up operation, for instance).
+    void clear() { log->clear(); }
+
+    std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
+};
+
+// The calls that close every operation.
+QStringList frameEndLines();
