@@ -1,0 +1,317 @@
+// Mouse input goes through the window so that QTest tracks the held buttons for moves.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "pixelprobe.h"
+#include "qpaintwidget.h"
+
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+CutPath horizontalPath(int pen, int lineType, double y, double x1 = 1000.0, double x2 = 3000.0)
+{
+    CutPath path;
+    path.pen = pen;
+    path.lineType = lineType;
+    path.segments.append(QLineF(x1, y, x2, y));
+    return path;
+}
+
+void wheel(QPaintWidget &widget, int delta, QPointF pos = QPointF(0, 0))
+{
+    QWheelEvent event(pos, widget.mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, delta),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// Rows of the given column that carry any ink, inside the widget outline.
+QList<int> inkedRows(const QImage &image, int column)
+{
+    QList<int> rows;
+    for (int y = 1; y < image.height() - 1; ++y)
+        if (!isWhite(image.pixel(column, y)))
+            rows.append(y);
+    return rows;
+}
+
+} // namespace
+
+class TestQPaintWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initialState();
+    void emptyPathsDrawAxesOriginAndLabels();
+    void penColours_data();
+    void penColours();
+    void dashedWhenLineTypeIsSet();
+    void segmentEndsRoundHalfUp_data();
+    void segmentEndsRoundHalfUp();
+    void hugeCoordinatesSaturate();
+    void zoomOutStopsAtTheFloor();
+    void zoomInHasNoLimit();
+    void zoomKeepsPointUnderCursor();
+    void leftDragPans();
+    void leftDragEndingOutsideCommits();
+    void rightDragDoesNothing();
+    void panMovesTheDrawing();
+};
+
+void TestQPaintWidget::initialState()
+{
+    QPaintWidget widget;
+    QVERIFY(widget.paths.isEmpty());
+    QCOMPARE(widget.zoom, 0.05);
+    QCOMPARE(widget.panBase, QPoint(100, 100));
+    QCOMPARE(widget.pan, QPoint(100, 100));
+    QCOMPARE(widget.pressPos, QPoint(0, 0));
+}
+
+void TestQPaintWidget::emptyPathsDrawAxesOriginAndLabels()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    const QImage image = renderWidget(widget);
+
+    // Origin (0, 0) lands at (100, 100) * 0.05 = (5, 5): a red five-pixel dot.
+    QVERIFY2(isReddish(image.pixel(5, 5)), qPrintable(QColor(image.pixel(5, 5)).name()));
+    QVERIFY(isReddish(image.pixel(4, 6)));
+    // Dash-dot axes through the origin: green with gaps.
+    const int xAxisInk = countPixels(image, 20, 4, 320, 5, isGreenish);
+    QVERIFY2(xAxisInk > 100, qPrintable(QString::number(xAxisInk)));
+    QVERIFY(countPixels(image, 20, 4, 320, 5, isWhite) > 50);
+    const int yAxisInk = countPixels(image, 4, 20, 5, 490, isGreenish);
+    QVERIFY2(yAxisInk > 150, qPrintable(QString::number(yAxisInk)));
+    QVERIFY(countPixels(image, 4, 20, 5, 490, isWhite) > 50);
+    // "Direction X:" sits on the baseline at screen (105, 10); "Direction Y:" runs down
+    // from (0, 105). Both take the origin's red pen.
+    QVERIFY(countPixels(image, 105, 0, 210, 9, isReddish) > 40);
+    QVERIFY(countPixels(image, 0, 105, 12, 210, isReddish) > 40);
+    // Nothing else.
+    QCOMPARE(countPixels(image, 20, 20, 319, 489, isWhite), 300 * 470);
+}
+
+void TestQPaintWidget::penColours_data()
+{
+    QTest::addColumn<int>("pen");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("0 black") << 0 << QColor(Qt::black);
+    QTest::newRow("1 black") << 1 << QColor(Qt::black);
+    QTest::newRow("2 blue") << 2 << QColor(Qt::blue);
+    QTest::newRow("3 red") << 3 << QColor(Qt::red);
+    QTest::newRow("4 green") << 4 << QColor(Qt::green);
+    QTest::newRow("5 magenta") << 5 << QColor(Qt::magenta);
+    QTest::newRow("6 yellow") << 6 << QColor(Qt::yellow);
+    QTest::newRow("7 cyan") << 7 << QColor(Qt::cyan);
+    QTest::newRow("8 gray") << 8 << QColor(Qt::gray);
+    QTest::newRow("9 black") << 9 << QColor(Qt::black);
+    QTest::newRow("1000 black") << 1000 << QColor(Qt::black);
+    QTest::newRow("-1 black") << -1 << QColor(Qt::black);
+    QTest::newRow("INT_MIN black") << std::numeric_limits<int>::min() << QColor(Qt::black);
+}
+
+void TestQPaintWidget::penColours()
+{
+    QFETCH(int, pen);
+    QFETCH(QColor, colour);
+
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    // y = 1010 lands on (1010 + 100) * 0.05 = 55.5, the centre of pixel row 55.
+    widget.paths = { horizontalPath(pen, 0, 1010.0) };
+    const QImage image = renderWidget(widget);
+    for (int x = 60; x <= 150; x += 10)
+        QVERIFY2(sameColour(image.pixel(x, 55), colour.rgb()),
+            qPrintable(QColor(image.pixel(x, 55)).name()));
+    QVERIFY(isWhite(image.pixel(100, 53)));
+    QVERIFY(isWhite(image.pixel(100, 57)));
+}
+
+void TestQPaintWidget::dashedWhenLineTypeIsSet()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.paths = { horizontalPath(3, 0, 1010.0), horizontalPath(3, 2, 3010.0) };
+    const QImage image = renderWidget(widget);
+    // Solid at row 55, dashed at row (3010 + 100) * 0.05 = 155.
+    QCOMPARE(countPixels(image, 60, 55, 150, 55, isWhite), 0);
+    const int gaps = countPixels(image, 60, 155, 150, 155, isWhite);
+    QVERIFY2(gaps > 15 && gaps < 60, qPrintable(QString::number(gaps)));
+}
+
+void TestQPaintWidget::segmentEndsRoundHalfUp_data()
+{
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("rounded");
+
+    QTest::newRow("10.5 up") << 10.5 << 11;
+    QTest::newRow("10.4 down") << 10.4 << 10;
+    QTest::newRow("-49.5 up") << -49.5 << -49;
+    QTest::newRow("-49.6 down") << -49.6 << -50;
+}
+
+void TestQPaintWidget::segmentEndsRoundHalfUp()
+{
+    QFETCH(double, y);
+    QFETCH(int, rounded);
+
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.zoom = 1.0;
+    widget.pan = widget.panBase = QPoint(0, 100);
+    widget.paths = { horizontalPath(1, 0, y, 150.0, 300.0) };
+    const QImage image = renderWidget(widget);
+    // A one-pixel line on the integer row r covers half of rows r - 1 and r.
+    const int row = rounded + 100;
+    QCOMPARE(inkedRows(image, 230), QList<int>({ row - 1, row }));
+}
+
+void TestQPaintWidget::hugeCoordinatesSaturate()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    CutPath path;
+    path.segments = { QLineF(-1e300, 5e9, 1e300, -5e9), QLineF(qQNaN(), 0.0, 0.0, qInf()),
+        QLineF(1000.0, 1010.0, 3000.0, 1010.0) };
+    widget.paths = { path };
+    const QImage image = renderWidget(widget);
+    // The sane segment is still drawn.
+    QVERIFY(isDark(image.pixel(100, 55)));
+}
+
+void TestQPaintWidget::zoomOutStopsAtTheFloor()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    double expected = 0.05;
+    for (int i = 1; i <= 8; ++i) {
+        wheel(widget, -120);
+        expected -= 0.005;
+        QVERIFY2(widget.zoom == expected, qPrintable(QString::number(widget.zoom, 'g', 17)));
+    }
+    QVERIFY(widget.zoom == 0.010000000000000005);
+    QVERIFY(widget.zoom > 0.01);
+
+    wheel(widget, -120);
+    QVERIFY(widget.zoom == 0.005000000000000005);
+
+    const QPoint pan = widget.pan;
+    for (int i = 0; i < 3; ++i) {
+        wheel(widget, -120, QPointF(150, 200));
+        QVERIFY(widget.zoom == 0.005000000000000005);
+        QCOMPARE(widget.pan, pan);
+        QCOMPARE(widget.panBase, pan);
+    }
+
+    wheel(widget, 120);
+    QVERIFY(widget.zoom == 0.010000000000000005);
+}
+
+void TestQPaintWidget::zoomInHasNoLimit()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    double expected = 0.05;
+    for (int i = 0; i < 2000; ++i) {
+        wheel(widget, 120);
+        expected += 0.005;
+    }
+    QVERIFY(widget.zoom == expected);
+    QVERIFY(widget.zoom > 10.0);
+    // The label font shrinks below one point at this zoom; painting must still work.
+    const QImage image = renderWidget(widget);
+    QVERIFY(!image.isNull());
+}
+
+void TestQPaintWidget::zoomKeepsPointUnderCursor()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+
+    // At zoom 0.05 and pan (100, 100) the cursor (160, 200) is over the path point
+    // (3100, 3900). At zoom 0.055: round(2909.09) - 3100 and round(3636.36) - 3900.
+    wheel(widget, 120, QPointF(160, 200));
+    QCOMPARE(widget.zoom, 0.055);
+    QCOMPARE(widget.pan, QPoint(-191, -264));
+    QCOMPARE(widget.panBase, QPoint(-191, -264));
+
+    // Back out: 160 / 0.05 = 3200 and 200 / 0.05 = 4000 less (2909 + 191, 3636 + 264).
+    wheel(widget, -120, QPointF(160, 200));
+    QCOMPARE(widget.pan, QPoint(100, 100));
+    QCOMPARE(widget.panBase, QPoint(100, 100));
+}
+
+void TestQPaintWidget::leftDragPans()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(50, 50));
+    QCOMPARE(widget.pressPos, QPoint(50, 50));
+    QTest::mouseMove(&widget, QPoint(60, 70));
+    // 10 / 0.05 = 200 and 20 / 0.05 = 400 path units; the committed pan waits for release.
+    QCOMPARE(widget.pan, QPoint(300, 500));
+    QCOMPARE(widget.panBase, QPoint(100, 100));
+    QTest::mouseMove(&widget, QPoint(40, 45));
+    QCOMPARE(widget.pan, QPoint(-100, 0));
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(40, 45));
+    QCOMPARE(widget.panBase, QPoint(-100, 0));
+
+    // The next drag starts from the committed pan.
+    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(&widget, QPoint(11, 10));
+    QCOMPARE(widget.pan, QPoint(-80, 0));
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(11, 10));
+    QCOMPARE(widget.panBase, QPoint(-80, 0));
+}
+
+void TestQPaintWidget::leftDragEndingOutsideCommits()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(300, 400));
+    QTest::mouseMove(&widget, QPoint(-50, 600));
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(-50, 600));
+    // (-350, 200) pixels at zoom 0.05.
+    QCOMPARE(widget.pan, QPoint(100 - 7000, 100 + 4000));
+    QCOMPARE(widget.panBase, widget.pan);
+}
+
+void TestQPaintWidget::rightDragDoesNothing()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QTest::mousePress(&widget, Qt::RightButton, {}, QPoint(50, 50));
+    QTest::mouseMove(&widget, QPoint(90, 120));
+    QTest::mouseRelease(&widget, Qt::RightButton, {}, QPoint(90, 120));
+    QCOMPARE(widget.pressPos, QPoint(0, 0));
+    QCOMPARE(widget.pan, QPoint(100, 100));
+    QCOMPARE(widget.panBase, QPoint(100, 100));
+}
+
+void TestQPaintWidget::panMovesTheDrawing()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.pan = widget.panBase = QPoint(2000, 3000);
+    const QImage image = renderWidget(widget);
+    // The origin dot moves to (2000, 3000) * 0.05 = (100, 150).
+    QVERIFY(isReddish(image.pixel(100, 150)));
+    QVERIFY(!isReddish(image.pixel(5, 5)));
+}
+
+QTEST_MAIN(TestQPaintWidget)
+#include "tst_qpaintwidget.moc"
