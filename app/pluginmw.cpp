@@ -1,0 +1,300 @@
+#include "pluginmw.h"
+
+#include "ui_pluginmw.h"
+
+#include "cdrcontrol.h"
+#include "cutterwatcher.h"
+#include "devicechangemessage.h"
+#include "settingsstore.h"
+#include "usbcheck.h"
+#include "widgetdialogs.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+// Resources compiled into this static library are kept only when something refers to them.
+static void initResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace {
+
+// The top rows of the window act as its title bar.
+constexpr int dragStripHeight = 10;
+
+PluginMW::Services withDefaults(PluginMW::Services services)
+{
+    if (services.dataParent.isEmpty())
+        services.dataParent = sharedDocumentsFolder();
+    if (!services.discovery)
+        services.discovery = [] { return std::make_unique<UsbCheck>(nullptr); };
+    if (!services.controller)
+        services.controller
+            = [](const QString &progId) { return std::make_unique<CdrControl>(progId); };
+    if (!services.dialogs)
+        services.dialogs = std::make_shared<WidgetDialogs>();
+    return services;
+}
+
+} // namespace
+
+PluginMW::PluginMW(QWidget *parent)
+    : PluginMW(Services(), parent)
+{ }
+
+PluginMW::PluginMW(Services services, QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::PluginMW>())
+    , services(withDefaults(std::move(services)))
+{
+    initResources();
+
+    const DataPaths paths = DataPaths::under(this->services.dataParent);
+    dataDir = paths.dataDir;
+    jobsDir = paths.jobsDir;
+    pageInfoDir = paths.pageInfoDir;
+    pltPath = paths.pltPath;
+    configPath = paths.configPath;
+    mmPerInch = 25.4;
+    unitsPerMm = 40.0;
+    minSize = QSize(341, 91);
+    maxSize = QSize(341, 591);
+    dragOrigin = QPoint(0, 0);
+    dragging = false;
+
+    // Binds the on_<object>_<signal> slots by name.
+    ui->setupUi(this);
+
+    setMinimumSize(minSize);
+    setMaximumSize(maxSize);
+    resize(minSize);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().width() - width() - 30, 30);
+
+    ui->paintWidget->hide();
+    ui->configWidget->hide();
+
+    const auto valueChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
+    const auto configChanged = [this] { on_painter_configChanged(); };
+    for (QDoubleSpinBox *margin : { ui->topDspbx, ui->leftDspbx, ui->rightDspbx, ui->bottomDspbx })
+        connect(margin, valueChanged, this, configChanged);
+    connect(ui->horizontalMark, &QCheckBox::stateChanged, this, configChanged);
+    for (QDoubleSpinBox *mark : { ui->markWidthDspbx, ui->markHeightDspbx, ui->markWeightDspbx })
+        connect(mark, valueChanged, this, configChanged);
+
+    on_painter_configChanged();
+
+    createDataFolders();
+
+    // Cutters plugged in or out later refresh the list the same way.
+    cutterWatcher = new CutterWatcher(this);
+    connect(cutterWatcher, &CutterWatcher::changed, this, &PluginMW::refreshCutterList);
+    refreshCutterList();
+
+    // Checked boxes run their bound slots, so presets and icons follow the loaded state.
+    loadSettings(configPath, *ui);
+}
+
+PluginMW::~PluginMW() = default;
+
+void PluginMW::on_painter_configChanged()
+{
+    const double markWidth = ui->markWidthDspbx->value();
+    const double markHeight = ui->markHeightDspbx->value();
+    const double markWeight = ui->markWeightDspbx->value();
+    ui->paperView->markWidth = markWidth;
+    ui->paperView->markHeight = markHeight;
+    ui->paperView->markWeight = markWeight;
+    // The mark preview draws two pixels per millimetre.
+    ui->markView->markWidth = markWidth * 2.0;
+    ui->markView->markHeight = markHeight * 2.0;
+    ui->markView->markWeight = markWeight * 2.0;
+
+    ui->paperView->topMargin = ui->topDspbx->value();
+    ui->paperView->leftMargin = ui->leftDspbx->value();
+    ui->paperView->rightMargin = ui->rightDspbx->value();
+    ui->paperView->bottomMargin = ui->bottomDspbx->value();
+    repaint();
+}
+
+void PluginMW::showJobPreview()
+{
+    if (!ui->paintWidget->isHidden())
+        return;
+    resize(maxSize);
+    ui->paintWidget->show();
+    ui->configWidget->hide();
+}
+
+void PluginMW::refreshCutterList()
+{
+    const std::unique_ptr<CutterDiscovery> discovery = services.discovery();
+    if (!discovery)
+        return;
+    for (const QString &id : discovery->listCutters()) {
+        if (ui->macName->findText(id, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            ui->macName->addItem(id);
+    }
+    for (int index = 0; index < ui->macName->count();) {
+        if (discovery->isCutterPresent(ui->macName->itemText(index)))
+            ++index;
+        else
+            ui->macName->removeItem(index);
+    }
+}
+
+void PluginMW::runCommand(QPushButton *button, CommandWork work)
+{
+    button->setEnabled(false);
+    const std::unique_ptr<CdrControl> control = services.controller(ui->cdrVersion->currentText());
+    if (!control || !control->connected) {
+        button->setEnabled(true);
+        services.dialogs->warning(
+            this, tr("警告"), tr("请确认CorelDraw安装并选择正确的CorelDraw版本..."));
+        return;
+    }
+    (this->*work)(*control);
+    button->setEnabled(true);
+}
+
+// The commands' work is added command by command; until then a connected command ends
+// without touching the document.
+void PluginMW::generateMarkWork(CdrControl &) { }
+
+void PluginMW::generateBoundaryWork(CdrControl &) { }
+
+void PluginMW::printOutWork(CdrControl &) { }
+
+void PluginMW::saveAsFileWork(CdrControl &) { }
+
+void PluginMW::sendToCutterWork(CdrControl &) { }
+
+void PluginMW::on_generateMark_clicked()
+{
+    runCommand(ui->generateMark, &PluginMW::generateMarkWork);
+}
+
+void PluginMW::on_generateBoundary_clicked()
+{
+    runCommand(ui->generateBoundary, &PluginMW::generateBoundaryWork);
+}
+
+void PluginMW::on_printOut_clicked()
+{
+    runCommand(ui->printOut, &PluginMW::printOutWork);
+}
+
+void PluginMW::on_saveAsFile_clicked()
+{
+    runCommand(ui->saveAsFile, &PluginMW::saveAsFileWork);
+}
+
+void PluginMW::on_configCenter_clicked()
+{
+    ui->configCenter->setEnabled(false);
+    if (ui->configWidget->isHidden()) {
+        resize(maxSize);
+        ui->configWidget->show();
+    } else {
+        resize(minSize);
+        ui->configWidget->hide();
+    }
+    ui->paintWidget->hide();
+    ui->configCenter->setEnabled(true);
+}
+
+void PluginMW::on_sendToCutter_clicked()
+{
+    runCommand(ui->sendToCutter, &PluginMW::sendToCutterWork);
+}
+
+void PluginMW::on_minBtn_clicked()
+{
+    showMinimized();
+}
+
+void PluginMW::on_exitBtn_clicked()
+{
+    close();
+}
+
+void PluginMW::on_horizontalMark_stateChanged(int arg1)
+{
+    const bool horizontal = arg1 != 0;
+    ui->topDspbx->setValue(horizontal ? 8.5 : 22.5);
+    ui->leftDspbx->setValue(8.5);
+    ui->bottomDspbx->setValue(horizontal ? 8.5 : 38.5);
+    ui->rightDspbx->setValue(8.5);
+}
+
+void PluginMW::on_blankCut_stateChanged(int arg1)
+{
+    ui->sendToCutter->setIcon(QIcon(
+        arg1 != 0 ? QStringLiteral(":/png/BlankCutBtn.png") : QStringLiteral(":/png/CutBtn.png")));
+}
+
+void PluginMW::on_createEdge_stateChanged(int arg1)
+{
+    ui->generateBoundary->setIcon(QIcon(
+        arg1 != 0 ? QStringLiteral(":/png/OutlineBtn.png") : QStringLiteral(":/png/LayerBtn.png")));
+}
+
+void PluginMW::on_publishToPDF_stateChanged(int arg1)
+{
+    ui->printOut->setIcon(QIcon(
+        arg1 != 0 ? QStringLiteral(":/png/SavePdfBtn.png") : QStringLiteral(":/png/PrintBtn.png")));
+}
+
+void PluginMW::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint position = event->pos();
+    if (position.x() >= 0 && position.x() < width() && position.y() < dragStripHeight)
+        dragging = true;
+    dragOrigin = position;
+    QMainWindow::mousePressEvent(event);
+}
+
+void PluginMW::mouseMoveEvent(QMouseEvent *event)
+{
+    if (dragging)
+        move(event->globalPos() - dragOrigin);
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void PluginMW::mouseReleaseEvent(QMouseEvent *event)
+{
+    dragging = false;
+    QMainWindow::mouseReleaseEvent(event);
+}
+
+void PluginMW::closeEvent(QCloseEvent *event)
+{
+    saveSettings(configPath, *ui);
+    event->accept();
+}
+
+bool PluginMW::nativeEvent(const QByteArray &eventType, void *message, long *result)
+{
+    if (isDeviceChangeMessage(eventType, message))
+        refreshCutterList();
+    // The message always goes on to the default handling.
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+void PluginMW::createDataFolders()
+{
+    // A fresh account may have no documents folder yet, so the data folder is created with
+    // its parents; the two folders inside it one level each. A folder that cannot be
+    // created is left out.
+    if (!QDir(dataDir).exists())
+        QDir().mkpath(dataDir);
+    for (const QString &folder : { jobsDir, pageInfoDir }) {
+        if (!QDir(folder).exists())
+            QDir().mkdir(folder);
+    }
+}

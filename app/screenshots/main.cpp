@@ -1,0 +1,100 @@
+// Renders the main window in its three states (compact, settings, preview) to PNG files
+// in the folder given as the only argument. The window works on a throw-away data
+// folder, so the operator's settings are neither read nor written.
+#include "cutpath.h"
+#include "pluginmw.h"
+#include "qpaintwidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtMath>
+
+#include <cstdio>
+
+namespace {
+
+// A small job: a rounded sticker outline (cut), a fold line (crease, dashed) and a circle.
+CutPathList sampleJob()
+{
+    CutPath outline;
+    outline.pen = 1;
+    const QRectF sticker(600, 600, 4800, 3400);
+    const double r = 400;
+    QPolygonF points;
+    for (int corner = 0; corner < 4; ++corner) {
+        const QPointF centre = corner == 0 ? sticker.topLeft() + QPointF(r, r)
+            : corner == 1                  ? sticker.topRight() + QPointF(-r, r)
+            : corner == 2                  ? sticker.bottomRight() + QPointF(-r, -r)
+                                           : sticker.bottomLeft() + QPointF(r, -r);
+        for (int i = 0; i <= 8; ++i) {
+            const double angle = M_PI + corner * M_PI / 2 + i * M_PI / 16;
+            points << centre + QPointF(r * qCos(angle), r * qSin(angle));
+        }
+    }
+    points << points.first();
+    for (int i = 1; i < points.size(); ++i)
+        outline.segments << QLineF(points[i - 1], points[i]);
+
+    CutPath fold;
+    fold.pen = 2;
+    fold.lineType = 1;
+    fold.segments << QLineF(600, 2300, 5400, 2300);
+
+    CutPath circle;
+    circle.pen = 3;
+    QPointF previous(3000 + 900, 5600);
+    for (int i = 1; i <= 48; ++i) {
+        const double angle = i * 2 * M_PI / 48;
+        const QPointF next(3000 + 900 * qCos(angle), 5600 + 900 * qSin(angle));
+        circle.segments << QLineF(previous, next);
+        previous = next;
+    }
+    return { fold, outline, circle };
+}
+
+bool grabTo(QWidget &window, const QDir &folder, const char *name)
+{
+    const QString path = folder.filePath(QLatin1String(name));
+    if (window.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The offscreen platform's default font is 12 pt; desktops default to about 9 pt, the
+    // size the form's geometry is laid out for.
+    QFont font = QApplication::font();
+    font.setPointSize(9);
+    QApplication::setFont(font);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: cutcompanion_screenshots <output folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir data;
+    if (!data.isValid() || !QDir().mkpath(folder.absolutePath()))
+        return 1;
+
+    PluginMW::Services services;
+    services.dataParent = data.path();
+    PluginMW window(services);
+    window.show();
+
+    bool ok = grabTo(window, folder, "compact.png");
+
+    window.findChild<QPushButton *>(QStringLiteral("configCenter"))->click();
+    ok &= grabTo(window, folder, "settings.png");
+
+    window.showJobPreview();
+    window.findChild<QPaintWidget *>(QStringLiteral("paintWidget"))->paths = sampleJob();
+    ok &= grabTo(window, folder, "preview.png");
+    return ok ? 0 : 1;
+}

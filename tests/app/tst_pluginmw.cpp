@@ -1,0 +1,358 @@
+// The main window's own behaviour: start-up, dragging, the settings toggle, the presets,
+// the icon slots, the command frame and the cutter list.
+#include "windowfixture.h"
+
+#include "cdrcontrol.h"
+#include "cutterwatcher.h"
+#include "paperview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+class TestPluginMW : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesFoldersAndOpensCompact();
+    void missingDocumentsFolderIsCreated();
+    void stackingAndFocusOrder();
+    void dragByTopStrip_data();
+    void dragByTopStrip();
+    void configCenterToggles();
+    void configCenterLeavesPreview();
+    void marginPresets();
+    void iconsFollowCheckBoxes_data();
+    void iconsFollowCheckBoxes();
+    void unreachableDrawingProgramWarnsOnce_data();
+    void unreachableDrawingProgramWarnsOnce();
+    void cutterListRefresh_data();
+    void cutterListRefresh();
+};
+
+namespace {
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage();
+}
+
+void sendMouse(QWidget *target, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
+    Qt::MouseButtons held)
+{
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QStringList items(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+void TestPluginMW::firstStartCreatesFoldersAndOpensCompact()
+{
+    WindowFixture fixture;
+    QVERIFY(!QDir(fixture.dataDir()).exists());
+    const auto window = fixture.makeWindow();
+
+    for (const char *folder : { "", "QR Jobs", "QR Pageinfo" })
+        QVERIFY2(QDir(fixture.dataDir() + QLatin1String(folder)).exists(), folder);
+    // Nothing is written before the window closes or a command exports.
+    QVERIFY(!QFile::exists(fixture.configPath()));
+    QVERIFY(!QFile::exists(fixture.dataDir() + QStringLiteral("ABDOPQR.plt")));
+
+    QCOMPARE(window->size(), QSize(341, 91));
+    QCOMPARE(window->minimumSize(), QSize(341, 91));
+    QCOMPARE(window->maximumSize(), QSize(341, 591));
+    const int available = QGuiApplication::primaryScreen()->availableGeometry().width();
+    QCOMPARE(window->pos(), QPoint(available - 341 - 30, 30));
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window->windowTitle().isEmpty());
+    QVERIFY(child<QWidget>(*window, "configWidget")->isHidden());
+    QVERIFY(child<QWidget>(*window, "paintWidget")->isHidden());
+    QCOMPARE(child<QComboBox>(*window, "cdrVersion")->currentText(),
+        QStringLiteral("CorelDraw.Application.14"));
+
+    // The page preview starts with the form's margins and mark size.
+    const PaperView *paper = child<PaperView>(*window, "paperView");
+    QCOMPARE(paper->topMargin, 22.5);
+    QCOMPARE(paper->bottomMargin, 38.5);
+    QCOMPARE(paper->markWidth, 9.0);
+}
+
+void TestPluginMW::missingDocumentsFolderIsCreated()
+{
+    // A fresh Linux account may have no documents folder yet.
+    WindowFixture fixture;
+    PluginMW::Services services = fixture.services();
+    services.dataParent = fixture.documents.path() + QStringLiteral("/Documents");
+    PluginMW window(services);
+    QVERIFY(QDir(services.dataParent + QStringLiteral("/TalvikCommonPlugin/QR Jobs")).exists());
+}
+
+void TestPluginMW::stackingAndFocusOrder()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+
+    QStringList stack;
+    for (const QObject *object : window->centralWidget()->children()) {
+        if (object->isWidgetType())
+            stack << object->objectName();
+    }
+    QCOMPARE(stack,
+        QStringList(
+            { "paintWidget", "generateMark", "generateBoundary", "configCenter", "saveAsFile",
+                "macName", "printOut", "exitBtn", "minBtn", "sendToCutter", "configWidget" }));
+
+    const QStringList focusOrder{ "minBtn", "exitBtn", "macName", "generateMark",
+        "generateBoundary", "printOut", "saveAsFile", "configCenter", "sendToCutter", "topDspbx",
+        "leftDspbx", "bottomDspbx", "rightDspbx", "horizontalMark", "markWidthDspbx",
+        "markHeightDspbx", "markWeightDspbx", "cdrVersion" };
+    QStringList chain;
+    QWidget *widget = child<QWidget>(*window, "minBtn");
+    do {
+        if (focusOrder.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != child<QWidget>(*window, "minBtn") && chain.size() < focusOrder.size());
+    QCOMPARE(chain, focusOrder);
+}
+
+void TestPluginMW::dragByTopStrip_data()
+{
+    QTest::addColumn<int>("pressY");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("top row") << 0 << true;
+    QTest::newRow("last row of the strip") << 9 << true;
+    QTest::newRow("first row below the strip") << 10 << false;
+}
+
+void TestPluginMW::dragByTopStrip()
+{
+    QFETCH(int, pressY);
+    QFETCH(bool, moves);
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    QWidget *surface = window->centralWidget();
+    const QPoint start = window->pos();
+    const QPoint press(50, pressY);
+    const QPoint delta(-40, 25);
+
+    sendMouse(surface, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(surface, QEvent::MouseMove, press + delta, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window->pos(), moves ? start + delta : start);
+
+    // After the release, moving the mouse leaves the window where it is.
+    sendMouse(surface, QEvent::MouseButtonRelease, press + delta, Qt::LeftButton, Qt::NoButton);
+    const QPoint released = window->pos();
+    sendMouse(surface, QEvent::MouseMove, press + 2 * delta, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(window->pos(), released);
+}
+
+void TestPluginMW::configCenterToggles()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    auto *configCenter = child<QPushButton>(*window, "configCenter");
+    auto *configWidget = child<QWidget>(*window, "configWidget");
+
+    configCenter->click();
+    QCOMPARE(window->size(), QSize(341, 591));
+    QVERIFY(!configWidget->isHidden());
+    QVERIFY(child<QWidget>(*window, "paintWidget")->isHidden());
+    QVERIFY(configCenter->isEnabled());
+
+    configCenter->click();
+    QCOMPARE(window->size(), QSize(341, 91));
+    QVERIFY(configWidget->isHidden());
+    QVERIFY(configCenter->isEnabled());
+}
+
+void TestPluginMW::configCenterLeavesPreview()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    auto *configWidget = child<QWidget>(*window, "configWidget");
+    auto *paintWidget = child<QWidget>(*window, "paintWidget");
+
+    window->showJobPreview();
+    QCOMPARE(window->size(), QSize(341, 591));
+    QVERIFY(!paintWidget->isHidden());
+    QVERIFY(configWidget->isHidden());
+
+    child<QPushButton>(*window, "configCenter")->click();
+    QCOMPARE(window->size(), QSize(341, 591));
+    QVERIFY(!configWidget->isHidden());
+    QVERIFY(paintWidget->isHidden());
+}
+
+void TestPluginMW::marginPresets()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    auto *horizontal = child<QCheckBox>(*window, "horizontalMark");
+    const PaperView *paper = child<PaperView>(*window, "paperView");
+    const auto margins = [&] {
+        return QList<double>{ child<QDoubleSpinBox>(*window, "topDspbx")->value(),
+            child<QDoubleSpinBox>(*window, "leftDspbx")->value(),
+            child<QDoubleSpinBox>(*window, "bottomDspbx")->value(),
+            child<QDoubleSpinBox>(*window, "rightDspbx")->value() };
+    };
+    const auto previewMargins = [&] {
+        return QList<double>{ paper->topMargin, paper->leftMargin, paper->bottomMargin,
+            paper->rightMargin };
+    };
+
+    horizontal->setChecked(true);
+    QCOMPARE(margins(), QList<double>({ 8.5, 8.5, 8.5, 8.5 }));
+    QCOMPARE(previewMargins(), margins());
+
+    horizontal->setChecked(false);
+    QCOMPARE(margins(), QList<double>({ 22.5, 8.5, 38.5, 8.5 }));
+    QCOMPARE(previewMargins(), margins());
+}
+
+void TestPluginMW::iconsFollowCheckBoxes_data()
+{
+    QTest::addColumn<QString>("checkBox");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("checkedIcon");
+    QTest::addColumn<QString>("uncheckedIcon");
+    QTest::newRow("blank cut") << "blankCut"
+                               << "sendToCutter"
+                               << ":/png/BlankCutBtn.png"
+                               << ":/png/CutBtn.png";
+    QTest::newRow("cut boundary") << "createEdge"
+                                  << "generateBoundary"
+                                  << ":/png/OutlineBtn.png"
+                                  << ":/png/LayerBtn.png";
+    QTest::newRow("publish PDF") << "publishToPDF"
+                                 << "printOut"
+                                 << ":/png/SavePdfBtn.png"
+                                 << ":/png/PrintBtn.png";
+}
+
+void TestPluginMW::iconsFollowCheckBoxes()
+{
+    QFETCH(QString, checkBox);
+    QFETCH(QString, button);
+    QFETCH(QString, checkedIcon);
+    QFETCH(QString, uncheckedIcon);
+    QVERIFY(QFile::exists(checkedIcon));
+    QVERIFY(QFile::exists(uncheckedIcon));
+    QVERIFY(iconImage(QIcon(checkedIcon)) != iconImage(QIcon(uncheckedIcon)));
+
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    auto *box = window->findChild<QCheckBox *>(checkBox);
+    auto *target = window->findChild<QPushButton *>(button);
+    QVERIFY(box && target);
+
+    QCOMPARE(iconImage(target->icon()), iconImage(QIcon(uncheckedIcon)));
+    box->setChecked(true);
+    QCOMPARE(iconImage(target->icon()), iconImage(QIcon(checkedIcon)));
+    box->setChecked(false);
+    QCOMPARE(iconImage(target->icon()), iconImage(QIcon(uncheckedIcon)));
+}
+
+void TestPluginMW::unreachableDrawingProgramWarnsOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *name :
+        { "generateMark", "generateBoundary", "printOut", "saveAsFile", "sendToCutter" })
+        QTest::newRow(name) << name;
+}
+
+void TestPluginMW::unreachableDrawingProgramWarnsOnce()
+{
+    QFETCH(QString, button);
+    WindowFixture fixture;
+    PluginMW::Services services = fixture.services();
+    QStringList progIds;
+    bool disabledWhileConnecting = false;
+    QPushButton *target = nullptr;
+    services.controller = [&](const QString &progId) {
+        progIds << progId;
+        disabledWhileConnecting = target && !target->isEnabled();
+        auto control = std::make_unique<CdrControl>(progId);
+        control->connected = false; // the drawing program cannot be reached
+        return control;
+    };
+    PluginMW window(services);
+    target = window.findChild<QPushButton *>(button);
+    QVERIFY(target);
+    child<QComboBox>(window, "cdrVersion")->setCurrentIndex(3);
+
+    target->click();
+
+    QCOMPARE(progIds, QStringList{ QStringLiteral("CorelDraw.Application.17") });
+    QVERIFY(disabledWhileConnecting);
+    QVERIFY(target->isEnabled());
+    QCOMPARE(fixture.dialogs->warnings.size(), 1);
+    QCOMPARE(fixture.dialogs->warnings.first().title, QStringLiteral("警告"));
+    QCOMPARE(fixture.dialogs->warnings.first().text,
+        QStringLiteral("请确认CorelDraw安装并选择正确的CorelDraw版本..."));
+}
+
+void TestPluginMW::cutterListRefresh_data()
+{
+    // What the discovery reports at start-up, then after a device change.
+    QTest::addColumn<QStringList>("listedAtStart");
+    QTest::addColumn<QStringList>("listedLater");
+    QTest::addColumn<QStringList>("presentLater");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("plugged in: appended at the end")
+        << QStringList{ "A", "B" } << QStringList{ "A", "B", "C" } << QStringList{ "A", "B", "C" }
+        << QStringList{ "A", "B", "C" };
+    QTest::newRow("unplugged: dropped") << QStringList{ "A", "B" } << QStringList{ "B" }
+                                        << QStringList{ "B" } << QStringList{ "B" };
+    QTest::newRow("listed but neither present")
+        << QStringList{} << QStringList{ "A", "B" } << QStringList{} << QStringList{};
+    QTest::newRow("already held: not added twice") << QStringList{ "A" } << QStringList{ "A", "A" }
+                                                   << QStringList{ "A" } << QStringList{ "A" };
+    QTest::newRow("ids compare case-sensitively")
+        << QStringList{ "abc" } << QStringList{ "ABC" } << QStringList{ "abc", "ABC" }
+        << QStringList{ "abc", "ABC" };
+}
+
+void TestPluginMW::cutterListRefresh()
+{
+    QFETCH(QStringList, listedAtStart);
+    QFETCH(QStringList, listedLater);
+    QFETCH(QStringList, presentLater);
+    QFETCH(QStringList, expected);
+    WindowFixture fixture;
+    fixture.cutters.listed = listedAtStart;
+    fixture.cutters.present = QSet<QString>(listedAtStart.begin(), listedAtStart.end());
+    const auto window = fixture.makeWindow();
+    const auto *macName = child<QComboBox>(*window, "macName");
+    QCOMPARE(items(macName), listedAtStart);
+    QCOMPARE(fixture.cutters.created, 1);
+    QCOMPARE(fixture.cutters.deleted, 1);
+
+    fixture.cutters.listed = listedLater;
+    fixture.cutters.present = QSet<QString>(presentLater.begin(), presentLater.end());
+    CutterWatcher *watcher = window->findChild<CutterWatcher *>();
+    QVERIFY(watcher);
+    emit watcher->changed();
+
+    QCOMPARE(items(macName), expected);
+    QCOMPARE(fixture.cutters.created, 2);
+    QCOMPARE(fixture.cutters.deleted, 2);
+}
+
+QTEST_MAIN(TestPluginMW)
+#include "tst_pluginmw.moc"

@@ -1,0 +1,259 @@
+// config.ini: what a start loads from it, what a close writes to it.
+#include "windowfixture.h"
+
+#include "paperview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstCloseWritesAllKeys();
+    void roundTrip();
+    void loadedValue_data();
+    void loadedValue();
+    void loadedHorizontalMarkAppliesPreset();
+    void loadedCheckBoxesSetIcons();
+    void unknownKeysSurviveSave();
+    void unwritableConfigIsIgnored();
+};
+
+namespace {
+
+const QStringList allKeys{ "topDspbx", "leftDspbx", "bottomDspbx", "rightDspbx", "horizontalMark",
+    "directCut", "markWidthDspbx", "markHeightDspbx", "markWeightDspbx", "cdrVersion",
+    "knifeOffsetChx", "knifeOffsetDspbx", "closeOffsetChx", "closeOffsetDspbx", "autoSort",
+    "conSend", "sendCount", "createEdge", "publishToPDF" };
+
+// The value a settings widget shows, whatever its class.
+QVariant shownValue(const QWidget &window, const QString &name)
+{
+    const QObject *widget = window.findChild<QWidget *>(name);
+    if (const auto *box = qobject_cast<const QCheckBox *>(widget))
+        return box->isChecked();
+    if (const auto *spin = qobject_cast<const QDoubleSpinBox *>(widget))
+        return spin->value();
+    if (const auto *spin = qobject_cast<const QSpinBox *>(widget))
+        return spin->value();
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->currentIndex();
+    return QVariant();
+}
+
+QStringList storedKeys(const QString &path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("TK_Plugin"));
+    return settings.childKeys();
+}
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage();
+}
+
+} // namespace
+
+void TestSettingsStore::firstCloseWritesAllKeys()
+{
+    WindowFixture fixture;
+    auto window = fixture.makeWindow();
+    QVERIFY(window->close());
+    QVERIFY(QFile::exists(fixture.configPath()));
+
+    QStringList keys = storedKeys(fixture.configPath());
+    keys.sort();
+    QStringList expected = allKeys;
+    expected.sort();
+    QCOMPARE(keys, expected);
+
+    // The form defaults, as QSettings writes typed values.
+    QSettings stored(fixture.configPath(), QSettings::IniFormat);
+    QCOMPARE(stored.value("TK_Plugin/topDspbx").toString(), QStringLiteral("22.5"));
+    QCOMPARE(stored.value("TK_Plugin/markWeightDspbx").toString(), QStringLiteral("1"));
+    QCOMPARE(stored.value("TK_Plugin/knifeOffsetDspbx").toString(), QStringLiteral("0.3"));
+    QCOMPARE(stored.value("TK_Plugin/horizontalMark").toString(), QStringLiteral("false"));
+    QCOMPARE(stored.value("TK_Plugin/sendCount").toString(), QStringLiteral("50"));
+    QCOMPARE(stored.value("TK_Plugin/cdrVersion").toString(),
+        QStringLiteral("CorelDraw.Application.14"));
+}
+
+void TestSettingsStore::roundTrip()
+{
+    WindowFixture fixture;
+    const QMap<QString, QVariant> changed{
+        { "horizontalMark", true },
+        { "blankCut", true },
+        { "cdrVersion", 7 },
+        { "knifeOffsetChx", true },
+        { "knifeOffsetDspbx", 0.7 },
+        { "closeOffsetChx", true },
+        { "closeOffsetDspbx", 2.4 },
+        { "autoSort", true },
+        { "conSend", true },
+        { "sendCount", 123 },
+        { "createEdge", true },
+        { "publishToPDF", true },
+    };
+    {
+        auto window = fixture.makeWindow();
+        for (auto it = changed.begin(); it != changed.end(); ++it) {
+            QWidget *widget = window->findChild<QWidget *>(it.key());
+            if (auto *box = qobject_cast<QCheckBox *>(widget))
+                box->setChecked(it.value().toBool());
+            else if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget))
+                spin->setValue(it.value().toDouble());
+            else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+                spin->setValue(it.value().toInt());
+            else if (auto *combo = qobject_cast<QComboBox *>(widget))
+                combo->setCurrentIndex(it.value().toInt());
+        }
+        QVERIFY(window->close());
+    }
+    QSettings stored(fixture.configPath(), QSettings::IniFormat);
+    QCOMPARE(stored.value("TK_Plugin/directCut").toString(), QStringLiteral("true"));
+    QCOMPARE(stored.value("TK_Plugin/topDspbx").toString(), QStringLiteral("8.5"));
+    QCOMPARE(stored.value("TK_Plugin/cdrVersion").toString(),
+        QStringLiteral("CorelDraw.Application.21"));
+
+    auto reloaded = fixture.makeWindow();
+    for (auto it = changed.begin(); it != changed.end(); ++it)
+        QCOMPARE(shownValue(*reloaded, it.key()), it.value());
+}
+
+void TestSettingsStore::loadedValue_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QVariant>("expected");
+
+    // A key missing from an existing file reads as empty, not as the form default.
+    const QByteArray noKeys = "[TK_Plugin]\nautoSort=true\n";
+    QTest::newRow("missing knife offset") << noKeys << "knifeOffsetDspbx" << QVariant(0.1);
+    QTest::newRow("missing closing offset") << noKeys << "closeOffsetDspbx" << QVariant(0.1);
+    QTest::newRow("missing send count") << noKeys << "sendCount" << QVariant(0);
+    QTest::newRow("missing version") << noKeys << "cdrVersion" << QVariant(0);
+    QTest::newRow("missing check box") << noKeys << "conSend" << QVariant(false);
+    QTest::newRow("unread mark width keeps the form value")
+        << QByteArray("[TK_Plugin]\nmarkWidthDspbx=12\n") << "markWidthDspbx" << QVariant(9.0);
+
+    QTest::newRow("send count above range")
+        << QByteArray("[TK_Plugin]\nsendCount=900\n") << "sendCount" << QVariant(500);
+    QTest::newRow("send count below range")
+        << QByteArray("[TK_Plugin]\nsendCount=-3\n") << "sendCount" << QVariant(0);
+    QTest::newRow("send count not a number")
+        << QByteArray("[TK_Plugin]\nsendCount=lots\n") << "sendCount" << QVariant(0);
+    QTest::newRow("offset in range")
+        << QByteArray("[TK_Plugin]\nknifeOffsetDspbx=0.8\n") << "knifeOffsetDspbx" << QVariant(0.8);
+    QTest::newRow("offset above range")
+        << QByteArray("[TK_Plugin]\ncloseOffsetDspbx=7\n") << "closeOffsetDspbx" << QVariant(3.0);
+
+    QTest::newRow("known version")
+        << QByteArray("[TK_Plugin]\ncdrVersion=CorelDraw.Application.18\n") << "cdrVersion"
+        << QVariant(4);
+    QTest::newRow("unknown version")
+        << QByteArray("[TK_Plugin]\ncdrVersion=CorelDraw.Application.99\n") << "cdrVersion"
+        << QVariant(0);
+    QTest::newRow("version in other letter case")
+        << QByteArray("[TK_Plugin]\ncdrVersion=coreldraw.application.18\n") << "cdrVersion"
+        << QVariant(0);
+
+    QTest::newRow("bool true") << QByteArray("[TK_Plugin]\nautoSort=true\n") << "autoSort"
+                               << QVariant(true);
+    QTest::newRow("bool FALSE") << QByteArray("[TK_Plugin]\nautoSort=FALSE\n") << "autoSort"
+                                << QVariant(false);
+    QTest::newRow("bool 0") << QByteArray("[TK_Plugin]\nautoSort=0\n") << "autoSort"
+                            << QVariant(false);
+    QTest::newRow("bool empty") << QByteArray("[TK_Plugin]\nautoSort=\n") << "autoSort"
+                                << QVariant(false);
+    QTest::newRow("bool any other text")
+        << QByteArray("[TK_Plugin]\nautoSort=no\n") << "autoSort" << QVariant(true);
+    QTest::newRow("blank cut under its own key")
+        << QByteArray("[TK_Plugin]\ndirectCut=true\nblankCut=false\n") << "blankCut"
+        << QVariant(true);
+    QTest::newRow("key outside the section")
+        << QByteArray("[General]\nautoSort=true\n") << "autoSort" << QVariant(false);
+    QTest::newRow("not an INI file")
+        << QByteArray("\x00\xff\x01 garbage [[[\n", 16) << "sendCount" << QVariant(0);
+}
+
+void TestSettingsStore::loadedValue()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, widget);
+    QFETCH(QVariant, expected);
+    WindowFixture fixture;
+    QVERIFY(fixture.writeConfig(ini));
+    const auto window = fixture.makeWindow();
+    const QVariant shown = shownValue(*window, widget);
+    if (expected.type() == QVariant::Double)
+        QCOMPARE(shown.toDouble(), expected.toDouble());
+    else
+        QCOMPARE(shown, expected);
+}
+
+void TestSettingsStore::loadedHorizontalMarkAppliesPreset()
+{
+    // The stored margins are never read: the preset of the stored orientation decides.
+    WindowFixture fixture;
+    QVERIFY(fixture.writeConfig("[TK_Plugin]\nhorizontalMark=true\ntopDspbx=30\n"
+                                "leftDspbx=15\nbottomDspbx=50\nrightDspbx=15\n"));
+    const auto window = fixture.makeWindow();
+    QVERIFY(child<QCheckBox>(*window, "horizontalMark")->isChecked());
+    for (const char *name : { "topDspbx", "leftDspbx", "bottomDspbx", "rightDspbx" })
+        QCOMPARE(child<QDoubleSpinBox>(*window, name)->value(), 8.5);
+    const PaperView *paper = child<PaperView>(*window, "paperView");
+    QCOMPARE(paper->topMargin, 8.5);
+    QCOMPARE(paper->bottomMargin, 8.5);
+}
+
+void TestSettingsStore::loadedCheckBoxesSetIcons()
+{
+    WindowFixture fixture;
+    QVERIFY(fixture.writeConfig("[TK_Plugin]\ndirectCut=true\ncreateEdge=true\n"
+                                "publishToPDF=true\n"));
+    const auto window = fixture.makeWindow();
+    QCOMPARE(iconImage(child<QPushButton>(*window, "sendToCutter")->icon()),
+        iconImage(QIcon(QStringLiteral(":/png/BlankCutBtn.png"))));
+    QCOMPARE(iconImage(child<QPushButton>(*window, "generateBoundary")->icon()),
+        iconImage(QIcon(QStringLiteral(":/png/OutlineBtn.png"))));
+    QCOMPARE(iconImage(child<QPushButton>(*window, "printOut")->icon()),
+        iconImage(QIcon(QStringLiteral(":/png/SavePdfBtn.png"))));
+}
+
+void TestSettingsStore::unknownKeysSurviveSave()
+{
+    WindowFixture fixture;
+    QVERIFY(fixture.writeConfig("[TK_Plugin]\nsendCount=7\nmachineNote=front desk\n"
+                                "[Other]\nowner=\xe5\xba\x97\xe9\x93\xba\n"));
+    auto window = fixture.makeWindow();
+    QVERIFY(window->close());
+
+    QSettings stored(fixture.configPath(), QSettings::IniFormat);
+    stored.setIniCodec("UTF-8");
+    QCOMPARE(stored.value("TK_Plugin/machineNote").toString(), QStringLiteral("front desk"));
+    QCOMPARE(stored.value("Other/owner").toString(), QStringLiteral("店铺"));
+    QCOMPARE(stored.value("TK_Plugin/sendCount").toString(), QStringLiteral("7"));
+    QCOMPARE(storedKeys(fixture.configPath()).size(), allKeys.size() + 1);
+}
+
+void TestSettingsStore::unwritableConfigIsIgnored()
+{
+    // A folder in place of the file: nothing is loaded and the close still goes through.
+    WindowFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.configPath()));
+    auto window = fixture.makeWindow();
+    QCOMPARE(child<QSpinBox>(*window, "sendCount")->value(), 50);
+    QVERIFY(window->close());
+    QVERIFY(QFileInfo(fixture.configPath()).isDir());
+}
+
+QTEST_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"

@@ -1,0 +1,100 @@
+#pragma once
+
+// Stand-ins for what the main window reaches outside itself, and a window built on them
+// whose data folder lies in a temporary folder.
+#include "cutterdiscovery.h"
+#include "dialogs.h"
+#include "pluginmw.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+struct RecordingDialogs : Dialogs
+{
+    struct Message
+    {
+        QString title;
+        QString text;
+    };
+    QList<Message> warnings;
+
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        warnings.append({ title, text });
+    }
+    bool confirm(QWidget *, const QString &, const QString &) override { return false; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+};
+
+// The cutters a fake discovery reports; the window creates one discovery per refresh.
+struct FakeCutters
+{
+    QStringList listed;
+    QSet<QString> present;
+    int created = 0;
+    int deleted = 0;
+};
+
+class FakeDiscovery : public CutterDiscovery
+{
+public:
+    explicit FakeDiscovery(FakeCutters &cutters)
+        : cutters(cutters)
+    {
+        ++cutters.created;
+    }
+    ~FakeDiscovery() override { ++cutters.deleted; }
+    QStringList listCutters() override { return cutters.listed; }
+    bool isCutterPresent(const QString &instanceId) override
+    {
+        return cutters.present.contains(instanceId);
+    }
+
+private:
+    FakeCutters &cutters;
+};
+
+struct WindowFixture
+{
+    QTemporaryDir documents;
+    FakeCutters cutters;
+    std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
+
+    QString dataDir() const { return documents.path() + QStringLiteral("/TalvikCommonPlugin/"); }
+    QString configPath() const { return dataDir() + QStringLiteral("config.ini"); }
+
+    PluginMW::Services services()
+    {
+        PluginMW::Services services;
+        services.dataParent = documents.path();
+        services.discovery = [this] { return std::make_unique<FakeDiscovery>(cutters); };
+        services.dialogs = dialogs;
+        return services;
+    }
+
+    std::unique_ptr<PluginMW> makeWindow() { return std::make_unique<PluginMW>(services()); }
+
+    // Writes config.ini before the window is built, as an earlier run would have.
+    bool writeConfig(const QByteArray &text) const
+    {
+        if (!QDir().mkpath(dataDir()))
+            return false;
+        QFile file(configPath());
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    }
+};
+
+template <typename Widget> Widget *child(const QWidget &window, const char *name)
+{
+    Widget *widget = window.findChild<Widget *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
