@@ -3,9 +3,10 @@
 
 #include <QDir>
 
-#include <knownfolders.h>
-#include <shlobj.h>
+// windows.h first: the shell headers build on its declarations.
 #include <windows.h>
+
+#include <shlobj.h>
 
 QString sharedDocumentsFolder()
 {

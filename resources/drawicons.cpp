@@ -110,14 +110,8 @@ void drawFloppyPlt(QPainter &p)
 {
     p.setPen(inkPen(6));
     p.setBrush(accent);
-    QPainterPath body;
-    body.moveTo(12, 12);
-    body.lineTo(98, 12);
-    body.lineTo(116, 30);
-    body.lineTo(116, 116);
-    body.lineTo(12, 116);
-    body.closeSubpath();
-    p.drawPath(body);
+    // Disk body with the clipped corner at the top right.
+    p.drawPolygon(QPolygonF({ { 12, 12 }, { 98, 12 }, { 116, 30 }, { 116, 116 }, { 12, 116 } }));
     p.setBrush(QColor(0xcf, 0xd8, 0xdc));
     p.drawRect(QRectF(34, 12, 54, 30)); // shutter
     p.setBrush(paper);
@@ -129,14 +123,8 @@ void drawPdf(QPainter &p)
 {
     p.setPen(inkPen(6));
     p.setBrush(paper);
-    QPainterPath page;
-    page.moveTo(22, 8);
-    page.lineTo(86, 8);
-    page.lineTo(108, 30);
-    page.lineTo(108, 120);
-    page.lineTo(22, 120);
-    page.closeSubpath();
-    p.drawPath(page);
+    // Page with a folded corner.
+    p.drawPolygon(QPolygonF({ { 22, 8 }, { 86, 8 }, { 108, 30 }, { 108, 120 }, { 22, 120 } }));
     p.drawPolyline(QPolygonF() << QPointF(86, 8) << QPointF(86, 30) << QPointF(108, 30));
     p.setBrush(cutRed);
     p.setPen(Qt::NoPen);
