@@ -4,4 +4,4 @@ class T : public QObject
     Q_OBJECT
 };
 QTEST_GUILESS_MAIN(T)
-#include "tst_pltexport.moc"
+#include "tst_cutlayerexport.moc"
