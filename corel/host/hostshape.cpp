@@ -1,0 +1,20 @@
+#include "hostshape.h"
+
+#include "hostlayer.h"
+
+HostShape::HostShape(QPainterPath path, ShapeStyle style)
+    : m_path(std::move(path))
+    , m_style(style)
+{ }
+
+std::shared_ptr<HostDocument> HostShape::document() const
+{
+    const std::shared_ptr<HostLayer> owner = layer();
+    return owner ? owner->document() : nullptr;
+}
+
+bool HostShape::isEditable() const
+{
+    const std::shared_ptr<HostLayer> owner = layer();
+    return owner && owner->isEditable();
+}
