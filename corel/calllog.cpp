@@ -15,8 +15,19 @@ QString recordedValueText(const QVariant &value)
 
 QString RecordedCall::objectName() const
 {
-    const int slash = objectPath.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? objectPath : objectPath.mid(slash + 1);
+    // Arguments in a segment ("ExportEx(...)[C:/file.plt, ...]") may hold slashes too.
+    int depth = 0;
+    int slash = -1;
+    for (int i = 0; i < objectPath.size(); ++i) {
+        const QChar c = objectPath.at(i);
+        if (c == QLatin1Char('['))
+            ++depth;
+        else if (c == QLatin1Char(']'))
+            --depth;
+        else if (c == QLatin1Char('/') && depth == 0)
+            slash = i;
+    }
+    return objectPath.mid(slash + 1);
 }
 
 QString RecordedCall::text(bool fullPath) const

@@ -41,3 +41,10 @@ QStringList frameEndLines()
     return { QStringLiteral("app SetOptimization(bool) false"), QStringLiteral("app Refresh()"),
         QStringLiteral("app Windows() -> object"), QStringLiteral("Windows() Refresh()") };
 }
+
+QStringList restoreAndFrameEndLines(const QString &layer)
+{
+    return QStringList{ QStringLiteral("Layers() Find(QString) %1 -> object").arg(layer),
+        QStringLiteral("Find(QString)[%1] Activate()").arg(layer) }
+    + frameEndLines();
+}

@@ -32,3 +32,5 @@ public:
 
 // The calls that close every operation.
 QStringList frameEndLines();
+// The same, after the remembered layer is found and activated again.
+QStringList restoreAndFrameEndLines(const QString &layer);

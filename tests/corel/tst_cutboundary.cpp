@@ -96,10 +96,7 @@ void TestCutBoundary::noSelectableShapesMakesNoBoundary()
     control.createCutBoundary();
     const QStringList lines = session.lines();
     const int count = lines.indexOf(QStringLiteral("SelectableShapes() Count()"));
-    QCOMPARE(lines.mid(count + 1),
-        QStringList{ QStringLiteral("Layers() Find(QString) 图层 1 -> object"),
-            QStringLiteral("Find(QString)[图层 1] Activate()") }
-            + frameEndLines());
+    QCOMPARE(lines.mid(count + 1), restoreAndFrameEndLines(QStringLiteral("图层 1")));
     // Emptied, and left editable.
     QCOMPARE(cut->values.value(QStringLiteral("Editable()")), QVariant(true));
 }

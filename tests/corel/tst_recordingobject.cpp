@@ -29,17 +29,18 @@ void TestRecordingObject::logsCallsQueriesAndPropertiesInOrder()
     const AutomationHandle collection = app.querySubObject(QStringLiteral("Layers()"));
     QVERIFY(collection);
     QVERIFY(!app.querySubObject(QStringLiteral("Windows()")));
-    const AutomationHandle item = collection->querySubObject(QStringLiteral("Item(int)"), {1});
+    const AutomationHandle item = collection->querySubObject(QStringLiteral("Item(int)"), { 1 });
     QCOMPARE(item->dynamicCall(QStringLiteral("Name()")), QVariant(QStringLiteral("标记层")));
     QVERIFY(item->setProperty(QStringLiteral("ScaleFactor"), 100));
 
-    QCOMPARE(log->lines(), (QStringList {
-                                   QStringLiteral("app Layers() -> object"),
-                                   QStringLiteral("app Windows() -> null"),
-                                   QStringLiteral("Layers() Item(int) 1 -> object"),
-                                   QStringLiteral("Item(int)[1] Name()"),
-                                   QStringLiteral("Item(int)[1] .ScaleFactor = 100"),
-                           }));
+    QCOMPARE(log->lines(),
+        (QStringList{
+            QStringLiteral("app Layers() -> object"),
+            QStringLiteral("app Windows() -> null"),
+            QStringLiteral("Layers() Item(int) 1 -> object"),
+            QStringLiteral("Item(int)[1] Name()"),
+            QStringLiteral("Item(int)[1] .ScaleFactor = 100"),
+        }));
     const RecordedCall &name = log->calls().at(3);
     QCOMPARE(name.objectPath, QStringLiteral("app/Layers()/Item(int)[1]"));
     QCOMPARE(name.result, QVariant(QStringLiteral("标记层")));
@@ -60,27 +61,27 @@ void TestRecordingObject::passesObjectArgumentsUnwrapped()
 
     auto log = std::make_shared<CallLog>();
     RecordingObject app(std::make_unique<FakeObject>(root), log);
-    const AutomationHandle structure =
-            app.querySubObject(QStringLiteral("CreateStructExportOptions()"));
+    const AutomationHandle structure
+        = app.querySubObject(QStringLiteral("CreateStructExportOptions()"));
     app.dynamicCall(QStringLiteral("Use(QString,QVariant)"),
-                    {QStringLiteral("x"), objectArgument(structure.get())});
+        { QStringLiteral("x"), objectArgument(structure.get()) });
 
     const auto *fake = dynamic_cast<FakeObject *>(received);
     QVERIFY(fake);
     QCOMPARE(fake->node(), options);
     QCOMPARE(log->calls().last().arguments.value(1),
-             QVariant(QStringLiteral("app/CreateStructExportOptions()")));
+        QVariant(QStringLiteral("app/CreateStructExportOptions()")));
 }
 
 void TestRecordingObject::factoryWrapsOnlyWhatConnects()
 {
     auto log = std::make_shared<CallLog>();
-    const ApplicationFactory factory =
-            recordingFactory(log, [](const QString &progId) -> AutomationHandle {
-                if (progId != QLatin1String("yes"))
-                    return nullptr;
-                return std::make_unique<FakeObject>(makeNode(QStringLiteral("root")));
-            });
+    const ApplicationFactory factory
+        = recordingFactory(log, [](const QString &progId) -> AutomationHandle {
+              if (progId != QLatin1String("yes"))
+                  return nullptr;
+              return std::make_unique<FakeObject>(makeNode(QStringLiteral("root")));
+          });
     QVERIFY(!factory(QStringLiteral("no")));
     const AutomationHandle application = factory(QStringLiteral("yes"));
     QVERIFY(dynamic_cast<RecordingObject *>(application.get()));
