@@ -31,6 +31,8 @@ private slots:
     void iconsFollowCheckBoxes();
     void unreachableDrawingProgramWarnsOnce_data();
     void unreachableDrawingProgramWarnsOnce();
+    void connectedCommandEndsEnabled_data();
+    void connectedCommandEndsEnabled();
     void cutterListRefresh_data();
     void cutterListRefresh();
 };
@@ -305,6 +307,27 @@ void TestPluginMW::unreachableDrawingProgramWarnsOnce()
     QCOMPARE(fixture.dialogs->warnings.first().title, QStringLiteral("警告"));
     QCOMPARE(fixture.dialogs->warnings.first().text,
         QStringLiteral("请确认CorelDraw安装并选择正确的CorelDraw版本..."));
+}
+
+void TestPluginMW::connectedCommandEndsEnabled_data()
+{
+    unreachableDrawingProgramWarnsOnce_data();
+}
+
+void TestPluginMW::connectedCommandEndsEnabled()
+{
+    // The real controller, connected to the embedded drawing host.
+    QFETCH(QString, button);
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    auto *target = window->findChild<QPushButton *>(button);
+    QVERIFY(target);
+    QVERIFY(CdrControl(child<QComboBox>(*window, "cdrVersion")->currentText()).connected);
+
+    target->click();
+
+    QVERIFY(target->isEnabled());
+    QVERIFY(fixture.dialogs->warnings.isEmpty());
 }
 
 void TestPluginMW::cutterListRefresh_data()
