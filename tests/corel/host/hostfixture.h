@@ -73,7 +73,8 @@ inline QString boxOf(AutomationObject *shape)
     const QPointF centre = centreOf(shape);
     const double width = call(shape, "SizeWidth()").toDouble();
     const double height = call(shape, "SizeHeight()").toDouble();
-    const auto round6 = [](double value) { return QString::number(qRound64(value * 1e6) / 1e6); };
+    const auto round6
+        = [](double value) { return QString::number(qRound64(value * 1e6) / 1e6, 'g', 12); };
     return QStringLiteral("%1,%2 %3,%4")
         .arg(round6(centre.x() - width / 2), round6(centre.y() - height / 2),
             round6(centre.x() + width / 2), round6(centre.y() + height / 2));

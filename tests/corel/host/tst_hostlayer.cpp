@@ -49,15 +49,15 @@ void TestHostLayer::findMatchesTheExactNameOnly()
 void TestHostLayer::layersKeepPageOrderAndCountFromOne()
 {
     HostFixture host;
-    const QStringList names{QStringLiteral("辅助层"), QStringLiteral("标记层"),
-                            QStringLiteral("附加层")};
+    const QStringList names{ QStringLiteral("辅助层"), QStringLiteral("标记层"),
+        QStringLiteral("附加层") };
     for (const QString &name : names)
         QVERIFY(host.createLayer(name));
     QCOMPARE(host.count(host.layers.get()), 4);
     QStringList seen;
     for (int index = 1; index <= 4; ++index)
-        seen << call(query(host.layers.get(), "Item(int)", {index}).get(), "Name()").toString();
-    QCOMPARE(seen, QStringList{QStringLiteral("Layer 1")} + names);
+        seen << call(query(host.layers.get(), "Item(int)", { index }).get(), "Name()").toString();
+    QCOMPARE(seen, QStringList{ QStringLiteral("Layer 1") } + names);
     // A collection handle stays live: it sees layers created after it was taken.
     host.createLayer(QStringLiteral("压痕层"));
     QCOMPARE(host.count(host.layers.get()), 5);
@@ -79,16 +79,16 @@ void TestHostLayer::editableAndPrintableFlags()
 {
     HostFixture host;
     const AutomationHandle layer = host.createLayer(QStringLiteral("辅助层"));
-    call(layer.get(), "SetEditable(bool)", {false});
-    call(layer.get(), "SetPrintable(bool)", {false});
+    call(layer.get(), "SetEditable(bool)", { false });
+    call(layer.get(), "SetPrintable(bool)", { false });
     // A new handle on the same layer sees the flags.
     const AutomationHandle again = host.findLayer(QStringLiteral("辅助层"));
     QCOMPARE(call(again.get(), "Editable()").toBool(), false);
     QCOMPARE(call(again.get(), "Printable()").toBool(), false);
-    call(again.get(), "SetPrintable(bool)", {true});
+    call(again.get(), "SetPrintable(bool)", { true });
     QCOMPARE(call(layer.get(), "Printable()").toBool(), true);
     // A value that is no bool changes nothing.
-    call(again.get(), "SetPrintable(bool)", {QStringLiteral("no")});
+    call(again.get(), "SetPrintable(bool)", { QStringLiteral("no") });
     QCOMPARE(call(layer.get(), "Printable()").toBool(), true);
 }
 
@@ -102,14 +102,14 @@ void TestHostLayer::lineSegmentCarriesItsStyle()
     call(fill.get(), "ApplyNoFill()");
     QCOMPARE(call(fill.get(), "Type()").toInt(), 0);
     const AutomationHandle outline = query(stroke.get(), "Outline()");
-    call(outline.get(), "SetWidth(double)", {1.0 / 25.4});
+    call(outline.get(), "SetWidth(double)", { 1.0 / 25.4 });
     const AutomationHandle color = query(outline.get(), "Color()");
-    call(color.get(), "CMYKAssign(int,int,int,int)", {0, 50, 0, 0});
+    call(color.get(), "CMYKAssign(int,int,int,int)", { 0, 50, 0, 0 });
     // Percentages outside 0 to 100 are refused.
-    call(color.get(), "CMYKAssign(int,int,int,int)", {0, 101, 0, 0});
-    call(outline.get(), "SetWidth(double)", {-1.0});
+    call(color.get(), "CMYKAssign(int,int,int,int)", { 0, 101, 0, 0 });
+    call(outline.get(), "SetWidth(double)", { -1.0 });
 
-    const AutomationHandle read = query(query(layer.get(), "Shapes()").get(), "Item(int)", {1});
+    const AutomationHandle read = query(query(layer.get(), "Shapes()").get(), "Item(int)", { 1 });
     const AutomationHandle readOutline = query(read.get(), "Outline()");
     QCOMPARE(call(readOutline.get(), "Width()").toDouble(), 1.0 / 25.4);
     const AutomationHandle readColor = query(readOutline.get(), "Color()");
@@ -123,7 +123,7 @@ void TestHostLayer::lineSegmentCarriesItsStyle()
     const AutomationHandle boxFill = query(box.get(), "Fill()");
     QCOMPARE(call(boxFill.get(), "Type()").toInt(), 0);
     call(query(boxFill.get(), "UniformColor()").get(), "CMYKAssign(int,int,int,int)",
-         {0, 0, 100, 0});
+        { 0, 0, 100, 0 });
     QCOMPARE(call(boxFill.get(), "Type()").toInt(), 1);
 }
 
@@ -132,22 +132,21 @@ void TestHostLayer::lockedLayerRefusesEdits()
     HostFixture host;
     const AutomationHandle layer = host.createLayer(QStringLiteral("标记层"));
     const AutomationHandle stroke = line(layer.get(), 0, 0, 1, 0);
-    call(layer.get(), "SetEditable(bool)", {false});
+    call(layer.get(), "SetEditable(bool)", { false });
 
     QVERIFY(!line(layer.get(), 0, 1, 1, 1));
     call(query(query(layer.get(), "Shapes()").get(), "All()").get(), "Delete()");
-    call(query(stroke.get(), "Outline()").get(), "SetWidth(double)", {0.5});
-    call(stroke.get(), "Stretch(double)", {2.0});
+    call(query(stroke.get(), "Outline()").get(), "SetWidth(double)", { 0.5 });
+    call(stroke.get(), "Stretch(double)", { 2.0 });
     const AutomationHandle shapes = query(layer.get(), "Shapes()");
     QCOMPARE(host.count(shapes.get()), 1);
-    QCOMPARE(call(query(stroke.get(), "Outline()").get(), "Width()").toDouble(),
-             0.076 / 25.4);
+    QCOMPARE(call(query(stroke.get(), "Outline()").get(), "Width()").toDouble(), 0.076 / 25.4);
     QCOMPARE(call(stroke.get(), "SizeWidth()").toDouble(), 1.0);
     // Reading still works.
     QCOMPARE(centreOf(stroke.get()), QPointF(0.5, 0.0));
 
     // Unlocked again, the layer can be emptied.
-    call(layer.get(), "SetEditable(bool)", {true});
+    call(layer.get(), "SetEditable(bool)", { true });
     call(query(shapes.get(), "All()").get(), "Delete()");
     QCOMPARE(host.count(shapes.get()), 0);
 }
@@ -160,8 +159,8 @@ void TestHostLayer::centreIsThatOfTheBoundingBox_data()
     QTest::newRow("cross stroke") << QRectF(QPointF(0.3, 10.5), QPointF(0.7, 10.5))
                                   << QPointF(0.5, 10.5);
     QTest::newRow("reversed ends") << QRectF(QPointF(2, 3), QPointF(1, 1)) << QPointF(1.5, 2);
-    QTest::newRow("outside the page") << QRectF(QPointF(-1, -2), QPointF(-3, -4))
-                                      << QPointF(-2, -3);
+    QTest::newRow("outside the page")
+        << QRectF(QPointF(-1, -2), QPointF(-3, -4)) << QPointF(-2, -3);
 }
 
 void TestHostLayer::centreIsThatOfTheBoundingBox()
@@ -169,9 +168,9 @@ void TestHostLayer::centreIsThatOfTheBoundingBox()
     QFETCH(QRectF, corners);
     QFETCH(QPointF, centre);
     HostFixture host;
-    const AutomationHandle layer = query(host.layers.get(), "Item(int)", {1});
-    const AutomationHandle stroke =
-        line(layer.get(), corners.left(), corners.top(), corners.right(), corners.bottom());
+    const AutomationHandle layer = query(host.layers.get(), "Item(int)", { 1 });
+    const AutomationHandle stroke
+        = line(layer.get(), corners.left(), corners.top(), corners.right(), corners.bottom());
     QCOMPARE(centreOf(stroke.get()), centre);
     // The combined cross of two strokes is centred where the strokes cross.
     line(layer.get(), centre.x(), centre.y() - 0.2, centre.x(), centre.y() + 0.2);
