@@ -1,7 +1,141 @@
+// Every operation against a drawing program that yields no object for one member: the
+// operation returns, the frame still ends, and an enlargement is always undone.
+#include "recordedsession.h"
+
+#include <cdrcontrol.h>
+
+#include <QTemporaryDir>
 #include <QtTest>
-class T : public QObject
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using Operation = std::function<void(CdrControl &, const QString &scratch)>;
+
+const std::map<QString, Operation> &operations()
+{
+    static const std::map<QString, Operation> table{
+        { QStringLiteral("drawMarksHorizontal"),
+            [](CdrControl &c, const QString &) {
+                c.drawMarksHorizontal(0.33, 0.33, 0.33, 0.33, 0.35, 0.35, 0.04, 0, 0, 0, 100);
+            } },
+        { QStringLiteral("drawMarksVertical"),
+            [](CdrControl &c, const QString &) {
+                c.drawMarksVertical(0.33, 0.33, 0.33, 0.33, 0.35, 0.35, 0.04, 0, 0, 0, 100);
+            } },
+        { QStringLiteral("createCutBoundary"),
+            [](CdrControl &c, const QString &) { c.createCutBoundary(); } },
+        { QStringLiteral("addCutLayer"), [](CdrControl &c, const QString &) { c.addCutLayer(); } },
+        { QStringLiteral("exportCutLayer"),
+            [](CdrControl &c, const QString &s) { c.exportCutLayer(s); } },
+        { QStringLiteral("exportForBlankCut"),
+            [](CdrControl &c, const QString &s) { c.exportForBlankCut(s); } },
+        { QStringLiteral("exportCreaseLayer"),
+            [](CdrControl &c, const QString &s) { c.exportCreaseLayer(s); } },
+        { QStringLiteral("readMarkCentres"),
+            [](CdrControl &c, const QString &) { c.readMarkCentres(); } },
+        { QStringLiteral("readOrientationCode"),
+            [](CdrControl &c, const QString &) { c.readOrientationCode(); } },
+        { QStringLiteral("pageHeightUnits"),
+            [](CdrControl &c, const QString &) { c.pageHeightUnits(); } },
+        { QStringLiteral("pageWidthUnits"),
+            [](CdrControl &c, const QString &) { c.pageWidthUnits(); } },
+        { QStringLiteral("preparePrint"),
+            [](CdrControl &c, const QString &) { c.preparePrint(); } },
+        { QStringLiteral("publishPdf"),
+            [](CdrControl &c, const QString &s) { c.publishPdf(s + QStringLiteral(".pdf")); } },
+    };
+    return table;
+}
+
+// A page on which every operation has all its work to do.
+void fillPage(FakeDrawing &drawing)
+{
+    drawing.addLayer(QStringLiteral("图层 1"));
+    drawing.addLayer(QStringLiteral("辅助层"));
+    drawing.addLayer(QStringLiteral("标记层"),
+        { { 0.33, 10.67 }, { 8.17, 10.67 }, { 0.33, 0.33 }, { 8.17, 0.33 } });
+    drawing.addLayer(QStringLiteral("附加层"), { { 7.5, 10.67 } });
+    drawing.addLayer(QStringLiteral("切割层"), { { 4, 5 } });
+    drawing.addLayer(QStringLiteral("压痕层"), { { 4, 6 } });
+    drawing.addSelectableShape();
+    drawing.printSettings->values.insert(QStringLiteral("ShowDialog()"), true);
+}
+
+int countCalls(const CallLog &log, const QString &member, const QVariant &argument)
+{
+    int count = 0;
+    for (const RecordedCall &call : log.calls())
+        count += call.member == member && call.arguments.value(0) == argument;
+    return count;
+}
+
+} // namespace
+
+class TestFaultInjection : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void everyMissingObjectEndsCleanly_data();
+    void everyMissingObjectEndsCleanly();
 };
-QTEST_GUILESS_MAIN(T)
+
+void TestFaultInjection::everyMissingObjectEndsCleanly_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("documentOpen");
+    QTemporaryDir dir;
+    for (const auto &entry : operations()) {
+        // The members this operation queries when nothing fails.
+        FakeDrawing drawing(8.5, 11);
+        fillPage(drawing);
+        RecordedSession session(drawing);
+        CdrControl control(kProgId);
+        entry.second(control, dir.filePath(QStringLiteral("scratch.plt")));
+        QStringList members;
+        for (const RecordedCall &call : session.log->calls()) {
+            if (call.kind == RecordedCall::Kind::Query && !members.contains(call.member))
+                members << call.member;
+        }
+        for (const QString &member : qAsConst(members))
+            QTest::addRow("%s / %s", qPrintable(entry.first), qPrintable(member))
+                << entry.first << member;
+    }
+}
+
+void TestFaultInjection::everyMissingObjectEndsCleanly()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, failing);
+    QFETCH(bool, documentOpen);
+    QTemporaryDir dir;
+    FakeDrawing drawing(8.5, 11);
+    fillPage(drawing);
+    if (!documentOpen)
+        drawing.closeDocument();
+    RecordedSession session(drawing, failing);
+    CdrControl control(kProgId);
+    QVERIFY(control.connected);
+
+    operations().at(operation)(control, dir.filePath(QStringLiteral("scratch.plt")));
+
+    const CallLog &log = *session.log;
+    QCOMPARE(countCalls(log, QStringLiteral("SetOptimization(bool)"), false),
+        countCalls(log, QStringLiteral("SetOptimization(bool)"), true));
+    QVERIFY(countCalls(log, QStringLiteral("SetOptimization(bool)"), true) >= 1);
+    QCOMPARE(countCalls(log, QStringLiteral("Stretch(double)"), 0.2),
+        countCalls(log, QStringLiteral("Stretch(double)"), 5.0));
+    const QStringList lines = session.lines();
+    if (failing == QLatin1String("Windows()")) {
+        QCOMPARE(lines.last(), QStringLiteral("app Windows() -> null"));
+    } else {
+        QCOMPARE(lines.mid(lines.size() - 4), frameEndLines());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFaultInjection)
 #include "tst_faultinjection.moc"
