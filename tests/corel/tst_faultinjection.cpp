@@ -103,7 +103,10 @@ void TestFaultInjection::everyMissingObjectEndsCleanly_data()
         }
         for (const QString &member : qAsConst(members))
             QTest::addRow("%s / %s", qPrintable(entry.first), qPrintable(member))
-                << entry.first << member;
+                << entry.first << member << true;
+        // No document open, and none can be created.
+        QTest::addRow("%s / no document", qPrintable(entry.first))
+            << entry.first << QStringLiteral("CreateDocument()") << false;
     }
 }
 
