@@ -39,34 +39,25 @@ void TestPdfPublisher::settingsTakeTheirValues_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("value");
     const QString empty;
-    const QList<QPair<const char *, QVariant>> settings{
-        {"PublishRange", 0},         {"PageRange", empty},
-        {"Author", "Administrator"}, {"Subject", empty},
-        {"Keywords", empty},         {"BitmapCompression", 2},
-        {"JPEGQualityFactor", 10},   {"TextAsCurves", false},
-        {"EmbedFonts", true},        {"EmbedBaseFonts", true},
-        {"TrueTypeToType1", true},   {"SubsetFonts", true},
-        {"SubsetPct", 80},           {"CompressText", true},
-        {"Encoding", 1},             {"DownsampleColor", true},
-        {"DownsampleGray", true},    {"DownsampleMono", true},
-        {"ColorResolution", 200},    {"MonoResolution", 600},
-        {"GrayResolution", 200},     {"Hyperlinks", true},
-        {"Bookmarks", true},         {"Thumbnails", false},
-        {"Startup", 0},              {"ComplexFillsAsBitmaps", false},
-        {"Overprints", true},        {"Halftones", false},
-        {"MaintainOPILinks", false}, {"FountainSteps", 256},
-        {"EPSAs", 0},                {"pdfVersion", 6},
-        {"IncludeBleed", false},     {"Bleed", 31750},
-        {"Linearize", false},        {"CropMarks", false},
-        {"RegistrationMarks", false}, {"DensitometerScales", false},
-        {"FileInformation", false},  {"ColorMode", 3},
-        {"UseColorProfile", true},   {"ColorProfile", 1},
-        {"EmbedFilename", empty},    {"EmbedFile", false},
-        {"JP2QualityFactor", 10},    {"TextExportMode", 0},
-        {"PrintPermissions", 0},     {"EditPermissions", 0},
-        {"ContentCopyingAllowed", false}, {"OpenPassword", empty},
-        {"PermissionPassword", empty}, {"EncryptType", 0},
-        {"OutputSpotColorsAs", 0},   {"OverprintBlackLimit", 95}};
+    const QList<QPair<const char *, QVariant>> settings{ { "PublishRange", 0 },
+        { "PageRange", empty }, { "Author", "Administrator" }, { "Subject", empty },
+        { "Keywords", empty }, { "BitmapCompression", 2 }, { "JPEGQualityFactor", 10 },
+        { "TextAsCurves", false }, { "EmbedFonts", true }, { "EmbedBaseFonts", true },
+        { "TrueTypeToType1", true }, { "SubsetFonts", true }, { "SubsetPct", 80 },
+        { "CompressText", true }, { "Encoding", 1 }, { "DownsampleColor", true },
+        { "DownsampleGray", true }, { "DownsampleMono", true }, { "ColorResolution", 200 },
+        { "MonoResolution", 600 }, { "GrayResolution", 200 }, { "Hyperlinks", true },
+        { "Bookmarks", true }, { "Thumbnails", false }, { "Startup", 0 },
+        { "ComplexFillsAsBitmaps", false }, { "Overprints", true }, { "Halftones", false },
+        { "MaintainOPILinks", false }, { "FountainSteps", 256 }, { "EPSAs", 0 },
+        { "pdfVersion", 6 }, { "IncludeBleed", false }, { "Bleed", 31750 }, { "Linearize", false },
+        { "CropMarks", false }, { "RegistrationMarks", false }, { "DensitometerScales", false },
+        { "FileInformation", false }, { "ColorMode", 3 }, { "UseColorProfile", true },
+        { "ColorProfile", 1 }, { "EmbedFilename", empty }, { "EmbedFile", false },
+        { "JP2QualityFactor", 10 }, { "TextExportMode", 0 }, { "PrintPermissions", 0 },
+        { "EditPermissions", 0 }, { "ContentCopyingAllowed", false }, { "OpenPassword", empty },
+        { "PermissionPassword", empty }, { "EncryptType", 0 }, { "OutputSpotColorsAs", 0 },
+        { "OverprintBlackLimit", 95 } };
     QCOMPARE(settings.size(), 54);
     for (const auto &[name, value] : settings)
         QTest::newRow(name) << QString::fromLatin1(name) << value;
@@ -82,8 +73,8 @@ void TestPdfPublisher::settingsTakeTheirValues()
     // The document keeps its settings: a new handle reads the value back.
     const AutomationHandle again = query(host.document.get(), "PDFSettings()");
     const QVariant read = again->dynamicCall(name);
-    QCOMPARE(read.userType(), value.userType() == QMetaType::QString ? int(QMetaType::QString)
-                                                                     : value.userType());
+    QCOMPARE(read.userType(),
+        value.userType() == QMetaType::QString ? int(QMetaType::QString) : value.userType());
     QCOMPARE(read, value);
 }
 
@@ -96,7 +87,7 @@ void TestPdfPublisher::settingsRefuseUnknownNamesAndWrongTypes_data()
     QTest::newRow("number as words") << "SubsetPct" << QVariant(QStringLiteral("eighty"));
     QTest::newRow("number not whole") << "Bleed" << QVariant(0.5);
     QTest::newRow("flag as text") << "EmbedFonts" << QVariant(QStringLiteral("yes"));
-    QTest::newRow("text as list") << "Author" << QVariant(QStringList{"a", "b"});
+    QTest::newRow("text as list") << "Author" << QVariant(QStringList{ "a", "b" });
 }
 
 void TestPdfPublisher::settingsRefuseUnknownNamesAndWrongTypes()
@@ -118,7 +109,7 @@ void TestPdfPublisher::publishWritesAPdfOfThePage()
     settings->setProperty(QStringLiteral("Keywords"), QStringLiteral("cut <&> print"));
 
     const QString path = m_folder.filePath(QStringLiteral("sheet.pdf"));
-    QVERIFY(call(host.document.get(), "PublishToPDF(QString)", {path}).toBool());
+    QVERIFY(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool());
     const QByteArray pdf = readBytes(path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.contains("Administrator"));
@@ -134,10 +125,12 @@ void TestPdfPublisher::publishRefuses_data()
     QTest::addColumn<QVariant>("value");
     QTest::newRow("empty path") << QString() << QString() << QVariant();
     QTest::newRow("missing folder") << "missing/sheet.pdf" << QString() << QVariant();
-    QTest::newRow("open password") << "sheet.pdf" << "OpenPassword" << QVariant("secret");
-    QTest::newRow("permission password")
-        << "sheet.pdf" << "PermissionPassword" << QVariant("secret");
-    QTest::newRow("encryption") << "sheet.pdf" << "EncryptType" << QVariant(1);
+    QTest::newRow("open password") << "open.pdf"
+                                   << "OpenPassword" << QVariant("secret");
+    QTest::newRow("permission password") << "permission.pdf"
+                                         << "PermissionPassword" << QVariant("secret");
+    QTest::newRow("encryption") << "encrypted.pdf"
+                                << "EncryptType" << QVariant(1);
 }
 
 void TestPdfPublisher::publishRefuses()
@@ -149,23 +142,23 @@ void TestPdfPublisher::publishRefuses()
     if (!setting.isEmpty())
         QVERIFY(query(host.document.get(), "PDFSettings()")->setProperty(setting, value));
     const QString path = fileName.isEmpty() ? QString() : m_folder.filePath(fileName);
-    QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", {path}).toBool(), false);
+    QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool(), false);
     QVERIFY(path.isEmpty() || !QFile::exists(path));
 }
 
 void TestPdfPublisher::onlyPrintableLayersArePainted()
 {
     HostFixture host;
-    call(host.page.get(), "SetSize(double,double)", {2.0, 1.0});
+    call(host.page.get(), "SetSize(double,double)", { 2.0, 1.0 });
     const AutomationHandle shown = host.createLayer(QStringLiteral("标记层"));
     const AutomationHandle hidden = host.createLayer(QStringLiteral("辅助层"));
     const AutomationHandle left = rectangle(shown.get(), 0.25, 0.75, 0.75, 0.25);
     call(query(query(left.get(), "Fill()").get(), "UniformColor()").get(),
-         "CMYKAssign(int,int,int,int)", {0, 0, 0, 100});
+        "CMYKAssign(int,int,int,int)", { 0, 0, 0, 100 });
     const AutomationHandle right = rectangle(hidden.get(), 1.25, 0.75, 1.75, 0.25);
     call(query(query(right.get(), "Fill()").get(), "UniformColor()").get(),
-         "CMYKAssign(int,int,int,int)", {0, 0, 0, 100});
-    call(hidden.get(), "SetPrintable(bool)", {false});
+        "CMYKAssign(int,int,int,int)", { 0, 0, 0, 100 });
+    call(hidden.get(), "SetPrintable(bool)", { false });
 
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -175,9 +168,9 @@ void TestPdfPublisher::onlyPrintableLayersArePainted()
     QCOMPARE(QColor(image.pixel(50, 50)).lightness(), 0);
     QCOMPARE(QColor(image.pixel(150, 50)).lightness(), 255);
     // y grows upwards on the page, downwards on the image.
-    call(hidden.get(), "SetPrintable(bool)", {true});
-    call(right.get(), "Stretch(double)", {0.5});
-    call(host.document.get(), "SetReferencePoint(enum)", {5});
+    call(hidden.get(), "SetPrintable(bool)", { true });
+    call(right.get(), "Stretch(double)", { 0.5 });
+    call(host.document.get(), "SetReferencePoint(enum)", { 5 });
     image.fill(Qt::white);
     painter.begin(&image);
     paintPrintableLayers(painter, *DrawingHost::instance().activeDocument()->activePage(), 100);
