@@ -1,8 +1,11 @@
 #include "recordedsession.h"
 
 RecordedSession::RecordedSession(const FakeDrawing &drawing, const QString &failingMember)
+    : RecordedSession(drawing.factory(kProgId), failingMember)
+{ }
+
+RecordedSession::RecordedSession(ApplicationFactory fake, const QString &failingMember)
 {
-    ApplicationFactory fake = drawing.factory(kProgId);
     if (!failingMember.isEmpty()) {
         fake = [fake, failingMember](const QString &progId) -> AutomationHandle {
             AutomationHandle application = fake(progId);

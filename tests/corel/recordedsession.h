@@ -16,6 +16,8 @@ class RecordedSession
 {
 public:
     explicit RecordedSession(const FakeDrawing &drawing, const QString &failingMember = {});
+    // The same over any factory (the embedded host's, for instance).
+    explicit RecordedSession(ApplicationFactory factory, const QString &failingMember = {});
     ~RecordedSession();
     RecordedSession(const RecordedSession &) = delete;
     RecordedSession &operator=(const RecordedSession &) = delete;

@@ -3,6 +3,7 @@
 #include "recordedsession.h"
 
 #include <cdrcontrol.h>
+#include <drawinghost.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +65,32 @@ void fillPage(FakeDrawing &drawing)
     drawing.printSettings->values.insert(QStringLiteral("ShowDialog()"), true);
 }
 
+// The same on the embedded host: marks, a traced cut layer and a crease line.
+void fillHostPage()
+{
+    DrawingHost::instance().reset();
+    DrawingHost::instance().setPrintDialogAnswer([](QPrinter &) { return false; });
+    CdrControl control(kProgId);
+    control.drawMarksHorizontal(0.33, 0.33, 0.33, 0.33, 0.35, 0.35, 0.04, 0, 0, 0, 100);
+    AutomationHandle application = createPlatformApplication(kProgId);
+    AutomationHandle document = application->querySubObject(QStringLiteral("ActiveDocument()"));
+    AutomationHandle page = document->querySubObject(QStringLiteral("ActivePage()"));
+    AutomationHandle layers = page->querySubObject(QStringLiteral("Layers()"));
+    AutomationHandle artwork = layers->querySubObject(QStringLiteral("Item(int)"), { 1 });
+    artwork->querySubObject(
+        QStringLiteral("CreateRectangle(double,double,double,double)"), { 2.0, 4.0, 4.0, 2.0 });
+    control.createCutBoundary();
+    AutomationHandle crease = page->querySubObject(
+        QStringLiteral("CreateLayer(QString)"), { QStringLiteral("压痕层") });
+    crease->querySubObject(
+        QStringLiteral("CreateLineSegment(double,double,double,double)"), { 1.0, 1.0, 3.0, 1.0 });
+}
+
+ApplicationFactory factoryFor(bool onHost, const FakeDrawing &drawing)
+{
+    return onHost ? ApplicationFactory(createPlatformApplication) : drawing.factory(kProgId);
+}
+
 int countCalls(const CallLog &log, const QString &member, const QVariant &argument)
 {
     int count = 0;
@@ -88,26 +115,31 @@ void TestFaultInjection::everyMissingObjectEndsCleanly_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("failing");
     QTest::addColumn<bool>("documentOpen");
+    QTest::addColumn<bool>("onHost");
     QTemporaryDir dir;
-    for (const auto &entry : operations()) {
-        // The members this operation queries when nothing fails.
-        FakeDrawing drawing(8.5, 11);
-        fillPage(drawing);
-        RecordedSession session(drawing);
-        CdrControl control(kProgId);
-        entry.second(control, dir.filePath(QStringLiteral("scratch.plt")));
-        QStringList members;
-        for (const RecordedCall &call : session.log->calls()) {
-            if (call.kind == RecordedCall::Kind::Query && !members.contains(call.member))
-                members << call.member;
+    for (const bool onHost : { false, true })
+        for (const auto &entry : operations()) {
+            // The members this operation queries when nothing fails.
+            FakeDrawing drawing(8.5, 11);
+            fillPage(drawing);
+            if (onHost)
+                fillHostPage();
+            RecordedSession session(factoryFor(onHost, drawing));
+            CdrControl control(kProgId);
+            entry.second(control, dir.filePath(QStringLiteral("scratch.plt")));
+            QStringList members;
+            for (const RecordedCall &call : session.log->calls()) {
+                if (call.kind == RecordedCall::Kind::Query && !members.contains(call.member))
+                    members << call.member;
+            }
+            for (const QString &member : qAsConst(members))
+                QTest::addRow("%s %s / %s", onHost ? "host" : "fake", qPrintable(entry.first),
+                    qPrintable(member))
+                    << entry.first << member << true << onHost;
+            // No document open, and none can be created.
+            QTest::addRow("%s %s / no document", onHost ? "host" : "fake", qPrintable(entry.first))
+                << entry.first << QStringLiteral("CreateDocument()") << false << onHost;
         }
-        for (const QString &member : qAsConst(members))
-            QTest::addRow("%s / %s", qPrintable(entry.first), qPrintable(member))
-                << entry.first << member << true;
-        // No document open, and none can be created.
-        QTest::addRow("%s / no document", qPrintable(entry.first))
-            << entry.first << QStringLiteral("CreateDocument()") << false;
-    }
 }
 
 void TestFaultInjection::everyMissingObjectEndsCleanly()
@@ -115,12 +147,18 @@ void TestFaultInjection::everyMissingObjectEndsCleanly()
     QFETCH(QString, operation);
     QFETCH(QString, failing);
     QFETCH(bool, documentOpen);
+    QFETCH(bool, onHost);
     QTemporaryDir dir;
     FakeDrawing drawing(8.5, 11);
     fillPage(drawing);
     if (!documentOpen)
         drawing.closeDocument();
-    RecordedSession session(drawing, failing);
+    if (onHost) {
+        fillHostPage();
+        if (!documentOpen)
+            DrawingHost::instance().reset();
+    }
+    RecordedSession session(factoryFor(onHost, drawing), failing);
     CdrControl control(kProgId);
     QVERIFY(control.connected);
 
