@@ -35,19 +35,19 @@ std::shared_ptr<HostLayer> HostPage::createLayer(const QString &name)
 
 ShapeList HostPage::selectableShapes() const
 {
-    ShapeList result;
-    for (const std::shared_ptr<HostLayer> &layer : m_layers) {
-        if (layer->isEditable())
-            result += layer->shapes();
-    }
-    return result;
+    return shapesOfLayers(&HostLayer::isEditable);
 }
 
 ShapeList HostPage::printableShapes() const
 {
+    return shapesOfLayers(&HostLayer::isPrintable);
+}
+
+ShapeList HostPage::shapesOfLayers(bool (HostLayer::*flag)() const) const
+{
     ShapeList result;
     for (const std::shared_ptr<HostLayer> &layer : m_layers) {
-        if (layer->isPrintable())
+        if (((*layer).*flag)())
             result += layer->shapes();
     }
     return result;

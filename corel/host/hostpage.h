@@ -31,6 +31,9 @@ public:
 private:
     friend class HostDocument;
 
+    // The shapes of the layers whose flag is set, in page order.
+    ShapeList shapesOfLayers(bool (HostLayer::*flag)() const) const;
+
     QSizeF m_size;
     QVector<std::shared_ptr<HostLayer>> m_layers;
     std::weak_ptr<HostDocument> m_document;

@@ -22,6 +22,27 @@ std::optional<QRectF> cornersArgument(const QVariantList &arguments)
     return corners;
 }
 
+QPainterPath lineBetween(const QRectF &ends)
+{
+    QPainterPath line(ends.topLeft());
+    line.lineTo(ends.bottomRight());
+    return line;
+}
+
+QPainterPath rectangleIn(const QRectF &corners)
+{
+    QPainterPath rectangle;
+    rectangle.addRect(corners.normalized());
+    return rectangle;
+}
+
+QPainterPath ellipseIn(const QRectF &corners)
+{
+    QPainterPath ellipse;
+    ellipse.addEllipse(corners.normalized());
+    return ellipse;
+}
+
 } // namespace
 
 LayerObject::LayerObject(const std::shared_ptr<HostLayer> &layer)
@@ -50,38 +71,20 @@ LayerObject::LayerObject(const std::shared_ptr<HostLayer> &layer)
         [this](const QVariantList &) { return QVariant(model()->isPrintable()); });
     addQuery(QStringLiteral("Shapes()"),
         [this](const QVariantList &) { return ShapeRangeObject::layerShapes(model()); });
+    // Ends x1, y1, x2, y2; the rectangle and the ellipse take left, top, right, bottom.
     addQuery(QStringLiteral("CreateLineSegment(double,double,double,double)"),
-        [this](const QVariantList &arguments) -> AutomationHandle {
-            const std::optional<QRectF> ends = cornersArgument(arguments);
-            if (!ends)
-                return nullptr;
-            QPainterPath line(ends->topLeft());
-            line.lineTo(ends->bottomRight());
-            return draw(line);
-        });
-    // Left, top, right, bottom.
+        [this](const QVariantList &arguments) { return draw(arguments, lineBetween); });
     addQuery(QStringLiteral("CreateRectangle(double,double,double,double)"),
-        [this](const QVariantList &arguments) -> AutomationHandle {
-            const std::optional<QRectF> corners = cornersArgument(arguments);
-            if (!corners)
-                return nullptr;
-            QPainterPath rectangle;
-            rectangle.addRect(corners->normalized());
-            return draw(rectangle);
-        });
+        [this](const QVariantList &arguments) { return draw(arguments, rectangleIn); });
     addQuery(QStringLiteral("CreateEllipse(double,double,double,double)"),
-        [this](const QVariantList &arguments) -> AutomationHandle {
-            const std::optional<QRectF> corners = cornersArgument(arguments);
-            if (!corners)
-                return nullptr;
-            QPainterPath ellipse;
-            ellipse.addEllipse(corners->normalized());
-            return draw(ellipse);
-        });
+        [this](const QVariantList &arguments) { return draw(arguments, ellipseIn); });
 }
 
-AutomationHandle LayerObject::draw(const QPainterPath &path)
+AutomationHandle LayerObject::draw(const QVariantList &arguments, PathFromCorners build)
 {
-    const std::shared_ptr<HostShape> shape = model()->addShape(path);
+    const std::optional<QRectF> corners = cornersArgument(arguments);
+    if (!corners)
+        return nullptr;
+    const std::shared_ptr<HostShape> shape = model()->addShape(build(*corners));
     return shape ? std::make_unique<ShapeObject>(shape) : nullptr;
 }

@@ -10,6 +10,8 @@ public:
     explicit LayerObject(const std::shared_ptr<HostLayer> &layer);
 
 private:
-    // The new shape on this layer as an object; null when the layer is locked.
-    AutomationHandle draw(const QPainterPath &path);
+    using PathFromCorners = QPainterPath (*)(const QRectF &corners);
+    // The new shape built from the four coordinates of the arguments; null when one is not
+    // a finite number or the layer is locked.
+    AutomationHandle draw(const QVariantList &arguments, PathFromCorners build);
 };

@@ -59,7 +59,12 @@ std::shared_ptr<HostShape> combineShapes(const ShapeList &shapes)
     QPainterPath combined;
     for (const std::shared_ptr<HostShape> &shape : targets)
         combined.addPath(shape->path());
-    const int index = layer->indexOf(first);
+    // The place of the first shape once the shapes below it on its layer are gone.
+    int index = layer->indexOf(first);
+    for (const std::shared_ptr<HostShape> &shape : targets) {
+        if (shape->layer() == layer && layer->indexOf(shape) < layer->indexOf(first))
+            --index;
+    }
     const ShapeStyle style = first->style();
     for (const std::shared_ptr<HostShape> &shape : targets) {
         if (const std::shared_ptr<HostLayer> owner = shape->layer())
