@@ -2,7 +2,7 @@
 
 #include "hostlayer.h"
 
-HostShape::HostShape(QPainterPath path, ShapeStyle style)
+HostShape::HostShape(QPainterPath path, const ShapeStyle &style)
     : m_path(std::move(path))
     , m_style(style)
 { }

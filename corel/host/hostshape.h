@@ -16,7 +16,7 @@ class HostDocument;
 class HostShape
 {
 public:
-    HostShape(QPainterPath path, ShapeStyle style);
+    HostShape(QPainterPath path, const ShapeStyle &style);
 
     const QPainterPath &path() const { return m_path; }
     void setPath(const QPainterPath &path) { m_path = path; }
