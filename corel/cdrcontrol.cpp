@@ -1,8 +1,8 @@
 #include "cdrcontrol.h"
 
 CdrControl::CdrControl(const QString &progId)
+    : m_application(createApplication(progId))
 {
-    m_application = createApplication(progId);
     if (!m_application)
         return;
     connected = true;

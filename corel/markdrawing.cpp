@@ -4,6 +4,8 @@
 #include "markgeometry.h"
 #include "operationframe.h"
 
+#include <algorithm>
+
 namespace {
 
 struct StrokeStyle
@@ -116,10 +118,11 @@ void CdrControl::drawMarks(MarkVariant variant, double top, double left, double 
     const QVector<QLineF> outline = variant == MarkVariant::Horizontal
         ? horizontalGuideOutline(layout)
         : verticalGuideOutline(layout);
-    for (const QLineF &segment : outline) {
-        if (!drawStroke(guideLayer.get(), segment, guideStyle))
-            return;
-    }
+    const bool outlineDrawn = std::all_of(outline.begin(), outline.end(), [&](const QLineF &line) {
+        return drawStroke(guideLayer.get(), line, guideStyle) != nullptr;
+    });
+    if (!outlineDrawn)
+        return;
     const AutomationHandle guideShapes = guideLayer->querySubObject(QStringLiteral("Shapes()"));
     const AutomationHandle guideAll
         = guideShapes ? guideShapes->querySubObject(QStringLiteral("All()")) : nullptr;
@@ -135,10 +138,13 @@ void CdrControl::drawMarks(MarkVariant variant, double top, double left, double 
         = frame.prepareLayer(m_markLayerName, markFound == OperationFrame::Search::Found);
     if (!markLayer)
         return;
-    for (const MarkStrokes &cross : registrationCrosses(layout)) {
-        if (!drawCross(m_application.get(), markLayer.get(), cross, markStyle))
-            return;
-    }
+    const QVector<MarkStrokes> crosses = registrationCrosses(layout);
+    const bool crossesDrawn
+        = std::all_of(crosses.begin(), crosses.end(), [&](const MarkStrokes &cross) {
+              return drawCross(m_application.get(), markLayer.get(), cross, markStyle);
+          });
+    if (!crossesDrawn)
+        return;
     markLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
 
     const AutomationHandle orientationLayer = frame.prepareLayer(

@@ -13,13 +13,12 @@ using PdfSetting = QPair<QString, QVariant>;
 // The PDF settings in the order they are assigned. Names are the drawing program's own.
 QList<PdfSetting> pdfSettings()
 {
-    const QString none;
     return {
         { QStringLiteral("PublishRange"), 0 },
-        { QStringLiteral("PageRange"), none },
+        { QStringLiteral("PageRange"), QString() },
         { QStringLiteral("Author"), QStringLiteral("Administrator") },
-        { QStringLiteral("Subject"), none },
-        { QStringLiteral("Keywords"), none },
+        { QStringLiteral("Subject"), QString() },
+        { QStringLiteral("Keywords"), QString() },
         { QStringLiteral("BitmapCompression"), 2 },
         { QStringLiteral("JPEGQualityFactor"), 10 },
         { QStringLiteral("TextAsCurves"), false },
@@ -57,15 +56,15 @@ QList<PdfSetting> pdfSettings()
         { QStringLiteral("ColorMode"), 3 },
         { QStringLiteral("UseColorProfile"), true },
         { QStringLiteral("ColorProfile"), 1 },
-        { QStringLiteral("EmbedFilename"), none },
+        { QStringLiteral("EmbedFilename"), QString() },
         { QStringLiteral("EmbedFile"), false },
         { QStringLiteral("JP2QualityFactor"), 10 },
         { QStringLiteral("TextExportMode"), 0 },
         { QStringLiteral("PrintPermissions"), 0 },
         { QStringLiteral("EditPermissions"), 0 },
         { QStringLiteral("ContentCopyingAllowed"), false },
-        { QStringLiteral("OpenPassword"), none },
-        { QStringLiteral("PermissionPassword"), none },
+        { QStringLiteral("OpenPassword"), QString() },
+        { QStringLiteral("PermissionPassword"), QString() },
         { QStringLiteral("EncryptType"), 0 },
         { QStringLiteral("OutputSpotColorsAs"), 0 },
         { QStringLiteral("OverprintBlackLimit"), 95 },

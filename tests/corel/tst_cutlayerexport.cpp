@@ -177,7 +177,7 @@ void TestCutLayerExport::creaseLayerExport()
 {
     QFETCH(bool, hasCrease);
     FakeDrawing drawing(8.5, 11);
-    const FakeNodePtr artwork = drawing.addLayer(QStringLiteral("图层 1"));
+    drawing.addLayer(QStringLiteral("图层 1"));
     if (hasCrease)
         drawing.addLayer(QStringLiteral("压痕层"));
     RecordedSession session(drawing);
