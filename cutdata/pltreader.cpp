@@ -2,6 +2,10 @@
 // Numbers are accumulated as they are read instead of being collected as text, with the
 // same result a base-10 conversion of the collected characters would give: a number
 // that does not convert (a lone "-", "1-2", or one beyond the int range) reads as 0.
+// Every coordinate is a whole number within the int range, so the fuzzy point test on
+// two of them is plain equality, and the reader compares them as ints. The segments of
+// the path under construction gather in a scratch buffer that keeps its capacity, and
+// each finished path gets a list of exactly its size.
 #include "pltreader.h"
 
 #include <QByteArray>
@@ -9,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -75,7 +80,7 @@ enum class State
 class PltReader
 {
 public:
-    void feed(char16_t unit);
+    void read(const char16_t *unit, const char16_t *end);
     CutPathList finish();
 
 private:
@@ -83,6 +88,7 @@ private:
     void lineTypeSeparator();
     void lineTypeEnd();
     void beginPath();
+    void storePath();
 
     State m_state = State::Command;
     bool m_penDown = false;
@@ -100,8 +106,10 @@ private:
     int m_lineTypeMode = 0;
     int m_lineTypeIndex = 0;
 
-    CutPath m_path;
-    QPointF m_lastEnd;
+    CutPath m_path; // the attribute snapshot; the segments are in m_segments
+    std::vector<QLineF> m_segments;
+    int m_lastEndX = 0;
+    int m_lastEndY = 0;
     bool m_noPathYet = true;
     CutPathList m_result;
 };
@@ -119,80 +127,87 @@ inline bool isDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-void PltReader::feed(char16_t c)
+void PltReader::read(const char16_t *unit, const char16_t *end)
 {
     // Only Latin-1 values count; anything beyond is a character like any other.
-    switch (m_state) {
-    case State::Command:
-        if (c == u'P')
-            m_state = State::AfterP;
-        else if (c == u'S')
-            m_state = State::AfterS;
-        else if (c == u'L')
-            m_state = State::AfterL;
-        break;
-    case State::AfterP:
-        if (c == u'A') {
-            m_state = State::X;
-        } else if (c == u'D') {
-            m_penDown = true;
-            m_state = State::X;
-        } else if (c == u'U') {
-            m_penDown = false;
-            m_state = State::X;
-        } else {
-            m_state = State::Command;
-        }
-        break;
-    case State::AfterS:
-        m_state = c == u'P' ? State::PenNumber : State::Command;
-        break;
-    case State::AfterL:
-        m_state = c == u'T' ? State::LineType : State::Command;
-        break;
-    case State::X:
-        if (isDigit(c)) {
-            m_xDigits.appendDigit(c - u'0');
-        } else if (c == u' ' || c == u',') {
-            if (!m_xDigits.isEmpty()) {
-                m_x = m_xDigits.take();
-                m_state = State::Y;
+    while (unit != end) {
+        const char16_t c = *unit++;
+        switch (m_state) {
+        case State::Command:
+            if (c == u'P')
+                m_state = State::AfterP;
+            else if (c == u'S')
+                m_state = State::AfterS;
+            else if (c == u'L')
+                m_state = State::AfterL;
+            break;
+        case State::AfterP:
+            if (c == u'A') {
+                m_state = State::X;
+            } else if (c == u'D') {
+                m_penDown = true;
+                m_state = State::X;
+            } else if (c == u'U') {
+                m_penDown = false;
+                m_state = State::X;
+            } else {
+                m_state = State::Command;
             }
-        } else if (c == u';') {
-            m_state = State::Command;
-        } else if (c == u'-') {
-            m_xDigits.appendMinus();
+            break;
+        case State::AfterS:
+            m_state = c == u'P' ? State::PenNumber : State::Command;
+            break;
+        case State::AfterL:
+            m_state = c == u'T' ? State::LineType : State::Command;
+            break;
+        case State::X:
+            if (isDigit(c)) {
+                m_xDigits.appendDigit(c - u'0');
+                while (unit != end && isDigit(*unit))
+                    m_xDigits.appendDigit(*unit++ - u'0');
+            } else if (c == u' ' || c == u',') {
+                if (!m_xDigits.isEmpty()) {
+                    m_x = m_xDigits.take();
+                    m_state = State::Y;
+                }
+            } else if (c == u';') {
+                m_state = State::Command;
+            } else if (c == u'-') {
+                m_xDigits.appendMinus();
+            }
+            break;
+        case State::Y:
+            if (isDigit(c)) {
+                m_yDigits.appendDigit(c - u'0');
+                while (unit != end && isDigit(*unit))
+                    m_yDigits.appendDigit(*unit++ - u'0');
+            } else if (c == u',') {
+                handlePair(false);
+                m_state = State::X;
+            } else if (c == u';') {
+                handlePair(true);
+                m_state = State::Command;
+            } else if (c == u'-') {
+                m_yDigits.appendMinus();
+            }
+            break;
+        case State::PenNumber:
+            if (isDigit(c)) {
+                m_penDigits.appendDigit(c - u'0');
+            } else if (c == u';') {
+                m_pen = m_penDigits.take();
+                m_state = State::Command;
+            }
+            break;
+        case State::LineType:
+            if (isDigit(c) || c == u'-' || c == u'.')
+                m_lineTypeChars.append(static_cast<char>(c));
+            else if (c == u' ' || c == u',')
+                lineTypeSeparator();
+            else if (c == u';')
+                lineTypeEnd();
+            break;
         }
-        break;
-    case State::Y:
-        if (isDigit(c)) {
-            m_yDigits.appendDigit(c - u'0');
-        } else if (c == u',') {
-            handlePair(false);
-            m_state = State::X;
-        } else if (c == u';') {
-            handlePair(true);
-            m_state = State::Command;
-        } else if (c == u'-') {
-            m_yDigits.appendMinus();
-        }
-        break;
-    case State::PenNumber:
-        if (isDigit(c)) {
-            m_penDigits.appendDigit(c - u'0');
-        } else if (c == u';') {
-            m_pen = m_penDigits.take();
-            m_state = State::Command;
-        }
-        break;
-    case State::LineType:
-        if (isDigit(c) || c == u'-' || c == u'.')
-            m_lineTypeChars.append(static_cast<char>(c));
-        else if (c == u' ' || c == u',')
-            lineTypeSeparator();
-        else if (c == u';')
-            lineTypeEnd();
-        break;
     }
 }
 
@@ -231,30 +246,38 @@ void PltReader::handlePair(bool lastPair)
 {
     const int y = m_yDigits.take();
     if (m_penDown) {
-        const QLineF segment(m_posX, m_posY, m_x, y);
-        bool newPath = m_noPathYet || !pointsEqual(segment.p1(), m_lastEnd);
+        bool newPath = m_noPathYet || m_posX != m_lastEndX || m_posY != m_lastEndY;
         // A closed path ends with the last pair of its instruction: whatever follows,
         // even from the same point, is a contour of its own.
-        if (!newPath && lastPair && !m_path.segments.isEmpty()
-            && pointsEqual(m_lastEnd, m_path.segments.first().p1()))
+        if (!newPath && lastPair && !m_segments.empty() && m_lastEndX == m_segments.front().x1()
+            && m_lastEndY == m_segments.front().y1())
             newPath = true;
         if (newPath)
             beginPath();
-        m_path.segments.append(segment);
-        m_lastEnd = segment.p2();
+        m_segments.emplace_back(m_posX, m_posY, m_x, y);
+        m_lastEndX = m_x;
+        m_lastEndY = y;
     }
     m_posX = m_x;
     m_posY = y;
 }
 
+void PltReader::storePath()
+{
+    m_path.segments.reserve(int(m_segments.size()));
+    for (const QLineF &segment : m_segments)
+        m_path.segments.append(segment);
+    m_result.append(std::move(m_path));
+    m_path = CutPath();
+    m_segments.clear();
+}
+
 void PltReader::beginPath()
 {
-    if (m_noPathYet) {
+    if (m_noPathYet)
         m_noPathYet = false;
-    } else {
-        m_result.append(std::move(m_path));
-        m_path = CutPath();
-    }
+    else
+        storePath();
     m_path.pen = m_pen;
     m_path.lineType = m_lineType;
     m_path.patternLength = m_patternLength;
@@ -263,8 +286,8 @@ void PltReader::beginPath()
 
 CutPathList PltReader::finish()
 {
-    if (!m_path.segments.isEmpty())
-        m_result.append(std::move(m_path));
+    if (!m_segments.empty())
+        storePath();
     return std::move(m_result);
 }
 
@@ -274,8 +297,6 @@ CutPathList readPlt(const QString &text)
 {
     PltReader reader;
     const char16_t *unit = reinterpret_cast<const char16_t *>(text.utf16());
-    const char16_t *end = unit + text.size();
-    for (; unit != end; ++unit)
-        reader.feed(*unit);
+    reader.read(unit, unit + text.size());
     return reader.finish();
 }
