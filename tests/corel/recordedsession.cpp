@@ -51,3 +51,15 @@ QStringList restoreAndFrameEndLines(const QString &layer)
         QStringLiteral("Find(QString)[%1] Activate()").arg(layer) }
     + frameEndLines();
 }
+
+QStringList frameStartLines(OperationFrame::ActiveLayer activeLayer)
+{
+    QStringList lines{ QStringLiteral("app SetOptimization(bool) true"),
+        QStringLiteral("app ActiveDocument() -> object"),
+        QStringLiteral("ActiveDocument() ActivePage() -> object") };
+    if (activeLayer != OperationFrame::ActiveLayer::Ignore)
+        lines << QStringLiteral("ActiveDocument() ActiveLayer() -> object");
+    if (activeLayer == OperationFrame::ActiveLayer::Restore)
+        lines << QStringLiteral("ActiveLayer() Name()");
+    return lines;
+}

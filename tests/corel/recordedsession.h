@@ -3,6 +3,7 @@
 #include "fakedrawing.h"
 
 #include <calllog.h>
+#include <operationframe.h>
 #include <recordingobject.h>
 
 #include <QStringList>
@@ -32,6 +33,8 @@ public:
     std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
 };
 
+// The calls that open an operation, with or without asking for the active layer.
+QStringList frameStartLines(OperationFrame::ActiveLayer activeLayer);
 // The calls that close every operation.
 QStringList frameEndLines();
 // The same, after the remembered layer is found and activated again.

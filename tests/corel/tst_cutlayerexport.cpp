@@ -214,12 +214,8 @@ void TestCutLayerExport::blankCutExportsTheSelectableShapes()
 
     control.exportForBlankCut(m_scratch);
     const QStringList lines = session.lines();
-    const QStringList expected = QStringList {
-        QStringLiteral("app SetOptimization(bool) true"),
-        QStringLiteral("app ActiveDocument() -> object"),
-        QStringLiteral("ActiveDocument() ActivePage() -> object"),
-        QStringLiteral("ActiveDocument() ActiveLayer() -> object"),
-        QStringLiteral("ActivePage() Layers() -> object"),
+    const QStringList expected = frameStartLines(OperationFrame::ActiveLayer::Query) + QStringList {
+QStringLiteral("ActivePage() Layers() -> object"),
         QStringLiteral("Layers() Count()"),
         QStringLiteral("Layers() Item(int) 1 -> object"),
         QStringLiteral("Item(int)[1] Printable()"),

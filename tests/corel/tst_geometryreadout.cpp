@@ -92,12 +92,8 @@ void TestGeometryReadout::markReadoutCallOrder()
     CdrControl control(kProgId);
 
     QCOMPARE(control.readMarkCentres(), (QVector<QPoint>{ { 1016, 1016 } }));
-    const QStringList expected = QStringList{
-        QStringLiteral("app SetOptimization(bool) true"),
-        QStringLiteral("app ActiveDocument() -> object"),
-        QStringLiteral("ActiveDocument() ActivePage() -> object"),
-        QStringLiteral("ActiveDocument() ActiveLayer() -> object"),
-        QStringLiteral("ActiveLayer() Name()"),
+    const QStringList expected = frameStartLines(OperationFrame::ActiveLayer::Restore)
+        + QStringList{
         QStringLiteral("ActivePage() SizeHeight()"),
         QStringLiteral("ActivePage() Layers() -> object"),
         QStringLiteral("Layers() Count()"),

@@ -126,13 +126,9 @@ void TestPrintPreparation::layersArePreparedInOrder()
     CdrControl control(kProgId);
 
     control.preparePrint();
-    QStringList expected{
-        QStringLiteral("app SetOptimization(bool) true"),
-        QStringLiteral("app ActiveDocument() -> object"),
-        QStringLiteral("ActiveDocument() ActivePage() -> object"),
-        QStringLiteral("ActivePage() Layers() -> object"),
-        QStringLiteral("Layers() Count()"),
-    };
+    QStringList expected = frameStartLines(OperationFrame::ActiveLayer::Ignore);
+    expected << QStringLiteral("ActivePage() Layers() -> object")
+             << QStringLiteral("Layers() Count()");
     // Guide found at 2, crease absent after all 4, cut found at 3.
     for (int index : { 1, 2, 1, 2, 3, 4, 1, 2, 3 })
         expected << QStringLiteral("Layers() Item(int) %1 -> object").arg(index)
