@@ -37,7 +37,8 @@ struct WriteResult
     std::string message; // the cause of a failure in one line; empty on success
 };
 
-// Every cutter the system knows of, in enumeration order, with whether it can be opened.
+// Every cutter the system knows of, in enumeration order (registry order on Windows, bus and
+// port order on Linux), with whether it can be opened.
 std::vector<Cutter> findCutters();
 
 // Whether the cutter with this id is attached and can be opened now.

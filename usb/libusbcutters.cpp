@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace cutterport {
 namespace {
@@ -92,6 +94,15 @@ std::string portPath(libusb_device *device)
         path += std::to_string(ports[i]);
     }
     return path;
+}
+
+std::vector<uint8_t> topologyKey(libusb_device *device)
+{
+    uint8_t ports[8];
+    const int count = libusb_get_port_numbers(device, ports, sizeof ports);
+    std::vector<uint8_t> key{ libusb_get_bus_number(device) };
+    key.insert(key.end(), ports, ports + std::max(count, 0));
+    return key;
 }
 
 void appendUtf8(std::string &text, char32_t code)
@@ -182,15 +193,21 @@ Candidate inspect(libusb_device *device)
     return candidate;
 }
 
-// Looks at the cutters in enumeration order until `stop` says so; returns the candidate it
+// Looks at the cutters in bus and port order until `stop` says so; returns the candidate it
 // stopped at (with its handle still open) or nothing.
 template <typename Stop> std::optional<Candidate> findCutter(libusb_context *context, Stop stop)
 {
     const DeviceList devices(context);
+    // libusb's own list order follows the history of plug events; bus and port order is
+    // stable, so "the first cutter" is the same one from call to call.
+    std::vector<std::pair<std::vector<uint8_t>, libusb_device *>> cutters;
     for (libusb_device *device : devices) {
-        if (!isCutter(device))
-            continue;
-        Candidate candidate = inspect(device);
+        if (isCutter(device))
+            cutters.emplace_back(topologyKey(device), device);
+    }
+    std::sort(cutters.begin(), cutters.end());
+    for (const auto &entry : cutters) {
+        Candidate candidate = inspect(entry.second);
         if (stop(candidate))
             return candidate; // an open handle keeps its device alive past the list
     }

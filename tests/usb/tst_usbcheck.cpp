@@ -1,0 +1,108 @@
+// Cutter discovery against emulated cutters: ids, order, filtering and presence.
+#include "usbcheck.h"
+#include "usbtestbed.h"
+
+#include <QtTest>
+
+using Specs = QVector<EmulatedCutter::Spec>;
+Q_DECLARE_METATYPE(Specs)
+
+namespace {
+
+EmulatedCutter::Spec cutter(const QString &port, const QString &serial = {})
+{
+    EmulatedCutter::Spec spec;
+    spec.port = port;
+    spec.serial = serial;
+    return spec;
+}
+
+} // namespace
+
+class TestUsbCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(UsbTestbed::preloadActive(), "run under the umockdev preload"); }
+    void init() { testbed = std::make_unique<UsbTestbed>(); }
+    void cleanup() { testbed.reset(); }
+
+    void listCutters_data()
+    {
+        QTest::addColumn<Specs>("devices");
+        QTest::addColumn<QStringList>("ids");
+
+        EmulatedCutter::Spec other = cutter(QStringLiteral("3"));
+        other.productId = 0x5740; // same vendor, another product
+
+        QTest::newRow("none") << Specs{} << QStringList{};
+        QTest::newRow("serial number")
+            << Specs{ cutter(QStringLiteral("3"), QStringLiteral("SN0001")) }
+            << QStringList{ QStringLiteral("SN0001") };
+        QTest::newRow("no serial: port path")
+            << Specs{ cutter(QStringLiteral("3")) } << QStringList{ QStringLiteral("1-3") };
+        QTest::newRow("behind a hub")
+            << Specs{ cutter(QStringLiteral("2.4")) } << QStringList{ QStringLiteral("1-2.4") };
+        QTest::newRow("two, in enumeration order") << Specs{
+            cutter(QStringLiteral("3"), QStringLiteral("SN0001")), cutter(QStringLiteral("4"))
+        } << QStringList{ QStringLiteral("SN0001"), QStringLiteral("1-4") };
+        QTest::newRow("unrelated device ignored")
+            << Specs{ other, cutter(QStringLiteral("4"), QStringLiteral("B7")) }
+            << QStringList{ QStringLiteral("B7") };
+    }
+
+    void listCutters()
+    {
+        QFETCH(Specs, devices);
+        QFETCH(QStringList, ids);
+        for (const EmulatedCutter::Spec &spec : devices)
+            testbed->plug(spec);
+
+        UsbCheck check;
+        QCOMPARE(check.listCutters(), ids);
+        for (const QString &id : ids)
+            QVERIFY2(check.isCutterPresent(id), qPrintable(id));
+    }
+
+    void unpluggedCutterIsGoneAndNewOneAppended()
+    {
+        EmulatedCutter *first
+            = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+        testbed->plug(cutter(QStringLiteral("4")));
+        UsbCheck check;
+        QCOMPARE(
+            check.listCutters(), (QStringList{ QStringLiteral("SN0001"), QStringLiteral("1-4") }));
+
+        testbed->unplug(first);
+        QVERIFY(!check.isCutterPresent(QStringLiteral("SN0001")));
+        QVERIFY(check.isCutterPresent(QStringLiteral("1-4")));
+        QCOMPARE(check.listCutters(), QStringList{ QStringLiteral("1-4") });
+
+        testbed->plug(cutter(QStringLiteral("5"), QStringLiteral("SN0002")));
+        QCOMPARE(
+            check.listCutters(), (QStringList{ QStringLiteral("1-4"), QStringLiteral("SN0002") }));
+    }
+
+    void unknownIdsAreNotPresent_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("other serial") << QStringLiteral("SN0002");
+        QTest::newRow("free port") << QStringLiteral("1-9");
+        QTest::newRow("port path of a cutter with a serial") << QStringLiteral("1-3");
+    }
+
+    void unknownIdsAreNotPresent()
+    {
+        QFETCH(QString, id);
+        testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+        QVERIFY(!UsbCheck().isCutterPresent(id));
+    }
+
+private:
+    std::unique_ptr<UsbTestbed> testbed;
+};
+
+QTEST_GUILESS_MAIN(TestUsbCheck)
+#include "tst_usbcheck.moc"

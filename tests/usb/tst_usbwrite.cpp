@@ -1,0 +1,250 @@
+// The transfer worker against emulated cutters, run as the send command runs it: moved to a
+// thread of its own, with both objects deleted once the thread has finished.
+#include "usbtestbed.h"
+#include "usbwrite.h"
+
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+EmulatedCutter::Spec cutter(const QString &port, const QString &serial = {})
+{
+    EmulatedCutter::Spec spec;
+    spec.port = port;
+    spec.serial = serial;
+    return spec;
+}
+
+// A job-like ASCII text of exactly `size` bytes whose content depends on `seed`, so that two
+// jobs can be told apart byte by byte.
+QString jobText(int size, int seed)
+{
+    QByteArray text("IN;");
+    text.reserve(size + 32);
+    for (int i = 0; text.size() < size; ++i)
+        text += "PD" + QByteArray::number(i * 7 + seed) + ',' + QByteArray::number(seed) + ';';
+    text.truncate(size);
+    return QString::fromLatin1(text);
+}
+
+// One send, as the window does it.
+class SendRun
+{
+public:
+    SendRun(const QString &deviceId, const QString &job)
+    {
+        m_thread = new QThread;
+        auto *worker = new UsbWrite;
+        worker->deviceId = deviceId;
+        worker->jobText = job;
+        worker->moveToThread(m_thread);
+        QObject::connect(m_thread, &QThread::started, worker, &UsbWrite::WriteUsb);
+        QObject::connect(worker, &UsbWrite::done, m_thread, &QThread::quit);
+        QObject::connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
+        QObject::connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+
+        auto state = m_state;
+        QObject::connect(
+            worker, &UsbWrite::done, worker,
+            [state, worker] {
+                state->result = worker->result();
+                state->done = true;
+            },
+            Qt::DirectConnection);
+        QObject::connect(worker, &QObject::destroyed, [state] { state->workerDeleted = true; });
+        QObject::connect(m_thread, &QObject::destroyed, [state] { state->threadDeleted = true; });
+    }
+
+    void start() { m_thread->start(); }
+    bool finished() const { return m_state->workerDeleted && m_state->threadDeleted; }
+    bool done() const { return m_state->done; }
+    const cutterport::WriteResult &result() const { return m_state->result; }
+
+private:
+    struct State
+    {
+        std::atomic<bool> done{ false };
+        std::atomic<bool> workerDeleted{ false };
+        std::atomic<bool> threadDeleted{ false };
+        cutterport::WriteResult result;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    QThread *m_thread = nullptr;
+};
+
+} // namespace
+
+class TestUsbWrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(UsbTestbed::preloadActive(), "run under the umockdev preload"); }
+    void init() { testbed = std::make_unique<UsbTestbed>(); }
+    void cleanup() { testbed.reset(); }
+
+    void writesTheJobBytes_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<bool>("interruptEndpoint");
+        QTest::addColumn<bool>("kernelDriver");
+
+        QTest::newRow("10,000 ASCII bytes, bulk OUT") << jobText(10000, 1) << false << false;
+        QTest::newRow("interrupt OUT after an IN endpoint") << jobText(10000, 2) << true << false;
+        QTest::newRow("kernel driver bound") << jobText(10000, 3) << false << true;
+        QTest::newRow("non-ASCII text as UTF-8")
+            << QStringLiteral("IN;LB切割层\x03;PU0,0;") << false << false;
+        QTest::newRow("empty job") << QString() << false << false;
+    }
+
+    void writesTheJobBytes()
+    {
+        QFETCH(QString, job);
+        QFETCH(bool, interruptEndpoint);
+        QFETCH(bool, kernelDriver);
+        EmulatedCutter::Spec spec = cutter(QStringLiteral("3"), QStringLiteral("SN0001"));
+        spec.endpoint = interruptEndpoint ? EmulatedCutter::OutEndpoint::Interrupt
+                                          : EmulatedCutter::OutEndpoint::Bulk;
+        spec.kernelDriverBound = kernelDriver;
+        EmulatedCutter *device = testbed->plug(spec);
+
+        SendRun run(QStringLiteral("SN0001"), job);
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+
+        const QByteArray bytes = job.toUtf8();
+        QVERIFY(run.done());
+        QCOMPARE(int(run.result().status), int(cutterport::Status::Ok));
+        QCOMPARE(run.result().bytesWritten, std::size_t(bytes.size()));
+        QCOMPARE(device->received(), bytes);
+        QVERIFY(!device->interfaceClaimed());
+        QCOMPARE(device->kernelDriverBound(), kernelDriver); // detached, then given back
+    }
+
+    void largeJobGoesOutInPiecesOfAtMostOneMebibyte()
+    {
+        EmulatedCutter *device = testbed->plug(cutter(QStringLiteral("3")));
+        const QString job = jobText(40000000, 4);
+
+        SendRun run(QStringLiteral("1-3"), job);
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+
+        QCOMPARE(int(run.result().status), int(cutterport::Status::Ok));
+        QVERIFY(device->received() == job.toLatin1());
+        const QVector<int> pieces = device->outUrbSizes();
+        QCOMPARE(pieces.size(), (40000000 + (1 << 20) - 1) >> 20);
+        for (int piece : pieces)
+            QVERIFY(piece <= 1 << 20);
+    }
+
+    void noCutterStillEndsTheThread_data()
+    {
+        QTest::addColumn<QString>("deviceId");
+        QTest::newRow("empty id") << QString();
+        QTest::newRow("stale id") << QStringLiteral("SN0009");
+        QTest::newRow("unplugged cutter") << QStringLiteral("SN0002");
+    }
+
+    void noCutterStillEndsTheThread()
+    {
+        QFETCH(QString, deviceId);
+        EmulatedCutter *attached
+            = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+        testbed->unplug(testbed->plug(cutter(QStringLiteral("4"), QStringLiteral("SN0002"))));
+
+        // Repeated sends with no cutter must leave nothing behind.
+        for (int i = 0; i < 3; ++i) {
+            SendRun run(deviceId, jobText(100, i));
+            run.start();
+            QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+            QVERIFY(run.done());
+            QCOMPARE(int(run.result().status), int(cutterport::Status::NotAttached));
+            QCOMPARE(run.result().bytesWritten, std::size_t(0));
+        }
+        QVERIFY(attached->received().isEmpty());
+    }
+
+    void twoJobsToOneCutterDoNotMix()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+        const QString first = jobText(5 << 19, 1); // two and a half pieces each
+        const QString second = jobText(5 << 19, 2);
+
+        device->holdTransfers();
+        SendRun one(QStringLiteral("SN0001"), first);
+        one.start();
+        QVERIFY(device->waitForHeldTransfer());
+        SendRun two(QStringLiteral("SN0001"), second);
+        two.start();
+        device->releaseTransfers();
+        QTRY_VERIFY_WITH_TIMEOUT(one.finished() && two.finished(), kWaitMs);
+
+        QCOMPARE(int(one.result().status), int(cutterport::Status::Ok));
+        QCOMPARE(int(two.result().status), int(cutterport::Status::Ok));
+        QVERIFY(device->received() == first.toLatin1() + second.toLatin1());
+    }
+
+    void orderIsFixedWhenTheWorkerIsHandedToItsThread()
+    {
+        EmulatedCutter *device = testbed->plug(cutter(QStringLiteral("3")));
+        const QString first = jobText(3 << 19, 1);
+        const QString second = jobText(3 << 19, 2);
+
+        SendRun one(QStringLiteral("1-3"), first);
+        SendRun two(QStringLiteral("1-3"), second);
+        two.start(); // the second worker's thread runs first, yet waits for its turn
+        one.start();
+        QTRY_VERIFY_WITH_TIMEOUT(one.finished() && two.finished(), kWaitMs);
+        QVERIFY(device->received() == first.toLatin1() + second.toLatin1());
+    }
+
+    void differentCuttersDoNotWaitForEachOther()
+    {
+        EmulatedCutter *busy = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+        EmulatedCutter *idle = testbed->plug(cutter(QStringLiteral("4"), QStringLiteral("SN0002")));
+        busy->holdTransfers();
+        SendRun one(QStringLiteral("SN0001"), jobText(1000, 1));
+        one.start();
+        QVERIFY(busy->waitForHeldTransfer());
+
+        SendRun two(QStringLiteral("SN0002"), jobText(1000, 2));
+        two.start();
+        QTRY_VERIFY_WITH_TIMEOUT(two.finished(), kWaitMs);
+        QCOMPARE(idle->received(), jobText(1000, 2).toLatin1());
+        QVERIFY(!one.finished());
+
+        busy->releaseTransfers();
+        QTRY_VERIFY_WITH_TIMEOUT(one.finished(), kWaitMs);
+        QCOMPARE(busy->received(), jobText(1000, 1).toLatin1());
+    }
+
+    void unplugDuringTransferEndsWithAnError()
+    {
+        EmulatedCutter *device = testbed->plug(cutter(QStringLiteral("3")));
+        device->holdTransfers();
+        SendRun run(QStringLiteral("1-3"), jobText(3 << 20, 5));
+        run.start();
+        QVERIFY(device->waitForHeldTransfer());
+
+        testbed->unplug(device);
+        QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+        QVERIFY(run.done());
+        QCOMPARE(int(run.result().status), int(cutterport::Status::Failed));
+        QVERIFY(run.result().bytesWritten < std::size_t(3 << 20));
+        QVERIFY(!run.result().message.empty());
+    }
+
+private:
+    std::unique_ptr<UsbTestbed> testbed;
+};
+
+QTEST_GUILESS_MAIN(TestUsbWrite)
+#include "tst_usbwrite.moc"

@@ -1,0 +1,140 @@
+#include <umockdev.h> // before Qt: GLib's headers use the word "signals"
+
+#include "usbtestbed.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdlib>
+
+namespace {
+
+const char kRootHub[] = "/devices/pci0000:00/0000:00:14.0/usb1";
+// A USB 2.0 hub: device, configuration, interface and its status-change endpoint.
+const char kHubDescriptors[] = "12010002090001406b1d020000000000000109021900010100e000"
+                               "0904000001090000000705810304000c";
+
+QString devNodeName(int deviceNumber)
+{
+    return QStringLiteral("bus/usb/001/%1").arg(deviceNumber, 3, 10, QLatin1Char('0'));
+}
+
+QString deviceRecord(const QString &sysPath, int deviceNumber, unsigned short vendor,
+    unsigned short product, const QByteArray &descriptors)
+{
+    const QString number = QString::number(deviceNumber);
+    return QStringLiteral("P: %1\n"
+                          "N: %2\n"
+                          "E: SUBSYSTEM=usb\n"
+                          "E: DEVTYPE=usb_device\n"
+                          "E: DEVNAME=/dev/%2\n"
+                          "E: BUSNUM=001\n"
+                          "E: DEVNUM=%3\n"
+                          "E: PRODUCT=%4/%5/100\n"
+                          "A: idVendor=%6\\n\n"
+                          "A: idProduct=%7\\n\n"
+                          "A: busnum=1\\n\n"
+                          "A: devnum=%8\\n\n"
+                          "A: speed=480\\n\n"
+                          "A: bConfigurationValue=1\\n\n"
+                          "H: descriptors=%9\n")
+        .arg(sysPath, devNodeName(deviceNumber),
+            QStringLiteral("%1").arg(deviceNumber, 3, 10, QLatin1Char('0')),
+            QString::number(vendor, 16), QString::number(product, 16),
+            QStringLiteral("%1").arg(vendor, 4, 16, QLatin1Char('0')),
+            QStringLiteral("%1").arg(product, 4, 16, QLatin1Char('0')), number,
+            QString::fromLatin1(descriptors.toHex()));
+}
+
+void addRecord(UMockdevTestbed *testbed, const QString &record)
+{
+    GError *error = nullptr;
+    if (!umockdev_testbed_add_from_string(testbed, record.toUtf8().constData(), &error)) {
+        qFatal("umockdev: cannot add a device: %s", error ? error->message : "?");
+    }
+}
+
+} // namespace
+
+UsbTestbed::UsbTestbed()
+    : m_testbed(umockdev_testbed_new())
+    , m_rootHubPath(kRootHub)
+{
+    addRecord(m_testbed,
+        deviceRecord(m_rootHubPath, nextDeviceNumber(), 0x1d6b, 0x0002,
+            QByteArray::fromHex(kHubDescriptors)));
+}
+
+UsbTestbed::~UsbTestbed()
+{
+    g_object_unref(m_testbed);
+}
+
+bool UsbTestbed::preloadActive()
+{
+    return QByteArray(std::getenv("LD_PRELOAD")).contains("libumockdev-preload");
+}
+
+QString UsbTestbed::ensureHub(const QString &port)
+{
+    const int dot = port.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return m_rootHubPath;
+    const QString hubPort = port.left(dot);
+    const auto found = m_hubs.find(hubPort);
+    if (found != m_hubs.end())
+        return found->second;
+    const QString hubPath = ensureHub(hubPort) + QStringLiteral("/1-") + hubPort;
+    addRecord(m_testbed,
+        deviceRecord(
+            hubPath, nextDeviceNumber(), 0x1d6b, 0x0002, QByteArray::fromHex(kHubDescriptors)));
+    m_hubs[hubPort] = hubPath;
+    return hubPath;
+}
+
+EmulatedCutter *UsbTestbed::plug(const EmulatedCutter::Spec &spec)
+{
+    Plugged plugged;
+    plugged.cutter = std::make_unique<EmulatedCutter>(spec);
+    plugged.sysPath = ensureHub(spec.port) + QStringLiteral("/1-") + spec.port;
+    const int deviceNumber = nextDeviceNumber();
+    plugged.devNode = QStringLiteral("/dev/") + devNodeName(deviceNumber);
+
+    // The handler must be in place before the "add" uevent, or libusb may open a plain file.
+    GError *error = nullptr;
+    if (!umockdev_testbed_attach_ioctl(
+            m_testbed, plugged.devNode.toUtf8().constData(), plugged.cutter->handler(), &error)) {
+        qFatal("umockdev: cannot attach the ioctl handler: %s", error ? error->message : "?");
+    }
+    addRecord(m_testbed,
+        deviceRecord(
+            plugged.sysPath, deviceNumber, 0x0483, spec.productId, plugged.cutter->descriptors()));
+    m_plugged.push_back(std::move(plugged));
+    return m_plugged.back().cutter.get();
+}
+
+void UsbTestbed::unplug(EmulatedCutter *cutter)
+{
+    for (const Plugged &plugged : m_plugged) {
+        if (plugged.cutter.get() != cutter)
+            continue;
+        cutter->disconnect();
+        const QByteArray sysPath = (QStringLiteral("/sys") + plugged.sysPath).toUtf8();
+        umockdev_testbed_uevent(m_testbed, sysPath.constData(), "remove");
+        umockdev_testbed_remove_device(m_testbed, sysPath.constData());
+        return;
+    }
+}
+
+QString UsbTestbed::deviceNodeFile(const EmulatedCutter *cutter) const
+{
+    for (const Plugged &plugged : m_plugged) {
+        if (plugged.cutter.get() == cutter) {
+            char *root = umockdev_testbed_get_root_dir(m_testbed);
+            const QString file = QString::fromUtf8(root) + plugged.devNode;
+            g_free(root);
+            return file;
+        }
+    }
+    return {};
+}

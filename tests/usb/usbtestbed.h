@@ -1,0 +1,48 @@
+#pragma once
+
+#include "emulatedcutter.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+typedef struct _UMockdevTestbed UMockdevTestbed;
+
+// A umockdev testbed holding one USB bus with a root hub, the hubs that port paths need and
+// the emulated devices. Create it before any libusb context and destroy it after the last
+// one has exited: libusb's udev monitor is process-wide. Needs the umockdev preload.
+class UsbTestbed
+{
+public:
+    UsbTestbed();
+    ~UsbTestbed();
+    UsbTestbed(const UsbTestbed &) = delete;
+    UsbTestbed &operator=(const UsbTestbed &) = delete;
+
+    static bool preloadActive();
+
+    // Plugs a device in (with an "add" uevent) and returns its emulation.
+    EmulatedCutter *plug(const EmulatedCutter::Spec &spec);
+    // Unplugs it: a "remove" uevent, then the device leaves the tree.
+    void unplug(EmulatedCutter *cutter);
+    // The /dev node of a plugged device inside the testbed, for permission tests.
+    QString deviceNodeFile(const EmulatedCutter *cutter) const;
+
+private:
+    struct Plugged
+    {
+        std::unique_ptr<EmulatedCutter> cutter;
+        QString sysPath;
+        QString devNode; // "/dev/bus/usb/001/005"
+    };
+
+    QString ensureHub(const QString &port);
+    int nextDeviceNumber() { return ++m_lastDeviceNumber; }
+
+    UMockdevTestbed *m_testbed = nullptr;
+    QString m_rootHubPath;
+    std::map<QString, QString> m_hubs; // port path -> sysfs path
+    std::vector<Plugged> m_plugged;
+    int m_lastDeviceNumber = 0;
+};
