@@ -3,6 +3,8 @@
 #include "ui_pluginmw.h"
 
 #include "cdrcontrol.h"
+#include "cutjobpipeline.h"
+#include "cuttertransfer.h"
 #include "cutterwatcher.h"
 #include "devicechangemessage.h"
 #include "settingsstore.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QSaveFile>
 #include <QScreen>
 
 // Resources compiled into this static library are kept only when something refers to them.
@@ -37,6 +40,8 @@ PluginMW::Services withDefaults(PluginMW::Services services)
             = [](const QString &progId) { return std::make_unique<CdrControl>(progId); };
     if (!services.dialogs)
         services.dialogs = std::make_shared<WidgetDialogs>();
+    if (!services.transfer)
+        services.transfer = startCutterTransfer;
     return services;
 }
 
@@ -162,17 +167,99 @@ void PluginMW::runCommand(QPushButton *button, CommandWork work)
     button->setEnabled(true);
 }
 
-// The commands' work is added command by command; until then a connected command ends
-// without touching the document.
-void PluginMW::generateMarkWork(CdrControl &) { }
+void PluginMW::generateMarkWork(CdrControl &control)
+{
+    const double top = ui->topDspbx->value() / mmPerInch;
+    const double left = ui->leftDspbx->value() / mmPerInch;
+    const double right = ui->rightDspbx->value() / mmPerInch;
+    const double bottom = ui->bottomDspbx->value() / mmPerInch;
+    const double markWidth = ui->markWidthDspbx->value() / mmPerInch;
+    const double markHeight = ui->markHeightDspbx->value() / mmPerInch;
+    const double markWeight = ui->markWeightDspbx->value() / mmPerInch;
+    // Registration marks print in pure black.
+    if (ui->horizontalMark->isChecked())
+        control.drawMarksHorizontal(
+            top, left, right, bottom, markWidth, markHeight, markWeight, 0, 0, 0, 100);
+    else
+        control.drawMarksVertical(
+            top, left, right, bottom, markWidth, markHeight, markWeight, 0, 0, 0, 100);
+}
 
-void PluginMW::generateBoundaryWork(CdrControl &) { }
+void PluginMW::generateBoundaryWork(CdrControl &control)
+{
+    if (ui->createEdge->isChecked())
+        control.createCutBoundary();
+    else
+        control.addCutLayer();
+}
 
-void PluginMW::printOutWork(CdrControl &) { }
+void PluginMW::printOutWork(CdrControl &control)
+{
+    if (!ui->publishToPDF->isChecked()) {
+        control.preparePrint();
+        return;
+    }
+    const QString path = services.dialogs->saveFileName(
+        this, tr("SavePDF"), QString(), tr("PDF File(*.pdf);;All File(*.*)"));
+    control.publishPdf(path);
+}
 
-void PluginMW::saveAsFileWork(CdrControl &) { }
+JobSettings PluginMW::jobSettings() const
+{
+    JobSettings settings;
+    settings.blankCut = ui->blankCut->isChecked();
+    settings.autoSort = ui->autoSort->isChecked();
+    settings.knifeOffset
+        = ui->knifeOffsetChx->isChecked() ? ui->knifeOffsetDspbx->value() * unitsPerMm : 0.0;
+    settings.closeOffset
+        = ui->closeOffsetChx->isChecked() ? ui->closeOffsetDspbx->value() * unitsPerMm : 0.0;
+    return settings;
+}
 
-void PluginMW::sendToCutterWork(CdrControl &) { }
+void PluginMW::saveAsFileWork(CdrControl &control)
+{
+    CutJobPipeline pipeline(control, pltPath, jobSettings());
+    if (!pipeline.run() || !pipeline.hasValidRegistration())
+        return;
+    // A saved job never carries the continuous-send count.
+    const QString job = pipeline.composeJob(std::nullopt);
+    const QString fileName = services.dialogs->saveFileName(
+        this, tr("SavePlt"), QString(), tr("HPGL File(*.plt);;All File(*.*)"));
+    if (fileName.isEmpty())
+        return;
+    // The job bytes exactly, no byte-order mark and no line end; written beside the
+    // target and renamed, so a failed write leaves an earlier file whole.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(job.toLatin1());
+    file.commit();
+}
+
+void PluginMW::sendToCutterWork(CdrControl &control)
+{
+    showJobPreview();
+    CutJobPipeline pipeline(control, pltPath, jobSettings());
+    if (!pipeline.run())
+        return;
+    ui->paintWidget->paths = pipeline.previewPaths();
+    if (ui->paintWidget->isVisible())
+        ui->paintWidget->repaint();
+    if (!pipeline.hasValidRegistration())
+        return;
+
+    const QString text
+        = QStringList{ QStringLiteral("Ensure the effect what you see is what you want."),
+              QStringLiteral("Click 'OK' to start, or"),
+              QStringLiteral("Click 'Cancel' to adjust the parameters.") }
+              .join(QLatin1Char('\n'));
+    if (!services.dialogs->confirm(this, QStringLiteral("All Ready?"), text))
+        return;
+
+    const std::optional<int> count
+        = ui->conSend->isChecked() ? std::optional<int>(ui->sendCount->value()) : std::nullopt;
+    services.transfer(ui->macName->currentText(), pipeline.composeJob(count));
+}
 
 void PluginMW::on_generateMark_clicked()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cutjobpipeline.h"
 #include "datapaths.h"
 
 #include <QMainWindow>
@@ -29,6 +30,8 @@ class PluginMW : public QMainWindow
 public:
     using DiscoveryFactory = std::function<std::unique_ptr<CutterDiscovery>()>;
     using ControllerFactory = std::function<std::unique_ptr<CdrControl>(const QString &progId)>;
+    // Starts the transfer of a job to a cutter and returns at once.
+    using Transfer = std::function<void(const QString &deviceId, const QString &jobText)>;
 
     // What the window reaches outside itself. Tests replace each part; an empty member
     // keeps the real one.
@@ -38,6 +41,7 @@ public:
         DiscoveryFactory discovery; // one discovery per refresh of the cutter list
         ControllerFactory controller; // one controller per command
         std::shared_ptr<Dialogs> dialogs; // message boxes and file dialogs
+        Transfer transfer; // the send command's hand-over to the USB worker
     };
 
     explicit PluginMW(QWidget *parent = nullptr);
@@ -90,6 +94,9 @@ private:
     void printOutWork(CdrControl &control);
     void saveAsFileWork(CdrControl &control);
     void sendToCutterWork(CdrControl &control);
+
+    // The mode, sort and compensation distances as the form holds them now.
+    JobSettings jobSettings() const;
 
     void createDataFolders();
 

@@ -1,0 +1,423 @@
+// The five commands end to end on the embedded drawing host: the window's buttons, the
+// real controller, the scratch file and the cut-data pipeline. Dialogs and the hand-over
+// to the USB worker are answered and recorded by the test.
+#include "cdrcontrol.h"
+#include "drawinghost.h"
+#include "hostdocument.h"
+#include "hostlayer.h"
+#include "hostpage.h"
+#include "qpaintwidget.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+
+struct ScriptedDialogs : Dialogs
+{
+    QStringList log;
+    QString saveAnswer;
+    bool confirmAnswer = false;
+
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        log << QStringLiteral("warning %1 %2").arg(title, text);
+    }
+    bool confirm(QWidget *, const QString &title, const QString &text) override
+    {
+        log << QStringLiteral("confirm %1 %2").arg(title, text);
+        return confirmAnswer;
+    }
+    QString saveFileName(
+        QWidget *, const QString &caption, const QString &folder, const QString &filter) override
+    {
+        log << QStringLiteral("save %1 [%2] %3").arg(caption, folder, filter);
+        return saveAnswer;
+    }
+};
+
+struct Transfer
+{
+    QString deviceId;
+    QString jobText;
+};
+
+// A pen-down pair repeated: the end of a side plus the four zero-length arc segments that
+// the compensation puts at a corner of 270 degrees with no knife offset.
+QString corner(const char *pair)
+{
+    QStringList repeated;
+    for (int i = 0; i < 5; ++i)
+        repeated << QString::fromLatin1(pair);
+    return repeated.join(QLatin1Char(','));
+}
+
+// The worked example's two 20 mm squares, as a blank cut of an 8 x 10 in page.
+const QString kBlankJobSection = QStringLiteral("SP2;PU400,400;PD") + corner("400,1200")
+    + QLatin1Char(',') + corner("1200,1200") + QLatin1Char(',') + corner("1200,400")
+    + QStringLiteral(",400,400;PU400,2000;PD") + corner("400,2800") + QLatin1Char(',')
+    + corner("1200,2800") + QLatin1Char(',') + corner("1200,2000")
+    + QStringLiteral(",400,2000;PU;!PG;");
+const QString kBlankJob
+    = QStringLiteral("SD;MD0,0,10160,8128,3;") + kBlankJobSection + QLatin1Char(';');
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+} // namespace
+
+class TestJobCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void blankCutSave();
+    void knifeOffsetFromTheForm_data();
+    void knifeOffsetFromTheForm();
+    void registeredCutSave();
+    void saveRefusals_data();
+    void saveRefusals();
+    void sendConfirmed_data();
+    void sendConfirmed();
+    void sendCancelled();
+    void sendWithoutMarks();
+    void drawingCommands();
+    void printToPdf();
+    void notConnected_data();
+    void notConnected();
+
+private:
+    // An active document whose page is width x height inches, its first layer printable.
+    std::shared_ptr<HostDocument> document(double width, double height);
+    // A closed contour through corners given in millimetres from the page's top-left
+    // corner, y down, as a plotter sees the sheet.
+    void addContour(const std::shared_ptr<HostLayer> &layer, const QVector<QPointF> &cornersMm);
+    void addSquares(const std::shared_ptr<HostLayer> &layer);
+    std::shared_ptr<HostLayer> layer(const QString &name);
+
+    void click(const char *button);
+
+    std::unique_ptr<WindowFixture> m_fixture;
+    std::shared_ptr<ScriptedDialogs> m_dialogs;
+    QList<Transfer> m_transfers;
+    std::unique_ptr<PluginMW> m_window;
+};
+
+void TestJobCommands::init()
+{
+    DrawingHost::instance().reset();
+    m_fixture = std::make_unique<WindowFixture>();
+    m_dialogs = std::make_shared<ScriptedDialogs>();
+    m_transfers.clear();
+    PluginMW::Services services = m_fixture->services();
+    services.dialogs = m_dialogs;
+    services.transfer = [this](const QString &deviceId, const QString &jobText) {
+        m_transfers.append({ deviceId, jobText });
+    };
+    m_window = std::make_unique<PluginMW>(services);
+}
+
+void TestJobCommands::cleanup()
+{
+    m_window.reset();
+    m_fixture.reset();
+    DrawingHost::instance().reset();
+}
+
+std::shared_ptr<HostDocument> TestJobCommands::document(double width, double height)
+{
+    const std::shared_ptr<HostDocument> doc = DrawingHost::instance().createDocument();
+    doc->activePage()->setSize(QSizeF(width, height));
+    return doc;
+}
+
+void TestJobCommands::addContour(
+    const std::shared_ptr<HostLayer> &target, const QVector<QPointF> &cornersMm)
+{
+    const double pageHeight
+        = DrawingHost::instance().activeDocument()->activePage()->size().height();
+    const auto inches = [pageHeight](const QPointF &mm) {
+        return QPointF(mm.x() / 25.4, pageHeight - mm.y() / 25.4);
+    };
+    QPainterPath path(inches(cornersMm.first()));
+    for (int i = 1; i < cornersMm.size(); ++i)
+        path.lineTo(inches(cornersMm[i]));
+    path.closeSubpath();
+    const bool editable = target->isEditable();
+    target->setEditable(true);
+    QVERIFY(target->addShape(path));
+    target->setEditable(editable);
+}
+
+void TestJobCommands::addSquares(const std::shared_ptr<HostLayer> &target)
+{
+    addContour(target, { { 10, 10 }, { 30, 10 }, { 30, 30 }, { 10, 30 } });
+    addContour(target, { { 50, 10 }, { 70, 10 }, { 70, 30 }, { 50, 30 } });
+}
+
+std::shared_ptr<HostLayer> TestJobCommands::layer(const QString &name)
+{
+    const std::shared_ptr<HostPage> page = DrawingHost::instance().activeDocument()->activePage();
+    const std::shared_ptr<HostLayer> found = page->findLayer(name);
+    return found ? found : page->createLayer(name);
+}
+
+void TestJobCommands::click(const char *button)
+{
+    QPushButton *pushButton = child<QPushButton>(*m_window, button);
+    QVERIFY(pushButton->isEnabled());
+    pushButton->click();
+    QVERIFY(pushButton->isEnabled());
+}
+
+void TestJobCommands::blankCutSave()
+{
+    const auto doc = document(8, 10);
+    addSquares(doc->activeLayer());
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+    child<QCheckBox>(*m_window, "conSend")->setChecked(true);
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
+
+    click("saveAsFile");
+    QCOMPARE(m_dialogs->log,
+        QStringList{ QStringLiteral("save SavePlt [] HPGL File(*.plt);;All File(*.*)") });
+    QCOMPARE(QString::fromLatin1(contents(m_dialogs->saveAnswer)), kBlankJob);
+
+    // Saving again over the file replaces it whole.
+    click("saveAsFile");
+    QCOMPARE(QString::fromLatin1(contents(m_dialogs->saveAnswer)), kBlankJob);
+}
+
+void TestJobCommands::knifeOffsetFromTheForm_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("firstMove");
+
+    // 0.3 mm is 12 plotter units: the first side starts 12 later.
+    QTest::newRow("checked") << true << QStringLiteral("SP2;PU400,412;PD400,1212,");
+    QTest::newRow("unchecked") << false << QStringLiteral("SP2;PU400,400;PD400,1200,");
+}
+
+void TestJobCommands::knifeOffsetFromTheForm()
+{
+    QFETCH(bool, checked);
+    QFETCH(QString, firstMove);
+    const auto doc = document(8, 10);
+    addSquares(doc->activeLayer());
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+    child<QCheckBox>(*m_window, "knifeOffsetChx")->setChecked(checked);
+    child<QDoubleSpinBox>(*m_window, "knifeOffsetDspbx")->setValue(0.3);
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
+
+    click("saveAsFile");
+    const QByteArray job = contents(m_dialogs->saveAnswer);
+    QVERIFY2(job.startsWith(QByteArray("SD;MD0,0,10160,8128,3;") + firstMove.toLatin1()),
+        job.constData());
+}
+
+// Marks drawn by the mark command on an A4 page (vertical variant: margins 22.5, 8.5,
+// 38.5, 8.5 mm), a cut square and a crease line.
+void TestJobCommands::registeredCutSave()
+{
+    document(210 / 25.4, 297 / 25.4);
+    click("generateMark");
+    click("generateBoundary");
+    addContour(layer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 }, { 30, 60 } });
+    const auto crease = layer(QStringLiteral("压痕层"));
+    const double pageHeight = 297 / 25.4;
+    QPainterPath line(QPointF(50 / 25.4, pageHeight - 100 / 25.4));
+    line.lineTo(150 / 25.4, pageHeight - 100 / 25.4);
+    QVERIFY(crease->addShape(line));
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("registered.plt"));
+
+    click("saveAsFile");
+    const QString job = QString::fromLatin1(contents(m_dialogs->saveAnswer));
+    // First mark (340, 900), last (8060, 10340); the orientation mark below the top-right
+    // cross gives 2. Paths are placed relative to the first mark, crease before cut.
+    const QString expectedStart = QStringLiteral(
+        "SD;MD0,0,9440,7720,2;IN;PA;SP1;PU3100,1660;PD3100,5660;PU;SP2;PU700,860;PD");
+    QVERIFY2(job.startsWith(expectedStart), qPrintable(job));
+    QVERIFY2(job.endsWith(QStringLiteral(",700,860;PU;!PG;;")), qPrintable(job));
+}
+
+void TestJobCommands::saveRefusals_data()
+{
+    QTest::addColumn<int>("extraMarks");
+    QTest::addColumn<bool>("drawMarks");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("dialogs");
+
+    QTest::newRow("five marks: no dialog") << 1 << true << QStringLiteral("job.plt") << 0;
+    QTest::newRow("no marks: nothing") << 0 << false << QStringLiteral("job.plt") << 0;
+    QTest::newRow("dialog cancelled") << 0 << true << QString() << 1;
+    QTest::newRow("folder missing") << 0 << true << QStringLiteral("no/such/job.plt") << 1;
+}
+
+void TestJobCommands::saveRefusals()
+{
+    QFETCH(int, extraMarks);
+    QFETCH(bool, drawMarks);
+    QFETCH(QString, answer);
+    QFETCH(int, dialogs);
+
+    document(210 / 25.4, 297 / 25.4);
+    if (drawMarks)
+        click("generateMark");
+    for (int i = 0; i < extraMarks; ++i)
+        addContour(layer(QStringLiteral("标记层")), { { 100, 100 }, { 101, 100 }, { 101, 101 } });
+    if (!answer.isEmpty())
+        answer = m_fixture->documents.filePath(answer);
+    m_dialogs->saveAnswer = answer;
+    const QStringList before = QDir(m_fixture->documents.path()).entryList(QDir::Files);
+
+    click("saveAsFile");
+    QCOMPARE(m_dialogs->log.size(), dialogs);
+    QCOMPARE(QDir(m_fixture->documents.path()).entryList(QDir::Files), before);
+}
+
+void TestJobCommands::sendConfirmed_data()
+{
+    QTest::addColumn<bool>("conSend");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("single send") << false << kBlankJob;
+    QTest::newRow("continuous send")
+        << true
+        << QStringLiteral("SD;MD0,0,10160,8128,3;CB7;") + kBlankJobSection + QLatin1Char(';');
+}
+
+void TestJobCommands::sendConfirmed()
+{
+    QFETCH(bool, conSend);
+    QFETCH(QString, expected);
+    const auto doc = document(8, 10);
+    addSquares(doc->activeLayer());
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+    child<QCheckBox>(*m_window, "conSend")->setChecked(conSend);
+    child<QSpinBox>(*m_window, "sendCount")->setValue(7);
+    child<QComboBox>(*m_window, "macName")->addItem(QStringLiteral("SN0001"));
+    m_dialogs->confirmAnswer = true;
+    m_window->show();
+
+    click("sendToCutter");
+    QCOMPARE(m_dialogs->log,
+        QStringList{
+            QStringLiteral("confirm All Ready? Ensure the effect what you see is what you want.\n"
+                           "Click 'OK' to start, or\nClick 'Cancel' to adjust the parameters.") });
+    QCOMPARE(m_transfers.size(), 1);
+    QCOMPARE(m_transfers[0].deviceId, QStringLiteral("SN0001"));
+    QCOMPARE(m_transfers[0].jobText, expected);
+
+    const auto *preview = child<QPaintWidget>(*m_window, "paintWidget");
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->paths.size(), 2);
+    QCOMPARE(m_window->size(), QSize(341, 591));
+}
+
+void TestJobCommands::sendCancelled()
+{
+    document(210 / 25.4, 297 / 25.4);
+    click("generateMark");
+    click("generateBoundary");
+    addContour(layer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 } });
+    m_dialogs->confirmAnswer = false;
+
+    click("sendToCutter");
+    QCOMPARE(m_dialogs->log.size(), 1);
+    QVERIFY(m_transfers.isEmpty());
+    // The preview keeps showing what would have been cut.
+    QCOMPARE(child<QPaintWidget>(*m_window, "paintWidget")->paths.size(), 1);
+}
+
+void TestJobCommands::sendWithoutMarks()
+{
+    const auto doc = document(8, 10);
+    addSquares(doc->activeLayer());
+    m_dialogs->confirmAnswer = true;
+
+    click("sendToCutter");
+    QVERIFY(m_dialogs->log.isEmpty());
+    QVERIFY(m_transfers.isEmpty());
+}
+
+void TestJobCommands::drawingCommands()
+{
+    const auto doc = document(210 / 25.4, 297 / 25.4);
+    addSquares(doc->activeLayer());
+    child<QCheckBox>(*m_window, "horizontalMark")->setChecked(true);
+    click("generateMark");
+    const auto page = doc->activePage();
+    QCOMPARE(page->findLayer(QStringLiteral("标记层"))->shapes().size(), 4);
+    QCOMPARE(page->findLayer(QStringLiteral("附加层"))->shapes().size(), 1);
+    QCOMPARE(page->findLayer(QStringLiteral("辅助层"))->shapes().size(), 1);
+
+    click("generateBoundary");
+    QVERIFY(page->findLayer(QStringLiteral("切割层")));
+    QVERIFY(page->findLayer(QStringLiteral("切割层"))->shapes().isEmpty());
+
+    child<QCheckBox>(*m_window, "createEdge")->setChecked(true);
+    click("generateBoundary");
+    QVERIFY(!page->findLayer(QStringLiteral("切割层"))->shapes().isEmpty());
+    QVERIFY(m_dialogs->log.isEmpty());
+}
+
+void TestJobCommands::printToPdf()
+{
+    const auto doc = document(8, 10);
+    addSquares(doc->activeLayer());
+    child<QCheckBox>(*m_window, "publishToPDF")->setChecked(true);
+
+    m_dialogs->saveAnswer = QString();
+    click("printOut");
+    QCOMPARE(m_dialogs->log,
+        QStringList{ QStringLiteral("save SavePDF [] PDF File(*.pdf);;All File(*.*)") });
+
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("sheet.pdf"));
+    click("printOut");
+    QVERIFY(contents(m_dialogs->saveAnswer).startsWith("%PDF"));
+}
+
+void TestJobCommands::notConnected_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *button :
+        { "generateMark", "generateBoundary", "printOut", "saveAsFile", "sendToCutter" })
+        QTest::newRow(button) << QString::fromLatin1(button);
+}
+
+void TestJobCommands::notConnected()
+{
+    QFETCH(QString, button);
+    PluginMW::Services services = m_fixture->services();
+    services.dialogs = m_dialogs;
+    services.controller = [](const QString &) {
+        return std::make_unique<CdrControl>(QStringLiteral("No.Such.Application"));
+    };
+    services.transfer = [this](const QString &deviceId, const QString &jobText) {
+        m_transfers.append({ deviceId, jobText });
+    };
+    m_window = std::make_unique<PluginMW>(services);
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
+    m_dialogs->confirmAnswer = true;
+
+    click(button.toLatin1().constData());
+    QCOMPARE(m_dialogs->log,
+        QStringList{
+            QStringLiteral("warning 警告 请确认CorelDraw安装并选择正确的CorelDraw版本...") });
+    QVERIFY(DrawingHost::instance().documents().isEmpty());
+    QVERIFY(m_transfers.isEmpty());
+}
+
+QTEST_MAIN(TestJobCommands)
+#include "tst_jobcommands.moc"
