@@ -105,6 +105,9 @@ void CdrControl::exportCutLayer(const QString &path)
     const AutomationHandle all = shapes ? shapes->querySubObject(QStringLiteral("All()")) : nullptr;
     if (!all)
         return;
+    // The enlargement is about the selection's lower-left corner, which must be the cut
+    // layer's own: a shape still selected elsewhere (the one drawn last) would move it.
+    frame.document()->dynamicCall(QStringLiteral("ClearSelection()"));
     all->dynamicCall(QStringLiteral("AddToSelection()"));
     const AutomationHandle selection
         = m_application->querySubObject(QStringLiteral("ActiveSelection()"));

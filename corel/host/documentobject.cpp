@@ -23,6 +23,10 @@ DocumentObject::DocumentObject(const std::shared_ptr<HostDocument> &document)
             model()->setReferencePoint(*point);
         return QVariant();
     });
+    addMethod(QStringLiteral("ClearSelection()"), [this](const QVariantList &) {
+        model()->selection().clear();
+        return QVariant();
+    });
     addMethod(QStringLiteral("ReferencePoint()"),
         [this](const QVariantList &) { return QVariant(model()->referencePoint()); });
     // The two option structures are taken and not used: the plotter filter has none.

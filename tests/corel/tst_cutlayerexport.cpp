@@ -105,6 +105,7 @@ void TestCutLayerExport::cutLayerExportCallOrder()
         QStringLiteral("Find(QString)[切割层] SetPrintable(bool) true"),
         QStringLiteral("Find(QString)[切割层] Shapes() -> object"),
         QStringLiteral("Shapes() All() -> object"),
+        QStringLiteral("ActiveDocument() ClearSelection()"),
         QStringLiteral("All() AddToSelection()"),
         QStringLiteral("app ActiveSelection() -> object"),
         QStringLiteral("ActiveDocument() SetReferencePoint(enum) 5"),
