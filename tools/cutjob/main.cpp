@@ -1,5 +1,7 @@
-// cutjob: the cut-data pipeline without the window.
+// cutjob: the cut-data pipeline and the cutter link without the window.
 #include "convertcommand.h"
+#include "devicescommand.h"
+#include "sendcommand.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +14,8 @@ const char kUsage[] =
     "\n"
     "Commands:\n"
     "  convert   turn PLT files exported by the drawing program into a cutter job\n"
+    "  devices   list the instance ids of the attached cutters\n"
+    "  send      write a cutter job file to a cutter\n"
     "\n"
     "Run 'cutjob <command> --help' for the options of a command.\n";
 
@@ -28,6 +32,14 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("convert")) {
         arguments.removeAt(1);
         return runConvert(arguments);
+    }
+    if (command == QLatin1String("devices")) {
+        arguments.removeAt(1);
+        return runDevices(arguments);
+    }
+    if (command == QLatin1String("send")) {
+        arguments.removeAt(1);
+        return runSend(arguments);
     }
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         std::fputs(kUsage, stdout);

@@ -1,0 +1,204 @@
+// cutjob devices and cutjob send end to end: the real binary runs as a child of this test,
+// which holds the emulated cutters (the child inherits the testbed through UMOCKDEV_DIR).
+#include "usbtestbed.h"
+
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+
+namespace {
+
+EmulatedCutter::Spec cutter(const QString &port, const QString &serial = {})
+{
+    EmulatedCutter::Spec spec;
+    spec.port = port;
+    spec.serial = serial;
+    return spec;
+}
+
+// A child that cannot override file permissions even when the test runs as root, so that a
+// device node without access rights refuses it as it refuses an ordinary user.
+class UnprivilegedProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override
+    {
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    }
+};
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runCutjob(const QStringList &arguments, QProcess &&process = QProcess())
+{
+    process.start(QStringLiteral(CUTJOB_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+class TestCutjobUsb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(UsbTestbed::preloadActive(), "run under the umockdev preload");
+        QVERIFY(jobFile.open());
+        job = "IN;CT1;PU0,0;PD400,0,400,400;PU0,0;@";
+        for (int i = 0; i < 20000; ++i) // past one transfer piece
+            job += "PD" + QByteArray::number(i) + ",1;";
+        QCOMPARE(jobFile.write(job), qint64(job.size()));
+        QVERIFY(jobFile.flush());
+    }
+    void init() { testbed = std::make_unique<UsbTestbed>(); }
+    void cleanup() { testbed.reset(); }
+
+    void devicesListsTheCutters_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("none") << 0 << QByteArray();
+        QTest::newRow("two") << 2 << QByteArray("SN0001\n1-4\n");
+    }
+
+    void devicesListsTheCutters()
+    {
+        QFETCH(int, count);
+        QFETCH(QByteArray, out);
+        if (count > 0) {
+            testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+            testbed->plug(cutter(QStringLiteral("4")));
+        }
+        const Run run = runCutjob({ QStringLiteral("devices") });
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, out);
+    }
+
+    void sendWritesTheFile_data()
+    {
+        QTest::addColumn<QStringList>("device");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QByteArray>("id");
+        QTest::newRow("first cutter by default") << QStringList() << 0 << QByteArray("SN0001");
+        QTest::newRow("--device by port path") << QStringList{ QStringLiteral("--device"),
+            QStringLiteral("1-4") } << 1 << QByteArray("1-4");
+    }
+
+    void sendWritesTheFile()
+    {
+        QFETCH(QStringList, device);
+        QFETCH(int, target);
+        QFETCH(QByteArray, id);
+        EmulatedCutter *cutters[] = {
+            testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001"))),
+            testbed->plug(cutter(QStringLiteral("4"))),
+        };
+        const Run run
+            = runCutjob(QStringList{ QStringLiteral("send") } << device << jobFile.fileName());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, "sent " + QByteArray::number(job.size()) + " bytes to " + id + "\n");
+        QVERIFY(cutters[target]->received() == job);
+        QVERIFY(cutters[1 - target]->received().isEmpty());
+    }
+
+    void sendFailures_data()
+    {
+        QTest::addColumn<bool>("attached");
+        QTest::addColumn<QStringList>("arguments"); // "JOB" stands for the job file
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("message");
+        const QString jobArg = QStringLiteral("JOB");
+        QTest::newRow("no cutter attached")
+            << false << QStringList{ jobArg } << 3 << QByteArray("no cutter attached");
+        QTest::newRow("unknown id")
+            << true << QStringList{ QStringLiteral("--device"), QStringLiteral("SN0009"), jobArg }
+            << 3 << QByteArray("no cutter with id \"SN0009\" is attached");
+        QTest::newRow("missing file")
+            << true << QStringList{ QStringLiteral("/nonexistent/job.plt") } << 2
+            << QByteArray("cannot read /nonexistent/job.plt");
+        QTest::newRow("no file") << true << QStringList{ QStringLiteral("--device=SN0001") } << 2
+                                 << QByteArray("one job file");
+        QTest::newRow("empty --device")
+            << true << QStringList{ QStringLiteral("--device="), jobArg } << 2
+            << QByteArray("--device needs");
+    }
+
+    void sendFailures()
+    {
+        QFETCH(bool, attached);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, message);
+        EmulatedCutter *device = attached
+            ? testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")))
+            : nullptr;
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^JOB$")), jobFile.fileName());
+        const Run run = runCutjob(QStringList{ QStringLiteral("send") } << arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.startsWith("cutjob send: ") && run.err.contains(message), run.err);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(!device || device->received().isEmpty());
+    }
+
+    void permissionErrorPointsToTheUdevRule()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+        QCOMPARE(::chmod(QFile::encodeName(testbed->deviceNodeFile(device)).constData(), 0), 0);
+
+        const Run send
+            = runCutjob({ QStringLiteral("send"), jobFile.fileName() }, UnprivilegedProcess());
+        QCOMPARE(send.exitCode, 4);
+        QVERIFY2(send.err.contains("1-3") && send.err.contains("udev rule")
+                && send.err.contains("README"),
+            send.err);
+        QCOMPARE(send.err.count('\n'), 1);
+        QVERIFY(device->received().isEmpty());
+
+        const Run devices = runCutjob({ QStringLiteral("devices") }, UnprivilegedProcess());
+        QCOMPARE(devices.exitCode, 0);
+        QCOMPARE(devices.out, QByteArray());
+        QVERIFY2(devices.err.contains("udev rule"), devices.err);
+    }
+
+    void unplugDuringSendFailsWithLibusbText()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+        device->holdTransfers();
+        QProcess process;
+        process.start(QStringLiteral(CUTJOB_PATH), { QStringLiteral("send"), jobFile.fileName() });
+        QVERIFY(device->waitForHeldTransfer());
+        testbed->unplug(device);
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 4);
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.contains("transfer to SN0001 failed") && err.contains("No such device"), err);
+    }
+
+private:
+    std::unique_ptr<UsbTestbed> testbed;
+    QTemporaryFile jobFile;
+    QByteArray job;
+};
+
+QTEST_GUILESS_MAIN(TestCutjobUsb)
+#include "tst_cutjobusb.moc"

@@ -1,0 +1,44 @@
+// "cutjob devices": lists the cutters that can be opened now. A cutter that is attached but
+// may not be opened is not listed; a line on standard error says why, since a missing udev
+// rule is the usual reason and nothing else would show it.
+#include "devicescommand.h"
+
+#include "cutterport.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+} // namespace
+
+int runDevices(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("List the instance ids of the attached cutters, one per line."));
+    parser.addHelpOption();
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "cutjob devices: %s\n", parser.errorText().toLocal8Bit().constData());
+        return kUsageError;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fputs("cutjob devices: takes no arguments\n", stderr);
+        return kUsageError;
+    }
+
+    for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
+        if (cutter.status == cutterport::Status::Ok)
+            std::printf("%s\n", cutter.id.c_str());
+        else if (cutter.status == cutterport::Status::AccessDenied)
+            std::fprintf(stderr, "cutjob devices: %s\n", cutter.message.c_str());
+    }
+    return 0;
+}

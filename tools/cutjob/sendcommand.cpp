@@ -1,0 +1,109 @@
+// "cutjob send": the file goes to the cutter byte for byte, through the same platform layer
+// as the window's sends. Every outcome is one line on standard error.
+#include "sendcommand.h"
+
+#include "cutterport.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kSent = 0;
+constexpr int kUsageError = 2;
+constexpr int kNoCutter = 3;
+constexpr int kTransferFailed = 4;
+
+int fail(const std::string &message, int code)
+{
+    std::fprintf(stderr, "cutjob send: %s\n", message.c_str());
+    return code;
+}
+
+// The id of the first cutter that can be opened, or the exit code and message of why there
+// is none.
+std::optional<std::string> firstCutter(int *code, std::string *message)
+{
+    std::string denied;
+    for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
+        if (cutter.status == cutterport::Status::Ok)
+            return cutter.id;
+        if (cutter.status == cutterport::Status::AccessDenied && denied.empty())
+            denied = cutter.message;
+    }
+    *code = denied.empty() ? kNoCutter : kTransferFailed;
+    *message = denied.empty() ? std::string("no cutter attached") : denied;
+    return std::nullopt;
+}
+
+} // namespace
+
+int runSend(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Write a cutter job file to a cutter and wait until it is sent."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("JOB.plt"), QStringLiteral("The job to send."));
+    parser.addOption({ QStringLiteral("device"),
+        QStringLiteral("The instance id of the cutter (see 'cutjob devices'); "
+                       "without it the first cutter listed."),
+        QStringLiteral("ID") });
+    if (!parser.parse(arguments))
+        return fail(parser.errorText().toStdString(), kUsageError);
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return fail("takes exactly one job file", kUsageError);
+    const bool deviceGiven = parser.isSet(QStringLiteral("device"));
+    const QString deviceOption = parser.value(QStringLiteral("device"));
+    if (deviceGiven && deviceOption.isEmpty())
+        return fail("--device needs an instance id", kUsageError);
+
+    QFile file(positional.first());
+    if (!file.open(QIODevice::ReadOnly))
+        return fail("cannot read " + positional.first().toStdString() + ": "
+                + file.errorString().toStdString(),
+            kUsageError);
+    const QByteArray job = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail("cannot read " + positional.first().toStdString() + ": "
+                + file.errorString().toStdString(),
+            kUsageError);
+
+    std::string id;
+    if (deviceGiven) {
+        id = deviceOption.toStdString();
+    } else {
+        int code = 0;
+        std::string message;
+        const std::optional<std::string> first = firstCutter(&code, &message);
+        if (!first)
+            return fail(message, code);
+        id = *first;
+    }
+
+    const cutterport::WriteResult result
+        = cutterport::writeToCutter(id, job.constData(), std::size_t(job.size()));
+    switch (result.status) {
+    case cutterport::Status::Ok:
+        std::fprintf(stderr, "sent %zu bytes to %s\n", result.bytesWritten, id.c_str());
+        return kSent;
+    case cutterport::Status::NotAttached:
+        return fail(result.message, kNoCutter);
+    case cutterport::Status::AccessDenied:
+        return fail(result.message, kTransferFailed);
+    case cutterport::Status::Failed:
+        break;
+    }
+    return fail("transfer to " + id + " failed after " + std::to_string(result.bytesWritten)
+            + " of " + std::to_string(job.size()) + " bytes: " + result.message,
+        kTransferFailed);
+}
