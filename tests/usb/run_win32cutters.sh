@@ -1,0 +1,33 @@
+#!/bin/sh
+# Builds tst_win32cutters.exe with mingw-w64 and runs it under wine in a fresh prefix, with
+# the cutter instances registered by `wine reg add` and plain files at their device paths.
+# Usage: run_win32cutters.sh SOURCE_DIR WORK_DIR MINGW_CXX WINE
+set -eu
+src=$1 work=$2 cxx=$3 wine=$4
+
+rm -rf "$work"
+mkdir -p "$work"
+exe=$work/tst_win32cutters.exe
+"$cxx" -std=c++17 -O1 -Wall -Wextra -Werror -I"$src/usb" "$src/usb/win32cutters.cpp" \
+    "$src/tests/usb/tst_win32cutters.cpp" -static -o "$exe" -ladvapi32
+
+export WINEPREFIX="$work/prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+# The prefix is large (about 700 MB): it goes once the test is over.
+trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
+
+long_id=SN0004$(printf 'X%.0s' $(seq 188))
+key='HKLM\SYSTEM\CurrentControlSet\Enum\USB\VID_0483&PID_5750'
+for id in SN0001 SN0002 SN0003 "$long_id"; do
+    "$wine" reg add "$key\\$id" /f >/dev/null 2>&1
+done
+# Wine looks device names up in dosdevices in lower case.
+for id in SN0001 SN0003 "$long_id"; do
+    name=$(printf 'usb#vid_0483&pid_5750#%s#{a5dcbf10-6530-11d2-901f-00c04fb951ed}' "$id" |
+        tr 'A-Z' 'a-z')
+    : > "$WINEPREFIX/dosdevices/$name"
+done
+
+"$wine" "$exe"

@@ -1,0 +1,126 @@
+// The Windows cutter port, built with mingw-w64 and run under wine by run_win32cutters.sh,
+// which registers the instances SN0001, SN0002, SN0003 and a 194-character id, and puts a
+// plain file at the device path of all but SN0002 (a cutter attached once, now unplugged).
+// Qt-free like the code it tests: there is no Qt for mingw here.
+#include "cutterport.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const std::string &what)
+{
+    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
+    if (!ok)
+        ++failures;
+}
+
+const std::string kLongId = "SN0004" + std::string(188, 'X'); // the longest id a path holds
+
+std::string readBack(const std::string &id)
+{
+    const std::string path
+        = "\\\\?\\USB#VID_0483&PID_5750#" + id + "#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
+    std::wstring wide(path.begin(), path.end());
+    wide[1] = L'?'; // "\??\"
+    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<cannot open>";
+    std::string content;
+    char buffer[65536];
+    DWORD count = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &count, nullptr) && count > 0)
+        content.append(buffer, count);
+    CloseHandle(file);
+    return content;
+}
+
+std::string jobOfSize(std::size_t size, int seed)
+{
+    std::string job = "IN;";
+    for (int i = 0; job.size() < size; ++i)
+        job += "PD" + std::to_string(i * 7 + seed) + "," + std::to_string(seed) + ";";
+    job.resize(size);
+    return job;
+}
+
+void listing()
+{
+    const std::vector<std::string> ids = cutterport::listCutterIds();
+    check(ids == std::vector<std::string>{ "SN0001", "SN0003", kLongId },
+        "attached instances listed in registry order, unplugged one left out");
+
+    bool unpluggedReported = false;
+    for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
+        if (cutter.id == "SN0002")
+            unpluggedReported
+                = cutter.status == cutterport::Status::NotAttached && !cutter.message.empty();
+    }
+    check(unpluggedReported, "registered but unplugged instance is not attached");
+}
+
+void presence()
+{
+    struct Case
+    {
+        const char *name;
+        std::string id;
+        bool present;
+    };
+    const Case cases[] = {
+        { "attached", "SN0001", true },
+        { "registered, no device", "SN0002", false },
+        { "unknown", "SN9999", false },
+        { "empty id", "", false },
+        { "194 characters", kLongId, true },
+        { "195 characters", kLongId + "X", false },
+        { "path separator", "SN0002\\..\\SN0001", false },
+    };
+    for (const Case &c : cases)
+        check(cutterport::isCutterPresent(c.id) == c.present, std::string("present: ") + c.name);
+}
+
+void writing()
+{
+    const std::string small = jobOfSize(10000, 1);
+    cutterport::WriteResult result
+        = cutterport::writeToCutter("SN0001", small.data(), small.size());
+    check(result.status == cutterport::Status::Ok && result.bytesWritten == small.size(),
+        "10,000-byte job written");
+    check(readBack("SN0001") == small, "10,000-byte job arrives as exactly those bytes");
+
+    const std::string large = jobOfSize(3 * 1024 * 1024 + 5, 2); // several pieces
+    result = cutterport::writeToCutter("SN0003", large.data(), large.size());
+    check(result.status == cutterport::Status::Ok && result.bytesWritten == large.size(),
+        "3 MiB job written");
+    check(readBack("SN0003") == large, "3 MiB job arrives intact");
+
+    const char *refused[] = { "SN0002", "", "SN0002\\..\\SN0001" };
+    for (const char *id : refused) {
+        result = cutterport::writeToCutter(id, small.data(), small.size());
+        check(result.status == cutterport::Status::NotAttached && result.bytesWritten == 0,
+            std::string("not attached, nothing written: \"") + id + "\"");
+    }
+    const std::string tooLong = kLongId + "X";
+    result = cutterport::writeToCutter(tooLong, small.data(), small.size());
+    check(result.status == cutterport::Status::NotAttached, "too long an id is not attached");
+    check(readBack("SN0002") == "<cannot open>", "no device file appears for an unplugged id");
+}
+
+} // namespace
+
+int main()
+{
+    listing();
+    presence();
+    writing();
+    std::printf("Totals: %d failed\n", failures);
+    return failures == 0 ? 0 : 1;
+}
