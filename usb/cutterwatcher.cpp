@@ -4,8 +4,12 @@
 
 CutterWatcher::CutterWatcher(QObject *parent)
     : QObject(parent)
-    , m_monitor(HotplugMonitor::start([this] { scheduleChanged(); }))
-{ }
+{
+    m_coalesce.setSingleShot(true);
+    m_coalesce.setInterval(0);
+    connect(&m_coalesce, &QTimer::timeout, this, &CutterWatcher::changed);
+    m_monitor = HotplugMonitor::start([this] { scheduleChanged(); });
+}
 
 CutterWatcher::~CutterWatcher() = default;
 
@@ -13,14 +17,6 @@ CutterWatcher::~CutterWatcher() = default;
 // changed(), emitted from the event loop rather than from inside the platform's callback.
 void CutterWatcher::scheduleChanged()
 {
-    if (m_pending)
-        return;
-    m_pending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_pending = false;
-            emit changed();
-        },
-        Qt::QueuedConnection);
+    if (!m_coalesce.isActive())
+        m_coalesce.start();
 }

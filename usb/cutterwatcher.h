@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -25,6 +26,6 @@ signals:
 private:
     void scheduleChanged();
 
+    QTimer m_coalesce; // one changed() per batch of events
     std::unique_ptr<HotplugMonitor> m_monitor;
-    bool m_pending = false;
 };

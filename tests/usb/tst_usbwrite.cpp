@@ -61,6 +61,9 @@ public:
         QObject::connect(m_thread, &QObject::destroyed, [state] { state->threadDeleted = true; });
     }
 
+    SendRun(const SendRun &) = delete;
+    SendRun &operator=(const SendRun &) = delete;
+
     void start() { m_thread->start(); }
     bool finished() const { return m_state->workerDeleted && m_state->threadDeleted; }
     bool done() const { return m_state->done; }
