@@ -2,6 +2,7 @@
 // (knife 0.3 mm = 12, closing 0.5 mm = 20 plotter units), from the PLT text to the job
 // text, on generated sheets of 100,000 and 1,000,000 segments. Equal items_per_second
 // at both sizes means the pipeline is linear in the input.
+#include "benchstatistics.h"
 #include "cutprocessor.h"
 #include "pltsheetgenerator.h"
 
@@ -76,6 +77,10 @@ void BM_ConvertPipeline(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ConvertPipeline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertPipeline)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(addMinimumStatistic);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // readPlt throughput on a generated 50 MB cut layer. Bytes are those of the PLT file,
 // one per character.
+#include "benchstatistics.h"
 #include "pltreader.h"
 #include "pltsheetgenerator.h"
 
@@ -35,6 +36,7 @@ void BM_ReadPlt(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * text.size());
     state.counters["segments"] = double(segments);
+    state.counters["file_bytes"] = double(text.size());
 }
 
 // The file's bytes turned into text (as cutjob reads a file) and parsed.
@@ -46,11 +48,12 @@ void BM_ReadPltFromBytes(benchmark::State &state)
         benchmark::DoNotOptimize(paths.size());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["file_bytes"] = double(bytes.size());
 }
 
 } // namespace
 
-BENCHMARK(BM_ReadPlt)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadPltFromBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPlt)->Unit(benchmark::kMillisecond)->Apply(addMinimumStatistic);
+BENCHMARK(BM_ReadPltFromBytes)->Unit(benchmark::kMillisecond)->Apply(addMinimumStatistic);
 
 BENCHMARK_MAIN();

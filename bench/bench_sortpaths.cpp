@@ -1,6 +1,7 @@
 // sortPaths on 20,000 sticker contours in rows, prepared as the pipeline hands them over
 // (read, scaled down, flipped so that y grows down the sheet). Shuffled: the contours in
 // a rearranged order; in rows: in the order they were laid out.
+#include "benchstatistics.h"
 #include "cutprocessor.h"
 #include "pltsheetgenerator.h"
 
@@ -39,6 +40,11 @@ void BM_SortPaths(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_SortPaths)->ArgName("shuffled")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortPaths)
+    ->ArgName("shuffled")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(addMinimumStatistic);
 
 BENCHMARK_MAIN();

@@ -13,8 +13,9 @@
 
 namespace {
 
-// A byte buffer written through a raw pointer: the text runs to millions of numbers, and
-// a library call per character would dominate the writer.
+// The section text, written straight into the string's characters through a raw
+// pointer: the text runs to millions of numbers, and a library call per character, or a
+// byte buffer converted afterwards, would dominate the writer.
 class TextBuffer
 {
 public:
@@ -27,35 +28,39 @@ public:
             grow(n);
     }
 
-    void put(char c) { *m_pos++ = c; }
+    void put(char c) { *m_pos++ = char16_t(static_cast<unsigned char>(c)); }
 
-    void put(const char *text)
+    void put(const char *text) { put(text, qsizetype(std::strlen(text))); }
+
+    void put(const char *text, qsizetype n)
     {
-        const qsizetype n = qsizetype(std::strlen(text));
         reserve(n);
-        std::memcpy(m_pos, text, size_t(n));
-        m_pos += n;
+        for (qsizetype i = 0; i < n; ++i)
+            put(text[i]);
     }
 
     void chop() { --m_pos; }
 
-    QString toString()
+    QString take()
     {
-        return QString::fromLatin1(m_bytes.constData(), int(m_pos - m_bytes.constData()));
+        m_text.resize(int(m_pos - begin()));
+        return std::move(m_text);
     }
 
 private:
+    char16_t *begin() { return reinterpret_cast<char16_t *>(m_text.data()); }
+
     void grow(qsizetype n)
     {
-        const qsizetype used = m_pos ? m_pos - m_bytes.data() : 0;
-        m_bytes.resize(int(std::max<qsizetype>(used + n, m_bytes.size() * 2)));
-        m_pos = m_bytes.data() + used;
-        m_end = m_bytes.data() + m_bytes.size();
+        const qsizetype used = m_pos ? m_pos - begin() : 0;
+        m_text.resize(int(std::max<qsizetype>(used + n, m_text.size() * 2)));
+        m_pos = begin() + used;
+        m_end = begin() + m_text.size();
     }
 
-    QByteArray m_bytes;
-    char *m_pos = nullptr;
-    char *m_end = nullptr;
+    QString m_text;
+    char16_t *m_pos = nullptr;
+    char16_t *m_end = nullptr;
 };
 
 // Room for one pair written through appendInteger: two int64 values with sign and comma.
@@ -64,18 +69,26 @@ constexpr qsizetype kPairRoom = 48;
 void appendInteger(TextBuffer &out, std::int64_t value)
 {
     char digits[24];
-    int n = 0;
-    const bool negative = value < 0;
-    // Work on the negative side so that the smallest int64 needs no special case.
-    std::int64_t rest = negative ? value : -value;
-    do {
-        digits[n++] = static_cast<char>('0' - rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (negative)
-        out.put('-');
-    while (n > 0)
-        out.put(digits[--n]);
+    char *const end = digits + sizeof digits;
+    char *first = end;
+    // The magnitude as unsigned, so that the smallest int64 needs no special case; the
+    // coordinates of a sheet fit 32 bits, whose division is the cheaper one.
+    std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+    if (magnitude <= UINT32_MAX) {
+        std::uint32_t rest = std::uint32_t(magnitude);
+        do {
+            *--first = char('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+    } else {
+        do {
+            *--first = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+    }
+    if (value < 0)
+        *--first = '-';
+    out.put(first, end - first);
 }
 
 // floor(v + 0.5) as a whole number. Values beyond the int64 range are written in full;
@@ -144,12 +157,13 @@ QString writeSection(const CutPathList &paths, const char *opening, const char *
 {
     const qsizetype segmentCount = std::accumulate(paths.begin(), paths.end(), qsizetype(0),
         [](qsizetype sum, const CutPath &path) { return sum + path.segments.size(); });
-    TextBuffer out(64 + paths.size() * 16 + segmentCount * 12);
+    // Sheet coordinates run to 5 or 6 digits: about 14 characters a point.
+    TextBuffer out(64 + paths.size() * 24 + segmentCount * 16);
     out.put(opening);
     for (const CutPath &path : paths)
         appendPath(out, path);
     out.put(closing);
-    return out.toString();
+    return out.take();
 }
 
 } // namespace
@@ -167,12 +181,17 @@ QString writeCutSection(const CutPathList &paths)
 QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
     std::optional<int> continuousSendCount, const QString &creaseSection, const QString &cutSection)
 {
-    QString job
+    QString header
         = QStringLiteral("SD;MD0,0,%1,%2,%3").arg(firstNumber).arg(secondNumber).arg(modeNumber);
     if (continuousSendCount)
-        job += QStringLiteral(";CB%1").arg(*continuousSendCount);
-    job += QLatin1Char(';');
-    if (mode == CutMode::RegisteredCut)
+        header += QStringLiteral(";CB%1").arg(*continuousSendCount);
+    header += QLatin1Char(';');
+    const bool withCrease = mode == CutMode::RegisteredCut;
+    // Sized once: a job runs to millions of characters.
+    QString job;
+    job.reserve(header.size() + (withCrease ? creaseSection.size() : 0) + cutSection.size() + 1);
+    job += header;
+    if (withCrease)
         job += creaseSection;
     job += cutSection;
     job += QLatin1Char(';');
