@@ -9,6 +9,7 @@
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +32,19 @@ protected:
         prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
     }
 };
+
+// Whether this process may drop capabilities from a child's bounding set.
+bool mayDropCapabilities()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("CapEff:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> CAP_SETPCAP) & 1;
+    }
+    return false;
+}
 
 struct Run
 {
@@ -160,6 +174,8 @@ private slots:
 
     void permissionErrorPointsToTheUdevRule()
     {
+        if (::geteuid() == 0 && !mayDropCapabilities())
+            QSKIP("root without CAP_SETPCAP: a child cannot be denied the device node");
         EmulatedCutter *device
             = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
         QCOMPARE(::chmod(QFile::encodeName(testbed->deviceNodeFile(device)).constData(), 0), 0);
