@@ -40,6 +40,12 @@ private slots:
         QTest::newRow("serial number")
             << Specs{ cutter(QStringLiteral("3"), QStringLiteral("SN0001")) }
             << QStringList{ QStringLiteral("SN0001") };
+        QTest::newRow("non-ASCII serial number")
+            << Specs{ cutter(QStringLiteral("3"), QStringLiteral("Ä-01")) }
+            << QStringList{ QStringLiteral("Ä-01") };
+        QTest::newRow("serial with a control character: port path")
+            << Specs{ cutter(QStringLiteral("3"), QStringLiteral("A\nB")) }
+            << QStringList{ QStringLiteral("1-3") };
         QTest::newRow("no serial: port path")
             << Specs{ cutter(QStringLiteral("3")) } << QStringList{ QStringLiteral("1-3") };
         QTest::newRow("behind a hub")
