@@ -354,3 +354,11 @@ void EmulatedCutter::discard(UMockdevIoctlClient *client)
     }
     umockdev_ioctl_client_complete(client, -1, EINVAL);
 }
+
+EmulatedCutter::Spec cutterSpec(const QString &port, const QString &serial)
+{
+    EmulatedCutter::Spec spec;
+    spec.port = port;
+    spec.serial = serial;
+    return spec;
+}

@@ -89,3 +89,6 @@ private:
     bool m_driverBound = false;
     bool m_claimed = false;
 };
+
+// A cutter (0483:5750) at this port path below the root hub, with this serial number.
+EmulatedCutter::Spec cutterSpec(const QString &port, const QString &serial = {});

@@ -13,14 +13,6 @@
 
 namespace {
 
-EmulatedCutter::Spec cutter(const QString &port, const QString &serial = {})
-{
-    EmulatedCutter::Spec spec;
-    spec.port = port;
-    spec.serial = serial;
-    return spec;
-}
-
 // A child that cannot override file permissions even when the test runs as root, so that a
 // device node without access rights refuses it as it refuses an ordinary user.
 class UnprivilegedProcess : public QProcess
@@ -98,8 +90,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(QByteArray, out);
         if (count > 0) {
-            testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
-            testbed->plug(cutter(QStringLiteral("4")));
+            testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+            testbed->plug(cutterSpec(QStringLiteral("4")));
         }
         const Run run = runCutjob({ QStringLiteral("devices") });
         QCOMPARE(run.exitCode, 0);
@@ -122,8 +114,8 @@ private slots:
         QFETCH(int, target);
         QFETCH(QByteArray, id);
         EmulatedCutter *cutters[] = {
-            testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001"))),
-            testbed->plug(cutter(QStringLiteral("4"))),
+            testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001"))),
+            testbed->plug(cutterSpec(QStringLiteral("4"))),
         };
         const Run run
             = runCutjob(QStringList{ QStringLiteral("send") } << device << jobFile.fileName());
@@ -162,7 +154,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, message);
         EmulatedCutter *device = attached
-            ? testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")))
+            ? testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")))
             : nullptr;
         arguments.replaceInStrings(QRegularExpression(QStringLiteral("^JOB$")), jobFile.fileName());
         const Run run = runCutjob(QStringList{ QStringLiteral("send") } << arguments);
@@ -177,7 +169,7 @@ private slots:
         if (::geteuid() == 0 && !mayDropCapabilities())
             QSKIP("root without CAP_SETPCAP: a child cannot be denied the device node");
         EmulatedCutter *device
-            = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+            = testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
         QCOMPARE(::chmod(QFile::encodeName(testbed->deviceNodeFile(device)).constData(), 0), 0);
 
         const Run send
@@ -198,7 +190,7 @@ private slots:
     void unplugDuringSendFailsWithLibusbText()
     {
         EmulatedCutter *device
-            = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+            = testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
         device->holdTransfers();
         QProcess process;
         process.start(QStringLiteral(CUTJOB_PATH), { QStringLiteral("send"), jobFile.fileName() });

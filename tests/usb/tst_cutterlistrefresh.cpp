@@ -9,14 +9,6 @@
 
 namespace {
 
-EmulatedCutter::Spec cutter(const QString &port, const QString &serial = {})
-{
-    EmulatedCutter::Spec spec;
-    spec.port = port;
-    spec.serial = serial;
-    return spec;
-}
-
 QStringList items(const QComboBox *box)
 {
     QStringList texts;
@@ -37,8 +29,9 @@ private slots:
     void listFollowsPlugAndUnplug()
     {
         UsbTestbed testbed;
-        EmulatedCutter *first = testbed.plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
-        testbed.plug(cutter(QStringLiteral("4")));
+        EmulatedCutter *first
+            = testbed.plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+        testbed.plug(cutterSpec(QStringLiteral("4")));
 
         QTemporaryDir documents;
         PluginMW::Services services;
@@ -55,7 +48,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(items(macName), QStringList{ QStringLiteral("1-4") }, 10000);
             QCOMPARE(macName->currentText(), QStringLiteral("1-4"));
 
-            testbed.plug(cutter(QStringLiteral("2"), QStringLiteral("SN0002")));
+            testbed.plug(cutterSpec(QStringLiteral("2"), QStringLiteral("SN0002")));
             QTRY_COMPARE_WITH_TIMEOUT(items(macName),
                 (QStringList{ QStringLiteral("1-4"), QStringLiteral("SN0002") }), 10000);
         } // the window's watcher ends its libusb context before the testbed goes

@@ -7,18 +7,6 @@
 using Specs = QVector<EmulatedCutter::Spec>;
 Q_DECLARE_METATYPE(Specs)
 
-namespace {
-
-EmulatedCutter::Spec cutter(const QString &port, const QString &serial = {})
-{
-    EmulatedCutter::Spec spec;
-    spec.port = port;
-    spec.serial = serial;
-    return spec;
-}
-
-} // namespace
-
 class TestUsbCheck : public QObject
 {
     Q_OBJECT
@@ -33,28 +21,29 @@ private slots:
         QTest::addColumn<Specs>("devices");
         QTest::addColumn<QStringList>("ids");
 
-        EmulatedCutter::Spec other = cutter(QStringLiteral("3"));
+        EmulatedCutter::Spec other = cutterSpec(QStringLiteral("3"));
         other.productId = 0x5740; // same vendor, another product
 
         QTest::newRow("none") << Specs{} << QStringList{};
         QTest::newRow("serial number")
-            << Specs{ cutter(QStringLiteral("3"), QStringLiteral("SN0001")) }
+            << Specs{ cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")) }
             << QStringList{ QStringLiteral("SN0001") };
         QTest::newRow("non-ASCII serial number")
-            << Specs{ cutter(QStringLiteral("3"), QStringLiteral("Ä-01")) }
+            << Specs{ cutterSpec(QStringLiteral("3"), QStringLiteral("Ä-01")) }
             << QStringList{ QStringLiteral("Ä-01") };
         QTest::newRow("serial with a control character: port path")
-            << Specs{ cutter(QStringLiteral("3"), QStringLiteral("A\nB")) }
+            << Specs{ cutterSpec(QStringLiteral("3"), QStringLiteral("A\nB")) }
             << QStringList{ QStringLiteral("1-3") };
         QTest::newRow("no serial: port path")
-            << Specs{ cutter(QStringLiteral("3")) } << QStringList{ QStringLiteral("1-3") };
+            << Specs{ cutterSpec(QStringLiteral("3")) } << QStringList{ QStringLiteral("1-3") };
         QTest::newRow("behind a hub")
-            << Specs{ cutter(QStringLiteral("2.4")) } << QStringList{ QStringLiteral("1-2.4") };
-        QTest::newRow("two, in enumeration order") << Specs{
-            cutter(QStringLiteral("3"), QStringLiteral("SN0001")), cutter(QStringLiteral("4"))
-        } << QStringList{ QStringLiteral("SN0001"), QStringLiteral("1-4") };
+            << Specs{ cutterSpec(QStringLiteral("2.4")) } << QStringList{ QStringLiteral("1-2.4") };
+        QTest::newRow("two, in enumeration order")
+            << Specs{ cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")),
+                   cutterSpec(QStringLiteral("4")) }
+            << QStringList{ QStringLiteral("SN0001"), QStringLiteral("1-4") };
         QTest::newRow("unrelated device ignored")
-            << Specs{ other, cutter(QStringLiteral("4"), QStringLiteral("B7")) }
+            << Specs{ other, cutterSpec(QStringLiteral("4"), QStringLiteral("B7")) }
             << QStringList{ QStringLiteral("B7") };
     }
 
@@ -74,8 +63,8 @@ private slots:
     void unpluggedCutterIsGoneAndNewOneAppended()
     {
         EmulatedCutter *first
-            = testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
-        testbed->plug(cutter(QStringLiteral("4")));
+            = testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+        testbed->plug(cutterSpec(QStringLiteral("4")));
         UsbCheck check;
         QCOMPARE(
             check.listCutters(), (QStringList{ QStringLiteral("SN0001"), QStringLiteral("1-4") }));
@@ -85,7 +74,7 @@ private slots:
         QVERIFY(check.isCutterPresent(QStringLiteral("1-4")));
         QCOMPARE(check.listCutters(), QStringList{ QStringLiteral("1-4") });
 
-        testbed->plug(cutter(QStringLiteral("5"), QStringLiteral("SN0002")));
+        testbed->plug(cutterSpec(QStringLiteral("5"), QStringLiteral("SN0002")));
         QCOMPARE(
             check.listCutters(), (QStringList{ QStringLiteral("1-4"), QStringLiteral("SN0002") }));
     }
@@ -102,7 +91,7 @@ private slots:
     void unknownIdsAreNotPresent()
     {
         QFETCH(QString, id);
-        testbed->plug(cutter(QStringLiteral("3"), QStringLiteral("SN0001")));
+        testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
         QVERIFY(!UsbCheck().isCutterPresent(id));
     }
 
