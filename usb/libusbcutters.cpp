@@ -100,8 +100,11 @@ std::vector<uint8_t> topologyKey(libusb_device *device)
 {
     uint8_t ports[8];
     const int count = libusb_get_port_numbers(device, ports, sizeof ports);
-    std::vector<uint8_t> key{ libusb_get_bus_number(device) };
-    key.insert(key.end(), ports, ports + std::max(count, 0));
+    std::vector<uint8_t> key;
+    key.reserve(sizeof ports + 1);
+    key.push_back(libusb_get_bus_number(device));
+    for (int i = 0; i < count; ++i)
+        key.push_back(ports[i]);
     return key;
 }
 
