@@ -48,21 +48,12 @@ public:
 
     static Sheet generate(const Target &target)
     {
-        // The byte target is met on an estimate first; the text is then regenerated,
-        // from the same seed, with the estimate raised until the real text is long enough.
-        Target estimate = target;
-        for (;;) {
-            PltSheetGenerator generator(target.seed);
-            Sheet sheet = generator.build(estimate);
-            const long long size = static_cast<long long>(sheet.plt.size());
-            if (size >= target.bytes)
-                return sheet;
-            estimate.bytes += (target.bytes - size) + (target.bytes - size) / 20 + 1000;
-        }
+        PltSheetGenerator generator(target.seed);
+        return generator.build(target);
     }
 
 private:
-    using Point = std::pair<int, int>; // x, y down from the page's top, export units
+    using Point = std::pair<int, int>; // x, y up from the page's bottom, export units
     using Contour = std::vector<Point>; // closed: the last point repeats the first
 
     explicit PltSheetGenerator(std::uint64_t seed)
@@ -91,20 +82,20 @@ private:
 
     static void close(Contour &contour) { contour.push_back(contour.front()); }
 
-    static Contour square(double left, double top, double side)
+    static Contour square(double left, double low, double side)
     {
-        Contour c{ at(left, top), at(left + side, top), at(left + side, top + side),
-            at(left, top + side) };
+        Contour c{ at(left, low), at(left + side, low), at(left + side, low + side),
+            at(left, low + side) };
         close(c);
         return c;
     }
 
     // Four sides and a quarter circle of eight segments at each corner: 36 segments.
-    static Contour roundedRectangle(double left, double top, double w, double h, double r)
+    static Contour roundedRectangle(double left, double low, double w, double h, double r)
     {
         const double pi = 3.14159265358979323846;
-        const double centres[4][2] = { { left + w - r, top + r }, { left + w - r, top + h - r },
-            { left + r, top + h - r }, { left + r, top + r } };
+        const double centres[4][2] = { { left + w - r, low + r }, { left + w - r, low + h - r },
+            { left + r, low + h - r }, { left + r, low + r } };
         Contour c;
         for (int corner = 0; corner < 4; ++corner) {
             const double startAngle = -pi / 2 + corner * pi / 2;
@@ -118,14 +109,14 @@ private:
         return c;
     }
 
-    static Contour circle(double left, double top, double diameter, int steps)
+    static Contour circle(double left, double low, double diameter, int steps)
     {
         const double pi = 3.14159265358979323846;
         const double r = diameter / 2;
         Contour c;
         for (int step = 0; step < steps; ++step) {
             const double a = step * 2 * pi / steps;
-            c.push_back(at(left + r + r * std::sin(a), top + r - r * std::cos(a)));
+            c.push_back(at(left + r + r * std::sin(a), low + r - r * std::cos(a)));
         }
         close(c);
         return c;
@@ -143,34 +134,36 @@ private:
         out.append(digits, result.ptr);
     }
 
-    // "PUx,y;PDx,y,x,y,...;" with y turned upwards by the page height.
-    static std::string contourText(const Contour &contour, int pageHeightExport)
+    // "PUx,y;PDx,y,x,y,...;"
+    static std::string contourText(const Contour &contour)
     {
         std::string text = "PU";
         appendNumber(text, contour.front().first);
         text += ',';
-        appendNumber(text, pageHeightExport - contour.front().second);
+        appendNumber(text, contour.front().second);
         text += ";PD";
         for (std::size_t i = 1; i < contour.size(); ++i) {
             if (i > 1)
                 text += ',';
             appendNumber(text, contour[i].first);
             text += ',';
-            appendNumber(text, pageHeightExport - contour[i].second);
+            appendNumber(text, contour[i].second);
         }
         text += ';';
         return text;
     }
 
+    // Rows are laid out from the page's bottom edge upwards, so that every coordinate, and
+    // with it the text of every contour, is known as soon as the contour is placed.
     Sheet build(const Target &target)
     {
         const double margin = 10.0;
         const double rowWidth = target.rollWidthMm - 2 * margin;
-        std::vector<Contour> contours;
+        std::vector<std::string> contours;
         long long segments = 0;
         long long bytes = 0;
-        double rowTop = margin;
         double rowBottom = margin;
+        double rowTop = margin;
         double x = margin;
 
         while (!(reached(segments, target.segments) && reached(bytes, target.bytes)
@@ -194,26 +187,25 @@ private:
                 width = height = d;
             }
             if (x + width > margin + rowWidth) {
-                rowTop = rowBottom + 5.0;
-                rowBottom = rowTop;
+                rowBottom = rowTop + 5.0;
+                rowTop = rowBottom;
                 x = margin;
             }
-            const double top = rowTop + jitter;
-            Contour c = kind == 0 ? square(x, top, side)
-                : kind == 1       ? roundedRectangle(x, top, w, h, r)
-                                  : circle(x, top, d, 72);
+            // y up: the shape's lowest y; the tops of a row vary by the jitter.
+            const double bottom = rowBottom + jitter;
+            const Contour c = kind == 0 ? square(x, bottom, side)
+                : kind == 1             ? roundedRectangle(x, bottom, w, h, r)
+                                        : circle(x, bottom, d, 72);
             segments += static_cast<long long>(c.size()) - 1;
-            bytes += 4 + static_cast<long long>(c.size()) * 12; // an estimate
-            contours.push_back(std::move(c));
-            rowBottom = std::max(rowBottom, top + height);
+            contours.push_back(contourText(c));
+            bytes += static_cast<long long>(contours.back().size());
+            rowTop = std::max(rowTop, bottom + height);
             x += width + between(3.0, 6.0);
         }
 
         Sheet sheet;
-        const double pageHeightMm = rowBottom + margin;
         sheet.pageWidth = target.rollWidthMm * kPlotterUnitsPerMm;
-        sheet.pageHeight = int(std::ceil(pageHeightMm)) * kPlotterUnitsPerMm;
-        const int pageHeightExport = int(std::ceil(pageHeightMm)) * kExportUnitsPerMm;
+        sheet.pageHeight = int(std::ceil(rowTop + margin)) * kPlotterUnitsPerMm;
 
         if (target.shuffled) {
             for (std::size_t i = contours.size(); i > 1; --i)
@@ -221,8 +213,9 @@ private:
         }
 
         sheet.plt = "IN;PA;SP1;";
-        for (const Contour &c : contours)
-            sheet.plt += contourText(c, pageHeightExport);
+        sheet.plt.reserve(std::size_t(bytes) + 16);
+        for (const std::string &c : contours)
+            sheet.plt += c;
         sheet.plt += "PU;";
         sheet.segments = segments;
         sheet.contours = int(contours.size());

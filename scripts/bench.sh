@@ -5,11 +5,12 @@
 #   BENCH_REPETITIONS  repetitions of each benchmark (default 10); the summary takes the
 #                      fastest, the least disturbed by whatever else runs on the machine
 #   BENCH_CPU          the core to pin to (default: the last one)
+#   BENCH_BUILD_DIR    the build directory (default build-bench/)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
 
-build=$root/build-bench
+build=${BENCH_BUILD_DIR:-$root/build-bench}
 results=$build/bench-results
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCUTCOMPANION_TESTS=OFF \
     >/dev/null
