@@ -2,10 +2,7 @@
 // real controller, the scratch file and the cut-data pipeline. Dialogs and the hand-over
 // to the USB worker are answered and recorded by the test.
 #include "cdrcontrol.h"
-#include "drawinghost.h"
-#include "hostdocument.h"
-#include "hostlayer.h"
-#include "hostpage.h"
+#include "hostsheet.h"
 #include "qpaintwidget.h"
 #include "windowfixture.h"
 
@@ -18,53 +15,13 @@
 
 namespace {
 
-struct ScriptedDialogs : Dialogs
-{
-    QStringList log;
-    QString saveAnswer;
-    bool confirmAnswer = false;
-
-    void warning(QWidget *, const QString &title, const QString &text) override
-    {
-        log << QStringLiteral("warning %1 %2").arg(title, text);
-    }
-    bool confirm(QWidget *, const QString &title, const QString &text) override
-    {
-        log << QStringLiteral("confirm %1 %2").arg(title, text);
-        return confirmAnswer;
-    }
-    QString saveFileName(
-        QWidget *, const QString &caption, const QString &folder, const QString &filter) override
-    {
-        log << QStringLiteral("save %1 [%2] %3").arg(caption, folder, filter);
-        return saveAnswer;
-    }
-};
-
 struct Transfer
 {
     QString deviceId;
     QString jobText;
 };
 
-// A pen-down pair repeated: the end of a side plus the four zero-length arc segments that
-// the compensation puts at a corner of 270 degrees with no knife offset.
-QString corner(const char *pair)
-{
-    QStringList repeated;
-    for (int i = 0; i < 5; ++i)
-        repeated << QString::fromLatin1(pair);
-    return repeated.join(QLatin1Char(','));
-}
-
-// The worked example's two 20 mm squares, as a blank cut of an 8 x 10 in page.
-const QString kBlankJobSection = QStringLiteral("SP2;PU400,400;PD") + corner("400,1200")
-    + QLatin1Char(',') + corner("1200,1200") + QLatin1Char(',') + corner("1200,400")
-    + QStringLiteral(",400,400;PU400,2000;PD") + corner("400,2800") + QLatin1Char(',')
-    + corner("1200,2800") + QLatin1Char(',') + corner("1200,2000")
-    + QStringLiteral(",400,2000;PU;!PG;");
-const QString kBlankJob
-    = QStringLiteral("SD;MD0,0,10160,8128,3;") + kBlankJobSection + QLatin1Char(';');
+const QString kBlankJob = twoSquaresBlankJob();
 
 QByteArray contents(const QString &fileName)
 {
@@ -98,18 +55,10 @@ private slots:
     void notConnected();
 
 private:
-    // An active document whose page is width x height inches, its first layer printable.
-    std::shared_ptr<HostDocument> document(double width, double height);
-    // A closed contour through corners given in millimetres from the page's top-left
-    // corner, y down, as a plotter sees the sheet.
-    void addContour(const std::shared_ptr<HostLayer> &layer, const QVector<QPointF> &cornersMm);
-    void addSquares(const std::shared_ptr<HostLayer> &layer);
-    std::shared_ptr<HostLayer> layer(const QString &name);
-
     void click(const char *button);
 
     std::unique_ptr<WindowFixture> m_fixture;
-    std::shared_ptr<ScriptedDialogs> m_dialogs;
+    std::shared_ptr<RecordingDialogs> m_dialogs;
     QList<Transfer> m_transfers;
     std::unique_ptr<PluginMW> m_window;
 };
@@ -118,7 +67,7 @@ void TestJobCommands::init()
 {
     DrawingHost::instance().reset();
     m_fixture = std::make_unique<WindowFixture>();
-    m_dialogs = std::make_shared<ScriptedDialogs>();
+    m_dialogs = std::make_shared<RecordingDialogs>();
     m_transfers.clear();
     PluginMW::Services services = m_fixture->services();
     services.dialogs = m_dialogs;
@@ -135,44 +84,6 @@ void TestJobCommands::cleanup()
     DrawingHost::instance().reset();
 }
 
-std::shared_ptr<HostDocument> TestJobCommands::document(double width, double height)
-{
-    const std::shared_ptr<HostDocument> doc = DrawingHost::instance().createDocument();
-    doc->activePage()->setSize(QSizeF(width, height));
-    return doc;
-}
-
-void TestJobCommands::addContour(
-    const std::shared_ptr<HostLayer> &target, const QVector<QPointF> &cornersMm)
-{
-    const double pageHeight
-        = DrawingHost::instance().activeDocument()->activePage()->size().height();
-    const auto inches = [pageHeight](const QPointF &mm) {
-        return QPointF(mm.x() / 25.4, pageHeight - mm.y() / 25.4);
-    };
-    QPainterPath path(inches(cornersMm.first()));
-    for (int i = 1; i < cornersMm.size(); ++i)
-        path.lineTo(inches(cornersMm[i]));
-    path.closeSubpath();
-    const bool editable = target->isEditable();
-    target->setEditable(true);
-    QVERIFY(target->addShape(path));
-    target->setEditable(editable);
-}
-
-void TestJobCommands::addSquares(const std::shared_ptr<HostLayer> &target)
-{
-    addContour(target, { { 10, 10 }, { 30, 10 }, { 30, 30 }, { 10, 30 } });
-    addContour(target, { { 50, 10 }, { 70, 10 }, { 70, 30 }, { 50, 30 } });
-}
-
-std::shared_ptr<HostLayer> TestJobCommands::layer(const QString &name)
-{
-    const std::shared_ptr<HostPage> page = DrawingHost::instance().activeDocument()->activePage();
-    const std::shared_ptr<HostLayer> found = page->findLayer(name);
-    return found ? found : page->createLayer(name);
-}
-
 void TestJobCommands::click(const char *button)
 {
     QPushButton *pushButton = child<QPushButton>(*m_window, button);
@@ -183,8 +94,8 @@ void TestJobCommands::click(const char *button)
 
 void TestJobCommands::blankCutSave()
 {
-    const auto doc = document(8, 10);
-    addSquares(doc->activeLayer());
+    const auto doc = hostDocument(8, 10);
+    QVERIFY(addTwoSquares(doc->activeLayer()));
     child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
     child<QCheckBox>(*m_window, "conSend")->setChecked(true);
     m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
@@ -213,8 +124,8 @@ void TestJobCommands::knifeOffsetFromTheForm()
 {
     QFETCH(bool, checked);
     QFETCH(QString, firstMove);
-    const auto doc = document(8, 10);
-    addSquares(doc->activeLayer());
+    const auto doc = hostDocument(8, 10);
+    QVERIFY(addTwoSquares(doc->activeLayer()));
     child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
     child<QCheckBox>(*m_window, "knifeOffsetChx")->setChecked(checked);
     child<QDoubleSpinBox>(*m_window, "knifeOffsetDspbx")->setValue(0.3);
@@ -230,11 +141,12 @@ void TestJobCommands::knifeOffsetFromTheForm()
 // 38.5, 8.5 mm), a cut square and a crease line.
 void TestJobCommands::registeredCutSave()
 {
-    document(210 / 25.4, 297 / 25.4);
+    hostDocument(210 / 25.4, 297 / 25.4);
     click("generateMark");
     click("generateBoundary");
-    addContour(layer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 }, { 30, 60 } });
-    const auto crease = layer(QStringLiteral("压痕层"));
+    QVERIFY(addContour(
+        hostLayer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 }, { 30, 60 } }));
+    const auto crease = hostLayer(QStringLiteral("压痕层"));
     const double pageHeight = 297 / 25.4;
     QPainterPath line(QPointF(50 / 25.4, pageHeight - 100 / 25.4));
     line.lineTo(150 / 25.4, pageHeight - 100 / 25.4);
@@ -271,11 +183,12 @@ void TestJobCommands::saveRefusals()
     QFETCH(QString, answer);
     QFETCH(int, dialogs);
 
-    document(210 / 25.4, 297 / 25.4);
+    hostDocument(210 / 25.4, 297 / 25.4);
     if (drawMarks)
         click("generateMark");
     for (int i = 0; i < extraMarks; ++i)
-        addContour(layer(QStringLiteral("标记层")), { { 100, 100 }, { 101, 100 }, { 101, 101 } });
+        QVERIFY(addContour(
+            hostLayer(QStringLiteral("标记层")), { { 100, 100 }, { 101, 100 }, { 101, 101 } }));
     if (!answer.isEmpty())
         answer = m_fixture->documents.filePath(answer);
     m_dialogs->saveAnswer = answer;
@@ -292,17 +205,15 @@ void TestJobCommands::sendConfirmed_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("single send") << false << kBlankJob;
-    QTest::newRow("continuous send")
-        << true
-        << QStringLiteral("SD;MD0,0,10160,8128,3;CB7;") + kBlankJobSection + QLatin1Char(';');
+    QTest::newRow("continuous send") << true << twoSquaresBlankJob(QStringLiteral(";CB7"));
 }
 
 void TestJobCommands::sendConfirmed()
 {
     QFETCH(bool, conSend);
     QFETCH(QString, expected);
-    const auto doc = document(8, 10);
-    addSquares(doc->activeLayer());
+    const auto doc = hostDocument(8, 10);
+    QVERIFY(addTwoSquares(doc->activeLayer()));
     child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
     child<QCheckBox>(*m_window, "conSend")->setChecked(conSend);
     child<QSpinBox>(*m_window, "sendCount")->setValue(7);
@@ -327,10 +238,11 @@ void TestJobCommands::sendConfirmed()
 
 void TestJobCommands::sendCancelled()
 {
-    document(210 / 25.4, 297 / 25.4);
+    hostDocument(210 / 25.4, 297 / 25.4);
     click("generateMark");
     click("generateBoundary");
-    addContour(layer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 } });
+    QVERIFY(
+        addContour(hostLayer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 } }));
     m_dialogs->confirmAnswer = false;
 
     click("sendToCutter");
@@ -342,8 +254,8 @@ void TestJobCommands::sendCancelled()
 
 void TestJobCommands::sendWithoutMarks()
 {
-    const auto doc = document(8, 10);
-    addSquares(doc->activeLayer());
+    const auto doc = hostDocument(8, 10);
+    QVERIFY(addTwoSquares(doc->activeLayer()));
     m_dialogs->confirmAnswer = true;
 
     click("sendToCutter");
@@ -353,8 +265,8 @@ void TestJobCommands::sendWithoutMarks()
 
 void TestJobCommands::drawingCommands()
 {
-    const auto doc = document(210 / 25.4, 297 / 25.4);
-    addSquares(doc->activeLayer());
+    const auto doc = hostDocument(210 / 25.4, 297 / 25.4);
+    QVERIFY(addTwoSquares(doc->activeLayer()));
     child<QCheckBox>(*m_window, "horizontalMark")->setChecked(true);
     click("generateMark");
     const auto page = doc->activePage();
@@ -374,8 +286,8 @@ void TestJobCommands::drawingCommands()
 
 void TestJobCommands::printToPdf()
 {
-    const auto doc = document(8, 10);
-    addSquares(doc->activeLayer());
+    const auto doc = hostDocument(8, 10);
+    QVERIFY(addTwoSquares(doc->activeLayer()));
     child<QCheckBox>(*m_window, "publishToPDF")->setChecked(true);
 
     m_dialogs->saveAnswer = QString();

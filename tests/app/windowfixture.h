@@ -13,6 +13,7 @@
 
 #include <memory>
 
+// Answers every dialog as set and records, in order, what was asked.
 struct RecordingDialogs : Dialogs
 {
     struct Message
@@ -21,15 +22,25 @@ struct RecordingDialogs : Dialogs
         QString text;
     };
     QList<Message> warnings;
+    QStringList log;
+    bool confirmAnswer = false;
+    QString saveAnswer;
 
     void warning(QWidget *, const QString &title, const QString &text) override
     {
         warnings.append({ title, text });
+        log << QStringLiteral("warning %1 %2").arg(title, text);
     }
-    bool confirm(QWidget *, const QString &, const QString &) override { return false; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    bool confirm(QWidget *, const QString &title, const QString &text) override
     {
-        return {};
+        log << QStringLiteral("confirm %1 %2").arg(title, text);
+        return confirmAnswer;
+    }
+    QString saveFileName(
+        QWidget *, const QString &caption, const QString &folder, const QString &filter) override
+    {
+        log << QStringLiteral("save %1 [%2] %3").arg(caption, folder, filter);
+        return saveAnswer;
     }
 };
 
