@@ -48,6 +48,7 @@ void BM_ReadPltFromBytes(benchmark::State &state)
         benchmark::DoNotOptimize(paths.size());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["segments"] = double(sheet().segments);
     state.counters["file_bytes"] = double(bytes.size());
 }
 
