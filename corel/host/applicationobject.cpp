@@ -24,7 +24,11 @@ ApplicationObject::ApplicationObject(DrawingHost &host, int version)
     });
     addMethod(QStringLiteral("Optimization()"),
         [&host](const QVariantList &) { return QVariant(host.isOptimizing()); });
-    addMethod(QStringLiteral("Refresh()"), [](const QVariantList &) { return QVariant(); });
+    // Every command ends with a refresh: the point where its changes reach the files.
+    addMethod(QStringLiteral("Refresh()"), [&host](const QVariantList &) {
+        host.saveChangedDocuments();
+        return QVariant();
+    });
     addMethod(QStringLiteral("VersionMajor()"),
         [version](const QVariantList &) { return QVariant(version); });
     addQuery(QStringLiteral("Windows()"),

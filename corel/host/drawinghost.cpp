@@ -1,6 +1,7 @@
 #include "drawinghost.h"
 
 #include "hostdocument.h"
+#include "svgdocumentfile.h"
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -14,6 +15,9 @@ const QSizeF a4Portrait(210.0 / mmPerInch, 297.0 / mmPerInch);
 const char firstLayerName[] = "Layer 1";
 
 } // namespace
+
+DrawingHost::DrawingHost() = default;
+DrawingHost::~DrawingHost() = default;
 
 DrawingHost &DrawingHost::instance()
 {
@@ -36,6 +40,7 @@ int DrawingHost::versionOf(const QString &progId)
 
 void DrawingHost::reset()
 {
+    m_files.clear();
     m_documents.clear();
     m_activeDocument.reset();
     m_visible = false;
@@ -54,6 +59,50 @@ std::shared_ptr<HostDocument> DrawingHost::createDocument()
     m_documents.append(document);
     m_activeDocument = document;
     return document;
+}
+
+std::shared_ptr<HostDocument> DrawingHost::openDocument(const QString &path, QString *error)
+{
+    std::shared_ptr<HostDocument> document;
+    std::unique_ptr<SvgDocumentFile> file = SvgDocumentFile::open(path, &document, error);
+    if (!file)
+        return nullptr;
+    m_files.push_back(std::move(file));
+    m_documents.append(document);
+    m_activeDocument = document;
+    return document;
+}
+
+QString DrawingHost::filePathOf(const std::shared_ptr<HostDocument> &document) const
+{
+    for (const std::unique_ptr<SvgDocumentFile> &file : m_files) {
+        if (document && file->document() == document)
+            return file->path();
+    }
+    return QString();
+}
+
+bool DrawingHost::saveChangedDocuments(QStringList *errors)
+{
+    bool saved = true;
+    for (const std::unique_ptr<SvgDocumentFile> &file : m_files) {
+        QString error;
+        if (file->saveIfChanged(&error))
+            continue;
+        saved = false;
+        if (errors)
+            errors->append(error);
+        if (m_saveFailureHandler)
+            m_saveFailureHandler(error);
+        else
+            qWarning("%s", qPrintable(error));
+    }
+    return saved;
+}
+
+void DrawingHost::setSaveFailureHandler(SaveFailureHandler handler)
+{
+    m_saveFailureHandler = std::move(handler);
 }
 
 void DrawingHost::setPrintDialogAnswer(PrintDialogAnswer answer)

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class HostDocument;
 class QPrinter;
+class SvgDocumentFile;
 
 // The process-wide state of the embedded drawing host: the open documents and the active
 // one, and the application's own flags. It lives as long as the process, as a running
@@ -20,10 +23,16 @@ class QPrinter;
 //   dialog would edit (a test may point it at a PDF file) and returns the operator's answer.
 //   An empty function restores the real dialog.
 // - documents()/activeDocument() give the model itself, for fixtures and checks.
+// - setSaveFailureHandler() receives the message when a document opened from a file cannot
+//   be written back; without one the message goes to the warning log.
+//
+// Documents opened from SVG files are written back when the application is refreshed,
+// which every command does as it ends, if their text changed (see svgdocumentfile.h).
 class DrawingHost
 {
 public:
     using PrintDialogAnswer = std::function<bool(QPrinter &printer)>;
+    using SaveFailureHandler = std::function<void(const QString &message)>;
 
     static DrawingHost &instance();
 
@@ -32,12 +41,25 @@ public:
     // The ProgID's version (14 to 21); 0 for a ProgID the host does not accept.
     static int versionOf(const QString &progId);
 
+    ~DrawingHost();
+    DrawingHost(const DrawingHost &) = delete;
+    DrawingHost &operator=(const DrawingHost &) = delete;
+
     void reset();
 
     const QVector<std::shared_ptr<HostDocument>> &documents() const { return m_documents; }
     std::shared_ptr<HostDocument> activeDocument() const;
     // A new A4 portrait document with one layer, made the active document.
     std::shared_ptr<HostDocument> createDocument();
+    // The drawing of an SVG file as a new document, made the active document; null with the
+    // reason in `error` when the file cannot be read (the documents stay as they were).
+    std::shared_ptr<HostDocument> openDocument(const QString &path, QString *error = nullptr);
+    // The file a document was opened from; empty for a document created here.
+    QString filePathOf(const std::shared_ptr<HostDocument> &document) const;
+    // Writes back every document opened from a file whose text changed. False when one
+    // could not be written; each failure goes to the save failure handler and to `errors`.
+    bool saveChangedDocuments(QStringList *errors = nullptr);
+    void setSaveFailureHandler(SaveFailureHandler handler);
 
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
@@ -50,9 +72,11 @@ public:
     bool answerPrintDialog(QPrinter &printer) const;
 
 private:
-    DrawingHost() = default;
+    DrawingHost();
 
     QVector<std::shared_ptr<HostDocument>> m_documents;
+    std::vector<std::unique_ptr<SvgDocumentFile>> m_files;
+    SaveFailureHandler m_saveFailureHandler;
     std::weak_ptr<HostDocument> m_activeDocument;
     bool m_visible = false;
     bool m_optimizing = false;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+#include <optional>
+
+// SVG attribute values read with svgpp: path data, transform lists, lengths, point lists,
+// view boxes, paints and style declarations. Each gives no value for text it cannot read.
+
+// Path data with every command in absolute form; arcs and quadratic curves become cubics.
+std::optional<QPainterPath> parseSvgPathData(const QString &text);
+// A transform list as one matrix (empty text: the identity).
+std::optional<QTransform> parseSvgTransform(const QString &text);
+// A point list ("x,y x,y ..."); an odd count of numbers is refused.
+std::optional<QPolygonF> parseSvgPoints(const QString &text);
+// "min-x min-y width height".
+std::optional<QRectF> parseSvgViewBox(const QString &text);
+
+// Which way a percentage of a length refers to.
+enum class SvgLengthAxis
+{
+    Horizontal,
+    Vertical,
+    Other
+};
+
+// A length in user units (px at 96 per inch; absolute units converted at that rate,
+// percentages of the viewport, em and ex at 16 and 8 px).
+std::optional<double> parseSvgLength(
+    const QString &text, SvgLengthAxis axis, const QSizeF &viewport = QSizeF(100, 100));
+// A length of the outermost element in inches; percentages are refused.
+std::optional<double> parseSvgLengthInches(const QString &text);
+
+// A fill or stroke paint.
+struct SvgPaint
+{
+    enum Kind
+    {
+        None,
+        Color,
+        CurrentColor,
+        Inherit,
+        PaintServer // a gradient or pattern reference
+    };
+    Kind kind = None;
+    QColor color;
+};
+std::optional<SvgPaint> parseSvgPaint(const QString &text);
+
+// The declarations of a style attribute as name and value, in order.
+QVector<QPair<QString, QString>> parseSvgStyle(const QString &text);
