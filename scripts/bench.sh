@@ -15,7 +15,7 @@ results=$build/bench-results
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCUTCOMPANION_TESTS=OFF \
     >/dev/null
 cmake --build "$build" -j "$(nproc)" \
-    --target bench_pltreader bench_pipeline bench_sortpaths generate_sheet cutjob
+    --target bench_pltreader bench_pipeline bench_sortpaths bench_usbtransfer generate_sheet cutjob
 mkdir -p "$results"
 
 cpu=${BENCH_CPU:-$(($(nproc) - 1))}
@@ -29,6 +29,12 @@ for bench in bench_pltreader bench_pipeline bench_sortpaths; do
         --benchmark_report_aggregates_only=true \
         --benchmark_out="$results/$bench.csv" --benchmark_out_format=csv
 done
+
+# The transfer path talks to a cutter emulated by umockdev.
+LD_PRELOAD=libumockdev-preload.so.0 "${pin[@]}" "$build/bin/bench_usbtransfer" \
+    --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
+    --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/bench_usbtransfer.csv" --benchmark_out_format=csv
 
 "$root/bench/measure_memory.sh" "$build" | tee "$results/memory.txt"
 
@@ -48,6 +54,7 @@ small_ms=$(fastest bench_pipeline BM_ConvertPipeline/100000)
 large_ms=$(fastest bench_pipeline BM_ConvertPipeline/1000000)
 sort_ms=$(fastest bench_sortpaths BM_SortPaths/shuffled:1)
 sort_rows_ms=$(fastest bench_sortpaths BM_SortPaths/shuffled:0)
+usb_ms=$(fastest bench_usbtransfer BM_UsbTransfer/iterations:5/real_time)
 
 {
     echo
@@ -58,5 +65,7 @@ sort_rows_ms=$(fastest bench_sortpaths BM_SortPaths/shuffled:0)
         'BEGIN { printf "convert pipeline:    %.1f ms at 100k segments, %.1f ms at 1M segments, ratio %.2fx\n", s, l, l / s }'
     awk -v a="$sort_ms" -v b="$sort_rows_ms" \
         'BEGIN { printf "sortPaths (20,000):  %.2f ms shuffled, %.2f ms in layout order\n", a, b }'
+    awk -v ms="$usb_ms" \
+        'BEGIN { printf "USB transfer 10 MB:  %.0f MB/s (%.1f ms) to an emulated cutter\n", 10000 / ms, ms }'
     grep 'peak RSS' "$results/memory.txt" | sed 's/^/cutjob convert 1M:   /'
 } | tee "$results/summary.txt"
