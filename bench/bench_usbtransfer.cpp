@@ -34,7 +34,7 @@ void BM_UsbTransfer(benchmark::State &state)
     }
     UsbTestbed testbed;
     EmulatedCutter *cutter
-        = testbed.plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+        = testbed.plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
     const QString job = jobText(kJobBytes);
     double received = 0;
     for (auto _ : state) {

@@ -41,10 +41,10 @@ UMockdevIoctlData *resolve(UMockdevIoctlData *data, std::size_t offset, std::siz
 
 } // namespace
 
-EmulatedCutter::EmulatedCutter(const Spec &spec)
-    : m_spec(spec)
+EmulatedCutter::EmulatedCutter(const Profile &profile)
+    : m_profile(profile)
     , m_handler(umockdev_ioctl_base_new())
-    , m_driverBound(spec.kernelDriverBound)
+    , m_driverBound(profile.kernelDriverBound)
 {
     g_signal_connect(m_handler, "handle-ioctl", G_CALLBACK(&EmulatedCutter::onIoctl), this);
     g_signal_connect(
@@ -66,13 +66,13 @@ QByteArray EmulatedCutter::descriptors() const
     // Device: USB 2.0, class per interface, 64-byte EP0, strings 1, 2 and (with a serial) 3.
     bytes.append("\x12\x01\x00\x02\x00\x00\x00\x40", 8);
     appendWord(bytes, 0x0483);
-    appendWord(bytes, m_spec.productId);
+    appendWord(bytes, m_profile.productId);
     appendWord(bytes, 0x0100);
-    bytes.append(char(1)).append(char(2)).append(char(m_spec.serial.isEmpty() ? 0 : 3));
+    bytes.append(char(1)).append(char(2)).append(char(m_profile.serial.isEmpty() ? 0 : 3));
     bytes.append(char(1));
     // Configuration 1 with one interface and two endpoints, 9 + 9 + 7 + 7 bytes.
     bytes.append("\x09\x02\x20\x00\x01\x01\x00\xc0\x32", 9);
-    if (m_spec.endpoint == OutEndpoint::Bulk) {
+    if (m_profile.endpoint == OutEndpoint::Bulk) {
         bytes.append("\x09\x04\x00\x00\x02\x07\x01\x02\x00", 9); // printer class
         bytes.append("\x07\x05\x01\x02\x00\x02\x00", 7); // bulk OUT 0x01
         bytes.append("\x07\x05\x82\x02\x00\x02\x00", 7); // bulk IN 0x82
@@ -223,7 +223,7 @@ bool EmulatedCutter::handleIoctl(UMockdevIoctlClient *client)
         UMockdevIoctlData *command = resolve(arg, 0, sizeof(usbdevfs_ioctl));
         const int code = reinterpret_cast<usbdevfs_ioctl *>(command->data)->ioctl_code;
         g_object_unref(command);
-        if (code == int(USBDEVFS_CONNECT) && m_spec.kernelDriverBound && !m_claimed)
+        if (code == int(USBDEVFS_CONNECT) && m_profile.kernelDriverBound && !m_claimed)
             m_driverBound = true;
         else if (code == int(USBDEVFS_DISCONNECT))
             m_driverBound = false;
@@ -312,7 +312,7 @@ QByteArray EmulatedCutter::stringDescriptor(int index) const
     case 2:
         return stringBytes(QStringLiteral("Contour cutter"));
     case 3:
-        return m_spec.serial.isEmpty() ? QByteArray() : stringBytes(m_spec.serial);
+        return m_profile.serial.isEmpty() ? QByteArray() : stringBytes(m_profile.serial);
     default:
         return {};
     }
@@ -355,10 +355,10 @@ void EmulatedCutter::discard(UMockdevIoctlClient *client)
     umockdev_ioctl_client_complete(client, -1, EINVAL);
 }
 
-EmulatedCutter::Spec cutterSpec(const QString &port, const QString &serial)
+EmulatedCutter::Profile cutterProfile(const QString &port, const QString &serial)
 {
-    EmulatedCutter::Spec spec;
-    spec.port = port;
-    spec.serial = serial;
-    return spec;
+    EmulatedCutter::Profile profile;
+    profile.port = port;
+    profile.serial = serial;
+    return profile;
 }

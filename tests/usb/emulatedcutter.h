@@ -22,7 +22,7 @@ public:
         Interrupt
     };
 
-    struct Spec
+    struct Profile
     {
         QString port; // port path below the root hub: "3", "2.4"
         QString serial; // empty: the device has no serial-number string
@@ -31,12 +31,12 @@ public:
         unsigned short productId = 0x5750;
     };
 
-    explicit EmulatedCutter(const Spec &spec);
+    explicit EmulatedCutter(const Profile &profile);
     ~EmulatedCutter();
     EmulatedCutter(const EmulatedCutter &) = delete;
     EmulatedCutter &operator=(const EmulatedCutter &) = delete;
 
-    const Spec &spec() const { return m_spec; }
+    const Profile &profile() const { return m_profile; }
     UMockdevIoctlBase *handler() const { return m_handler; }
     // The sysfs descriptors attribute: device, configuration, interface and endpoints.
     QByteArray descriptors() const;
@@ -75,7 +75,7 @@ private:
         UMockdevIoctlClient *client, UMockdevIoctlData *urbData, UMockdevIoctlData *buffer);
     QByteArray stringDescriptor(int index) const;
 
-    Spec m_spec;
+    Profile m_profile;
     UMockdevIoctlBase *m_handler = nullptr;
 
     mutable QMutex m_mutex;
@@ -91,4 +91,4 @@ private:
 };
 
 // A cutter (0483:5750) at this port path below the root hub, with this serial number.
-EmulatedCutter::Spec cutterSpec(const QString &port, const QString &serial = {});
+EmulatedCutter::Profile cutterProfile(const QString &port, const QString &serial = {});

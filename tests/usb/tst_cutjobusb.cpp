@@ -90,8 +90,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(QByteArray, out);
         if (count > 0) {
-            testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
-            testbed->plug(cutterSpec(QStringLiteral("4")));
+            testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+            testbed->plug(cutterProfile(QStringLiteral("4")));
         }
         const Run run = runCutjob({ QStringLiteral("devices") });
         QCOMPARE(run.exitCode, 0);
@@ -114,8 +114,8 @@ private slots:
         QFETCH(int, target);
         QFETCH(QByteArray, id);
         EmulatedCutter *cutters[] = {
-            testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001"))),
-            testbed->plug(cutterSpec(QStringLiteral("4"))),
+            testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001"))),
+            testbed->plug(cutterProfile(QStringLiteral("4"))),
         };
         const Run run
             = runCutjob(QStringList{ QStringLiteral("send") } << device << jobFile.fileName());
@@ -154,7 +154,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, message);
         EmulatedCutter *device = attached
-            ? testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")))
+            ? testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")))
             : nullptr;
         arguments.replaceInStrings(QRegularExpression(QStringLiteral("^JOB$")), jobFile.fileName());
         const Run run = runCutjob(QStringList{ QStringLiteral("send") } << arguments);
@@ -169,7 +169,7 @@ private slots:
         if (::geteuid() == 0 && !mayDropCapabilities())
             QSKIP("root without CAP_SETPCAP: a child cannot be denied the device node");
         EmulatedCutter *device
-            = testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         QCOMPARE(::chmod(QFile::encodeName(testbed->deviceNodeFile(device)).constData(), 0), 0);
 
         const Run send
@@ -190,7 +190,7 @@ private slots:
     void unplugDuringSendFailsWithLibusbText()
     {
         EmulatedCutter *device
-            = testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         device->holdTransfers();
         QProcess process;
         process.start(QStringLiteral(CUTJOB_PATH), { QStringLiteral("send"), jobFile.fileName() });

@@ -30,8 +30,8 @@ private slots:
     {
         UsbTestbed testbed;
         EmulatedCutter *first
-            = testbed.plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
-        testbed.plug(cutterSpec(QStringLiteral("4")));
+            = testbed.plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        testbed.plug(cutterProfile(QStringLiteral("4")));
 
         QTemporaryDir documents;
         PluginMW::Services services;
@@ -48,7 +48,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(items(macName), QStringList{ QStringLiteral("1-4") }, 10000);
             QCOMPARE(macName->currentText(), QStringLiteral("1-4"));
 
-            testbed.plug(cutterSpec(QStringLiteral("2"), QStringLiteral("SN0002")));
+            testbed.plug(cutterProfile(QStringLiteral("2"), QStringLiteral("SN0002")));
             QTRY_COMPARE_WITH_TIMEOUT(items(macName),
                 (QStringList{ QStringLiteral("1-4"), QStringLiteral("SN0002") }), 10000);
         } // the window's watcher ends its libusb context before the testbed goes

@@ -22,9 +22,9 @@ private slots:
             connect(&watcher, &CutterWatcher::changed, this,
                 [&emittingThread] { emittingThread = QThread::currentThread(); });
 
-            EmulatedCutter::Spec spec;
-            spec.port = QStringLiteral("3");
-            EmulatedCutter *device = testbed.plug(spec);
+            EmulatedCutter::Profile profile;
+            profile.port = QStringLiteral("3");
+            EmulatedCutter *device = testbed.plug(profile);
             QVERIFY(changed.wait(10000));
             QCOMPARE(emittingThread, QThread::currentThread());
 

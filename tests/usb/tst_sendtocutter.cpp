@@ -33,7 +33,7 @@ private slots:
 
         UsbTestbed testbed;
         EmulatedCutter *cutter
-            = testbed.plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+            = testbed.plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         DrawingHost::instance().reset();
         QVERIFY(addTwoSquares(hostDocument(8, 10)->activeLayer()));
 

@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-using Specs = QVector<EmulatedCutter::Spec>;
+using Specs = QVector<EmulatedCutter::Profile>;
 Q_DECLARE_METATYPE(Specs)
 
 class TestUsbCheck : public QObject
@@ -21,29 +21,29 @@ private slots:
         QTest::addColumn<Specs>("devices");
         QTest::addColumn<QStringList>("ids");
 
-        EmulatedCutter::Spec other = cutterSpec(QStringLiteral("3"));
+        EmulatedCutter::Profile other = cutterProfile(QStringLiteral("3"));
         other.productId = 0x5740; // same vendor, another product
 
         QTest::newRow("none") << Specs{} << QStringList{};
         QTest::newRow("serial number")
-            << Specs{ cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")) }
+            << Specs{ cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")) }
             << QStringList{ QStringLiteral("SN0001") };
         QTest::newRow("non-ASCII serial number")
-            << Specs{ cutterSpec(QStringLiteral("3"), QStringLiteral("Ä-01")) }
+            << Specs{ cutterProfile(QStringLiteral("3"), QStringLiteral("Ä-01")) }
             << QStringList{ QStringLiteral("Ä-01") };
         QTest::newRow("serial with a control character: port path")
-            << Specs{ cutterSpec(QStringLiteral("3"), QStringLiteral("A\nB")) }
+            << Specs{ cutterProfile(QStringLiteral("3"), QStringLiteral("A\nB")) }
             << QStringList{ QStringLiteral("1-3") };
         QTest::newRow("no serial: port path")
-            << Specs{ cutterSpec(QStringLiteral("3")) } << QStringList{ QStringLiteral("1-3") };
+            << Specs{ cutterProfile(QStringLiteral("3")) } << QStringList{ QStringLiteral("1-3") };
         QTest::newRow("behind a hub")
-            << Specs{ cutterSpec(QStringLiteral("2.4")) } << QStringList{ QStringLiteral("1-2.4") };
+            << Specs{ cutterProfile(QStringLiteral("2.4")) } << QStringList{ QStringLiteral("1-2.4") };
         QTest::newRow("two, in enumeration order")
-            << Specs{ cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")),
-                   cutterSpec(QStringLiteral("4")) }
+            << Specs{ cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")),
+                   cutterProfile(QStringLiteral("4")) }
             << QStringList{ QStringLiteral("SN0001"), QStringLiteral("1-4") };
         QTest::newRow("unrelated device ignored")
-            << Specs{ other, cutterSpec(QStringLiteral("4"), QStringLiteral("B7")) }
+            << Specs{ other, cutterProfile(QStringLiteral("4"), QStringLiteral("B7")) }
             << QStringList{ QStringLiteral("B7") };
     }
 
@@ -51,8 +51,8 @@ private slots:
     {
         QFETCH(Specs, devices);
         QFETCH(QStringList, ids);
-        for (const EmulatedCutter::Spec &spec : devices)
-            testbed->plug(spec);
+        for (const EmulatedCutter::Profile &profile : devices)
+            testbed->plug(profile);
 
         UsbCheck check;
         QCOMPARE(check.listCutters(), ids);
@@ -63,8 +63,8 @@ private slots:
     void unpluggedCutterIsGoneAndNewOneAppended()
     {
         EmulatedCutter *first
-            = testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
-        testbed->plug(cutterSpec(QStringLiteral("4")));
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        testbed->plug(cutterProfile(QStringLiteral("4")));
         UsbCheck check;
         QCOMPARE(
             check.listCutters(), (QStringList{ QStringLiteral("SN0001"), QStringLiteral("1-4") }));
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(check.isCutterPresent(QStringLiteral("1-4")));
         QCOMPARE(check.listCutters(), QStringList{ QStringLiteral("1-4") });
 
-        testbed->plug(cutterSpec(QStringLiteral("5"), QStringLiteral("SN0002")));
+        testbed->plug(cutterProfile(QStringLiteral("5"), QStringLiteral("SN0002")));
         QCOMPARE(
             check.listCutters(), (QStringList{ QStringLiteral("1-4"), QStringLiteral("SN0002") }));
     }
@@ -91,7 +91,7 @@ private slots:
     void unknownIdsAreNotPresent()
     {
         QFETCH(QString, id);
-        testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+        testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         QVERIFY(!UsbCheck().isCutterPresent(id));
     }
 

@@ -103,11 +103,11 @@ private slots:
         QFETCH(QString, job);
         QFETCH(bool, interruptEndpoint);
         QFETCH(bool, kernelDriver);
-        EmulatedCutter::Spec spec = cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001"));
-        spec.endpoint = interruptEndpoint ? EmulatedCutter::OutEndpoint::Interrupt
+        EmulatedCutter::Profile profile = cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001"));
+        profile.endpoint = interruptEndpoint ? EmulatedCutter::OutEndpoint::Interrupt
                                           : EmulatedCutter::OutEndpoint::Bulk;
-        spec.kernelDriverBound = kernelDriver;
-        EmulatedCutter *device = testbed->plug(spec);
+        profile.kernelDriverBound = kernelDriver;
+        EmulatedCutter *device = testbed->plug(profile);
 
         SendRun run(QStringLiteral("SN0001"), job);
         run.start();
@@ -124,7 +124,7 @@ private slots:
 
     void largeJobGoesOutInPiecesOfAtMostOneMebibyte()
     {
-        EmulatedCutter *device = testbed->plug(cutterSpec(QStringLiteral("3")));
+        EmulatedCutter *device = testbed->plug(cutterProfile(QStringLiteral("3")));
         const QString job = jobText(40000000, 4);
 
         SendRun run(QStringLiteral("1-3"), job);
@@ -151,8 +151,8 @@ private slots:
     {
         QFETCH(QString, deviceId);
         EmulatedCutter *attached
-            = testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
-        testbed->unplug(testbed->plug(cutterSpec(QStringLiteral("4"), QStringLiteral("SN0002"))));
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        testbed->unplug(testbed->plug(cutterProfile(QStringLiteral("4"), QStringLiteral("SN0002"))));
 
         // Repeated sends with no cutter must leave nothing behind.
         for (int i = 0; i < 3; ++i) {
@@ -169,7 +169,7 @@ private slots:
     void twoJobsToOneCutterDoNotMix()
     {
         EmulatedCutter *device
-            = testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         const QString first = jobText(5 << 19, 1); // two and a half pieces each
         const QString second = jobText(5 << 19, 2);
 
@@ -189,7 +189,7 @@ private slots:
 
     void orderIsFixedWhenTheWorkerIsHandedToItsThread()
     {
-        EmulatedCutter *device = testbed->plug(cutterSpec(QStringLiteral("3")));
+        EmulatedCutter *device = testbed->plug(cutterProfile(QStringLiteral("3")));
         const QString first = jobText(3 << 19, 1);
         const QString second = jobText(3 << 19, 2);
 
@@ -204,9 +204,9 @@ private slots:
     void differentCuttersDoNotWaitForEachOther()
     {
         EmulatedCutter *busy
-            = testbed->plug(cutterSpec(QStringLiteral("3"), QStringLiteral("SN0001")));
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         EmulatedCutter *idle
-            = testbed->plug(cutterSpec(QStringLiteral("4"), QStringLiteral("SN0002")));
+            = testbed->plug(cutterProfile(QStringLiteral("4"), QStringLiteral("SN0002")));
         busy->holdTransfers();
         SendRun one(QStringLiteral("SN0001"), jobText(1000, 1));
         one.start();
@@ -225,7 +225,7 @@ private slots:
 
     void unplugDuringTransferEndsWithAnError()
     {
-        EmulatedCutter *device = testbed->plug(cutterSpec(QStringLiteral("3")));
+        EmulatedCutter *device = testbed->plug(cutterProfile(QStringLiteral("3")));
         device->holdTransfers();
         SendRun run(QStringLiteral("1-3"), jobText(3 << 20, 5));
         run.start();

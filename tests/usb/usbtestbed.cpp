@@ -92,11 +92,11 @@ QString UsbTestbed::ensureHub(const QString &port)
     return hubPath;
 }
 
-EmulatedCutter *UsbTestbed::plug(const EmulatedCutter::Spec &spec)
+EmulatedCutter *UsbTestbed::plug(const EmulatedCutter::Profile &profile)
 {
     Plugged plugged;
-    plugged.cutter = std::make_unique<EmulatedCutter>(spec);
-    plugged.sysPath = ensureHub(spec.port) + QStringLiteral("/1-") + spec.port;
+    plugged.cutter = std::make_unique<EmulatedCutter>(profile);
+    plugged.sysPath = ensureHub(profile.port) + QStringLiteral("/1-") + profile.port;
     const int deviceNumber = nextDeviceNumber();
     plugged.devNode = QStringLiteral("/dev/") + devNodeName(deviceNumber);
 
@@ -108,7 +108,7 @@ EmulatedCutter *UsbTestbed::plug(const EmulatedCutter::Spec &spec)
     }
     addRecord(m_testbed,
         deviceRecord(
-            plugged.sysPath, deviceNumber, 0x0483, spec.productId, plugged.cutter->descriptors()));
+            plugged.sysPath, deviceNumber, 0x0483, profile.productId, plugged.cutter->descriptors()));
     m_plugged.push_back(std::move(plugged));
     return m_plugged.back().cutter.get();
 }

@@ -23,7 +23,7 @@ public:
     static bool preloadActive();
 
     // Plugs a device in (with an "add" uevent) and returns its emulation.
-    EmulatedCutter *plug(const EmulatedCutter::Spec &spec);
+    EmulatedCutter *plug(const EmulatedCutter::Profile &profile);
     // Unplugs it: a "remove" uevent, then the device leaves the tree.
     void unplug(EmulatedCutter *cutter);
     // The /dev node of a plugged device inside the testbed, for permission tests.
