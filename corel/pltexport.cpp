@@ -76,6 +76,23 @@ void CdrControl::exportAndFinish(const OperationFrame &frame, const QString &pat
     filter->dynamicCall(QStringLiteral("Finish()"));
 }
 
+namespace {
+
+// Every layer of the page made non-printable, so that only the layer made printable next
+// is exported. False when a layer cannot be reached.
+bool makeEveryLayerNonPrintable(const OperationFrame &frame)
+{
+    for (int index = 1; index <= frame.layerCount(); ++index) {
+        const AutomationHandle layer = frame.layerAt(index);
+        if (!layer)
+            return false;
+        layer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { false });
+    }
+    return true;
+}
+
+} // namespace
+
 void CdrControl::exportCutLayer(const QString &path)
 {
     removeScratchFile(path);
@@ -87,12 +104,8 @@ void CdrControl::exportCutLayer(const QString &path)
     const OperationFrame::Search found = frame.findLayer(m_cutLayerName);
     if (found == OperationFrame::Search::Failed)
         return;
-    for (int index = 1; index <= frame.layerCount(); ++index) {
-        const AutomationHandle layer = frame.layerAt(index);
-        if (!layer)
-            return;
-        layer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { false });
-    }
+    if (!makeEveryLayerNonPrintable(frame))
+        return;
     if (found != OperationFrame::Search::Found)
         return;
 
@@ -155,12 +168,8 @@ void CdrControl::exportCreaseLayer(const QString &path)
     const OperationFrame::Search found = frame.findLayer(m_creaseLayerName);
     if (found == OperationFrame::Search::Failed)
         return;
-    for (int index = 1; index <= frame.layerCount(); ++index) {
-        const AutomationHandle layer = frame.layerAt(index);
-        if (!layer)
-            return;
-        layer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { false });
-    }
+    if (!makeEveryLayerNonPrintable(frame))
+        return;
     if (found == OperationFrame::Search::Found) {
         const AutomationHandle creaseLayer = frame.layerNamed(m_creaseLayerName);
         if (!creaseLayer)
