@@ -108,7 +108,9 @@ private:
         int startTagEnd = 0;
     };
 
-    bool startElement(int begin);
+    bool startElement();
+    int startTagEnd(int begin) const;
+    int lastTagEnd() const;
     void endElement();
     bool readRoot(Frame &frame);
     bool readShape(const Frame &frame);
@@ -141,7 +143,6 @@ bool Parser::fail(const QString &message)
 
 std::optional<SvgReader::Result> Parser::run(QString *error)
 {
-    int previousEnd = 0;
     bool seenRoot = false;
     while (!m_xml.atEnd() && m_error.isEmpty()) {
         const QXmlStreamReader::TokenType token = m_xml.readNext();
@@ -160,18 +161,11 @@ std::optional<SvgReader::Result> Parser::run(QString *error)
                     break;
                 }
             }
-            const int begin = m_text.indexOf(QLatin1Char('<'), previousEnd);
-            if (!startElement(begin < 0 ? previousEnd : begin))
+            if (!startElement())
                 break;
         } else if (token == QXmlStreamReader::EndElement) {
-            if (m_frames.size() == 1) {
-                m_source.rootEndTag = previousEnd;
-                m_source.rootIsEmptyElement = previousEnd == m_frames.last().startTagEnd
-                    && m_text.midRef(0, previousEnd).endsWith(QLatin1String("/>"));
-            }
             endElement();
         }
-        previousEnd = int(m_xml.characterOffset());
     }
     if (m_error.isEmpty() && m_xml.hasError()) {
         const QString reason = m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
@@ -270,11 +264,40 @@ int Parser::looseLayer()
     return m_looseLayer;
 }
 
-bool Parser::startElement(int begin)
+// Where the start tag that opens at `begin` ends: past the first '>' outside quotes.
+int Parser::startTagEnd(int begin) const
 {
+    QChar quote;
+    for (int i = begin; i < m_text.size(); ++i) {
+        const QChar c = m_text.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            return i + 1;
+        }
+    }
+    return int(m_text.size());
+}
+
+// The '>' of the tag just read: the reader's offset lies on it or a character beyond.
+int Parser::lastTagEnd() const
+{
+    int position = int(std::min<qint64>(m_xml.characterOffset(), m_text.size())) - 1;
+    while (position > 0 && m_text.at(position) != QLatin1Char('>'))
+        --position;
+    return std::max(position, 0);
+}
+
+bool Parser::startElement()
+{
+    // A start tag holds no '<' but its first.
+    const int begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd())));
     Frame frame;
     frame.begin = begin;
-    frame.startTagEnd = int(m_xml.characterOffset());
+    frame.startTagEnd = startTagEnd(begin);
     const Frame *parent = m_frames.isEmpty() ? nullptr : &m_frames.last();
 
     m_style.clear();
@@ -359,13 +382,21 @@ void Parser::endElement()
     if (m_frames.isEmpty())
         return;
     const Frame frame = m_frames.takeLast();
-    const int end = int(m_xml.characterOffset());
-    if (frame.kind == Kind::Layer) {
+    // An empty-element tag has no end tag; otherwise the end tag is the last "</" read.
+    const bool emptyElement
+        = m_text.midRef(frame.begin, frame.startTagEnd - frame.begin).endsWith(QLatin1String("/>"));
+    const int endTagBegin = emptyElement
+        ? frame.startTagEnd
+        : std::max(frame.startTagEnd, int(m_text.lastIndexOf(QLatin1String("</"), lastTagEnd())));
+    const int close = m_text.indexOf(QLatin1Char('>'), endTagBegin);
+    const int end = emptyElement ? frame.startTagEnd : (close < 0 ? int(m_text.size()) : close + 1);
+    if (frame.kind == Kind::Root) {
+        m_source.rootEndTag = endTagBegin;
+        m_source.rootIsEmptyElement = emptyElement;
+    } else if (frame.kind == Kind::Layer) {
         SvgSourceLayer &source = m_layers[frame.layer].source;
+        source.endTagBegin = endTagBegin;
         source.end = end;
-        // An empty-element tag has no end tag; otherwise the end tag is the last thing read.
-        source.endTagBegin
-            = end == frame.startTagEnd ? end : m_text.lastIndexOf(QLatin1String("</"), end - 1);
     } else if (frame.kind == Kind::Content && !m_frames.isEmpty()
         && (m_frames.last().kind == Kind::Root || m_frames.last().kind == Kind::Layer)) {
         m_layers[frame.layer].source.items[frame.item].end = end;

@@ -179,7 +179,7 @@ QString newLayerGroup(const HostLayer &layer, const ShapeList &shapes, const QSt
     const QString indent = lastLineIndent(whitespace) + QStringLiteral("  ");
     QString text = QLatin1Char('\n') + indent
         + QStringLiteral("<%1g%2>").arg(source.elementPrefix, layerAttributes(layer, source, true));
-    text += indentedLines(markupOf(shapes, source.rootToPage, source), indent);
+    text += indentedLines(markupOf(shapes, source.rootToPage, source), QLatin1Char('\n') + indent);
     text += QLatin1Char('\n') + indent + QStringLiteral("</%1g>").arg(source.elementPrefix);
     return text;
 }
