@@ -13,7 +13,7 @@ constexpr int kBlankCutModeNumber = 3;
 
 } // namespace
 
-CutJobPipeline::CutJobPipeline(CdrControl &control, QString scratchPath, JobSettings settings)
+CutJobPipeline::CutJobPipeline(CdrControl &control, QString scratchPath, const JobSettings &settings)
     : m_control(control)
     , m_scratchPath(std::move(scratchPath))
     , m_settings(settings)

@@ -26,7 +26,7 @@ struct JobSettings
 class CutJobPipeline
 {
 public:
-    CutJobPipeline(CdrControl &control, QString scratchPath, JobSettings settings);
+    CutJobPipeline(CdrControl &control, QString scratchPath, const JobSettings &settings);
 
     // Exports and processes the paths. False when a registered cut finds no mark to place
     // the job by; nothing else is read then.

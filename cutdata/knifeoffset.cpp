@@ -118,6 +118,8 @@ QVector<QLineF> applyKnifeOffset(
     const QLineF *segments, int count, double distance, std::vector<MovedSegment> &moved)
 {
     moved.clear();
+    if (count == 0)
+        return {};
     int outCount = 1;
     for (int i = 0; i < count; ++i) {
         const QLineF line = movedForward(segments[i], distance);
