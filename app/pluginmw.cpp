@@ -11,9 +11,16 @@
 #include "usbcheck.h"
 #include "widgetdialogs.h"
 
+#ifdef CUTCOMPANION_EMBEDDED_HOST
+#include "drawinghost.h"
+#endif
+
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QScreen>
@@ -78,6 +85,9 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     setMaximumSize(maxSize);
     resize(minSize);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+#ifdef CUTCOMPANION_EMBEDDED_HOST
+    setAcceptDrops(true); // SVG files dropped on the window open in the embedded host
+#endif
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().width() - width() - 30, 30);
 
@@ -363,6 +373,46 @@ void PluginMW::closeEvent(QCloseEvent *event)
 {
     saveSettings(configPath, *ui);
     event->accept();
+}
+
+namespace {
+
+// The local file of a drop that carries exactly one file ending in .svg; empty otherwise.
+QString droppedSvgFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return QString();
+    const QString path = urls.first().toLocalFile();
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? path : QString();
+}
+
+} // namespace
+
+void PluginMW::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedSvgFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void PluginMW::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedSvgFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+#ifdef CUTCOMPANION_EMBEDDED_HOST
+    QString error;
+    if (!DrawingHost::instance().openDocument(path, &error))
+        services.dialogs->warning(this, tr("警告"), error);
+#else
+    services.dialogs->warning(this, tr("警告"),
+        tr("Open %1 in the drawing program.").arg(QDir::toNativeSeparators(path)));
+#endif
 }
 
 bool PluginMW::nativeEvent(const QByteArray &eventType, void *message, long *result)
