@@ -574,6 +574,13 @@ bool Parser::readShape(const Frame &frame)
         return true;
     ReadShape shape;
     shape.path = frame.toPage.map(*geometry);
+    const QRectF bounds = shape.path.controlPointRect();
+    if (!std::isfinite(bounds.left()) || !std::isfinite(bounds.right())
+        || !std::isfinite(bounds.top()) || !std::isfinite(bounds.bottom())
+        || !std::isfinite(lengthScale(frame.toPage)))
+        return fail(tr("The <%1> element on line %2 lies out of any page.")
+                        .arg(m_xml.qualifiedName().toString())
+                        .arg(m_xml.lineNumber()));
     shape.item = frame.item;
     const InheritedStyle &style = frame.style;
     shape.style.filled = style.fill.kind != SvgPaint::None;

@@ -275,6 +275,9 @@ void TestSvgReader::unreadableInputIsRefused_data()
                                 << "points of the <polygon> element";
     QTest::newRow("unreadable length")
         << squareSheet("<rect width='wide' height='5'/>") << "width of the <rect> element";
+    QTest::newRow("coordinates out of range") << squareSheet(
+        "<g transform='scale(1e308)'><rect transform='scale(1e308)' width='5' "
+        "height='5'/></g>") << "lies out of any page";
     QTest::newRow("no page size") << QByteArray(
         "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'/></svg>")
                                   << "no page size";
