@@ -76,6 +76,9 @@ private:
     void drawMarks(MarkVariant variant, double top, double left, double right, double bottom,
         double markWidth, double markHeight, double markWeight, const Cmyk &colour);
     void exportAndFinish(const OperationFrame &frame, const QString &path);
+    // Adds the range to the selection and exports the selection enlarged five times.
+    void exportSelectionEnlarged(
+        const OperationFrame &frame, AutomationObject *range, const QString &path);
     int pageSizeUnits(const QString &member);
     int toPlotterUnits(double inches) const;
 

@@ -93,6 +93,17 @@ bool makeEveryLayerNonPrintable(const OperationFrame &frame)
 
 } // namespace
 
+void CdrControl::exportSelectionEnlarged(
+    const OperationFrame &frame, AutomationObject *range, const QString &path)
+{
+    range->dynamicCall(QStringLiteral("AddToSelection()"));
+    const AutomationHandle selection
+        = m_application->querySubObject(QStringLiteral("ActiveSelection()"));
+    if (!selection)
+        return;
+    whileEnlarged(frame.document(), selection.get(), [&] { exportAndFinish(frame, path); });
+}
+
 void CdrControl::exportCutLayer(const QString &path)
 {
     removeScratchFile(path);
@@ -121,12 +132,7 @@ void CdrControl::exportCutLayer(const QString &path)
     // The enlargement is about the selection's lower-left corner, which must be the cut
     // layer's own: a shape still selected elsewhere (the one drawn last) would move it.
     frame.document()->dynamicCall(QStringLiteral("ClearSelection()"));
-    all->dynamicCall(QStringLiteral("AddToSelection()"));
-    const AutomationHandle selection
-        = m_application->querySubObject(QStringLiteral("ActiveSelection()"));
-    if (!selection)
-        return;
-    whileEnlarged(frame.document(), selection.get(), [&] { exportAndFinish(frame, path); });
+    exportSelectionEnlarged(frame, all.get(), path);
 }
 
 void CdrControl::exportForBlankCut(const QString &path)
@@ -149,12 +155,7 @@ void CdrControl::exportForBlankCut(const QString &path)
     const AutomationHandle all = shapes ? shapes->querySubObject(QStringLiteral("All()")) : nullptr;
     if (!all)
         return;
-    all->dynamicCall(QStringLiteral("AddToSelection()"));
-    const AutomationHandle selection
-        = m_application->querySubObject(QStringLiteral("ActiveSelection()"));
-    if (!selection)
-        return;
-    whileEnlarged(frame.document(), selection.get(), [&] { exportAndFinish(frame, path); });
+    exportSelectionEnlarged(frame, all.get(), path);
 }
 
 void CdrControl::exportCreaseLayer(const QString &path)
