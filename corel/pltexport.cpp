@@ -91,6 +91,18 @@ bool makeEveryLayerNonPrintable(const OperationFrame &frame)
     return true;
 }
 
+// The search for the one layer an export writes, after which every layer is made
+// non-printable; Failed when the page, its layers or one of them cannot be reached.
+OperationFrame::Search searchWithEveryLayerNonPrintable(OperationFrame &frame, const QString &name)
+{
+    if (!frame.page() || !frame.queryLayers())
+        return OperationFrame::Search::Failed;
+    const OperationFrame::Search found = frame.findLayer(name);
+    if (found == OperationFrame::Search::Failed || !makeEveryLayerNonPrintable(frame))
+        return OperationFrame::Search::Failed;
+    return found;
+}
+
 } // namespace
 
 void CdrControl::exportSelectionEnlarged(
@@ -110,12 +122,8 @@ void CdrControl::exportCutLayer(const QString &path)
     if (!m_application)
         return;
     OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
-    if (!frame.page() || !frame.queryLayers())
-        return;
-    const OperationFrame::Search found = frame.findLayer(m_cutLayerName);
+    const OperationFrame::Search found = searchWithEveryLayerNonPrintable(frame, m_cutLayerName);
     if (found == OperationFrame::Search::Failed)
-        return;
-    if (!makeEveryLayerNonPrintable(frame))
         return;
     if (found != OperationFrame::Search::Found)
         return;
@@ -164,12 +172,8 @@ void CdrControl::exportCreaseLayer(const QString &path)
     if (!m_application)
         return;
     OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
-    if (!frame.page() || !frame.queryLayers())
-        return;
-    const OperationFrame::Search found = frame.findLayer(m_creaseLayerName);
+    const OperationFrame::Search found = searchWithEveryLayerNonPrintable(frame, m_creaseLayerName);
     if (found == OperationFrame::Search::Failed)
-        return;
-    if (!makeEveryLayerNonPrintable(frame))
         return;
     if (found == OperationFrame::Search::Found) {
         const AutomationHandle creaseLayer = frame.layerNamed(m_creaseLayerName);
