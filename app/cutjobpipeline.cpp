@@ -1,8 +1,8 @@
-#include "cutjobpipeline.h"
+#include "app/cutjobpipeline.h"
 
-#include "cdrcontrol.h"
-#include "jobpipeline.h"
-#include "jobwriter.h"
+#include "corel/cdrcontrol.h"
+#include "cutdata/jobpipeline.h"
+#include "cutdata/jobwriter.h"
 
 #include <QFile>
 
@@ -13,7 +13,8 @@ constexpr int kBlankCutModeNumber = 3;
 
 } // namespace
 
-CutJobPipeline::CutJobPipeline(CdrControl &control, QString scratchPath, const JobSettings &settings)
+CutJobPipeline::CutJobPipeline(
+    CdrControl &control, QString scratchPath, const JobSettings &settings)
     : m_control(control)
     , m_scratchPath(std::move(scratchPath))
     , m_settings(settings)

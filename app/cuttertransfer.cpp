@@ -1,6 +1,6 @@
-#include "cuttertransfer.h"
+#include "app/cuttertransfer.h"
 
-#include "usbwrite.h"
+#include "usb/usbwrite.h"
 
 #include <QThread>
 

@@ -1,4 +1,4 @@
-#include "datapaths.h"
+#include "app/datapaths.h"
 
 DataPaths DataPaths::under(const QString &parentFolder)
 {

@@ -1,4 +1,4 @@
-#include "devicechangemessage.h"
+#include "app/devicechangemessage.h"
 
 bool isDeviceChangeMessage(const QByteArray &eventType, void *message)
 {

@@ -1,4 +1,4 @@
-#include "devicechangemessage.h"
+#include "app/devicechangemessage.h"
 
 #include <windows.h>
 

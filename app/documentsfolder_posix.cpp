@@ -1,5 +1,5 @@
 // On Linux and other Unix systems the data folder lives in the user's documents folder.
-#include "datapaths.h"
+#include "app/datapaths.h"
 
 #include <QStandardPaths>
 

@@ -1,5 +1,5 @@
 // On Windows the data folder lives in the public documents folder shared by all users.
-#include "datapaths.h"
+#include "app/datapaths.h"
 
 #include <QDir>
 

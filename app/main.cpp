@@ -1,10 +1,16 @@
-// cutcompanion [DOCUMENT.svg]: the window; with a document, the embedded drawing host
-// opens it first, and a document that cannot be opened ends the program with a message.
-#include "pluginmw.h"
-#include "widgetdialogs.h"
+// cutcompanion [DOCUMENT.svg]: the window. This is the one place that chooses the drawing
+// program: the drawing program itself over COM on Windows, the embedded drawing host
+// elsewhere. With a document, the host opens it first, and a document that cannot be opened
+// ends the program with a message.
+#include "app/pluginmw.h"
+#include "app/widgetdialogs.h"
+#include "corel/automationobject.h"
 
 #ifdef CUTCOMPANION_EMBEDDED_HOST
-#include "drawinghost.h"
+#include "host/automation/hostapplication.h"
+#include "host/drawinghost.h"
+#else
+#include "corel/axapplication.h"
 #endif
 
 #include <QApplication>
@@ -19,7 +25,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: cutcompanion [DOCUMENT.svg]\n");
         return 2;
     }
-    PluginMW window;
+    PluginMW::Services services;
+#ifdef CUTCOMPANION_EMBEDDED_HOST
+    setApplicationFactory(createHostApplication);
+    services.openDocument = [](const QString &path, QString *error) {
+        return DrawingHost::instance().openDocument(path, error) != nullptr;
+    };
+#else
+    setApplicationFactory(createAxApplication);
+#endif
+    PluginMW window(std::move(services));
 #ifdef CUTCOMPANION_EMBEDDED_HOST
     WidgetDialogs dialogs;
     // A drawing that cannot be written back after a command is reported at once; the

@@ -1,19 +1,15 @@
-#include "pluginmw.h"
+#include "app/pluginmw.h"
 
 #include "ui_pluginmw.h"
 
-#include "cdrcontrol.h"
-#include "cutjobpipeline.h"
-#include "cuttertransfer.h"
-#include "cutterwatcher.h"
-#include "devicechangemessage.h"
-#include "settingsstore.h"
-#include "usbcheck.h"
-#include "widgetdialogs.h"
-
-#ifdef CUTCOMPANION_EMBEDDED_HOST
-#include "drawinghost.h"
-#endif
+#include "app/cutjobpipeline.h"
+#include "app/cuttertransfer.h"
+#include "app/devicechangemessage.h"
+#include "app/settingsstore.h"
+#include "app/widgetdialogs.h"
+#include "corel/cdrcontrol.h"
+#include "usb/cutterwatcher.h"
+#include "usb/usbcheck.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -85,9 +81,7 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     setMaximumSize(maxSize);
     resize(minSize);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-#ifdef CUTCOMPANION_EMBEDDED_HOST
-    setAcceptDrops(true); // SVG files dropped on the window open in the embedded host
-#endif
+    setAcceptDrops(bool(this->services.openDocument));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().width() - width() - 30, 30);
 
@@ -391,7 +385,7 @@ QString droppedSvgFile(const QMimeData *data)
 
 void PluginMW::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedSvgFile(event->mimeData()).isEmpty())
+    if (!services.openDocument || droppedSvgFile(event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
@@ -400,19 +394,14 @@ void PluginMW::dragEnterEvent(QDragEnterEvent *event)
 void PluginMW::dropEvent(QDropEvent *event)
 {
     const QString path = droppedSvgFile(event->mimeData());
-    if (path.isEmpty()) {
+    if (!services.openDocument || path.isEmpty()) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-#ifdef CUTCOMPANION_EMBEDDED_HOST
     QString error;
-    if (!DrawingHost::instance().openDocument(path, &error))
+    if (!services.openDocument(path, &error))
         services.dialogs->warning(this, tr("警告"), error);
-#else
-    services.dialogs->warning(this, tr("警告"),
-        tr("Open %1 in the drawing program.").arg(QDir::toNativeSeparators(path)));
-#endif
 }
 
 bool PluginMW::nativeEvent(const QByteArray &eventType, void *message, long *result)

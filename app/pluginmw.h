@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cutjobpipeline.h"
-#include "datapaths.h"
+#include "app/cutjobpipeline.h"
+#include "app/datapaths.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -32,6 +32,9 @@ public:
     using ControllerFactory = std::function<std::unique_ptr<CdrControl>(const QString &progId)>;
     // Starts the transfer of a job to a cutter and returns at once.
     using Transfer = std::function<void(const QString &deviceId, const QString &jobText)>;
+    // Opens a drawing as the drawing program's active document; false with the reason in
+    // `error` when it cannot be opened.
+    using DocumentOpener = std::function<bool(const QString &path, QString *error)>;
 
     // What the window reaches outside itself. Tests replace each part; an empty member
     // keeps the real one.
@@ -42,6 +45,9 @@ public:
         ControllerFactory controller; // one controller per command
         std::shared_ptr<Dialogs> dialogs; // message boxes and file dialogs
         Transfer transfer; // the send command's hand-over to the USB worker
+        // Where the program is its own drawing program, the way to open an SVG file in it;
+        // empty elsewhere: the window then takes no dropped files.
+        DocumentOpener openDocument;
     };
 
     explicit PluginMW(QWidget *parent = nullptr);
@@ -79,7 +85,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // A single .svg file dropped on the window opens as the drawing host's active document.
+    // A single .svg file dropped on the window opens as the active document, where the
+    // services can open documents.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "app/dialogs.h"
 
 // The real dialogs: QMessageBox and QFileDialog.
 class WidgetDialogs : public Dialogs

@@ -2,9 +2,9 @@
 // (knife 0.3 mm = 12, closing 0.5 mm = 20 plotter units), from the PLT text to the job
 // text, on generated sheets of 100,000 and 1,000,000 segments. Equal items_per_second
 // at both sizes means the pipeline is linear in the input.
-#include "benchstatistics.h"
-#include "cutprocessor.h"
-#include "pltsheetgenerator.h"
+#include "bench/benchstatistics.h"
+#include "bench/pltsheetgenerator.h"
+#include "cutdata/cutprocessor.h"
 
 #include <benchmark/benchmark.h>
 

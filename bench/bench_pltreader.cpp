@@ -1,8 +1,8 @@
 // readPlt throughput on a generated 50 MB cut layer. Bytes are those of the PLT file,
 // one per character.
-#include "benchstatistics.h"
-#include "pltreader.h"
-#include "pltsheetgenerator.h"
+#include "bench/benchstatistics.h"
+#include "bench/pltsheetgenerator.h"
+#include "cutdata/pltreader.h"
 
 #include <benchmark/benchmark.h>
 

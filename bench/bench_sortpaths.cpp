@@ -1,9 +1,9 @@
 // sortPaths on 20,000 sticker contours in rows, prepared as the pipeline hands them over
 // (read, scaled down, flipped so that y grows down the sheet). Shuffled: the contours in
 // a rearranged order; in rows: in the order they were laid out.
-#include "benchstatistics.h"
-#include "cutprocessor.h"
-#include "pltsheetgenerator.h"
+#include "bench/benchstatistics.h"
+#include "bench/pltsheetgenerator.h"
+#include "cutdata/cutprocessor.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // emulated by umockdev, from the job text to the bytes received at the OUT endpoint.
 // Run it under the umockdev preload (scripts/bench.sh does). Beyond the emulation's own
 // work per URB, the figure is what the job's one UTF-8 conversion and libusb cost.
-#include "benchstatistics.h"
-#include "usbtestbed.h"
-#include "usbwrite.h"
+#include "bench/benchstatistics.h"
+#include "tests/usb/usbtestbed.h"
+#include "usb/usbwrite.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Writes a generated print-and-cut sheet as a PLT file and prints its page size, so that
 // the cutjob tool can be measured on the same sheets as the benchmarks:
 //   generate_sheet SEGMENTS OUT.plt   ->   stdout: "W,H SEGMENTS CONTOURS"
-#include "pltsheetgenerator.h"
+#include "bench/pltsheetgenerator.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "automationobject.h"
+#include "corel/automationobject.h"
 
 namespace {
 
-ApplicationFactory &overridingFactory()
+ApplicationFactory &installedFactory()
 {
     static ApplicationFactory factory;
     return factory;
@@ -12,13 +12,18 @@ ApplicationFactory &overridingFactory()
 
 AutomationHandle createApplication(const QString &progId)
 {
-    const ApplicationFactory &factory = overridingFactory();
-    return factory ? factory(progId) : createPlatformApplication(progId);
+    const ApplicationFactory &factory = installedFactory();
+    return factory ? factory(progId) : nullptr;
 }
 
 void setApplicationFactory(ApplicationFactory factory)
 {
-    overridingFactory() = std::move(factory);
+    installedFactory() = std::move(factory);
+}
+
+ApplicationFactory applicationFactory()
+{
+    return installedFactory();
 }
 
 QVariant objectArgument(AutomationObject *object)

@@ -37,14 +37,14 @@ QVariant objectArgument(AutomationObject *object);
 // The object an argument holds; null when it holds none.
 AutomationObject *argumentObject(const QVariant &argument);
 
-// Creates the application object for a ProgID ("CorelDraw.Application.14" ...); null when
-// no such application can be reached.
+// Creates the application object for a ProgID ("CorelDraw.Application.14" ...) through the
+// installed factory; null when no such application can be reached or none is installed.
 AutomationHandle createApplication(const QString &progId);
 
-// Replaces the way createApplication creates objects (tests wrap or replace the drawing
-// host this way); an empty factory restores the platform's own.
+// Installs the way createApplication creates objects: the program installs its drawing
+// program's factory at start-up (the embedded host's or the COM adapter's); tests wrap or
+// replace it. An empty factory leaves no drawing program to reach.
 using ApplicationFactory = std::function<AutomationHandle(const QString &progId)>;
 void setApplicationFactory(ApplicationFactory factory);
-
-// The platform's own factory: the embedded drawing host on Linux, COM on Windows.
-AutomationHandle createPlatformApplication(const QString &progId);
+// The factory installed now; empty when none is.
+ApplicationFactory applicationFactory();

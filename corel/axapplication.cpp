@@ -1,5 +1,5 @@
 // The drawing program reached over COM with ActiveQt (Windows only).
-#include "axapplication.h"
+#include "corel/axapplication.h"
 
 #include <ActiveQt/QAxObject>
 #include <QRegularExpression>
@@ -59,7 +59,7 @@ bool isDrawingProgramProgId(const QString &progId)
 
 } // namespace
 
-AutomationHandle createPlatformApplication(const QString &progId)
+AutomationHandle createAxApplication(const QString &progId)
 {
     if (!isDrawingProgramProgId(progId))
         return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automationobject.h"
+#include "corel/automationobject.h"
 
 #include <memory>
 
@@ -26,3 +26,7 @@ private:
 
     std::unique_ptr<QAxObject> m_object;
 };
+
+// The drawing program's application object for one of its ProgIDs, over COM; null for any
+// other ProgID or when the program cannot be started.
+AutomationHandle createAxApplication(const QString &progId);

@@ -1,7 +1,7 @@
 // The cut layer: created when missing, and for createCutBoundary emptied and filled with
 // the boundary traced around every selectable shape of the page.
-#include "cdrcontrol.h"
-#include "operationframe.h"
+#include "corel/cdrcontrol.h"
+#include "corel/operationframe.h"
 
 namespace {
 

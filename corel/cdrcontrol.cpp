@@ -1,4 +1,4 @@
-#include "cdrcontrol.h"
+#include "corel/cdrcontrol.h"
 
 CdrControl::CdrControl(const QString &progId)
     : m_application(createApplication(progId))

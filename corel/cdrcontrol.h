@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automationobject.h"
+#include "corel/automationobject.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,9 +1,9 @@
 // Page size and mark positions read back from the drawing program, in plotter units with
 // x from the page's left edge and y down from its top edge.
-#include "cdrcontrol.h"
-#include "operationframe.h"
+#include "corel/cdrcontrol.h"
+#include "corel/operationframe.h"
 
-#include <markorder.h>
+#include "cutdata/markorder.h"
 
 #include <cmath>
 #include <limits>

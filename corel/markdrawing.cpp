@@ -1,8 +1,8 @@
 // Registration marks: the guide outline, the four crosses and the orientation mark, each
 // group on a layer of its own that is found by name and emptied, or created.
-#include "cdrcontrol.h"
-#include "markgeometry.h"
-#include "operationframe.h"
+#include "corel/cdrcontrol.h"
+#include "corel/markgeometry.h"
+#include "corel/operationframe.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "markgeometry.h"
+#include "corel/markgeometry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "operationframe.h"
+#include "corel/operationframe.h"
 
 OperationFrame::OperationFrame(AutomationObject *application, ActiveLayer activeLayer)
     : m_application(application)

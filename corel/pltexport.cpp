@@ -1,8 +1,8 @@
 // PLT exports through the drawing program's plotter filter. The cut and blank-cut exports
 // enlarge the selection five times about its lower-left corner (reference point 5) for
 // the export and shrink it back afterwards; the reader scales the paths down again.
-#include "cdrcontrol.h"
-#include "operationframe.h"
+#include "corel/cdrcontrol.h"
+#include "corel/operationframe.h"
 
 #include <QFile>
 

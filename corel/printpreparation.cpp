@@ -1,7 +1,7 @@
 // Print preparation: every layer of the page printable except the production layers
 // (guide, crease, cut), then the print dialog or a PDF with fixed settings.
-#include "cdrcontrol.h"
-#include "operationframe.h"
+#include "corel/cdrcontrol.h"
+#include "corel/operationframe.h"
 
 #include <QList>
 #include <QPair>

@@ -1,4 +1,4 @@
-#include "cutpath.h"
+#include "cutdata/cutpath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "cutprocessor.h"
+#include "cutdata/cutprocessor.h"
 
-#include "knifeoffset.h"
-#include "pathgeometry.h"
-#include "pathsort.h"
-#include "pltreader.h"
+#include "cutdata/knifeoffset.h"
+#include "cutdata/pathgeometry.h"
+#include "cutdata/pathsort.h"
+#include "cutdata/pltreader.h"
 
 #include <cmath>
 

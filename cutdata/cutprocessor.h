@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cutpath.h"
-#include "jobwriter.h"
+#include "cutdata/cutpath.h"
+#include "cutdata/jobwriter.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "jobpipeline.h"
+#include "cutdata/jobpipeline.h"
 
-#include "knifeoffset.h"
-#include "pathgeometry.h"
-#include "pathsort.h"
-#include "pltreader.h"
+#include "cutdata/knifeoffset.h"
+#include "cutdata/pathgeometry.h"
+#include "cutdata/pathsort.h"
+#include "cutdata/pltreader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutpath.h"
+#include "cutdata/cutpath.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,7 +1,7 @@
 // Cutter job text: one line of ASCII, every coordinate pair written y first, x second,
 // rounded as floor(v + 0.5). The text is built in a byte buffer with a hand-rolled
 // integer formatter because jobs run to millions of points.
-#include "jobwriter.h"
+#include "cutdata/jobwriter.h"
 
 #include <QByteArray>
 

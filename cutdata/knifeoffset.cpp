@@ -4,7 +4,7 @@
 // blade round the unmoved corner on an arc of that radius, cut into 3 to 7 steps by the
 // size of the turn. A zero-length segment has no direction and stays where it is.
 // Each moved segment's angle is worked out once and serves the turns on both its sides.
-#include "knifeoffset.h"
+#include "cutdata/knifeoffset.h"
 
 #include <cmath>
 #include <vector>

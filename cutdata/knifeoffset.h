@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutpath.h"
+#include "cutdata/cutpath.h"
 
 // Closing compensation (an overcut of closeOffset along the start of every closed
 // path) followed by the knife offset (every segment moved knifeOffset forward along its

@@ -1,4 +1,4 @@
-#include "pathgeometry.h"
+#include "cutdata/pathgeometry.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutpath.h"
+#include "cutdata/cutpath.h"
 
 // Bounding corners and whole-list transforms. Each takes its list by value and
 // returns a new one; paths, segments and attributes keep their order.

@@ -6,9 +6,9 @@
 // Each path's corners are computed once. Stage 2 is split into blocks that no swap can
 // cross; a block in which every pair is close enough in height to share a row is sorted
 // stably by left (the same result as the passes), other blocks run the passes.
-#include "pathsort.h"
+#include "cutdata/pathsort.h"
 
-#include "pathgeometry.h"
+#include "cutdata/pathgeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // two of them is plain equality, and the reader compares them as ints. The segments of
 // the path under construction gather in a scratch buffer that keeps its capacity, and
 // each finished path gets a list of exactly its size.
-#include "pltreader.h"
+#include "cutdata/pltreader.h"
 
 #include <QByteArray>
 

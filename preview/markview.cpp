@@ -1,4 +1,4 @@
-#include "markview.h"
+#include "preview/markview.h"
 
 #include <QLineF>
 #include <QPainter>

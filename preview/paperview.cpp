@@ -1,4 +1,4 @@
-#include "paperview.h"
+#include "preview/paperview.h"
 
 #include <QLineF>
 #include <QPainter>

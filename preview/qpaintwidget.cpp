@@ -1,4 +1,4 @@
-#include "qpaintwidget.h"
+#include "preview/qpaintwidget.h"
 
 #include <QFont>
 #include <QLine>

@@ -1,4 +1,4 @@
-#include "rolllabel.h"
+#include "preview/rolllabel.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "cutterwatcher.h"
+#include "usb/cutterwatcher.h"
 
-#include "hotplugmonitor.h"
+#include "usb/hotplugmonitor.h"
 
 CutterWatcher::CutterWatcher(QObject *parent)
     : QObject(parent)

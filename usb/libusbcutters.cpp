@@ -5,7 +5,7 @@
 // open, so a cutter this user may not open is known only by its port path. The write goes
 // to the first OUT endpoint (bulk or interrupt) of the active configuration, with a bound
 // kernel driver detached for the time of the transfer.
-#include "cutterport.h"
+#include "usb/cutterport.h"
 
 #include <libusb.h>
 

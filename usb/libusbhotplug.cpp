@@ -2,9 +2,9 @@
 // their own, whose file descriptors are watched by socket notifiers of the creating thread's
 // event loop. A notifier wakes the loop only when libusb has something to deliver; libusb's
 // events are then handled without waiting, so nothing polls or spins.
-#include "hotplugmonitor.h"
+#include "usb/hotplugmonitor.h"
 
-#include "cutterport.h"
+#include "usb/cutterport.h"
 
 #include <QSocketNotifier>
 

@@ -1,7 +1,7 @@
 // One FIFO of tickets per cutter id, under one mutex. A turn is at the head of its FIFO when
 // every turn taken before it for that cutter has been given up; giving up a turn that never
 // ran (its worker deleted unstarted) simply removes it.
-#include "transferqueue.h"
+#include "usb/transferqueue.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,6 +1,6 @@
-#include "usbcheck.h"
+#include "usb/usbcheck.h"
 
-#include "cutterport.h"
+#include "usb/cutterport.h"
 
 UsbCheck::UsbCheck(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutterdiscovery.h"
+#include "usb/cutterdiscovery.h"
 
 #include <QObject>
 

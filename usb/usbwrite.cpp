@@ -1,4 +1,4 @@
-#include "usbwrite.h"
+#include "usb/usbwrite.h"
 
 #include <QByteArray>
 #include <QEvent>

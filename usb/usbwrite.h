@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cutterport.h"
-#include "transferqueue.h"
+#include "usb/cutterport.h"
+#include "usb/transferqueue.h"
 
 #include <QObject>
 #include <QString>

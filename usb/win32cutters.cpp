@@ -4,7 +4,7 @@
 // The path is built in a buffer of 260 UTF-16 units, so an instance id longer than 194
 // characters cannot name a device and counts as not attached, as does an id holding a path
 // separator (it would step out of the device's own name) or a control character.
-#include "cutterport.h"
+#include "usb/cutterport.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // On Windows the main window refreshes the cutter list on WM_DEVICECHANGE itself.
-#include "hotplugmonitor.h"
+#include "usb/hotplugmonitor.h"
 
 std::unique_ptr<HotplugMonitor> HotplugMonitor::start(std::function<void()>)
 {

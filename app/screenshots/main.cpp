@@ -1,9 +1,9 @@
 // Renders the main window in its three states (compact, settings, preview) to PNG files
 // in the folder given as the only argument. The window works on a throw-away data
 // folder, so the operator's settings are neither read nor written.
-#include "cutpath.h"
-#include "pluginmw.h"
-#include "qpaintwidget.h"
+#include "app/pluginmw.h"
+#include "cutdata/cutpath.h"
+#include "preview/qpaintwidget.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 
 // Sheets on the embedded drawing host for the job commands' tests, drawn straight into the
 // document model, and the job texts they give.
-#include "drawinghost.h"
-#include "hostdocument.h"
-#include "hostlayer.h"
-#include "hostpage.h"
+#include "host/drawinghost.h"
+#include "host/model/hostdocument.h"
+#include "host/model/hostlayer.h"
+#include "host/model/hostpage.h"
 
 #include <QPainterPath>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // SVG files dropped on the main window open in the embedded drawing host; other drops are
 // refused, and a file that cannot be read gives a warning and leaves the documents alone.
-#include "windowfixture.h"
+#include "tests/app/windowfixture.h"
 
-#include "drawinghost.h"
-#include "hostdocument.h"
+#include "host/drawinghost.h"
+#include "host/model/hostdocument.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,10 +1,10 @@
 // The five commands end to end on the embedded drawing host: the window's buttons, the
 // real controller, the scratch file and the cut-data pipeline. Dialogs and the hand-over
 // to the USB worker are answered and recorded by the test.
-#include "cdrcontrol.h"
-#include "hostsheet.h"
-#include "qpaintwidget.h"
-#include "windowfixture.h"
+#include "corel/cdrcontrol.h"
+#include "preview/qpaintwidget.h"
+#include "tests/app/hostsheet.h"
+#include "tests/app/windowfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

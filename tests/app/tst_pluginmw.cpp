@@ -1,10 +1,10 @@
 // The main window's own behaviour: start-up, dragging, the settings toggle, the presets,
 // the icon slots, the command frame and the cutter list.
-#include "windowfixture.h"
+#include "tests/app/windowfixture.h"
 
-#include "cdrcontrol.h"
-#include "cutterwatcher.h"
-#include "paperview.h"
+#include "corel/cdrcontrol.h"
+#include "preview/paperview.h"
+#include "usb/cutterwatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>

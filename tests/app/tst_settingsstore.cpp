@@ -1,7 +1,7 @@
 // config.ini: what a start loads from it, what a close writes to it.
-#include "windowfixture.h"
+#include "tests/app/windowfixture.h"
 
-#include "paperview.h"
+#include "preview/paperview.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,11 @@
 
 // Stand-ins for what the main window reaches outside itself, and a window built on them
 // whose data folder lies in a temporary folder.
-#include "cutterdiscovery.h"
-#include "dialogs.h"
-#include "pluginmw.h"
+#include "app/dialogs.h"
+#include "app/pluginmw.h"
+#include "host/automation/hostapplication.h"
+#include "host/drawinghost.h"
+#include "usb/cutterdiscovery.h"
 
 #include <QSet>
 #include <QStringList>
@@ -72,8 +74,11 @@ private:
     FakeCutters &cutters;
 };
 
+// A window on the embedded drawing host, as the program starts it on Linux.
 struct WindowFixture
 {
+    WindowFixture() { setApplicationFactory(createHostApplication); }
+
     QTemporaryDir documents;
     FakeCutters cutters;
     std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
@@ -87,6 +92,9 @@ struct WindowFixture
         services.dataParent = documents.path();
         services.discovery = [this] { return std::make_unique<FakeDiscovery>(cutters); };
         services.dialogs = dialogs;
+        services.openDocument = [](const QString &path, QString *error) {
+            return DrawingHost::instance().openDocument(path, error) != nullptr;
+        };
         return services;
     }
 

@@ -1,9 +1,9 @@
 // The controller's connection, its operation frame, the remembered layer and the layer
 // search by exact name.
-#include "recordedsession.h"
+#include "tests/support/recordedsession.h"
 
-#include <cdrcontrol.h>
-#include <operationframe.h>
+#include "corel/cdrcontrol.h"
+#include "corel/operationframe.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The cut layer operations: the boundary's calls and arguments, and what happens without
 // shapes, without a boundary, and when the layer already exists.
-#include "recordedsession.h"
+#include "tests/support/recordedsession.h"
 
-#include <cdrcontrol.h>
+#include "corel/cdrcontrol.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The three PLT exports: their call order, the filter's properties, the layers' state
 // afterwards and the scratch file that an export which writes nothing leaves empty.
-#include "recordedsession.h"
+#include "tests/support/recordedsession.h"
 
-#include <cdrcontrol.h>
+#include "corel/cdrcontrol.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

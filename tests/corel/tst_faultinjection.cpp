@@ -1,9 +1,10 @@
 // Every operation against a drawing program that yields no object for one member: the
 // operation returns, the frame still ends, and an enlargement is always undone.
-#include "recordedsession.h"
+#include "tests/support/recordedsession.h"
 
-#include <cdrcontrol.h>
-#include <drawinghost.h>
+#include "corel/cdrcontrol.h"
+#include "host/automation/hostapplication.h"
+#include "host/drawinghost.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,10 +70,11 @@ void fillPage(FakeDrawing &drawing)
 void fillHostPage()
 {
     DrawingHost::instance().reset();
+    setApplicationFactory(createHostApplication);
     DrawingHost::instance().setPrintDialogAnswer([](QPrinter &) { return false; });
     CdrControl control(kProgId);
     control.drawMarksHorizontal(0.33, 0.33, 0.33, 0.33, 0.35, 0.35, 0.04, 0, 0, 0, 100);
-    AutomationHandle application = createPlatformApplication(kProgId);
+    AutomationHandle application = createHostApplication(kProgId);
     AutomationHandle document = application->querySubObject(QStringLiteral("ActiveDocument()"));
     AutomationHandle page = document->querySubObject(QStringLiteral("ActivePage()"));
     AutomationHandle layers = page->querySubObject(QStringLiteral("Layers()"));
@@ -88,7 +90,7 @@ void fillHostPage()
 
 ApplicationFactory factoryFor(bool onHost, const FakeDrawing &drawing)
 {
-    return onHost ? ApplicationFactory(createPlatformApplication) : drawing.factory(kProgId);
+    return onHost ? ApplicationFactory(createHostApplication) : drawing.factory(kProgId);
 }
 
 int countCalls(const CallLog &log, const QString &member, const QVariant &argument)

@@ -1,7 +1,7 @@
 // Page size, mark centres and orientation code read back in plotter units.
-#include "recordedsession.h"
+#include "tests/support/recordedsession.h"
 
-#include <cdrcontrol.h>
+#include "corel/cdrcontrol.h"
 
 #include <QtTest>
 

@@ -1,9 +1,10 @@
 // The controller's operations on the embedded drawing host: what the document holds after
 // them, read back through the controller and the PLT reader.
-#include <cdrcontrol.h>
-#include <drawinghost.h>
-#include <pathgeometry.h>
-#include <pltreader.h>
+#include "corel/cdrcontrol.h"
+#include "cutdata/pathgeometry.h"
+#include "cutdata/pltreader.h"
+#include "host/automation/hostapplication.h"
+#include "host/drawinghost.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,6 +89,7 @@ private slots:
 
 void TestHostOperations::init()
 {
+    setApplicationFactory(createHostApplication);
     DrawingHost::instance().reset();
     DrawingHost::instance().setPrintDialogAnswer({});
 }

@@ -1,9 +1,9 @@
 // Registration marks: the geometry of both variants, the strokes' calls, the layer
 // preparation and the state the layers are left in.
-#include "recordedsession.h"
+#include "tests/support/recordedsession.h"
 
-#include <cdrcontrol.h>
-#include <markgeometry.h>
+#include "corel/cdrcontrol.h"
+#include "corel/markgeometry.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // Print preparation: the layers' printability, the print dialog's answer, the PDF
 // settings and a cancelled PDF file dialog.
-#include "recordedsession.h"
+#include "tests/support/recordedsession.h"
 
-#include <cdrcontrol.h>
+#include "corel/cdrcontrol.h"
 
 #include <QtTest>
 

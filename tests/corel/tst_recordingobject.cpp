@@ -1,7 +1,7 @@
 // The recording wrapper: what it logs, and that calls reach the wrapped objects unchanged.
-#include "fakeobject.h"
+#include "tests/support/fakeobject.h"
 
-#include <recordingobject.h>
+#include "tests/support/recordingobject.h"
 
 #include <QtTest>
 

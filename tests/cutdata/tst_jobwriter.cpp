@@ -1,7 +1,7 @@
-#include "cutprocessor.h"
-#include "jobpipeline.h"
-#include "knifeoffset.h"
-#include "pathfixtures.h"
+#include "cutdata/cutprocessor.h"
+#include "cutdata/jobpipeline.h"
+#include "cutdata/knifeoffset.h"
+#include "tests/cutdata/pathfixtures.h"
 
 #include <QtTest>
 

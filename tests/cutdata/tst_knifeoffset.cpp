@@ -1,5 +1,5 @@
-#include "knifeoffset.h"
-#include "pathfixtures.h"
+#include "cutdata/knifeoffset.h"
+#include "tests/cutdata/pathfixtures.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "markorder.h"
+#include "cutdata/markorder.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "pathfixtures.h"
-#include "pathgeometry.h"
+#include "cutdata/pathgeometry.h"
+#include "tests/cutdata/pathfixtures.h"
 
 #include <QtTest>
 

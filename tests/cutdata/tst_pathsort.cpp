@@ -1,6 +1,6 @@
-#include "pathfixtures.h"
-#include "pathgeometry.h"
-#include "pathsort.h"
+#include "cutdata/pathgeometry.h"
+#include "cutdata/pathsort.h"
+#include "tests/cutdata/pathfixtures.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "pathfixtures.h"
-#include "pltreader.h"
+#include "cutdata/pltreader.h"
+#include "tests/cutdata/pathfixtures.h"
 
 #include <QtTest>
 

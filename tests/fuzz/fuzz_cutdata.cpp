@@ -6,8 +6,8 @@
 // commands do and once through the pipelines that cutjob uses. The run aborts when a
 // coordinate stops being finite, when the two routes disagree, or when the job text
 // holds anything a cutter job cannot hold.
-#include "cutprocessor.h"
-#include "jobpipeline.h"
+#include "cutdata/cutprocessor.h"
+#include "cutdata/jobpipeline.h"
 
 #include <QPoint>
 #include <QString>

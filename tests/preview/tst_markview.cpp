@@ -1,5 +1,5 @@
-#include "markview.h"
-#include "pixelprobe.h"
+#include "preview/markview.h"
+#include "tests/preview/pixelprobe.h"
 
 #include <QtTest>
 

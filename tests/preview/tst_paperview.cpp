@@ -1,5 +1,5 @@
-#include "paperview.h"
-#include "pixelprobe.h"
+#include "preview/paperview.h"
+#include "tests/preview/pixelprobe.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // Mouse input goes through the window so that QTest tracks the held buttons for moves.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "pixelprobe.h"
-#include "qpaintwidget.h"
+#include "preview/qpaintwidget.h"
+#include "tests/preview/pixelprobe.h"
 
 #include <QWheelEvent>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "pixelprobe.h"
-#include "rolllabel.h"
+#include "preview/rolllabel.h"
+#include "tests/preview/pixelprobe.h"
 
 #include <QFontMetrics>
 #include <QTimer>

@@ -4,7 +4,7 @@
 // with -ESHUTDOWN and everything else fails with ENODEV.
 #include <umockdev.h> // before Qt: GLib's headers use the word "signals"
 
-#include "emulatedcutter.h"
+#include "tests/usb/emulatedcutter.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>

@@ -8,7 +8,7 @@ src=$1 work=$2 cxx=$3 wine=$4
 rm -rf "$work"
 mkdir -p "$work"
 exe=$work/tst_win32cutters.exe
-"$cxx" -std=c++17 -O1 -Wall -Wextra -Werror -I"$src/usb" "$src/usb/win32cutters.cpp" \
+"$cxx" -std=c++17 -O1 -Wall -Wextra -Werror -I"$src" "$src/usb/win32cutters.cpp" \
     "$src/tests/usb/tst_win32cutters.cpp" -static -o "$exe" -ladvapi32
 
 export WINEPREFIX="$work/prefix"

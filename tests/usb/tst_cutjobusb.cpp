@@ -1,6 +1,6 @@
 // cutjob devices and cutjob send end to end: the real binary runs as a child of this test,
 // which holds the emulated cutters (the child inherits the testbed through UMOCKDEV_DIR).
-#include "usbtestbed.h"
+#include "tests/usb/usbtestbed.h"
 
 #include <QProcess>
 #include <QTemporaryFile>

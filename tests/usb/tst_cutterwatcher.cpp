@@ -1,6 +1,6 @@
 // Hot-plug: plugging and unplugging an emulated cutter reaches the event loop as changed().
-#include "cutterwatcher.h"
-#include "usbtestbed.h"
+#include "tests/usb/usbtestbed.h"
+#include "usb/cutterwatcher.h"
 
 #include <QtTest>
 

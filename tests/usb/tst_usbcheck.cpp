@@ -1,6 +1,6 @@
 // Cutter discovery against emulated cutters: ids, order, filtering and presence.
-#include "usbcheck.h"
-#include "usbtestbed.h"
+#include "tests/usb/usbtestbed.h"
+#include "usb/usbcheck.h"
 
 #include <QtTest>
 
@@ -36,8 +36,8 @@ private slots:
             << QStringList{ QStringLiteral("1-3") };
         QTest::newRow("no serial: port path")
             << Specs{ cutterProfile(QStringLiteral("3")) } << QStringList{ QStringLiteral("1-3") };
-        QTest::newRow("behind a hub")
-            << Specs{ cutterProfile(QStringLiteral("2.4")) } << QStringList{ QStringLiteral("1-2.4") };
+        QTest::newRow("behind a hub") << Specs{ cutterProfile(QStringLiteral("2.4")) }
+                                      << QStringList{ QStringLiteral("1-2.4") };
         QTest::newRow("two, in enumeration order")
             << Specs{ cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")),
                    cutterProfile(QStringLiteral("4")) }

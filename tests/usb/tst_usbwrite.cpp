@@ -1,7 +1,7 @@
 // The transfer worker against emulated cutters, run as the send command runs it: moved to a
 // thread of its own, with both objects deleted once the thread has finished.
-#include "usbtestbed.h"
-#include "usbwrite.h"
+#include "tests/usb/usbtestbed.h"
+#include "usb/usbwrite.h"
 
 #include <QThread>
 #include <QtTest>
@@ -103,9 +103,10 @@ private slots:
         QFETCH(QString, job);
         QFETCH(bool, interruptEndpoint);
         QFETCH(bool, kernelDriver);
-        EmulatedCutter::Profile profile = cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001"));
+        EmulatedCutter::Profile profile
+            = cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001"));
         profile.endpoint = interruptEndpoint ? EmulatedCutter::OutEndpoint::Interrupt
-                                          : EmulatedCutter::OutEndpoint::Bulk;
+                                             : EmulatedCutter::OutEndpoint::Bulk;
         profile.kernelDriverBound = kernelDriver;
         EmulatedCutter *device = testbed->plug(profile);
 
@@ -152,7 +153,8 @@ private slots:
         QFETCH(QString, deviceId);
         EmulatedCutter *attached
             = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
-        testbed->unplug(testbed->plug(cutterProfile(QStringLiteral("4"), QStringLiteral("SN0002"))));
+        testbed->unplug(
+            testbed->plug(cutterProfile(QStringLiteral("4"), QStringLiteral("SN0002"))));
 
         // Repeated sends with no cutter must leave nothing behind.
         for (int i = 0; i < 3; ++i) {

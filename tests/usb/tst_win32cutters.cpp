@@ -2,7 +2,7 @@
 // which registers the instances SN0001, SN0002, SN0003 and a 194-character id, and puts a
 // plain file at the device path of all but SN0002 (a cutter attached once, now unplugged).
 // Qt-free like the code it tests: there is no Qt for mingw here.
-#include "cutterport.h"
+#include "usb/cutterport.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include <umockdev.h> // before Qt: GLib's headers use the word "signals"
 
-#include "usbtestbed.h"
+#include "tests/usb/usbtestbed.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -107,8 +107,8 @@ EmulatedCutter *UsbTestbed::plug(const EmulatedCutter::Profile &profile)
         qFatal("umockdev: cannot attach the ioctl handler: %s", error ? error->message : "?");
     }
     addRecord(m_testbed,
-        deviceRecord(
-            plugged.sysPath, deviceNumber, 0x0483, profile.productId, plugged.cutter->descriptors()));
+        deviceRecord(plugged.sysPath, deviceNumber, 0x0483, profile.productId,
+            plugged.cutter->descriptors()));
     m_plugged.push_back(std::move(plugged));
     return m_plugged.back().cutter.get();
 }

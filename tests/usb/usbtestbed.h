@@ -1,6 +1,6 @@
 #pragma once
 
-#include "emulatedcutter.h"
+#include "tests/usb/emulatedcutter.h"
 
 #include <QString>
 

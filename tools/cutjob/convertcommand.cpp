@@ -1,11 +1,11 @@
 // "cutjob convert": reads the PLT texts, runs the blank-cut or registered-cut pipeline,
 // composes the job and writes it exactly, with no line end. Every input is checked
 // before anything is written, so a refused call leaves no output behind.
-#include "convertcommand.h"
+#include "tools/cutjob/convertcommand.h"
 
-#include "jobpipeline.h"
-#include "jobwriter.h"
-#include "markorder.h"
+#include "cutdata/jobpipeline.h"
+#include "cutdata/jobwriter.h"
+#include "cutdata/markorder.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -1,9 +1,9 @@
 // "cutjob devices": lists the cutters that can be opened now. A cutter that is attached but
 // may not be opened is not listed; a line on standard error says why, since a missing udev
 // rule is the usual reason and nothing else would show it.
-#include "devicescommand.h"
+#include "tools/cutjob/devicescommand.h"
 
-#include "cutterport.h"
+#include "usb/cutterport.h"
 
 #include <QCommandLineParser>
 

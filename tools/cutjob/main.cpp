@@ -1,7 +1,7 @@
 // cutjob: the cut-data pipeline and the cutter link without the window.
-#include "convertcommand.h"
-#include "devicescommand.h"
-#include "sendcommand.h"
+#include "tools/cutjob/convertcommand.h"
+#include "tools/cutjob/devicescommand.h"
+#include "tools/cutjob/sendcommand.h"
 
 #include <QCoreApplication>
 
@@ -9,15 +9,15 @@
 
 namespace {
 
-const char kUsage[] =
-    "Usage: cutjob <command> [options]\n"
-    "\n"
-    "Commands:\n"
-    "  convert   turn PLT files exported by the drawing program into a cutter job\n"
-    "  devices   list the instance ids of the attached cutters\n"
-    "  send      write a cutter job file to a cutter\n"
-    "\n"
-    "Run 'cutjob <command> --help' for the options of a command.\n";
+const char kUsage[]
+    = "Usage: cutjob <command> [options]\n"
+      "\n"
+      "Commands:\n"
+      "  convert   turn PLT files exported by the drawing program into a cutter job\n"
+      "  devices   list the instance ids of the attached cutters\n"
+      "  send      write a cutter job file to a cutter\n"
+      "\n"
+      "Run 'cutjob <command> --help' for the options of a command.\n";
 
 } // namespace
 
@@ -49,8 +49,8 @@ int main(int argc, char *argv[])
         std::printf("cutjob %s\n", CUTCOMPANION_VERSION);
         return 0;
     }
-    std::fputs(command.isEmpty() ? "cutjob: no command given\n" : "cutjob: unknown command\n",
-               stderr);
+    std::fputs(
+        command.isEmpty() ? "cutjob: no command given\n" : "cutjob: unknown command\n", stderr);
     std::fputs(kUsage, stderr);
     return 2;
 }

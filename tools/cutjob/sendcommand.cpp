@@ -1,8 +1,8 @@
 // "cutjob send": the file goes to the cutter byte for byte, through the same platform layer
 // as the window's sends. Every outcome is one line on standard error.
-#include "sendcommand.h"
+#include "tools/cutjob/sendcommand.h"
 
-#include "cutterport.h"
+#include "usb/cutterport.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -1,0 +1,19 @@
+#include "host/automation/fillobject.h"
+
+#include "host/automation/colorobject.h"
+
+FillObject::FillObject(const std::shared_ptr<HostShape> &shape)
+    : ShapeBoundObject(shape)
+{
+    addMethod(QStringLiteral("ApplyNoFill()"), [this](const QVariantList &) {
+        if (model()->isEditable())
+            model()->style().filled = false;
+        return QVariant();
+    });
+    addMethod(QStringLiteral("Type()"), [this](const QVariantList &) {
+        return QVariant(int(model()->style().filled ? UniformFill : NoFill));
+    });
+    addQuery(QStringLiteral("UniformColor()"), [this](const QVariantList &) {
+        return std::make_unique<ColorObject>(model(), ColorObject::Fill);
+    });
+}

@@ -1,0 +1,49 @@
+#include "host/automation/shapeobject.h"
+
+#include "host/automation/colorobject.h"
+#include "host/automation/fillobject.h"
+#include "host/automation/hostarguments.h"
+#include "host/automation/layerobject.h"
+#include "host/automation/outlineobject.h"
+#include "host/automation/shaperangeobject.h"
+#include "host/model/hostdocument.h"
+#include "host/model/shapeoperations.h"
+
+ShapeObject::ShapeObject(const std::shared_ptr<HostShape> &shape)
+    : ShapeBoundObject(shape)
+{
+    addQuery(QStringLiteral("Fill()"),
+        [this](const QVariantList &) { return std::make_unique<FillObject>(model()); });
+    addQuery(QStringLiteral("Outline()"),
+        [this](const QVariantList &) { return std::make_unique<OutlineObject>(model()); });
+    addQuery(QStringLiteral("Layer()"),
+        [this](const QVariantList &) { return std::make_unique<LayerObject>(model()->layer()); });
+    addQuery(QStringLiteral("BreakApartEx()"), [this](const QVariantList &) -> AutomationHandle {
+        const ShapeList parts = breakApart(model());
+        return parts.isEmpty() ? nullptr : ShapeRangeObject::fixedRange(parts);
+    });
+    addMethod(QStringLiteral("CenterX()"),
+        [this](const QVariantList &) { return QVariant(model()->centre().x()); });
+    addMethod(QStringLiteral("CenterY()"),
+        [this](const QVariantList &) { return QVariant(model()->centre().y()); });
+    addMethod(QStringLiteral("SizeWidth()"),
+        [this](const QVariantList &) { return QVariant(model()->bounds().width()); });
+    addMethod(QStringLiteral("SizeHeight()"),
+        [this](const QVariantList &) { return QVariant(model()->bounds().height()); });
+    addMethod(QStringLiteral("AddToSelection()"), [this](const QVariantList &) {
+        if (const std::shared_ptr<HostDocument> document = model()->document())
+            document->selection().add({ model() });
+        return QVariant();
+    });
+    addMethod(QStringLiteral("Delete()"), [this](const QVariantList &) {
+        deleteShapes({ model() });
+        return QVariant();
+    });
+    addMethod(QStringLiteral("Stretch(double)"), [this](const QVariantList &arguments) {
+        const std::shared_ptr<HostDocument> document = model()->document();
+        const std::optional<double> factor = doubleArgument(arguments.at(0));
+        if (factor && document)
+            stretchShapes({ model() }, *factor, document->referencePoint());
+        return QVariant();
+    });
+}

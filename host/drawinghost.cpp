@@ -1,0 +1,124 @@
+#include "host/drawinghost.h"
+
+#include "host/model/hostdocument.h"
+#include "host/svg/svgdocumentfile.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace {
+
+const double mmPerInch = 25.4;
+const QSizeF a4Portrait(210.0 / mmPerInch, 297.0 / mmPerInch);
+const char firstLayerName[] = "Layer 1";
+
+} // namespace
+
+DrawingHost::DrawingHost() = default;
+DrawingHost::~DrawingHost() = default;
+
+DrawingHost &DrawingHost::instance()
+{
+    static DrawingHost host;
+    return host;
+}
+
+bool DrawingHost::acceptsProgId(const QString &progId)
+{
+    return versionOf(progId) != 0;
+}
+
+int DrawingHost::versionOf(const QString &progId)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^CorelDraw\\.Application\\.(1[4-9]|2[01])$"));
+    const QRegularExpressionMatch match = pattern.match(progId);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+void DrawingHost::reset()
+{
+    m_files.clear();
+    m_documents.clear();
+    m_activeDocument.reset();
+    m_visible = false;
+    m_optimizing = false;
+}
+
+std::shared_ptr<HostDocument> DrawingHost::activeDocument() const
+{
+    return m_activeDocument.lock();
+}
+
+std::shared_ptr<HostDocument> DrawingHost::createDocument()
+{
+    std::shared_ptr<HostDocument> document
+        = HostDocument::create(a4Portrait, QString::fromLatin1(firstLayerName));
+    m_documents.append(document);
+    m_activeDocument = document;
+    return document;
+}
+
+std::shared_ptr<HostDocument> DrawingHost::openDocument(const QString &path, QString *error)
+{
+    std::shared_ptr<HostDocument> document;
+    std::unique_ptr<SvgDocumentFile> file = SvgDocumentFile::open(path, &document, error);
+    if (!file)
+        return nullptr;
+    m_files.push_back(std::move(file));
+    m_documents.append(document);
+    m_activeDocument = document;
+    return document;
+}
+
+QString DrawingHost::filePathOf(const std::shared_ptr<HostDocument> &document) const
+{
+    for (const std::unique_ptr<SvgDocumentFile> &file : m_files) {
+        if (document && file->document() == document)
+            return file->path();
+    }
+    return QString();
+}
+
+bool DrawingHost::saveChangedDocuments(QStringList *errors)
+{
+    bool saved = true;
+    for (const std::unique_ptr<SvgDocumentFile> &file : m_files) {
+        QString error;
+        if (file->saveIfChanged(&error))
+            continue;
+        saved = false;
+        if (errors)
+            errors->append(error);
+        if (m_saveFailureHandler)
+            m_saveFailureHandler(error);
+        else
+            qWarning("%s", qPrintable(error));
+    }
+    return saved;
+}
+
+void DrawingHost::setSaveFailureHandler(SaveFailureHandler handler)
+{
+    m_saveFailureHandler = std::move(handler);
+}
+
+void DrawingHost::setPrintDialogAnswer(PrintDialogAnswer answer)
+{
+    m_printDialogAnswer = std::move(answer);
+}
+
+bool DrawingHost::answerPrintDialog(QPrinter &printer) const
+{
+    if (m_printDialogAnswer)
+        return m_printDialogAnswer(printer);
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}

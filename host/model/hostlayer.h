@@ -1,0 +1,43 @@
+#pragma once
+
+#include "host/model/hostshape.h"
+
+#include <QString>
+
+class HostPage;
+
+// One layer of a page: a name, the editable and printable flags and its shapes in stacking
+// order (first created first).
+class HostLayer : public std::enable_shared_from_this<HostLayer>
+{
+public:
+    explicit HostLayer(QString name);
+
+    const QString &name() const { return m_name; }
+    bool isEditable() const { return m_editable; }
+    // Locking a layer also takes its shapes out of the selection.
+    void setEditable(bool editable);
+    bool isPrintable() const { return m_printable; }
+    void setPrintable(bool printable) { m_printable = printable; }
+
+    const ShapeList &shapes() const { return m_shapes; }
+    int indexOf(const std::shared_ptr<HostShape> &shape) const;
+    // Puts a new shape at the index (at the top when out of range) and makes it the
+    // selection, as a shape just drawn is. Fails (null) on a locked layer.
+    std::shared_ptr<HostShape> addShape(
+        const QPainterPath &path, const ShapeStyle &style = {}, int index = -1);
+    // Takes the shape off the layer; it is detached and no longer selected.
+    void removeShape(const std::shared_ptr<HostShape> &shape);
+
+    std::shared_ptr<HostPage> page() const { return m_page.lock(); }
+    std::shared_ptr<HostDocument> document() const;
+
+private:
+    friend class HostPage;
+
+    QString m_name;
+    bool m_editable = true;
+    bool m_printable = true;
+    ShapeList m_shapes;
+    std::weak_ptr<HostPage> m_page;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/model/shapestyle.h"
+
+#include <QPainterPath>
+#include <QVector>
+
+#include <memory>
+
+class HostLayer;
+class HostDocument;
+
+// One shape of a layer: its geometry in page inches (y up) and its style. Line segments,
+// polylines, closed curves and combined curves are all paths; a combined curve holds one
+// subpath per part.
+class HostShape
+{
+public:
+    HostShape(QPainterPath path, const ShapeStyle &style);
+
+    const QPainterPath &path() const { return m_path; }
+    void setPath(const QPainterPath &path) { m_path = path; }
+    ShapeStyle &style() { return m_style; }
+    const ShapeStyle &style() const { return m_style; }
+
+    // The bounding box of the geometry (outline width not counted).
+    QRectF bounds() const { return m_path.boundingRect(); }
+    QPointF centre() const { return bounds().center(); }
+
+    // The layer that holds the shape; null once the shape was deleted.
+    std::shared_ptr<HostLayer> layer() const { return m_layer.lock(); }
+    std::shared_ptr<HostDocument> document() const;
+    // Shapes on a locked layer (and deleted shapes) cannot be changed or selected.
+    bool isEditable() const;
+
+private:
+    friend class HostLayer;
+
+    QPainterPath m_path;
+    ShapeStyle m_style;
+    std::weak_ptr<HostLayer> m_layer;
+};
+
+using ShapeList = QVector<std::shared_ptr<HostShape>>;

@@ -1,0 +1,112 @@
+#include "host/svg/svgdocumentfile.h"
+
+#include "host/svg/svgreader.h"
+#include "host/svg/svgwriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Large enough for any drawing, small enough that a wrong file is refused at once.
+constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SvgDocumentFile", text);
+}
+
+QString shownName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
+    const QString &path, std::shared_ptr<HostDocument> *document, QString *error)
+{
+    const auto failed = [&](const QString &reason) {
+        if (error)
+            *error = tr("%1 cannot be opened. %2").arg(shownName(path), reason);
+        return nullptr;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failed(tr("There is no such file."));
+    if (info.isDir())
+        return failed(tr("It is a folder, not a file."));
+    if (info.size() > maximumFileSize)
+        return failed(tr("It is larger than 256 MB."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(file.errorString() + QLatin1Char('.'));
+    const QByteArray bytes = file.read(maximumFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failed(file.errorString() + QLatin1Char('.'));
+
+    QString reason;
+    std::optional<SvgReader::Result> read = SvgReader::read(bytes, &reason);
+    if (!read)
+        return failed(reason);
+    std::unique_ptr<SvgDocumentFile> opened(new SvgDocumentFile);
+    opened->m_path = info.absoluteFilePath();
+    opened->m_source = std::move(read->source);
+    opened->m_savedBytes = bytes;
+    opened->m_document = read->document;
+    if (document)
+        *document = read->document;
+    return opened;
+}
+
+QByteArray SvgDocumentFile::composedBytes() const
+{
+    const std::shared_ptr<HostDocument> owner = document();
+    if (!owner)
+        return m_savedBytes;
+    QByteArray bytes = m_source.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    bytes += SvgWriter::write(*owner, m_source).toUtf8();
+    return bytes;
+}
+
+bool SvgDocumentFile::saveIfChanged(QString *error)
+{
+    if (!document())
+        return true;
+    const QByteArray bytes = composedBytes();
+    if (bytes == m_savedBytes)
+        return true;
+    const auto failed = [&](const QString &reason) {
+        if (error)
+            *error = tr("The drawing could not be saved to %1. %2").arg(shownName(m_path), reason);
+        return false;
+    };
+
+    // A file that is gone can be written anew; one that changed holds someone's work.
+    QFile current(m_path);
+    if (current.exists()) {
+        if (!current.open(QIODevice::ReadOnly))
+            return failed(current.errorString() + QLatin1Char('.'));
+        if (current.read(maximumFileSize + 1) != m_savedBytes)
+            return failed(tr("The file was changed by another program since it was opened; it "
+                             "was left as it is. Open it again to go on."));
+        current.close();
+        if (!QFileInfo(m_path).isWritable())
+            return failed(tr("The file is read-only."));
+    }
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString() + QLatin1Char('.'));
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failed(reason + QLatin1Char('.'));
+    }
+    if (!file.commit())
+        return failed(file.errorString() + QLatin1Char('.'));
+    m_savedBytes = bytes;
+    return true;
+}

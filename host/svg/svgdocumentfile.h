@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/svg/svgsource.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class HostDocument;
+
+// A document opened from an SVG file, and the file it goes back to. Saving writes the
+// document's text beside the file and renames it over the file (QSaveFile), so a failed
+// write leaves the file as it was; it writes only when the text differs from what the
+// file holds, and it refuses when the file was changed by someone else since it was
+// opened or last saved, so that their work is not overwritten.
+class SvgDocumentFile
+{
+public:
+    // The file, with the document it holds in `document`; null, with the reason in
+    // `error`, when it cannot be read. The caller keeps the document alive.
+    static std::unique_ptr<SvgDocumentFile> open(
+        const QString &path, std::shared_ptr<HostDocument> *document, QString *error);
+
+    const QString &path() const { return m_path; }
+    std::shared_ptr<HostDocument> document() const { return m_document.lock(); }
+
+    // The bytes the document would be written as now.
+    QByteArray composedBytes() const;
+    // Writes the document when its text changed; false with the reason when the file
+    // cannot be written or was changed on disk. A closed document has nothing to save.
+    bool saveIfChanged(QString *error);
+
+private:
+    SvgDocumentFile() = default;
+
+    QString m_path;
+    SvgSource m_source;
+    QByteArray m_savedBytes; // what the file holds as far as this object knows
+    std::weak_ptr<HostDocument> m_document;
+};

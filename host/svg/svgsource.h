@@ -1,0 +1,65 @@
+#pragma once
+
+#include "host/model/hostlayer.h"
+
+#include <QString>
+#include <QTransform>
+#include <QVector>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamNamespaceDeclarations>
+
+#include <memory>
+
+// What an SVG file held when it was opened, so that writing it back can keep every element
+// the host did not create as it was: the text and where each layer and each element that
+// gave shapes lies in it. Positions count UTF-16 units of the decoded text.
+
+// An element that gave shapes: a child of a layer group, or an element outside every layer.
+struct SvgSourceItem
+{
+    int begin = 0;
+    int end = 0;
+    QVector<std::weak_ptr<HostShape>> shapes;
+};
+
+// A layer as read. A group layer keeps its tags; the elements outside every layer make one
+// layer of their own with no group.
+struct SvgSourceLayer
+{
+    std::weak_ptr<HostLayer> layer;
+    bool outsideLayers = false;
+    int begin = 0; // the group's start tag
+    int startTagEnd = 0;
+    int endTagBegin = 0; // equals end for an empty-element tag
+    int end = 0;
+    QString qualifiedName;
+    QXmlStreamNamespaceDeclarations namespaceDeclarations;
+    QXmlStreamAttributes attributes;
+    QTransform toPage; // the group's content coordinates to page inches
+    QVector<std::weak_ptr<HostShape>> shapes; // in the order they were read
+    QVector<SvgSourceItem> items;
+};
+
+struct SvgSource
+{
+    QString text;
+    bool byteOrderMark = false;
+    // The XML declaration names an encoding other than UTF-8 (its text is plain ASCII):
+    // what the host writes spells other characters as character references.
+    bool asciiMarkup = false;
+    QString elementPrefix; // "svg:" when the outermost element is written with a prefix
+    bool declaresInkscape = false; // the outermost element binds "inkscape:" to its namespace
+    bool declaresSodipodi = false;
+    QTransform rootToPage; // user units of the outermost element to page inches
+    QString rootQualifiedName;
+    int rootEndTag = 0; // where the outermost element's end tag starts
+    bool rootIsEmptyElement = false; // written as <svg .../>: rootEndTag is just past "/>"
+    QVector<SvgSourceLayer> layers;
+};
+
+namespace SvgNamespace {
+inline const QString svg = QStringLiteral("http://www.w3.org/2000/svg");
+inline const QString inkscape = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
+inline const QString sodipodi
+    = QStringLiteral("http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd");
+} // namespace SvgNamespace

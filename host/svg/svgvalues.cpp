@@ -1,0 +1,254 @@
+// The value parsers of svgpp used one attribute at a time: the document itself is walked
+// with QXmlStreamReader, so svgpp's own document traversal is not used. svgpp reports a
+// value it cannot read through the error policy, which here answers false instead of
+// throwing.
+#include "host/svg/svgvalues.h"
+
+#include <svgpp/factory/unitless_length.hpp>
+#include <svgpp/parser/css_style_iterator.hpp>
+#include <svgpp/parser/length.hpp>
+#include <svgpp/parser/list_of_points.hpp>
+#include <svgpp/parser/misc.hpp>
+#include <svgpp/parser/paint.hpp>
+#include <svgpp/parser/path_data.hpp>
+#include <svgpp/parser/transform_list.hpp>
+#include <svgpp/policy/length.hpp>
+#include <svgpp/policy/path.hpp>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double pxPerInch = 96.0;
+
+template <class Context> struct FailQuietly
+{
+    using context_type = Context;
+    template <class Tag, class Value> static bool parse_failed(const Context &, Tag, const Value &)
+    {
+        return false;
+    }
+    template <class Tag> static bool negative_value(const Context &, Tag) { return false; }
+};
+
+template <class Context> using ErrorPolicy = svgpp::error_policy<FailQuietly<Context>>;
+
+struct PathContext
+{
+    QPainterPath path;
+
+    void path_move_to(double x, double y, svgpp::tag::coordinate::absolute) { path.moveTo(x, y); }
+    void path_line_to(double x, double y, svgpp::tag::coordinate::absolute) { path.lineTo(x, y); }
+    void path_cubic_bezier_to(double x1, double y1, double x2, double y2, double x, double y,
+        svgpp::tag::coordinate::absolute)
+    {
+        path.cubicTo(x1, y1, x2, y2, x, y);
+    }
+    void path_close_subpath() { path.closeSubpath(); }
+    void path_exit() { }
+};
+
+struct TransformContext
+{
+    QTransform transform;
+
+    void transform_matrix(const boost::array<double, 6> &m)
+    {
+        transform = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    }
+};
+
+using LengthFactory
+    = svgpp::factory::length::unitless<double, double, svgpp::tag::length_units::in>;
+
+struct LengthContext
+{
+    using length_factory_type = const LengthFactory;
+
+    LengthFactory factory;
+    double value = 0.0;
+
+    length_factory_type &length_factory() const { return factory; }
+    template <class Tag> void set(Tag, double length) { value = length; }
+};
+
+struct PointsContext
+{
+    QPolygonF points;
+
+    template <class Range> void set(svgpp::tag::attribute::points, const Range &range)
+    {
+        for (const auto &point : range)
+            points.append(QPointF(point.first, point.second));
+    }
+};
+
+struct ViewBoxContext
+{
+    QRectF box;
+
+    void set(svgpp::tag::attribute::viewBox, double x, double y, double width, double height)
+    {
+        box = QRectF(x, y, width, height);
+    }
+};
+
+struct PaintContext
+{
+    SvgPaint paint;
+
+    template <class Tag> void set(Tag, svgpp::tag::value::none) { paint.kind = SvgPaint::None; }
+    template <class Tag> void set(Tag, svgpp::tag::value::currentColor)
+    {
+        paint.kind = SvgPaint::CurrentColor;
+    }
+    template <class Tag> void set(Tag, svgpp::tag::value::inherit)
+    {
+        paint.kind = SvgPaint::Inherit;
+    }
+    template <class Tag> void set(Tag, int rgb) { setColor(rgb); }
+    template <class Tag> void set(Tag, int rgb, svgpp::tag::skip_icc_color) { setColor(rgb); }
+    // References to gradients and patterns, with or without a fallback.
+    template <class Tag, class... Rest> void set(Tag, const Rest &...)
+    {
+        paint.kind = SvgPaint::PaintServer;
+    }
+
+    void setColor(int rgb)
+    {
+        paint.kind = SvgPaint::Color;
+        paint.color = QColor(QRgb(rgb));
+    }
+};
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+bool parseLengthWith(LengthContext &context, const QString &text, SvgLengthAxis axis)
+{
+    const std::string value = utf8(text.trimmed());
+    using Parser = svgpp::value_parser<svgpp::tag::type::length,
+        svgpp::length_policy<svgpp::policy::length::forward_to_method<LengthContext>>,
+        ErrorPolicy<LengthContext>>;
+    switch (axis) {
+    case SvgLengthAxis::Horizontal:
+        return Parser::parse(
+            svgpp::tag::attribute::width(), context, value, svgpp::tag::source::attribute());
+    case SvgLengthAxis::Vertical:
+        return Parser::parse(
+            svgpp::tag::attribute::height(), context, value, svgpp::tag::source::attribute());
+    case SvgLengthAxis::Other:
+        break;
+    }
+    return Parser::parse(
+        svgpp::tag::attribute::r(), context, value, svgpp::tag::source::attribute());
+}
+
+} // namespace
+
+std::optional<QPainterPath> parseSvgPathData(const QString &text)
+{
+    PathContext context;
+    const std::string value = utf8(text);
+    const bool parsed = svgpp::value_parser<svgpp::tag::type::path_data,
+        svgpp::path_policy<svgpp::policy::path::minimal>,
+        ErrorPolicy<PathContext>>::parse(svgpp::tag::attribute::d(), context, value,
+        svgpp::tag::source::attribute());
+    if (!parsed)
+        return std::nullopt;
+    return context.path;
+}
+
+std::optional<QTransform> parseSvgTransform(const QString &text)
+{
+    TransformContext context;
+    const std::string value = utf8(text);
+    if (text.trimmed().isEmpty())
+        return context.transform;
+    const bool parsed = svgpp::value_parser<svgpp::tag::type::transform_list,
+        ErrorPolicy<TransformContext>>::parse(svgpp::tag::attribute::transform(), context, value,
+        svgpp::tag::source::attribute());
+    if (!parsed)
+        return std::nullopt;
+    return context.transform;
+}
+
+std::optional<QPolygonF> parseSvgPoints(const QString &text)
+{
+    PointsContext context;
+    const std::string value = utf8(text);
+    const bool parsed
+        = svgpp::value_parser<svgpp::tag::attribute::points, ErrorPolicy<PointsContext>>::parse(
+            svgpp::tag::attribute::points(), context, value, svgpp::tag::source::attribute());
+    if (!parsed)
+        return std::nullopt;
+    return context.points;
+}
+
+std::optional<QRectF> parseSvgViewBox(const QString &text)
+{
+    ViewBoxContext context;
+    const std::string value = utf8(text);
+    const bool parsed
+        = svgpp::value_parser<svgpp::tag::attribute::viewBox, ErrorPolicy<ViewBoxContext>>::parse(
+            svgpp::tag::attribute::viewBox(), context, value, svgpp::tag::source::attribute());
+    if (!parsed || !(context.box.width() > 0.0) || !(context.box.height() > 0.0))
+        return std::nullopt;
+    return context.box;
+}
+
+std::optional<double> parseSvgLength(
+    const QString &text, SvgLengthAxis axis, const QSizeF &viewport)
+{
+    LengthContext context;
+    context.factory.set_absolute_units_coefficient(pxPerInch, svgpp::tag::length_units::in());
+    context.factory.set_user_units_coefficient(1.0);
+    context.factory.set_viewport_size(viewport.width(), viewport.height());
+    context.factory.set_em_coefficient(16.0);
+    context.factory.set_ex_coefficient(8.0);
+    if (!parseLengthWith(context, text, axis) || !std::isfinite(context.value))
+        return std::nullopt;
+    return context.value;
+}
+
+std::optional<double> parseSvgLengthInches(const QString &text)
+{
+    if (text.trimmed().endsWith(QLatin1Char('%')))
+        return std::nullopt;
+    LengthContext context;
+    context.factory.set_absolute_units_coefficient(1.0, svgpp::tag::length_units::in());
+    context.factory.set_user_units_coefficient(1.0 / pxPerInch);
+    context.factory.set_em_coefficient(16.0 / pxPerInch);
+    context.factory.set_ex_coefficient(8.0 / pxPerInch);
+    if (!parseLengthWith(context, text, SvgLengthAxis::Other) || !std::isfinite(context.value))
+        return std::nullopt;
+    return context.value;
+}
+
+std::optional<SvgPaint> parseSvgPaint(const QString &text)
+{
+    PaintContext context;
+    const std::string value = utf8(text.trimmed());
+    const bool parsed
+        = svgpp::value_parser<svgpp::tag::type::paint, ErrorPolicy<PaintContext>>::parse(
+            svgpp::tag::attribute::fill(), context, value, svgpp::tag::source::css());
+    if (!parsed)
+        return std::nullopt;
+    return context.paint;
+}
+
+QVector<QPair<QString, QString>> parseSvgStyle(const QString &text)
+{
+    const std::string value = utf8(text);
+    QVector<QPair<QString, QString>> declarations;
+    using Iterator = svgpp::css_style_iterator<std::string::const_iterator>;
+    for (Iterator it(value.begin(), value.end()); !it.eof(); ++it) {
+        declarations.append(
+            { QString::fromStdString(std::string(it->first.begin(), it->first.end())),
+                QString::fromStdString(std::string(it->second.begin(), it->second.end())) });
+    }
+    return declarations;
+}

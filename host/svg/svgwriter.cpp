@@ -1,0 +1,378 @@
+#include "host/svg/svgwriter.h"
+
+#include "host/svg/svgvalues.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Edit
+{
+    int begin;
+    int end;
+    QString text;
+};
+
+QString number(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+QString point(const QPointF &p)
+{
+    return number(p.x()) + QLatin1Char(',') + number(p.y());
+}
+
+QString pathData(const QPainterPath &path)
+{
+    QStringList parts;
+    QPointF subpathStart;
+    QPointF current;
+    int subpathElements = 0;
+    const auto closeIfBack = [&] {
+        if (subpathElements > 1 && current == subpathStart)
+            parts << QStringLiteral("Z");
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QPointF here(element.x, element.y);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            closeIfBack();
+            parts << QStringLiteral("M") + point(here);
+            subpathStart = here;
+            subpathElements = 1;
+            break;
+        case QPainterPath::LineToElement:
+            parts << QStringLiteral("L") + point(here);
+            ++subpathElements;
+            break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 < path.elementCount()) {
+                const QPainterPath::Element second = path.elementAt(i + 1);
+                const QPainterPath::Element end = path.elementAt(i + 2);
+                parts << QStringLiteral("C") + point(here) + QLatin1Char(' ')
+                        + point(QPointF(second.x, second.y)) + QLatin1Char(' ')
+                        + point(QPointF(end.x, end.y));
+                current = QPointF(end.x, end.y);
+                ++subpathElements;
+                i += 2;
+                continue;
+            }
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+        current = here;
+    }
+    closeIfBack();
+    return parts.join(QLatin1Char(' '));
+}
+
+QString escaped(const QString &text, bool ascii)
+{
+    QString result = text.toHtmlEscaped();
+    result.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
+    result.replace(QLatin1Char('\t'), QLatin1String("&#9;"));
+    result.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+    if (!ascii)
+        return result;
+    QString plain;
+    const QVector<uint> codePoints = result.toUcs4();
+    for (const uint codePoint : codePoints) {
+        if (codePoint < 0x80)
+            plain.append(QChar(char16_t(codePoint)));
+        else
+            plain += QStringLiteral("&#x%1;").arg(codePoint, 0, 16);
+    }
+    return plain;
+}
+
+QString colour(const CmykColor &color)
+{
+    return color.toQColor().toRgb().name();
+}
+
+QString shapeMarkup(const HostShape &shape, const QTransform &toPage, const SvgSource &source)
+{
+    const QTransform fromPage = toPage.inverted();
+    const double scale = std::sqrt(std::abs(toPage.determinant()));
+    const ShapeStyle &style = shape.style();
+    QStringList declarations;
+    declarations << (style.filled ? QStringLiteral("fill:") + colour(style.fillColor)
+                                  : QStringLiteral("fill:none"));
+    if (style.outlineWidth > 0.0 && scale > 0.0) {
+        declarations << QStringLiteral("stroke:") + colour(style.outlineColor)
+                     << QStringLiteral("stroke-width:") + number(style.outlineWidth / scale);
+    } else {
+        declarations << QStringLiteral("stroke:none");
+    }
+    return QStringLiteral("<%1path style=\"%2\" d=\"%3\"/>")
+        .arg(source.elementPrefix, declarations.join(QLatin1Char(';')),
+            pathData(fromPage.map(shape.path())));
+}
+
+// The whitespace at the end of the text (the indentation of what follows it).
+QString trailingWhitespace(const QStringRef &text)
+{
+    int start = text.size();
+    while (start > 0 && text.at(start - 1).isSpace())
+        --start;
+    return text.mid(start).toString();
+}
+
+QString lastLineIndent(const QString &whitespace)
+{
+    const int newline = whitespace.lastIndexOf(QLatin1Char('\n'));
+    return newline < 0 ? QString() : whitespace.mid(newline + 1);
+}
+
+// Lines of markup put before text that ends in `whitespace`, indented one step deeper than
+// the line that follows.
+QString indentedLines(const QStringList &lines, const QString &whitespace)
+{
+    const QString indent = lastLineIndent(whitespace) + QStringLiteral("  ");
+    QString result;
+    for (const QString &line : lines)
+        result += QLatin1Char('\n') + indent + line;
+    return result;
+}
+
+QString layerAttributes(const HostLayer &layer, const SvgSource &source, bool withNamespaces)
+{
+    QString text;
+    if (withNamespaces && !source.declaresInkscape)
+        text += QStringLiteral(" xmlns:inkscape=\"%1\"").arg(SvgNamespace::inkscape);
+    if (withNamespaces && !source.declaresSodipodi)
+        text += QStringLiteral(" xmlns:sodipodi=\"%1\"").arg(SvgNamespace::sodipodi);
+    text += QStringLiteral(" inkscape:groupmode=\"layer\" inkscape:label=\"%1\"")
+                .arg(escaped(layer.name(), source.asciiMarkup));
+    if (!layer.isEditable())
+        text += QStringLiteral(" sodipodi:insensitive=\"true\"");
+    if (!layer.isPrintable())
+        text += QStringLiteral(" style=\"display:none\"");
+    return text;
+}
+
+QStringList markupOf(const ShapeList &shapes, const QTransform &toPage, const SvgSource &source)
+{
+    QStringList lines;
+    for (const std::shared_ptr<HostShape> &shape : shapes)
+        lines << shapeMarkup(*shape, toPage, source);
+    return lines;
+}
+
+// A new layer group, its lines indented to follow `whitespace`.
+QString newLayerGroup(const HostLayer &layer, const ShapeList &shapes, const QString &whitespace,
+    const SvgSource &source)
+{
+    const QString indent = lastLineIndent(whitespace) + QStringLiteral("  ");
+    QString text = QLatin1Char('\n') + indent
+        + QStringLiteral("<%1g%2>").arg(source.elementPrefix, layerAttributes(layer, source, true));
+    text += indentedLines(markupOf(shapes, source.rootToPage, source), QLatin1Char('\n') + indent);
+    text += QLatin1Char('\n') + indent + QStringLiteral("</%1g>").arg(source.elementPrefix);
+    return text;
+}
+
+// The shapes read from the file that are still on the layer, and those it gained.
+struct LayerChange
+{
+    bool changed = false;
+    QSet<const HostShape *> kept;
+    ShapeList below; // new shapes under every kept one
+    ShapeList above;
+};
+
+LayerChange compare(const HostLayer &layer, const SvgSourceLayer &source)
+{
+    LayerChange change;
+    QSet<const HostShape *> read;
+    for (const std::weak_ptr<HostShape> &weak : source.shapes) {
+        if (const std::shared_ptr<HostShape> shape = weak.lock())
+            read.insert(shape.get());
+    }
+    const ShapeList &shapes = layer.shapes();
+    change.changed = shapes.size() != source.shapes.size();
+    for (int i = 0; i < shapes.size(); ++i) {
+        const std::shared_ptr<HostShape> &shape = shapes.at(i);
+        if (!change.changed && source.shapes.at(i).lock() != shape)
+            change.changed = true;
+        if (read.contains(shape.get()))
+            change.kept.insert(shape.get());
+        else if (change.kept.isEmpty())
+            change.below.append(shape);
+        else
+            change.above.append(shape);
+    }
+    return change;
+}
+
+bool itemIsGone(const SvgSourceItem &item, const LayerChange &change)
+{
+    if (item.shapes.isEmpty())
+        return false;
+    return std::none_of(
+        item.shapes.begin(), item.shapes.end(), [&](const std::weak_ptr<HostShape> &weak) {
+            const std::shared_ptr<HostShape> shape = weak.lock();
+            return shape && change.kept.contains(shape.get());
+        });
+}
+
+// An item's range with the whitespace before it, so that removing it leaves no blank line.
+Edit removal(const SvgSourceItem &item, const QString &text)
+{
+    int begin = item.begin;
+    while (begin > 0 && text.at(begin - 1).isSpace())
+        --begin;
+    return Edit{ begin, item.end, QString() };
+}
+
+QString startTag(const HostLayer &layer, const SvgSourceLayer &source, const SvgSource &file)
+{
+    QString text = QLatin1Char('<') + source.qualifiedName;
+    for (const QXmlStreamNamespaceDeclaration &declaration : source.namespaceDeclarations) {
+        text += declaration.prefix().isEmpty()
+            ? QStringLiteral(" xmlns=\"%1\"")
+                  .arg(escaped(declaration.namespaceUri().toString(), false))
+            : QStringLiteral(" xmlns:%1=\"%2\"")
+                  .arg(declaration.prefix().toString(),
+                      escaped(declaration.namespaceUri().toString(), false));
+    }
+    bool styleWritten = false;
+    for (const QXmlStreamAttribute &attribute : source.attributes) {
+        if (attribute.isDefault())
+            continue;
+        if (attribute.namespaceUri() == SvgNamespace::sodipodi
+            && attribute.name() == QLatin1String("insensitive"))
+            continue;
+        if (attribute.namespaceUri().isEmpty() && attribute.name() == QLatin1String("display"))
+            continue;
+        QString value = attribute.value().toString();
+        if (attribute.namespaceUri().isEmpty() && attribute.name() == QLatin1String("style")) {
+            QStringList declarations;
+            for (const auto &[name, declared] : parseSvgStyle(value)) {
+                if (name != QLatin1String("display"))
+                    declarations << name + QLatin1Char(':') + declared;
+            }
+            if (!layer.isPrintable())
+                declarations << QStringLiteral("display:none");
+            styleWritten = true;
+            if (declarations.isEmpty())
+                continue;
+            value = declarations.join(QLatin1Char(';'));
+        }
+        text += QStringLiteral(" %1=\"%2\"")
+                    .arg(attribute.qualifiedName().toString(), escaped(value, file.asciiMarkup));
+    }
+    if (!styleWritten && !layer.isPrintable())
+        text += QStringLiteral(" style=\"display:none\"");
+    if (!layer.isEditable()) {
+        if (!file.declaresSodipodi)
+            text += QStringLiteral(" xmlns:sodipodi=\"%1\"").arg(SvgNamespace::sodipodi);
+        text += QStringLiteral(" sodipodi:insensitive=\"true\"");
+    }
+    return text + QLatin1Char('>');
+}
+
+// The group of a read layer whose shapes changed, written anew around what is kept.
+Edit rewrittenGroup(const HostLayer &layer, const SvgSourceLayer &source, const LayerChange &change,
+    const SvgSource &file)
+{
+    const QString &text = file.text;
+    QString content;
+    int position = source.startTagEnd;
+    for (const SvgSourceItem &item : source.items) {
+        if (!itemIsGone(item, change))
+            continue;
+        const Edit gone = removal(item, text);
+        content += text.mid(position, std::max(0, gone.begin - position));
+        position = std::max(position, gone.end);
+    }
+    content += text.mid(position, std::max(0, source.endTagBegin - position));
+
+    const QString closing = trailingWhitespace(QStringRef(&content));
+    content.chop(closing.size());
+    const QString endTag = source.endTagBegin == source.end
+        ? QStringLiteral("</%1>").arg(source.qualifiedName)
+        : text.mid(source.endTagBegin, source.end - source.endTagBegin);
+    const QString indent = closing.contains(QLatin1Char('\n')) ? closing : QStringLiteral("\n");
+    QString result = startTag(layer, source, file)
+        + indentedLines(markupOf(change.below, source.toPage, file), indent) + content
+        + indentedLines(markupOf(change.above, source.toPage, file), indent);
+    result += (closing.isEmpty() && (change.below.size() + change.above.size()) > 0) ? indent
+                                                                                     : closing;
+    return Edit{ source.begin, source.end, result + endTag };
+}
+
+} // namespace
+
+QString SvgWriter::write(const HostDocument &document, const SvgSource &source)
+{
+    const std::shared_ptr<HostPage> page = document.activePage();
+    QVector<Edit> edits;
+    QString appended; // new layer groups, before the outermost element's end tag
+    const QString &text = source.text;
+    const QString beforeEnd = trailingWhitespace(QStringRef(&text, 0, source.rootEndTag));
+    const QString rootIndent
+        = beforeEnd.contains(QLatin1Char('\n')) ? beforeEnd : QStringLiteral("\n");
+
+    for (const std::shared_ptr<HostLayer> &layer : page->layers()) {
+        const auto read = std::find_if(source.layers.begin(), source.layers.end(),
+            [&](const SvgSourceLayer &candidate) { return candidate.layer.lock() == layer; });
+        if (read == source.layers.end()) {
+            appended += newLayerGroup(*layer, layer->shapes(), rootIndent, source);
+            continue;
+        }
+        const LayerChange change = compare(*layer, *read);
+        if (!change.changed)
+            continue;
+        if (!read->outsideLayers) {
+            edits.append(rewrittenGroup(*layer, *read, change, source));
+            continue;
+        }
+        // The elements outside every layer stay where they are; the shapes drawn on their
+        // layer go into a layer group of its name.
+        for (const SvgSourceItem &item : read->items) {
+            if (itemIsGone(item, change))
+                edits.append(removal(item, text));
+        }
+        const ShapeList drawn = change.below + change.above;
+        if (!drawn.isEmpty())
+            appended += newLayerGroup(*layer, drawn, rootIndent, source);
+    }
+
+    if (!appended.isEmpty()) {
+        if (source.rootIsEmptyElement) {
+            edits.append(Edit{ source.rootEndTag - 2, source.rootEndTag,
+                QLatin1Char('>') + appended
+                    + QStringLiteral("\n</%1>").arg(source.rootQualifiedName) });
+        } else {
+            const int begin = source.rootEndTag - beforeEnd.size();
+            edits.append(Edit{ begin, source.rootEndTag, appended + rootIndent });
+        }
+    }
+
+    std::stable_sort(
+        edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
+    QString result;
+    int position = 0;
+    for (const Edit &edit : edits) {
+        if (edit.begin < position)
+            continue; // overlaps an earlier edit; cannot happen for well-formed sources
+        result += text.midRef(position, edit.begin - position);
+        result += edit.text;
+        position = edit.end;
+    }
+    result += text.midRef(position);
+    return result;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/model/hostdocument.h"
+#include "host/svg/svgsource.h"
+
+#include <QString>
+
+// The text of an SVG file opened into the document, brought up to date with the document.
+// Every element the host did not create stays exactly as it was read. A layer whose shapes
+// the commands left as they were read keeps its markup whole, flags included; a layer
+// whose shapes changed (some deleted, some drawn) gets a start tag with its lock
+// (sodipodi:insensitive) and visibility (display:none when not printable), loses the
+// elements whose shapes are all gone and gains the new shapes as paths. Layers the host
+// created are written as Inkscape layer groups after the last element of the drawing.
+// Geometry and style changes of shapes read from the file are not written: the commands
+// change those only for the length of an export.
+class SvgWriter
+{
+public:
+    static QString write(const HostDocument &document, const SvgSource &source);
+};

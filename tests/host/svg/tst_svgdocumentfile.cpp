@@ -1,0 +1,446 @@
+// Documents on disk: an SVG file opened in the embedded host goes through the commands and
+// is written back, keeping what the host did not create; a second open reads what was
+// written; the cut export of an opened file; files that cannot be read or written.
+#include "corel/cdrcontrol.h"
+#include "cutdata/pltreader.h"
+#include "host/automation/hostapplication.h"
+#include "host/drawinghost.h"
+#include "host/model/hostdocument.h"
+
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString progId = QStringLiteral("CorelDraw.Application.17");
+
+// An Inkscape-style sheet, 200 x 300 mm: a loose rectangle, a comment, an artwork layer with
+// a transform, a text and a nested group, and a hidden layer.
+const QByteArray sheet = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<!-- made by hand -->
+<svg width="200mm" height="300mm" viewBox="0 0 200 300" xmlns="http://www.w3.org/2000/svg"
+   xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+   xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd">
+  <sodipodi:namedview id="view" inkscape:document-units="mm"/>
+  <rect id="backdrop" x="150" y="250" width="10" height="10" fill="#cccccc"/>
+  <g inkscape:groupmode="layer" inkscape:label="Artwork" id="layer1" transform="translate(0,10)">
+    <g id="badge" transform="translate(40 50) scale(2)">
+      <circle cx="10" cy="10" r="10" style="fill:#ff8800;stroke:#000000;stroke-width:0.5"/>
+    </g>
+    <text x="5" y="5">Label</text>
+    <path id="wave" d="m 100,100 c 10,-10 20,10 30,0 v 30 h -30 z" fill="none" stroke="blue"/>
+  </g>
+  <g inkscape:groupmode="layer" inkscape:label="Notes" style="display:none" id="layer2">
+    <rect x="0" y="0" width="5" height="5"/>
+  </g>
+</svg>
+)svg";
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every layer of the active document: name, flags, and each shape's box and style, rounded
+// so that what went through the file's text compares equal.
+QStringList describeDocument()
+{
+    const std::shared_ptr<HostDocument> document = DrawingHost::instance().activeDocument();
+    if (!document)
+        return { QStringLiteral("no document") };
+    const auto round = [](double value) { return QString::number(qRound64(value * 1e4) / 1e4); };
+    QStringList lines;
+    for (const std::shared_ptr<HostLayer> &layer : document->activePage()->layers()) {
+        lines << QStringLiteral("layer %1 %2%3")
+                     .arg(layer->name(), layer->isEditable() ? "e" : "-",
+                         layer->isPrintable() ? "p" : "-");
+        for (const std::shared_ptr<HostShape> &shape : layer->shapes()) {
+            const QRectF box = shape->bounds();
+            const ShapeStyle &style = shape->style();
+            lines << QStringLiteral("  %1,%2 %3x%4 fill %5 outline %6 %7,%8,%9,%10")
+                         .arg(round(box.x()), round(box.y()), round(box.width()),
+                             round(box.height()),
+                             style.filled ? style.fillColor.toQColor().name() : "none",
+                             round(style.outlineWidth))
+                         .arg(style.outlineColor.cyan)
+                         .arg(style.outlineColor.magenta)
+                         .arg(style.outlineColor.yellow)
+                         .arg(style.outlineColor.black);
+        }
+    }
+    return lines;
+}
+
+// The top-level layer groups of a file as "label insensitive display".
+QStringList inkscapeLayers(const QByteArray &bytes)
+{
+    const QString inkscape = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
+    const QString sodipodi = QStringLiteral("http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd");
+    QXmlStreamReader xml(bytes);
+    QStringList layers;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            ++depth;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (depth == 2 && attributes.value(inkscape, "groupmode") == QLatin1String("layer"))
+                layers << QStringLiteral("%1 %2 %3")
+                              .arg(attributes.value(inkscape, "label").toString(),
+                                  attributes.value(sodipodi, "insensitive").toString(),
+                                  attributes.value("style").toString());
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return xml.hasError() ? QStringList{ xml.errorString() } : layers;
+}
+
+void drawVerticalMarks(CdrControl &control)
+{
+    const double mm = 1 / 25.4;
+    control.drawMarksVertical(
+        22.5 * mm, 8.5 * mm, 8.5 * mm, 38.5 * mm, 5 * mm, 5 * mm, 0.5 * mm, 0, 0, 0, 100);
+}
+
+// The box of PLT paths in plotter units.
+QRectF pltBounds(const CutPathList &paths)
+{
+    QRectF box;
+    bool first = true;
+    for (const CutPath &path : paths) {
+        for (const QLineF &segment : path.segments) {
+            for (const QPointF &point : { segment.p1(), segment.p2() }) {
+                if (std::exchange(first, false))
+                    box = QRectF(point, QSizeF(0, 0));
+                box.setLeft(std::min(box.left(), point.x()));
+                box.setRight(std::max(box.right(), point.x()));
+                box.setTop(std::min(box.top(), point.y()));
+                box.setBottom(std::max(box.bottom(), point.y()));
+            }
+        }
+    }
+    return box;
+}
+
+// The distinct points of the paths, sorted.
+QStringList corners(const CutPathList &paths)
+{
+    QStringList points;
+    for (const CutPath &path : paths) {
+        for (const QLineF &segment : path.segments)
+            points << QStringLiteral("%1,%2").arg(segment.x1()).arg(segment.y1());
+    }
+    points.removeDuplicates();
+    points.sort();
+    return points;
+}
+
+} // namespace
+
+class TestSvgDocumentFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void marksRoundTripThroughTheFile();
+    void secondRunReplacesTheHostLayers();
+    void commandThatChangesNothingLeavesTheFile();
+    void elementsOutsideLayersTakeNewShapesInALayer();
+    void cutExportOfAnOpenedDocument();
+    void exampleSheetOpensAndExports();
+    void unreadableFileStaysAsItWas_data();
+    void unreadableFileStaysAsItWas();
+    void unwritableTargetIsReported();
+    void fileChangedOnDiskIsNotOverwritten();
+    void readOnlyFileIsReported();
+
+private:
+    QString writeSheet(const QByteArray &bytes, const QString &name = QStringLiteral("sheet.svg"));
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_saveFailures;
+};
+
+void TestSvgDocumentFile::init()
+{
+    setApplicationFactory(createHostApplication);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_saveFailures.clear();
+    DrawingHost::instance().reset();
+    DrawingHost::instance().setSaveFailureHandler(
+        [this](const QString &message) { m_saveFailures << message; });
+}
+
+void TestSvgDocumentFile::cleanup()
+{
+    DrawingHost::instance().setSaveFailureHandler({});
+    DrawingHost::instance().reset();
+}
+
+QString TestSvgDocumentFile::writeSheet(const QByteArray &bytes, const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    if (!writeBytes(path, bytes))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestSvgDocumentFile::marksRoundTripThroughTheFile()
+{
+    const QString path = writeSheet(sheet);
+    QString error;
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    QCOMPARE(DrawingHost::instance().filePathOf(DrawingHost::instance().activeDocument()),
+        QFileInfo(path).absoluteFilePath());
+
+    CdrControl control(progId);
+    QVERIFY(control.connected);
+    drawVerticalMarks(control);
+    control.createCutBoundary();
+    QVERIFY(m_saveFailures.isEmpty());
+    const QStringList inMemory = describeDocument();
+
+    const QByteArray saved = readBytes(path);
+    QVERIFY(saved != sheet);
+    // What the host did not create is there byte for byte: everything up to the end of the
+    // hidden layer, and the closing tag.
+    const int untouched = sheet.indexOf("</svg>");
+    QVERIFY(saved.startsWith(sheet.left(untouched)));
+    QVERIFY(saved.endsWith("</svg>\n"));
+    const QStringList expectedLayers{ QStringLiteral("Artwork  "),
+        QStringLiteral("Notes  display:none"), QStringLiteral("辅助层 true display:none"),
+        QStringLiteral("标记层 true "), QStringLiteral("附加层 true "),
+        QStringLiteral("切割层 true ") };
+    QCOMPARE(inkscapeLayers(saved), expectedLayers);
+
+    // A second open reads the same layers and shapes.
+    DrawingHost::instance().reset();
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    QCOMPARE(describeDocument(), inMemory);
+    QVERIFY(inMemory.contains(QStringLiteral("layer 图层 1 ep")));
+    QCOMPARE(inMemory.filter(QStringLiteral("layer ")).size(), 7);
+}
+
+void TestSvgDocumentFile::secondRunReplacesTheHostLayers()
+{
+    const QString path = writeSheet(sheet);
+    QString error;
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    {
+        CdrControl control(progId);
+        drawVerticalMarks(control);
+        control.createCutBoundary();
+    }
+    const QByteArray first = readBytes(path);
+    const QStringList firstDocument = describeDocument();
+
+    // Reopened, the same commands again redraw the layers read from the file instead of
+    // adding to them: the file comes out the same.
+    DrawingHost::instance().reset();
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    {
+        CdrControl control(progId);
+        drawVerticalMarks(control);
+        control.createCutBoundary();
+    }
+    QVERIFY(m_saveFailures.isEmpty());
+    QCOMPARE(describeDocument(), firstDocument);
+    const QByteArray second = readBytes(path);
+    QCOMPARE(inkscapeLayers(second), inkscapeLayers(first));
+    QCOMPARE(second.count("<path"), first.count("<path"));
+    QVERIFY(second.startsWith(sheet.left(sheet.indexOf("</svg>"))));
+}
+
+void TestSvgDocumentFile::commandThatChangesNothingLeavesTheFile()
+{
+    const QString path = writeSheet(sheet);
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    CdrControl control(progId);
+    QCOMPARE(control.pageWidthUnits(), 8000);
+    QCOMPARE(control.readMarkCentres().size(), 0);
+    QCOMPARE(readBytes(path), sheet);
+}
+
+void TestSvgDocumentFile::elementsOutsideLayersTakeNewShapesInALayer()
+{
+    const QByteArray plain = "<svg xmlns='http://www.w3.org/2000/svg' width='100mm' "
+                             "height='100mm' viewBox='0 0 100 100'><rect x='10' y='10' "
+                             "width='20' height='20'/></svg>";
+    const QString path = writeSheet(plain);
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    const std::shared_ptr<HostLayer> layer
+        = DrawingHost::instance().activeDocument()->activePage()->findLayer("图层 1");
+    QVERIFY(layer);
+    QPainterPath line(QPointF(0, 0));
+    line.lineTo(1, 1);
+    QVERIFY(layer->addShape(line));
+    QVERIFY(DrawingHost::instance().saveChangedDocuments());
+
+    const QByteArray saved = readBytes(path);
+    QVERIFY2(saved.startsWith(plain.left(plain.indexOf("</svg>"))), saved.constData());
+    // The file did not bind the Inkscape prefixes: the new group binds them itself.
+    QVERIFY2(saved.contains("<g xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\""),
+        saved.constData());
+    QCOMPARE(inkscapeLayers(saved), QStringList{ QStringLiteral("图层 1  ") });
+    QVERIFY2(saved.contains("d=\"M0,100 L25.4,74.6\""), saved.constData());
+
+    DrawingHost::instance().reset();
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    QCOMPARE(DrawingHost::instance().activeDocument()->activePage()->layers().size(), 2);
+}
+
+void TestSvgDocumentFile::cutExportOfAnOpenedDocument()
+{
+    // A 30 x 40 mm contour whose lower-left corner is 10 mm from the left and 20 mm from the
+    // bottom of a 100 mm square page, drawn in a layer with its own transform.
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' "
+                           "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' "
+                           "width='100mm' height='100mm' viewBox='0 0 1000 1000'>"
+                           "<g inkscape:groupmode='layer' inkscape:label='切割层' "
+                           "transform='scale(10)'><rect x='10' y='40' width='30' height='40' "
+                           "fill='none' stroke='#000'/></g></svg>";
+    const QString path = writeSheet(svg);
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    const QString plt = m_dir->filePath(QStringLiteral("cut.plt"));
+    {
+        CdrControl control(progId);
+        control.exportCutLayer(plt);
+    }
+    const CutPathList opened = readPlt(QString::fromLatin1(readBytes(plt)));
+    QCOMPARE(opened.size(), 1);
+    // Enlarged five times about its own lower-left corner: 1 mm is 40 units.
+    QCOMPARE(pltBounds(opened), QRectF(QPointF(400, 800), QPointF(400 + 6000, 800 + 8000)));
+
+    // The same rectangle drawn in a new document exports the same corners (an SVG
+    // rectangle starts at its top-left corner, a drawn one at its lower-left).
+    DrawingHost::instance().reset();
+    const AutomationHandle application = createApplication(progId);
+    const AutomationHandle document = application->querySubObject("CreateDocument()");
+    const AutomationHandle page = document->querySubObject("ActivePage()");
+    page->dynamicCall("SetSize(double,double)", { 100 / 25.4, 100 / 25.4 });
+    const AutomationHandle layer = page->querySubObject("CreateLayer(QString)", { "切割层" });
+    QVERIFY(layer->querySubObject("CreateRectangle(double,double,double,double)",
+        { 10 / 25.4, 60 / 25.4, 40 / 25.4, 20 / 25.4 }));
+    const QString native = m_dir->filePath(QStringLiteral("native.plt"));
+    {
+        CdrControl control(progId);
+        control.exportCutLayer(native);
+    }
+    QCOMPARE(corners(readPlt(QString::fromLatin1(readBytes(native)))), corners(opened));
+}
+
+void TestSvgDocumentFile::exampleSheetOpensAndExports()
+{
+    const QString example = QStringLiteral(CUTCOMPANION_EXAMPLES_DIR "/stickers.svg");
+    const QString path = writeSheet(readBytes(example));
+    QString error;
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    const std::shared_ptr<HostPage> page = DrawingHost::instance().activeDocument()->activePage();
+    QCOMPARE(page->layers().size(), 2);
+    QCOMPARE(page->findLayer("Artwork")->shapes().size(), 4);
+    const std::shared_ptr<HostLayer> cut = page->findLayer("切割层");
+    QCOMPARE(cut->shapes().size(), 4);
+    QVERIFY(!cut->isEditable());
+
+    const QString plt = m_dir->filePath(QStringLiteral("cut.plt"));
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+    control.addCutLayer();
+    control.exportCutLayer(plt);
+    QCOMPARE(readPlt(QString::fromLatin1(readBytes(plt))).size(), 4);
+    QCOMPARE(control.readMarkCentres().size(), 4);
+    QVERIFY(m_saveFailures.isEmpty());
+}
+
+void TestSvgDocumentFile::unreadableFileStaysAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("truncated") << sheet.left(sheet.size() / 2) << "ends before the document";
+    QTest::newRow("corrupted") << QByteArray(sheet).replace("</g>", "</q>")
+                               << "cannot be read as SVG";
+    QTest::newRow("not SVG") << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n") << "not UTF-8";
+    QTest::newRow("unreadable path")
+        << QByteArray(sheet).replace("m 100,100 c", "m 100,100 c 1 2 3") << "path data";
+}
+
+void TestSvgDocumentFile::unreadableFileStaysAsItWas()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = writeSheet(bytes);
+    QString error;
+    QVERIFY(!DrawingHost::instance().openDocument(path, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("sheet.svg")), qPrintable(error));
+    QVERIFY(DrawingHost::instance().documents().isEmpty());
+
+    // The commands work on a new document; the file is left alone.
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+    QCOMPARE(DrawingHost::instance().documents().size(), 1);
+    QCOMPARE(readBytes(path), bytes);
+}
+
+void TestSvgDocumentFile::unwritableTargetIsReported()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir("gone"));
+    const QString path = writeSheet(sheet, QStringLiteral("gone/sheet.svg"));
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    QVERIFY(QDir(m_dir->filePath("gone")).removeRecursively());
+
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+    QVERIFY(!m_saveFailures.isEmpty());
+    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("could not be saved")),
+        qPrintable(m_saveFailures.first()));
+    // The drawing stays in the document for another try.
+    QCOMPARE(control.readMarkCentres().size(), 4);
+}
+
+void TestSvgDocumentFile::fileChangedOnDiskIsNotOverwritten()
+{
+    const QString path = writeSheet(sheet);
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    const QByteArray theirs = QByteArray(sheet).replace("Label", "Edited elsewhere");
+    QVERIFY(writeBytes(path, theirs));
+
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+    QCOMPARE(readBytes(path), theirs);
+    QVERIFY(!m_saveFailures.isEmpty());
+    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("changed by another program")),
+        qPrintable(m_saveFailures.first()));
+}
+
+void TestSvgDocumentFile::readOnlyFileIsReported()
+{
+    if (geteuid() == 0)
+        QSKIP("root may write read-only files");
+    const QString path = writeSheet(sheet);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    QStringList errors;
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+    QVERIFY(!DrawingHost::instance().saveChangedDocuments(&errors));
+    QVERIFY2(errors.value(0).contains(QStringLiteral("read-only")), qPrintable(errors.value(0)));
+    QCOMPARE(readBytes(path), sheet);
+}
+
+QTEST_GUILESS_MAIN(TestSvgDocumentFile)
+#include "tst_svgdocumentfile.moc"
