@@ -1,17 +1,10 @@
 #include "app/cutjobpipeline.h"
 
 #include "corel/cdrcontrol.h"
+#include "cutdata/jobcomposition.h"
 #include "cutdata/jobpipeline.h"
-#include "cutdata/jobwriter.h"
 
 #include <QFile>
-
-namespace {
-
-constexpr int kMaxMarks = 4;
-constexpr int kBlankCutModeNumber = 3;
-
-} // namespace
 
 CutJobPipeline::CutJobPipeline(
     CdrControl &control, QString scratchPath, const JobSettings &settings)
@@ -26,7 +19,7 @@ bool CutJobPipeline::run()
     if (m_settings.blankCut) {
         m_control.exportForBlankCut(m_scratchPath);
         const QString cutText = readScratch();
-        m_cutPaths = blankCutPaths(cutText, m_control.pageHeightUnits(), finish);
+        m_cutPaths = m_processor.blankCutPaths(cutText, m_control.pageHeightUnits(), finish);
         return true;
     }
 
@@ -37,17 +30,18 @@ bool CutJobPipeline::run()
 
     m_control.exportCreaseLayer(m_scratchPath);
     const QString creaseText = readScratch();
-    m_creasePaths = ::creasePaths(creaseText, m_control.pageHeightUnits(), firstMark);
+    m_creasePaths = m_processor.creasePaths(creaseText, m_control.pageHeightUnits(), firstMark);
 
     m_control.exportCutLayer(m_scratchPath);
     const QString cutText = readScratch();
-    m_cutPaths = registeredCutPaths(cutText, m_control.pageHeightUnits(), firstMark, finish);
+    m_cutPaths
+        = m_processor.registeredCutPaths(cutText, m_control.pageHeightUnits(), firstMark, finish);
     return true;
 }
 
 bool CutJobPipeline::hasValidRegistration() const
 {
-    return m_settings.blankCut || m_marks.size() <= kMaxMarks;
+    return m_settings.blankCut || isRegistration(m_marks);
 }
 
 QString CutJobPipeline::composeJob(std::optional<int> continuousSendCount) const
@@ -55,13 +49,11 @@ QString CutJobPipeline::composeJob(std::optional<int> continuousSendCount) const
     if (m_settings.blankCut) {
         const int height = m_control.pageHeightUnits();
         const int width = m_control.pageWidthUnits();
-        return ::composeJob(CutMode::BlankCut, height, width, kBlankCutModeNumber,
-            continuousSendCount, QString(), writeCutSection(m_cutPaths));
+        return m_processor.composeBlankCutJob(height, width, continuousSendCount, m_cutPaths);
     }
-    const MarkSpacing spacing = markSpacing(m_marks);
     const int orientation = m_control.readOrientationCode();
-    return ::composeJob(CutMode::RegisteredCut, spacing.dy, spacing.dx, orientation,
-        continuousSendCount, writeCreaseSection(m_creasePaths), writeCutSection(m_cutPaths));
+    return m_processor.composeRegisteredCutJob(
+        m_marks, orientation, continuousSendCount, m_creasePaths, m_cutPaths);
 }
 
 CutPathList CutJobPipeline::previewPaths() const

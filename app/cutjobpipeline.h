@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cutdata/cutpath.h"
+#include "cutdata/cutprocessor.h"
 
 #include <QPoint>
 #include <QString>
@@ -22,7 +23,8 @@ struct JobSettings
 
 // The save and send commands' way from the drawing program's page to a job text: the
 // exports into the scratch file, the readouts and the cut-data steps, in the order the
-// drawing program is asked (the page height is read anew before every flip).
+// drawing program is asked (the page height is read anew before every flip). One pipeline
+// serves one command, with the processor that command's cut data goes through.
 class CutJobPipeline
 {
 public:
@@ -32,7 +34,7 @@ public:
     // the job by; nothing else is read then.
     bool run();
 
-    // More than four marks cannot be one registration.
+    // A blank cut always; a registered cut when its marks make one registration.
     bool hasValidRegistration() const;
 
     // The job text, its header numbers read from the drawing program now.
@@ -49,6 +51,7 @@ private:
     QString readScratch() const;
 
     CdrControl &m_control;
+    const CutProcessor m_processor;
     QString m_scratchPath;
     JobSettings m_settings;
     QVector<QPoint> m_marks;

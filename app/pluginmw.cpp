@@ -8,6 +8,7 @@
 #include "app/settingsstore.h"
 #include "app/widgetdialogs.h"
 #include "corel/cdrcontrol.h"
+#include "cutdata/units.h"
 #include "usb/cutterwatcher.h"
 #include "usb/usbcheck.h"
 
@@ -67,8 +68,8 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     pageInfoDir = paths.pageInfoDir;
     pltPath = paths.pltPath;
     configPath = paths.configPath;
-    mmPerInch = 25.4;
-    unitsPerMm = 40.0;
+    mmPerInch = kMmPerInch;
+    unitsPerMm = kUnitsPerMm;
     minSize = QSize(341, 91);
     maxSize = QSize(341, 591);
     dragOrigin = QPoint(0, 0);

@@ -2,6 +2,7 @@
 
 #include "app/cutjobpipeline.h"
 #include "app/datapaths.h"
+#include "cutdata/units.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -115,8 +116,8 @@ private:
     QString pageInfoDir;
     QString pltPath;
     QString configPath;
-    double mmPerInch = 25.4;
-    double unitsPerMm = 40.0;
+    double mmPerInch = kMmPerInch;
+    double unitsPerMm = kUnitsPerMm;
     QSize minSize;
     QSize maxSize;
     QPoint dragOrigin;

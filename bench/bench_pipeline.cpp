@@ -5,6 +5,7 @@
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
+#include "cutdata/units.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,15 +50,11 @@ QString convert(const CutProcessor &processor, const Job &job)
     const QPoint firstMark(kMarkInset, kMarkInset);
     const QPoint lastMark(job.pageWidth - kMarkInset, job.pageHeight - kMarkInset);
 
-    CutPathList paths = processor.readPlt(job.plt);
-    paths = processor.scaleDown(std::move(paths), 5.0);
-    paths = processor.flipY(std::move(paths), job.pageHeight);
-    paths = processor.translate(std::move(paths), firstMark.x(), firstMark.y());
-    paths = processor.sortPaths(std::move(paths));
-    paths = processor.compensate(std::move(paths), 0.3 * 40.0, 0.5 * 40.0);
-    return processor.composeJob(CutMode::RegisteredCut, lastMark.y() - firstMark.y(),
-        lastMark.x() - firstMark.x(), 0, std::nullopt, processor.writeCreaseSection({}),
-        processor.writeCutSection(paths));
+    const CutFinish finish{ true, 0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm };
+    const CutPathList paths
+        = processor.registeredCutPaths(job.plt, job.pageHeight, firstMark, finish);
+    return processor.composeRegisteredCutJob(
+        { firstMark, lastMark }, 0, std::nullopt, CutPathList(), paths);
 }
 
 void BM_ConvertPipeline(benchmark::State &state)

@@ -4,6 +4,7 @@
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
+#include "cutdata/units.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ CutPathList stickers(bool shuffled)
     const CutProcessor processor;
     CutPathList paths
         = processor.readPlt(QString::fromLatin1(sheet.plt.data(), int(sheet.plt.size())));
-    paths = processor.scaleDown(std::move(paths), 5.0);
+    paths = processor.scaleDown(std::move(paths), kExportScale);
     return processor.flipY(std::move(paths), sheet.pageHeight);
 }
 

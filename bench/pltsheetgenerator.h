@@ -8,8 +8,10 @@
 // The sheet is a roll of sticker rows: squares, rounded rectangles and circles as
 // polylines, with slightly varying sizes and tops and a gap between rows. Contours are
 // emitted in a shuffled order, as after an operator has rearranged the artwork, so that
-// the row sort has real work to do. Only the standard library is used, so that the same
-// sheets can be written as files by a small program of their own.
+// the row sort has real work to do. Only the standard library and the unit constants are
+// used, so that the same sheets can be written as files by a small program of their own.
+
+#include "cutdata/units.h"
 
 #include <algorithm>
 #include <charconv>
@@ -43,8 +45,8 @@ public:
         int pageHeight = 0;
     };
 
-    static constexpr int kExportUnitsPerMm = 200;
-    static constexpr int kPlotterUnitsPerMm = 40;
+    static constexpr int kExportUnitsPerMm = int(kUnitsPerMm * kExportScale);
+    static constexpr int kPlotterUnitsPerMm = int(kUnitsPerMm);
 
     static Sheet generate(const Target &target)
     {

@@ -1,5 +1,6 @@
 // The cut layer: created when missing, and for createCutBoundary emptied and filled with
 // the boundary traced around every selectable shape of the page.
+#include "corel/automationmembers.h"
 #include "corel/cdrcontrol.h"
 #include "corel/operationframe.h"
 
@@ -9,15 +10,15 @@ namespace {
 // drawing program does not hand back.
 void finishBoundary(AutomationObject *boundary, double outlineWidth)
 {
-    const AutomationHandle fill = boundary->querySubObject(QStringLiteral("Fill()"));
+    const AutomationHandle fill = boundary->querySubObject(Member::Fill);
     if (!fill)
         return;
-    fill->dynamicCall(QStringLiteral("ApplyNoFill()"));
-    const AutomationHandle outline = boundary->querySubObject(QStringLiteral("Outline()"));
+    fill->dynamicCall(Member::ApplyNoFill);
+    const AutomationHandle outline = boundary->querySubObject(Member::Outline);
     if (!outline)
         return;
-    outline->dynamicCall(QStringLiteral("SetWidth(double)"), { outlineWidth });
-    boundary->dynamicCall(QStringLiteral("BreakApartEx()"));
+    outline->dynamicCall(Member::SetWidth, { outlineWidth });
+    boundary->dynamicCall(Member::BreakApartEx);
 }
 
 } // namespace
@@ -37,27 +38,25 @@ void CdrControl::createCutBoundary()
     if (!cutLayer)
         return;
 
-    const AutomationHandle shapes
-        = frame.page()->querySubObject(QStringLiteral("SelectableShapes()"));
-    const int shapeCount = shapes ? shapes->dynamicCall(QStringLiteral("Count()")).toInt() : 0;
+    const AutomationHandle shapes = frame.page()->querySubObject(Member::SelectableShapes);
+    const int shapeCount = shapes ? shapes->dynamicCall(Member::Count).toInt() : 0;
     if (shapeCount <= 0)
         return; // nothing to trace: the cut layer stays editable
-    const AutomationHandle all = shapes->querySubObject(QStringLiteral("All()"));
+    const AutomationHandle all = shapes->querySubObject(Member::All);
     if (!all)
         return;
-    all->dynamicCall(QStringLiteral("AddToSelection()"));
-    const AutomationHandle selection
-        = m_application->querySubObject(QStringLiteral("ActiveSelection()"));
+    all->dynamicCall(Member::AddToSelection);
+    const AutomationHandle selection = m_application->querySubObject(Member::ActiveSelection);
     if (!selection)
         return;
 
     // The offsets go as integer zeros; the member takes them as doubles.
-    const AutomationHandle boundary = selection->querySubObject(
-        QStringLiteral("CreateBoundary(double,double,bool,bool)"), { 0, 0, true, false });
+    const AutomationHandle boundary
+        = selection->querySubObject(Member::CreateBoundary, { 0, 0, true, false });
     if (boundary)
         finishBoundary(boundary.get(), m_boundaryOutlineWidth);
     // Locked whether or not a boundary came back.
-    cutLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+    cutLayer->dynamicCall(Member::SetEditable, { false });
 }
 
 void CdrControl::addCutLayer()
@@ -68,5 +67,5 @@ void CdrControl::addCutLayer()
     if (!frame.page() || !frame.queryLayers())
         return;
     if (frame.findLayer(m_cutLayerName) == OperationFrame::Search::Absent)
-        frame.page()->querySubObject(QStringLiteral("CreateLayer(QString)"), { m_cutLayerName });
+        frame.page()->querySubObject(Member::CreateLayer, { m_cutLayerName });
 }

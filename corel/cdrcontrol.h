@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corel/automationobject.h"
+#include "cutdata/units.h"
 
 #include <QPoint>
 #include <QString>
@@ -87,11 +88,11 @@ private:
     const QString m_orientationLayerName = QStringLiteral("附加层");
     const QString m_cutLayerName = QStringLiteral("切割层");
     const QString m_creaseLayerName = QStringLiteral("压痕层");
-    const double m_mmPerInch = 25.4;
-    const double m_unitsPerMm = 40.0;
-    const double m_boundaryOutlineWidth = 0.076 / 25.4;
-    const double m_guideOutlineWidth = 0.2 / 25.4;
-    const double m_orientationOffset = 13 / 25.4;
+    const double m_mmPerInch = kMmPerInch;
+    const double m_unitsPerMm = kUnitsPerMm;
+    const double m_boundaryOutlineWidth = 0.076 / kMmPerInch;
+    const double m_guideOutlineWidth = 0.2 / kMmPerInch;
+    const double m_orientationOffset = 13 / kMmPerInch;
     const Cmyk m_guideColour{ 0, 50, 0, 0 };
     AutomationHandle m_application;
 };

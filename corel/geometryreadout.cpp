@@ -1,5 +1,6 @@
 // Page size and mark positions read back from the drawing program, in plotter units with
 // x from the page's left edge and y down from its top edge.
+#include "corel/automationmembers.h"
 #include "corel/cdrcontrol.h"
 #include "corel/operationframe.h"
 
@@ -34,12 +35,12 @@ int CdrControl::pageSizeUnits(const QString &member)
 
 int CdrControl::pageHeightUnits()
 {
-    return pageSizeUnits(QStringLiteral("SizeHeight()"));
+    return pageSizeUnits(Member::SizeHeight);
 }
 
 int CdrControl::pageWidthUnits()
 {
-    return pageSizeUnits(QStringLiteral("SizeWidth()"));
+    return pageSizeUnits(Member::SizeWidth);
 }
 
 QVector<QPoint> CdrControl::readMarkCentres()
@@ -51,31 +52,29 @@ QVector<QPoint> CdrControl::readMarkCentres()
         OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
         if (!frame.page())
             return {};
-        const double pageHeight
-            = frame.page()->dynamicCall(QStringLiteral("SizeHeight()")).toDouble();
+        const double pageHeight = frame.page()->dynamicCall(Member::SizeHeight).toDouble();
         if (!frame.queryLayers()
             || frame.findLayer(m_markLayerName) != OperationFrame::Search::Found)
             return {};
         const AutomationHandle markLayer = frame.layerNamed(m_markLayerName);
         if (!markLayer)
             return {};
-        markLayer->dynamicCall(QStringLiteral("Activate()"));
-        markLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { true });
-        const AutomationHandle shapes = markLayer->querySubObject(QStringLiteral("Shapes()"));
-        const int shapeCount = shapes ? shapes->dynamicCall(QStringLiteral("Count()")).toInt() : 0;
+        markLayer->dynamicCall(Member::Activate);
+        markLayer->dynamicCall(Member::SetEditable, { true });
+        const AutomationHandle shapes = markLayer->querySubObject(Member::Shapes);
+        const int shapeCount = shapes ? shapes->dynamicCall(Member::Count).toInt() : 0;
         for (int index = 1; index <= shapeCount; ++index) {
-            const AutomationHandle shape
-                = shapes->querySubObject(QStringLiteral("Item(int)"), { index });
+            const AutomationHandle shape = shapes->querySubObject(Member::Item, { index });
             if (!shape) {
                 // A partial list would place the job by the wrong marks.
                 marks.clear();
                 break;
             }
-            const double centreX = shape->dynamicCall(QStringLiteral("CenterX()")).toDouble();
-            const double centreY = shape->dynamicCall(QStringLiteral("CenterY()")).toDouble();
+            const double centreX = shape->dynamicCall(Member::CenterX).toDouble();
+            const double centreY = shape->dynamicCall(Member::CenterY).toDouble();
             marks.append(QPoint(toPlotterUnits(centreX), toPlotterUnits(pageHeight - centreY)));
         }
-        markLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+        markLayer->dynamicCall(Member::SetEditable, { false });
     }
     return sortMarkCentres(marks);
 }
@@ -87,25 +86,25 @@ int CdrControl::readOrientationCode()
     OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
     if (!frame.page())
         return 0;
-    const double pageHeight = frame.page()->dynamicCall(QStringLiteral("SizeHeight()")).toDouble();
+    const double pageHeight = frame.page()->dynamicCall(Member::SizeHeight).toDouble();
     if (!frame.queryLayers()
         || frame.findLayer(m_orientationLayerName) != OperationFrame::Search::Found)
         return 0;
     const AutomationHandle orientationLayer = frame.layerNamed(m_orientationLayerName);
     if (!orientationLayer)
         return 0;
-    orientationLayer->dynamicCall(QStringLiteral("Activate()"));
-    orientationLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { true });
-    const AutomationHandle shapes = orientationLayer->querySubObject(QStringLiteral("Shapes()"));
-    const int shapeCount = shapes ? shapes->dynamicCall(QStringLiteral("Count()")).toInt() : 0;
+    orientationLayer->dynamicCall(Member::Activate);
+    orientationLayer->dynamicCall(Member::SetEditable, { true });
+    const AutomationHandle shapes = orientationLayer->querySubObject(Member::Shapes);
+    const int shapeCount = shapes ? shapes->dynamicCall(Member::Count).toInt() : 0;
 
     int code = 0;
     const AutomationHandle mark
-        = shapeCount == 1 ? shapes->querySubObject(QStringLiteral("Item(int)"), { 1 }) : nullptr;
+        = shapeCount == 1 ? shapes->querySubObject(Member::Item, { 1 }) : nullptr;
     if (mark) {
-        const int markX = toPlotterUnits(mark->dynamicCall(QStringLiteral("CenterX()")).toDouble());
-        const int markY = toPlotterUnits(
-            pageHeight - mark->dynamicCall(QStringLiteral("CenterY()")).toDouble());
+        const int markX = toPlotterUnits(mark->dynamicCall(Member::CenterX).toDouble());
+        const int markY
+            = toPlotterUnits(pageHeight - mark->dynamicCall(Member::CenterY).toDouble());
         // The second mark of the sorted list is the top-right cross.
         const QVector<QPoint> rowMarks = readMarkCentres();
         if (rowMarks.size() >= 2 && markY == rowMarks.at(1).y()) {
@@ -116,6 +115,6 @@ int CdrControl::readOrientationCode()
                 code = 2;
         }
     }
-    orientationLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+    orientationLayer->dynamicCall(Member::SetEditable, { false });
     return code;
 }

@@ -1,5 +1,6 @@
 // Registration marks: the guide outline, the four crosses and the orientation mark, each
 // group on a layer of its own that is found by name and emptied, or created.
+#include "corel/automationmembers.h"
 #include "corel/cdrcontrol.h"
 #include "corel/markgeometry.h"
 #include "corel/operationframe.h"
@@ -18,24 +19,23 @@ struct StrokeStyle
 // does not hand back the segment or one of its parts.
 AutomationHandle drawStroke(AutomationObject *layer, const QLineF &line, const StrokeStyle &style)
 {
-    AutomationHandle stroke
-        = layer->querySubObject(QStringLiteral("CreateLineSegment(double,double,double,double)"),
-            { line.x1(), line.y1(), line.x2(), line.y2() });
+    AutomationHandle stroke = layer->querySubObject(
+        Member::CreateLineSegment, { line.x1(), line.y1(), line.x2(), line.y2() });
     if (!stroke)
         return nullptr;
-    const AutomationHandle fill = stroke->querySubObject(QStringLiteral("Fill()"));
+    const AutomationHandle fill = stroke->querySubObject(Member::Fill);
     if (!fill)
         return nullptr;
-    fill->dynamicCall(QStringLiteral("ApplyNoFill()"));
-    const AutomationHandle outline = stroke->querySubObject(QStringLiteral("Outline()"));
+    fill->dynamicCall(Member::ApplyNoFill);
+    const AutomationHandle outline = stroke->querySubObject(Member::Outline);
     if (!outline)
         return nullptr;
-    outline->dynamicCall(QStringLiteral("SetWidth(double)"), { style.width });
-    const AutomationHandle colour = outline->querySubObject(QStringLiteral("Color()"));
+    outline->dynamicCall(Member::SetWidth, { style.width });
+    const AutomationHandle colour = outline->querySubObject(Member::Color);
     if (!colour)
         return nullptr;
-    colour->dynamicCall(QStringLiteral("CMYKAssign(int,int,int,int)"),
-        { style.cyan, style.magenta, style.yellow, style.black });
+    colour->dynamicCall(
+        Member::CMYKAssign, { style.cyan, style.magenta, style.yellow, style.black });
     return stroke;
 }
 
@@ -49,13 +49,12 @@ bool drawCross(AutomationObject *application, AutomationObject *layer, const Mar
     const AutomationHandle second = drawStroke(layer, cross.second, style);
     if (!second)
         return false;
-    first->dynamicCall(QStringLiteral("AddToSelection()"));
-    second->dynamicCall(QStringLiteral("AddToSelection()"));
-    const AutomationHandle selection
-        = application->querySubObject(QStringLiteral("ActiveSelection()"));
+    first->dynamicCall(Member::AddToSelection);
+    second->dynamicCall(Member::AddToSelection);
+    const AutomationHandle selection = application->querySubObject(Member::ActiveSelection);
     if (!selection)
         return false;
-    selection->dynamicCall(QStringLiteral("Combine()"));
+    selection->dynamicCall(Member::Combine);
     return true;
 }
 
@@ -88,8 +87,8 @@ void CdrControl::drawMarks(MarkVariant variant, double top, double left, double 
         return;
 
     MarkLayout layout;
-    layout.pageWidth = page->dynamicCall(QStringLiteral("SizeWidth")).toDouble();
-    layout.pageHeight = page->dynamicCall(QStringLiteral("SizeHeight()")).toDouble();
+    layout.pageWidth = page->dynamicCall(Member::SizeWidthProperty).toDouble();
+    layout.pageHeight = page->dynamicCall(Member::SizeHeight).toDouble();
     layout.top = top;
     layout.left = left;
     layout.right = right;
@@ -123,14 +122,14 @@ void CdrControl::drawMarks(MarkVariant variant, double top, double left, double 
     });
     if (!outlineDrawn)
         return;
-    const AutomationHandle guideShapes = guideLayer->querySubObject(QStringLiteral("Shapes()"));
+    const AutomationHandle guideShapes = guideLayer->querySubObject(Member::Shapes);
     const AutomationHandle guideAll
-        = guideShapes ? guideShapes->querySubObject(QStringLiteral("All()")) : nullptr;
+        = guideShapes ? guideShapes->querySubObject(Member::All) : nullptr;
     if (!guideAll)
         return;
-    guideAll->dynamicCall(QStringLiteral("Combine()"));
-    guideLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
-    guideLayer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { false });
+    guideAll->dynamicCall(Member::Combine);
+    guideLayer->dynamicCall(Member::SetEditable, { false });
+    guideLayer->dynamicCall(Member::SetPrintable, { false });
 
     const StrokeStyle markStyle{ markWeight, colour.cyan, colour.magenta, colour.yellow,
         colour.black };
@@ -145,7 +144,7 @@ void CdrControl::drawMarks(MarkVariant variant, double top, double left, double 
           });
     if (!crossesDrawn)
         return;
-    markLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+    markLayer->dynamicCall(Member::SetEditable, { false });
 
     const AutomationHandle orientationLayer = frame.prepareLayer(
         m_orientationLayerName, orientationFound == OperationFrame::Search::Found);
@@ -156,5 +155,5 @@ void CdrControl::drawMarks(MarkVariant variant, double top, double left, double 
         : verticalOrientationMark(layout);
     if (!drawCross(m_application.get(), orientationLayer.get(), orientationMark, markStyle))
         return;
-    orientationLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { false });
+    orientationLayer->dynamicCall(Member::SetEditable, { false });
 }

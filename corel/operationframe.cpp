@@ -1,5 +1,7 @@
 #include "corel/operationframe.h"
 
+#include "corel/automationmembers.h"
+
 OperationFrame::OperationFrame(AutomationObject *application, ActiveLayer activeLayer)
     : m_application(application)
 {
@@ -7,19 +9,18 @@ OperationFrame::OperationFrame(AutomationObject *application, ActiveLayer active
         m_ended = true;
         return;
     }
-    m_application->dynamicCall(QStringLiteral("SetOptimization(bool)"), { true });
-    m_document = m_application->querySubObject(QStringLiteral("ActiveDocument()"));
+    m_application->dynamicCall(Member::SetOptimization, { true });
+    m_document = m_application->querySubObject(Member::ActiveDocument);
     if (!m_document)
-        m_document = m_application->querySubObject(QStringLiteral("CreateDocument()"));
+        m_document = m_application->querySubObject(Member::CreateDocument);
     if (!m_document)
         return;
-    m_page = m_document->querySubObject(QStringLiteral("ActivePage()"));
+    m_page = m_document->querySubObject(Member::ActivePage);
     if (!m_page || activeLayer == ActiveLayer::Ignore)
         return;
-    const AutomationHandle activeLayerObject
-        = m_document->querySubObject(QStringLiteral("ActiveLayer()"));
+    const AutomationHandle activeLayerObject = m_document->querySubObject(Member::ActiveLayer);
     if (activeLayer == ActiveLayer::Restore && activeLayerObject) {
-        m_rememberedLayerName = activeLayerObject->dynamicCall(QStringLiteral("Name()")).toString();
+        m_rememberedLayerName = activeLayerObject->dynamicCall(Member::Name).toString();
         m_restoreLayer = true;
     }
 }
@@ -31,14 +32,14 @@ OperationFrame::~OperationFrame()
 
 bool OperationFrame::queryLayers()
 {
-    m_layers = m_page ? m_page->querySubObject(QStringLiteral("Layers()")) : nullptr;
-    m_layerCount = m_layers ? m_layers->dynamicCall(QStringLiteral("Count()")).toInt() : 0;
+    m_layers = m_page ? m_page->querySubObject(Member::Layers) : nullptr;
+    m_layerCount = m_layers ? m_layers->dynamicCall(Member::Count).toInt() : 0;
     return m_layers != nullptr;
 }
 
 AutomationHandle OperationFrame::layerAt(int index) const
 {
-    return m_layers ? m_layers->querySubObject(QStringLiteral("Item(int)"), { index }) : nullptr;
+    return m_layers ? m_layers->querySubObject(Member::Item, { index }) : nullptr;
 }
 
 OperationFrame::Search OperationFrame::findLayer(const QString &name) const
@@ -49,7 +50,7 @@ OperationFrame::Search OperationFrame::findLayer(const QString &name) const
         const AutomationHandle layer = layerAt(index);
         if (!layer)
             return Search::Failed;
-        if (layer->dynamicCall(QStringLiteral("Name()")).toString() == name)
+        if (layer->dynamicCall(Member::Name).toString() == name)
             return Search::Found;
     }
     return Search::Absent;
@@ -57,25 +58,24 @@ OperationFrame::Search OperationFrame::findLayer(const QString &name) const
 
 AutomationHandle OperationFrame::layerNamed(const QString &name) const
 {
-    return m_layers ? m_layers->querySubObject(QStringLiteral("Find(QString)"), { name }) : nullptr;
+    return m_layers ? m_layers->querySubObject(Member::Find, { name }) : nullptr;
 }
 
 AutomationHandle OperationFrame::prepareLayer(const QString &name, bool found) const
 {
     if (!found)
-        return m_page ? m_page->querySubObject(QStringLiteral("CreateLayer(QString)"), { name })
-                      : nullptr;
+        return m_page ? m_page->querySubObject(Member::CreateLayer, { name }) : nullptr;
 
     AutomationHandle layer = layerNamed(name);
     if (!layer)
         return nullptr;
-    layer->dynamicCall(QStringLiteral("Activate()"));
-    layer->dynamicCall(QStringLiteral("SetEditable(bool)"), { true });
-    const AutomationHandle shapes = layer->querySubObject(QStringLiteral("Shapes()"));
-    const AutomationHandle all = shapes ? shapes->querySubObject(QStringLiteral("All()")) : nullptr;
+    layer->dynamicCall(Member::Activate);
+    layer->dynamicCall(Member::SetEditable, { true });
+    const AutomationHandle shapes = layer->querySubObject(Member::Shapes);
+    const AutomationHandle all = shapes ? shapes->querySubObject(Member::All) : nullptr;
     if (!all)
         return nullptr;
-    all->dynamicCall(QStringLiteral("Delete()"));
+    all->dynamicCall(Member::Delete);
     return layer;
 }
 
@@ -87,11 +87,11 @@ void OperationFrame::end()
     if (m_restoreLayer && m_layers) {
         const AutomationHandle layer = layerNamed(m_rememberedLayerName);
         if (layer)
-            layer->dynamicCall(QStringLiteral("Activate()"));
+            layer->dynamicCall(Member::Activate);
     }
-    m_application->dynamicCall(QStringLiteral("SetOptimization(bool)"), { false });
-    m_application->dynamicCall(QStringLiteral("Refresh()"));
-    const AutomationHandle windows = m_application->querySubObject(QStringLiteral("Windows()"));
+    m_application->dynamicCall(Member::SetOptimization, { false });
+    m_application->dynamicCall(Member::Refresh);
+    const AutomationHandle windows = m_application->querySubObject(Member::Windows);
     if (windows)
-        windows->dynamicCall(QStringLiteral("Refresh()"));
+        windows->dynamicCall(Member::Refresh);
 }

@@ -1,6 +1,7 @@
 // PLT exports through the drawing program's plotter filter. The cut and blank-cut exports
 // enlarge the selection five times about its lower-left corner (reference point 5) for
 // the export and shrink it back afterwards; the reader scales the paths down again.
+#include "corel/automationmembers.h"
 #include "corel/cdrcontrol.h"
 #include "corel/operationframe.h"
 
@@ -26,10 +27,10 @@ void removeScratchFile(const QString &path)
 template <typename Work>
 void whileEnlarged(AutomationObject *document, AutomationObject *selection, Work work)
 {
-    document->dynamicCall(QStringLiteral("SetReferencePoint(enum)"), { kLowerLeftReferencePoint });
-    selection->dynamicCall(QStringLiteral("Stretch(double)"), { kExportEnlargement });
+    document->dynamicCall(Member::SetReferencePoint, { kLowerLeftReferencePoint });
+    selection->dynamicCall(Member::Stretch, { kExportEnlargement });
     work();
-    selection->dynamicCall(QStringLiteral("Stretch(double)"), { kExportShrink });
+    selection->dynamicCall(Member::Stretch, { kExportShrink });
 }
 
 } // namespace
@@ -37,43 +38,42 @@ void whileEnlarged(AutomationObject *document, AutomationObject *selection, Work
 void CdrControl::exportAndFinish(const OperationFrame &frame, const QString &path)
 {
     AutomationObject *page = frame.page();
-    const double pageWidth = page->dynamicCall(QStringLiteral("SizeWidth()")).toDouble();
-    const double pageHeight = page->dynamicCall(QStringLiteral("SizeHeight()")).toDouble();
+    const double pageWidth = page->dynamicCall(Member::SizeWidth).toDouble();
+    const double pageHeight = page->dynamicCall(Member::SizeHeight).toDouble();
     const AutomationHandle exportOptions
-        = m_application->querySubObject(QStringLiteral("CreateStructExportOptions()"));
+        = m_application->querySubObject(Member::CreateStructExportOptions);
     const AutomationHandle paletteOptions
-        = m_application->querySubObject(QStringLiteral("CreateStructPaletteOptions()"));
+        = m_application->querySubObject(Member::CreateStructPaletteOptions);
     // The structures are passed on as they came; a missing one goes as an empty value.
     const QVariant exportArgument
         = exportOptions ? objectArgument(exportOptions.get()) : QVariant();
     const QVariant paletteArgument
         = paletteOptions ? objectArgument(paletteOptions.get()) : QVariant();
     const AutomationHandle filter = frame.document()->querySubObject(
-        QStringLiteral("ExportEx(const QString&, enum, enum, QVariant, QVariant)"),
-        { path, kPltFilter, 0, exportArgument, paletteArgument });
+        Member::ExportEx, { path, kPltFilter, 0, exportArgument, paletteArgument });
     if (!filter)
         return;
 
     const QList<QPair<QString, QVariant>> properties{
-        { QStringLiteral("PenLibIndex"), 0 },
-        { QStringLiteral("FitToPage"), false },
-        { QStringLiteral("ScaleFactor"), 100 },
-        { QStringLiteral("PageWidth"), pageWidth },
-        { QStringLiteral("PageHeight"), pageHeight },
-        { QStringLiteral("FillType"), 0 },
-        { QStringLiteral("FillSpacing"), 0.005 },
-        { QStringLiteral("FillAngle"), 0 },
-        { QStringLiteral("HatchAngle"), 90 },
-        { QStringLiteral("CurveResolution"), 0.00025 },
-        { QStringLiteral("RemoveHiddenLines"), false },
-        { QStringLiteral("AutomaticWeld"), false },
-        { QStringLiteral("ExcludeWVC"), false },
-        { QStringLiteral("PlotterUnits"), 1016 },
-        { QStringLiteral("PlotterOrigin"), 1 },
+        { Member::PltFilter::PenLibIndex, 0 },
+        { Member::PltFilter::FitToPage, false },
+        { Member::PltFilter::ScaleFactor, 100 },
+        { Member::PltFilter::PageWidth, pageWidth },
+        { Member::PltFilter::PageHeight, pageHeight },
+        { Member::PltFilter::FillType, 0 },
+        { Member::PltFilter::FillSpacing, 0.005 },
+        { Member::PltFilter::FillAngle, 0 },
+        { Member::PltFilter::HatchAngle, 90 },
+        { Member::PltFilter::CurveResolution, 0.00025 },
+        { Member::PltFilter::RemoveHiddenLines, false },
+        { Member::PltFilter::AutomaticWeld, false },
+        { Member::PltFilter::ExcludeWVC, false },
+        { Member::PltFilter::PlotterUnits, 1016 },
+        { Member::PltFilter::PlotterOrigin, 1 },
     };
     for (const auto &property : properties)
         filter->setProperty(property.first, property.second);
-    filter->dynamicCall(QStringLiteral("Finish()"));
+    filter->dynamicCall(Member::Finish);
 }
 
 namespace {
@@ -86,7 +86,7 @@ bool makeEveryLayerNonPrintable(const OperationFrame &frame)
         const AutomationHandle layer = frame.layerAt(index);
         if (!layer)
             return false;
-        layer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { false });
+        layer->dynamicCall(Member::SetPrintable, { false });
     }
     return true;
 }
@@ -108,9 +108,8 @@ OperationFrame::Search searchWithEveryLayerNonPrintable(OperationFrame &frame, c
 void CdrControl::exportSelectionEnlarged(
     const OperationFrame &frame, AutomationObject *range, const QString &path)
 {
-    range->dynamicCall(QStringLiteral("AddToSelection()"));
-    const AutomationHandle selection
-        = m_application->querySubObject(QStringLiteral("ActiveSelection()"));
+    range->dynamicCall(Member::AddToSelection);
+    const AutomationHandle selection = m_application->querySubObject(Member::ActiveSelection);
     if (!selection)
         return;
     whileEnlarged(frame.document(), selection.get(), [&] { exportAndFinish(frame, path); });
@@ -131,15 +130,15 @@ void CdrControl::exportCutLayer(const QString &path)
     const AutomationHandle cutLayer = frame.layerNamed(m_cutLayerName);
     if (!cutLayer)
         return;
-    cutLayer->dynamicCall(QStringLiteral("SetEditable(bool)"), { true });
-    cutLayer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { true });
-    const AutomationHandle shapes = cutLayer->querySubObject(QStringLiteral("Shapes()"));
-    const AutomationHandle all = shapes ? shapes->querySubObject(QStringLiteral("All()")) : nullptr;
+    cutLayer->dynamicCall(Member::SetEditable, { true });
+    cutLayer->dynamicCall(Member::SetPrintable, { true });
+    const AutomationHandle shapes = cutLayer->querySubObject(Member::Shapes);
+    const AutomationHandle all = shapes ? shapes->querySubObject(Member::All) : nullptr;
     if (!all)
         return;
     // The enlargement is about the selection's lower-left corner, which must be the cut
     // layer's own: a shape still selected elsewhere (the one drawn last) would move it.
-    frame.document()->dynamicCall(QStringLiteral("ClearSelection()"));
+    frame.document()->dynamicCall(Member::ClearSelection);
     exportSelectionEnlarged(frame, all.get(), path);
 }
 
@@ -155,12 +154,11 @@ void CdrControl::exportForBlankCut(const QString &path)
         const AutomationHandle layer = frame.layerAt(index);
         if (!layer)
             return;
-        if (layer->dynamicCall(QStringLiteral("Printable()")).toBool())
-            layer->dynamicCall(QStringLiteral("SetEditable(bool)"), { true });
+        if (layer->dynamicCall(Member::Printable).toBool())
+            layer->dynamicCall(Member::SetEditable, { true });
     }
-    const AutomationHandle shapes
-        = frame.page()->querySubObject(QStringLiteral("SelectableShapes()"));
-    const AutomationHandle all = shapes ? shapes->querySubObject(QStringLiteral("All()")) : nullptr;
+    const AutomationHandle shapes = frame.page()->querySubObject(Member::SelectableShapes);
+    const AutomationHandle all = shapes ? shapes->querySubObject(Member::All) : nullptr;
     if (!all)
         return;
     exportSelectionEnlarged(frame, all.get(), path);
@@ -179,7 +177,7 @@ void CdrControl::exportCreaseLayer(const QString &path)
         const AutomationHandle creaseLayer = frame.layerNamed(m_creaseLayerName);
         if (!creaseLayer)
             return;
-        creaseLayer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { true });
+        creaseLayer->dynamicCall(Member::SetPrintable, { true });
     }
     // Exported even without a crease layer: nothing prints, so the file holds no paths.
     exportAndFinish(frame, path);

@@ -1,5 +1,6 @@
 // Print preparation: every layer of the page printable except the production layers
 // (guide, crease, cut), then the print dialog or a PDF with fixed settings.
+#include "corel/automationmembers.h"
 #include "corel/cdrcontrol.h"
 #include "corel/operationframe.h"
 
@@ -14,60 +15,60 @@ using PdfSetting = QPair<QString, QVariant>;
 QList<PdfSetting> pdfSettings()
 {
     return {
-        { QStringLiteral("PublishRange"), 0 },
-        { QStringLiteral("PageRange"), QString() },
-        { QStringLiteral("Author"), QStringLiteral("Administrator") },
-        { QStringLiteral("Subject"), QString() },
-        { QStringLiteral("Keywords"), QString() },
-        { QStringLiteral("BitmapCompression"), 2 },
-        { QStringLiteral("JPEGQualityFactor"), 10 },
-        { QStringLiteral("TextAsCurves"), false },
-        { QStringLiteral("EmbedFonts"), true },
-        { QStringLiteral("EmbedBaseFonts"), true },
-        { QStringLiteral("TrueTypeToType1"), true },
-        { QStringLiteral("SubsetFonts"), true },
-        { QStringLiteral("SubsetPct"), 80 },
-        { QStringLiteral("CompressText"), true },
-        { QStringLiteral("Encoding"), 1 },
-        { QStringLiteral("DownsampleColor"), true },
-        { QStringLiteral("DownsampleGray"), true },
-        { QStringLiteral("DownsampleMono"), true },
-        { QStringLiteral("ColorResolution"), 200 },
-        { QStringLiteral("MonoResolution"), 600 },
-        { QStringLiteral("GrayResolution"), 200 },
-        { QStringLiteral("Hyperlinks"), true },
-        { QStringLiteral("Bookmarks"), true },
-        { QStringLiteral("Thumbnails"), false },
-        { QStringLiteral("Startup"), 0 },
-        { QStringLiteral("ComplexFillsAsBitmaps"), false },
-        { QStringLiteral("Overprints"), true },
-        { QStringLiteral("Halftones"), false },
-        { QStringLiteral("MaintainOPILinks"), false },
-        { QStringLiteral("FountainSteps"), 256 },
-        { QStringLiteral("EPSAs"), 0 },
-        { QStringLiteral("pdfVersion"), 6 },
-        { QStringLiteral("IncludeBleed"), false },
-        { QStringLiteral("Bleed"), 31750 },
-        { QStringLiteral("Linearize"), false },
-        { QStringLiteral("CropMarks"), false },
-        { QStringLiteral("RegistrationMarks"), false },
-        { QStringLiteral("DensitometerScales"), false },
-        { QStringLiteral("FileInformation"), false },
-        { QStringLiteral("ColorMode"), 3 },
-        { QStringLiteral("UseColorProfile"), true },
-        { QStringLiteral("ColorProfile"), 1 },
-        { QStringLiteral("EmbedFilename"), QString() },
-        { QStringLiteral("EmbedFile"), false },
-        { QStringLiteral("JP2QualityFactor"), 10 },
-        { QStringLiteral("TextExportMode"), 0 },
-        { QStringLiteral("PrintPermissions"), 0 },
-        { QStringLiteral("EditPermissions"), 0 },
-        { QStringLiteral("ContentCopyingAllowed"), false },
-        { QStringLiteral("OpenPassword"), QString() },
-        { QStringLiteral("PermissionPassword"), QString() },
-        { QStringLiteral("EncryptType"), 0 },
-        { QStringLiteral("OutputSpotColorsAs"), 0 },
-        { QStringLiteral("OverprintBlackLimit"), 95 },
+        { Member::PdfSettings::PublishRange, 0 },
+        { Member::PdfSettings::PageRange, QString() },
+        { Member::PdfSettings::Author, QStringLiteral("Administrator") },
+        { Member::PdfSettings::Subject, QString() },
+        { Member::PdfSettings::Keywords, QString() },
+        { Member::PdfSettings::BitmapCompression, 2 },
+        { Member::PdfSettings::JPEGQualityFactor, 10 },
+        { Member::PdfSettings::TextAsCurves, false },
+        { Member::PdfSettings::EmbedFonts, true },
+        { Member::PdfSettings::EmbedBaseFonts, true },
+        { Member::PdfSettings::TrueTypeToType1, true },
+        { Member::PdfSettings::SubsetFonts, true },
+        { Member::PdfSettings::SubsetPct, 80 },
+        { Member::PdfSettings::CompressText, true },
+        { Member::PdfSettings::Encoding, 1 },
+        { Member::PdfSettings::DownsampleColor, true },
+        { Member::PdfSettings::DownsampleGray, true },
+        { Member::PdfSettings::DownsampleMono, true },
+        { Member::PdfSettings::ColorResolution, 200 },
+        { Member::PdfSettings::MonoResolution, 600 },
+        { Member::PdfSettings::GrayResolution, 200 },
+        { Member::PdfSettings::Hyperlinks, true },
+        { Member::PdfSettings::Bookmarks, true },
+        { Member::PdfSettings::Thumbnails, false },
+        { Member::PdfSettings::Startup, 0 },
+        { Member::PdfSettings::ComplexFillsAsBitmaps, false },
+        { Member::PdfSettings::Overprints, true },
+        { Member::PdfSettings::Halftones, false },
+        { Member::PdfSettings::MaintainOPILinks, false },
+        { Member::PdfSettings::FountainSteps, 256 },
+        { Member::PdfSettings::EPSAs, 0 },
+        { Member::PdfSettings::pdfVersion, 6 },
+        { Member::PdfSettings::IncludeBleed, false },
+        { Member::PdfSettings::Bleed, 31750 },
+        { Member::PdfSettings::Linearize, false },
+        { Member::PdfSettings::CropMarks, false },
+        { Member::PdfSettings::RegistrationMarks, false },
+        { Member::PdfSettings::DensitometerScales, false },
+        { Member::PdfSettings::FileInformation, false },
+        { Member::PdfSettings::ColorMode, 3 },
+        { Member::PdfSettings::UseColorProfile, true },
+        { Member::PdfSettings::ColorProfile, 1 },
+        { Member::PdfSettings::EmbedFilename, QString() },
+        { Member::PdfSettings::EmbedFile, false },
+        { Member::PdfSettings::JP2QualityFactor, 10 },
+        { Member::PdfSettings::TextExportMode, 0 },
+        { Member::PdfSettings::PrintPermissions, 0 },
+        { Member::PdfSettings::EditPermissions, 0 },
+        { Member::PdfSettings::ContentCopyingAllowed, false },
+        { Member::PdfSettings::OpenPassword, QString() },
+        { Member::PdfSettings::PermissionPassword, QString() },
+        { Member::PdfSettings::EncryptType, 0 },
+        { Member::PdfSettings::OutputSpotColorsAs, 0 },
+        { Member::PdfSettings::OverprintBlackLimit, 95 },
     };
 }
 
@@ -88,14 +89,14 @@ bool prepareLayersForPrint(OperationFrame &frame, const QStringList &productionL
         const AutomationHandle layer = frame.layerAt(index);
         if (!layer)
             return false;
-        layer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { true });
+        layer->dynamicCall(Member::SetPrintable, { true });
     }
     for (int i = 0; i < productionLayers.size(); ++i) {
         if (!found.at(i))
             continue;
         const AutomationHandle layer = frame.layerNamed(productionLayers.at(i));
         if (layer)
-            layer->dynamicCall(QStringLiteral("SetPrintable(bool)"), { false });
+            layer->dynamicCall(Member::SetPrintable, { false });
     }
     return true;
 }
@@ -109,10 +110,9 @@ void CdrControl::preparePrint()
     OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Ignore);
     if (!prepareLayersForPrint(frame, { m_guideLayerName, m_creaseLayerName, m_cutLayerName }))
         return;
-    const AutomationHandle settings
-        = frame.document()->querySubObject(QStringLiteral("PrintSettings()"));
-    if (settings && settings->dynamicCall(QStringLiteral("ShowDialog()")).toBool())
-        settings->dynamicCall(QStringLiteral("PrintOut()"));
+    const AutomationHandle settings = frame.document()->querySubObject(Member::PrintSettings);
+    if (settings && settings->dynamicCall(Member::ShowDialog).toBool())
+        settings->dynamicCall(Member::PrintOut);
 }
 
 void CdrControl::publishPdf(const QString &path)
@@ -125,11 +125,10 @@ void CdrControl::publishPdf(const QString &path)
     // An empty path means the operator cancelled the file dialog: nothing is published.
     if (path.isEmpty())
         return;
-    const AutomationHandle settings
-        = frame.document()->querySubObject(QStringLiteral("PDFSettings()"));
+    const AutomationHandle settings = frame.document()->querySubObject(Member::PDFSettings);
     if (!settings)
         return;
     for (const PdfSetting &setting : pdfSettings())
         settings->setProperty(setting.first, setting.second);
-    frame.document()->dynamicCall(QStringLiteral("PublishToPDF(QString)"), { path });
+    frame.document()->dynamicCall(Member::PublishToPDF, { path });
 }

@@ -1,5 +1,6 @@
 #include "cutdata/cutprocessor.h"
 
+#include "cutdata/jobcomposition.h"
 #include "cutdata/knifeoffset.h"
 #include "cutdata/pathgeometry.h"
 #include "cutdata/pathsort.h"
@@ -78,4 +79,36 @@ QString CutProcessor::composeJob(CutMode mode, int firstNumber, int secondNumber
 {
     return ::composeJob(mode, firstNumber, secondNumber, modeNumber, continuousSendCount,
         creaseSection, cutSection);
+}
+
+CutPathList CutProcessor::blankCutPaths(
+    const QString &pltText, double pageHeight, const CutFinish &finish) const
+{
+    return ::blankCutPaths(pltText, pageHeight, finish);
+}
+
+CutPathList CutProcessor::creasePaths(
+    const QString &pltText, double pageHeight, const QPoint &firstMark) const
+{
+    return ::creasePaths(pltText, pageHeight, firstMark);
+}
+
+CutPathList CutProcessor::registeredCutPaths(const QString &pltText, double pageHeight,
+    const QPoint &firstMark, const CutFinish &finish) const
+{
+    return ::registeredCutPaths(pltText, pageHeight, firstMark, finish);
+}
+
+QString CutProcessor::composeBlankCutJob(int pageHeight, int pageWidth,
+    std::optional<int> continuousSendCount, const CutPathList &cutPaths) const
+{
+    return ::composeBlankCutJob(pageHeight, pageWidth, continuousSendCount, cutPaths);
+}
+
+QString CutProcessor::composeRegisteredCutJob(const QVector<QPoint> &sortedMarks,
+    int orientationCode, std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+    const CutPathList &cutPaths) const
+{
+    return ::composeRegisteredCutJob(
+        sortedMarks, orientationCode, continuousSendCount, creasePaths, cutPaths);
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "cutdata/cutpath.h"
+#include "cutdata/jobpipeline.h"
 #include "cutdata/jobwriter.h"
 
+#include <QPoint>
 #include <QString>
+#include <QVector>
+
+#include <optional>
 
 // The processor that a job command uses: reads PLT, transforms, sorts, compensates and
-// writes cut paths. Stateless apart from pi; every operation is a pure function.
+// writes cut paths, step by step or as the commands' whole pipelines and job texts.
+// Stateless apart from pi; every operation is a pure function.
 class CutProcessor
 {
 public:
@@ -32,6 +38,21 @@ public:
     QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
         std::optional<int> continuousSendCount, const QString &creaseSection,
         const QString &cutSection) const;
+
+    // The commands' pipelines from an exported PLT text to finished paths.
+    CutPathList blankCutPaths(
+        const QString &pltText, double pageHeight, const CutFinish &finish) const;
+    CutPathList creasePaths(
+        const QString &pltText, double pageHeight, const QPoint &firstMark) const;
+    CutPathList registeredCutPaths(const QString &pltText, double pageHeight,
+        const QPoint &firstMark, const CutFinish &finish) const;
+
+    // The whole job texts of the two modes from finished paths.
+    QString composeBlankCutJob(int pageHeight, int pageWidth,
+        std::optional<int> continuousSendCount, const CutPathList &cutPaths) const;
+    QString composeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+        std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+        const CutPathList &cutPaths) const;
 
 private:
     double m_pi;

@@ -37,12 +37,3 @@ CutPathList registeredCutPaths(
     paths = translate(std::move(paths), firstMark.x(), firstMark.y());
     return finishCut(std::move(paths), finish);
 }
-
-MarkSpacing markSpacing(const QVector<QPoint> &sortedMarks)
-{
-    if (sortedMarks.isEmpty())
-        return {};
-    const QPoint first = sortedMarks.first();
-    const QPoint last = sortedMarks.last();
-    return { last.y() - first.y(), last.x() - first.x() };
-}

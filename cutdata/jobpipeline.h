@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cutdata/cutpath.h"
+#include "cutdata/units.h"
 
 #include <QPoint>
 #include <QString>
@@ -19,11 +20,6 @@ struct CutFinish
     double closeOffset = 0.0;
 };
 
-// Plotter units per millimetre.
-constexpr double kUnitsPerMm = 40.0;
-// The drawing program exports at five times the plotter's resolution.
-constexpr double kExportScale = 5.0;
-
 // Blank cut: read, scale down, flip by the page height, sort, compensate.
 CutPathList blankCutPaths(const QString &pltText, double pageHeight, const CutFinish &finish);
 // Registered cut, crease layer: read, flip, translate by the first mark.
@@ -32,13 +28,3 @@ CutPathList creasePaths(const QString &pltText, double pageHeight, const QPoint 
 // compensate.
 CutPathList registeredCutPaths(
     const QString &pltText, double pageHeight, const QPoint &firstMark, const CutFinish &finish);
-
-// Header numbers of a registered cut from the sorted marks: y then x of the last mark
-// minus the first; (0, 0) without marks. The marks lie on one page, so the differences
-// fit an int.
-struct MarkSpacing
-{
-    int dy = 0;
-    int dx = 0;
-};
-MarkSpacing markSpacing(const QVector<QPoint> &sortedMarks);

@@ -1,5 +1,6 @@
 #include "host/automation/applicationobject.h"
 
+#include "corel/automationmembers.h"
 #include "host/automation/documentobject.h"
 #include "host/automation/hostarguments.h"
 #include "host/automation/propertyobject.h"
@@ -10,14 +11,14 @@
 
 ApplicationObject::ApplicationObject(DrawingHost &host, int version)
 {
-    addMethod(QStringLiteral("SetVisible(bool)"), [&host](const QVariantList &arguments) {
+    addMethod(Member::SetVisible, [&host](const QVariantList &arguments) {
         if (const std::optional<bool> visible = boolArgument(arguments.at(0)))
             host.setVisible(*visible);
         return QVariant();
     });
     addMethod(QStringLiteral("Visible()"),
         [&host](const QVariantList &) { return QVariant(host.isVisible()); });
-    addMethod(QStringLiteral("SetOptimization(bool)"), [&host](const QVariantList &arguments) {
+    addMethod(Member::SetOptimization, [&host](const QVariantList &arguments) {
         if (const std::optional<bool> optimizing = boolArgument(arguments.at(0)))
             host.setOptimizing(*optimizing);
         return QVariant();
@@ -25,31 +26,30 @@ ApplicationObject::ApplicationObject(DrawingHost &host, int version)
     addMethod(QStringLiteral("Optimization()"),
         [&host](const QVariantList &) { return QVariant(host.isOptimizing()); });
     // Every command ends with a refresh: the point where its changes reach the files.
-    addMethod(QStringLiteral("Refresh()"), [&host](const QVariantList &) {
+    addMethod(Member::Refresh, [&host](const QVariantList &) {
         host.saveChangedDocuments();
         return QVariant();
     });
     addMethod(QStringLiteral("VersionMajor()"),
         [version](const QVariantList &) { return QVariant(version); });
-    addQuery(QStringLiteral("Windows()"),
+    addQuery(Member::Windows,
         [&host](const QVariantList &) { return std::make_unique<WindowsObject>(host); });
-    addQuery(QStringLiteral("ActiveDocument()"), [&host](const QVariantList &) -> AutomationHandle {
+    addQuery(Member::ActiveDocument, [&host](const QVariantList &) -> AutomationHandle {
         const std::shared_ptr<HostDocument> document = host.activeDocument();
         return document ? std::make_unique<DocumentObject>(document) : nullptr;
     });
-    addQuery(QStringLiteral("CreateDocument()"), [&host](const QVariantList &) {
+    addQuery(Member::CreateDocument, [&host](const QVariantList &) {
         return std::make_unique<DocumentObject>(host.createDocument());
     });
-    addQuery(
-        QStringLiteral("ActiveSelection()"), [&host](const QVariantList &) -> AutomationHandle {
-            const std::shared_ptr<HostDocument> document = host.activeDocument();
-            return document ? ShapeRangeObject::selection(document) : nullptr;
-        });
-    addQuery(QStringLiteral("CreateStructExportOptions()"), [](const QVariantList &) {
+    addQuery(Member::ActiveSelection, [&host](const QVariantList &) -> AutomationHandle {
+        const std::shared_ptr<HostDocument> document = host.activeDocument();
+        return document ? ShapeRangeObject::selection(document) : nullptr;
+    });
+    addQuery(Member::CreateStructExportOptions, [](const QVariantList &) {
         return std::make_unique<PropertyObject>(
             std::make_shared<PropertyTable>(makeExportOptionsStruct()));
     });
-    addQuery(QStringLiteral("CreateStructPaletteOptions()"), [](const QVariantList &) {
+    addQuery(Member::CreateStructPaletteOptions, [](const QVariantList &) {
         return std::make_unique<PropertyObject>(
             std::make_shared<PropertyTable>(makePaletteOptionsStruct()));
     });

@@ -1,12 +1,13 @@
 #include "host/automation/colorobject.h"
 
+#include "corel/automationmembers.h"
 #include "host/automation/hostarguments.h"
 
 ColorObject::ColorObject(const std::shared_ptr<HostShape> &shape, Target target)
     : ShapeBoundObject(shape)
     , m_target(target)
 {
-    addMethod(QStringLiteral("CMYKAssign(int,int,int,int)"), [this](const QVariantList &arguments) {
+    addMethod(Member::CMYKAssign, [this](const QVariantList &arguments) {
         int percent[4];
         for (int i = 0; i < 4; ++i) {
             const std::optional<int> value = intArgument(arguments.at(i));

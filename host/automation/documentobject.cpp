@@ -1,5 +1,6 @@
 #include "host/automation/documentobject.h"
 
+#include "corel/automationmembers.h"
 #include "host/automation/exportfilterobject.h"
 #include "host/automation/hostarguments.h"
 #include "host/automation/layerobject.h"
@@ -11,40 +12,39 @@
 DocumentObject::DocumentObject(const std::shared_ptr<HostDocument> &document)
     : ModelObject(document)
 {
-    addQuery(QStringLiteral("ActivePage()"), [this](const QVariantList &) {
+    addQuery(Member::ActivePage, [this](const QVariantList &) {
         return std::make_unique<PageObject>(model()->activePage());
     });
-    addQuery(QStringLiteral("ActiveLayer()"), [this](const QVariantList &) -> AutomationHandle {
+    addQuery(Member::ActiveLayer, [this](const QVariantList &) -> AutomationHandle {
         const std::shared_ptr<HostLayer> layer = model()->activeLayer();
         return layer ? std::make_unique<LayerObject>(layer) : nullptr;
     });
-    addMethod(QStringLiteral("SetReferencePoint(enum)"), [this](const QVariantList &arguments) {
+    addMethod(Member::SetReferencePoint, [this](const QVariantList &arguments) {
         if (const std::optional<int> point = intArgument(arguments.at(0)))
             model()->setReferencePoint(*point);
         return QVariant();
     });
-    addMethod(QStringLiteral("ClearSelection()"), [this](const QVariantList &) {
+    addMethod(Member::ClearSelection, [this](const QVariantList &) {
         model()->selection().clear();
         return QVariant();
     });
     addMethod(QStringLiteral("ReferencePoint()"),
         [this](const QVariantList &) { return QVariant(model()->referencePoint()); });
     // The two option structures are taken and not used: the plotter filter has none.
-    addQuery(QStringLiteral("ExportEx(const QString&, enum, enum, QVariant, QVariant)"),
-        [this](const QVariantList &arguments) -> AutomationHandle {
-            const std::optional<QString> file = textArgument(arguments.at(0));
-            const std::optional<int> filter = intArgument(arguments.at(1));
-            const std::optional<int> range = intArgument(arguments.at(2));
-            if (!file || !filter || !range)
-                return nullptr;
-            return ExportFilterObject::start(model(), *file, *filter, *range);
-        });
-    addQuery(QStringLiteral("PDFSettings()"), [this](const QVariantList &) {
+    addQuery(Member::ExportEx, [this](const QVariantList &arguments) -> AutomationHandle {
+        const std::optional<QString> file = textArgument(arguments.at(0));
+        const std::optional<int> filter = intArgument(arguments.at(1));
+        const std::optional<int> range = intArgument(arguments.at(2));
+        if (!file || !filter || !range)
+            return nullptr;
+        return ExportFilterObject::start(model(), *file, *filter, *range);
+    });
+    addQuery(Member::PDFSettings, [this](const QVariantList &) {
         return std::make_unique<PropertyObject>(model()->pdfSettings());
     });
-    addQuery(QStringLiteral("PrintSettings()"),
+    addQuery(Member::PrintSettings,
         [this](const QVariantList &) { return std::make_unique<PrintSettingsObject>(model()); });
-    addMethod(QStringLiteral("PublishToPDF(QString)"), [this](const QVariantList &arguments) {
+    addMethod(Member::PublishToPDF, [this](const QVariantList &arguments) {
         const std::optional<QString> file = textArgument(arguments.at(0));
         return QVariant(
             file && publishPagePdf(*model()->activePage(), *model()->pdfSettings(), *file));

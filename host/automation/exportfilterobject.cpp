@@ -1,5 +1,6 @@
 #include "host/automation/exportfilterobject.h"
 
+#include "corel/automationmembers.h"
 #include "host/model/hostdocument.h"
 #include "host/output/exportproperties.h"
 #include "host/output/pltwriter.h"
@@ -23,8 +24,7 @@ ExportFilterObject::ExportFilterObject(
     , m_fileName(fileName)
     , m_range(range)
 {
-    addMethod(
-        QStringLiteral("Finish()"), [this](const QVariantList &) { return QVariant(finish()); });
+    addMethod(Member::Finish, [this](const QVariantList &) { return QVariant(finish()); });
 }
 
 bool ExportFilterObject::finish() const

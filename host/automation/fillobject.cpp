@@ -1,11 +1,12 @@
 #include "host/automation/fillobject.h"
 
+#include "corel/automationmembers.h"
 #include "host/automation/colorobject.h"
 
 FillObject::FillObject(const std::shared_ptr<HostShape> &shape)
     : ShapeBoundObject(shape)
 {
-    addMethod(QStringLiteral("ApplyNoFill()"), [this](const QVariantList &) {
+    addMethod(Member::ApplyNoFill, [this](const QVariantList &) {
         if (model()->isEditable())
             model()->style().filled = false;
         return QVariant();

@@ -4,7 +4,7 @@
 
 QVariant HostObject::dynamicCall(const QString &member, const QVariantList &arguments)
 {
-    const Member *found = findMember(member, arguments);
+    const Entry *found = findMember(member, arguments);
     if (!found)
         return {};
     if (found->method)
@@ -17,7 +17,7 @@ QVariant HostObject::dynamicCall(const QString &member, const QVariantList &argu
 
 AutomationHandle HostObject::querySubObject(const QString &member, const QVariantList &arguments)
 {
-    const Member *found = findMember(member, arguments);
+    const Entry *found = findMember(member, arguments);
     if (!found)
         return nullptr;
     if (found->query)
@@ -35,15 +35,15 @@ bool HostObject::setProperty(const QString &name, const QVariant &value)
 
 void HostObject::addMethod(const QString &member, Method method)
 {
-    m_members.insert(member, Member{ declaredArgumentCount(member), std::move(method), {} });
+    m_members.insert(member, Entry{ declaredArgumentCount(member), std::move(method), {} });
 }
 
 void HostObject::addQuery(const QString &member, Query query)
 {
-    m_members.insert(member, Member{ declaredArgumentCount(member), {}, std::move(query) });
+    m_members.insert(member, Entry{ declaredArgumentCount(member), {}, std::move(query) });
 }
 
-const HostObject::Member *HostObject::findMember(
+const HostObject::Entry *HostObject::findMember(
     const QString &member, const QVariantList &arguments) const
 {
     if (!isAlive())

@@ -28,13 +28,13 @@ protected:
     virtual bool isAlive() const { return true; }
 
 private:
-    struct Member
+    struct Entry
     {
         int argumentCount = 0;
         Method method;
         Query query;
     };
-    const Member *findMember(const QString &member, const QVariantList &arguments) const;
+    const Entry *findMember(const QString &member, const QVariantList &arguments) const;
 
-    QHash<QString, Member> m_members;
+    QHash<QString, Entry> m_members;
 };

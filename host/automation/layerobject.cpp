@@ -1,5 +1,6 @@
 #include "host/automation/layerobject.h"
 
+#include "corel/automationmembers.h"
 #include "host/automation/hostarguments.h"
 #include "host/automation/shapeobject.h"
 #include "host/automation/shaperangeobject.h"
@@ -48,31 +49,30 @@ QPainterPath ellipseIn(const QRectF &corners)
 LayerObject::LayerObject(const std::shared_ptr<HostLayer> &layer)
     : ModelObject(layer)
 {
-    addMethod(QStringLiteral("Name()"),
-        [this](const QVariantList &) { return QVariant(model()->name()); });
-    addMethod(QStringLiteral("Activate()"), [this](const QVariantList &) {
+    addMethod(Member::Name, [this](const QVariantList &) { return QVariant(model()->name()); });
+    addMethod(Member::Activate, [this](const QVariantList &) {
         if (const std::shared_ptr<HostDocument> document = model()->document())
             document->setActiveLayer(model());
         return QVariant();
     });
-    addMethod(QStringLiteral("SetEditable(bool)"), [this](const QVariantList &arguments) {
+    addMethod(Member::SetEditable, [this](const QVariantList &arguments) {
         if (const std::optional<bool> editable = boolArgument(arguments.at(0)))
             model()->setEditable(*editable);
         return QVariant();
     });
     addMethod(QStringLiteral("Editable()"),
         [this](const QVariantList &) { return QVariant(model()->isEditable()); });
-    addMethod(QStringLiteral("SetPrintable(bool)"), [this](const QVariantList &arguments) {
+    addMethod(Member::SetPrintable, [this](const QVariantList &arguments) {
         if (const std::optional<bool> printable = boolArgument(arguments.at(0)))
             model()->setPrintable(*printable);
         return QVariant();
     });
-    addMethod(QStringLiteral("Printable()"),
+    addMethod(Member::Printable,
         [this](const QVariantList &) { return QVariant(model()->isPrintable()); });
-    addQuery(QStringLiteral("Shapes()"),
+    addQuery(Member::Shapes,
         [this](const QVariantList &) { return ShapeRangeObject::layerShapes(model()); });
     // Ends x1, y1, x2, y2; the rectangle and the ellipse take left, top, right, bottom.
-    addQuery(QStringLiteral("CreateLineSegment(double,double,double,double)"),
+    addQuery(Member::CreateLineSegment,
         [this](const QVariantList &arguments) { return draw(arguments, lineBetween); });
     addQuery(QStringLiteral("CreateRectangle(double,double,double,double)"),
         [this](const QVariantList &arguments) { return draw(arguments, rectangleIn); });

@@ -1,5 +1,6 @@
 #include "host/automation/shapeobject.h"
 
+#include "corel/automationmembers.h"
 #include "host/automation/colorobject.h"
 #include "host/automation/fillobject.h"
 #include "host/automation/hostarguments.h"
@@ -12,34 +13,34 @@
 ShapeObject::ShapeObject(const std::shared_ptr<HostShape> &shape)
     : ShapeBoundObject(shape)
 {
-    addQuery(QStringLiteral("Fill()"),
+    addQuery(Member::Fill,
         [this](const QVariantList &) { return std::make_unique<FillObject>(model()); });
-    addQuery(QStringLiteral("Outline()"),
+    addQuery(Member::Outline,
         [this](const QVariantList &) { return std::make_unique<OutlineObject>(model()); });
     addQuery(QStringLiteral("Layer()"),
         [this](const QVariantList &) { return std::make_unique<LayerObject>(model()->layer()); });
-    addQuery(QStringLiteral("BreakApartEx()"), [this](const QVariantList &) -> AutomationHandle {
+    addQuery(Member::BreakApartEx, [this](const QVariantList &) -> AutomationHandle {
         const ShapeList parts = breakApart(model());
         return parts.isEmpty() ? nullptr : ShapeRangeObject::fixedRange(parts);
     });
-    addMethod(QStringLiteral("CenterX()"),
-        [this](const QVariantList &) { return QVariant(model()->centre().x()); });
-    addMethod(QStringLiteral("CenterY()"),
-        [this](const QVariantList &) { return QVariant(model()->centre().y()); });
-    addMethod(QStringLiteral("SizeWidth()"),
+    addMethod(
+        Member::CenterX, [this](const QVariantList &) { return QVariant(model()->centre().x()); });
+    addMethod(
+        Member::CenterY, [this](const QVariantList &) { return QVariant(model()->centre().y()); });
+    addMethod(Member::SizeWidth,
         [this](const QVariantList &) { return QVariant(model()->bounds().width()); });
-    addMethod(QStringLiteral("SizeHeight()"),
+    addMethod(Member::SizeHeight,
         [this](const QVariantList &) { return QVariant(model()->bounds().height()); });
-    addMethod(QStringLiteral("AddToSelection()"), [this](const QVariantList &) {
+    addMethod(Member::AddToSelection, [this](const QVariantList &) {
         if (const std::shared_ptr<HostDocument> document = model()->document())
             document->selection().add({ model() });
         return QVariant();
     });
-    addMethod(QStringLiteral("Delete()"), [this](const QVariantList &) {
+    addMethod(Member::Delete, [this](const QVariantList &) {
         deleteShapes({ model() });
         return QVariant();
     });
-    addMethod(QStringLiteral("Stretch(double)"), [this](const QVariantList &arguments) {
+    addMethod(Member::Stretch, [this](const QVariantList &arguments) {
         const std::shared_ptr<HostDocument> document = model()->document();
         const std::optional<double> factor = doubleArgument(arguments.at(0));
         if (factor && document)

@@ -1,5 +1,6 @@
 #include "host/automation/shaperangeobject.h"
 
+#include "corel/automationmembers.h"
 #include "host/automation/hostarguments.h"
 #include "host/automation/shapeobject.h"
 #include "host/model/hostdocument.h"
@@ -64,52 +65,49 @@ AutomationHandle ShapeRangeObject::fixedRange(const ShapeList &shapes)
 ShapeRangeObject::ShapeRangeObject(Source source)
     : m_source(std::move(source))
 {
-    addQuery(
-        QStringLiteral("All()"), [this](const QVariantList &) { return fixedRange(shapes()); });
-    addMethod(QStringLiteral("Count()"),
-        [this](const QVariantList &) { return QVariant(int(shapes().size())); });
-    addQuery(
-        QStringLiteral("Item(int)"), [this](const QVariantList &arguments) -> AutomationHandle {
-            const std::optional<int> index = intArgument(arguments.at(0));
-            const ShapeList current = shapes();
-            if (!index || *index < 1 || *index > current.size())
-                return nullptr;
-            return std::make_unique<ShapeObject>(current.at(*index - 1));
-        });
-    addMethod(QStringLiteral("Delete()"), [this](const QVariantList &) {
+    addQuery(Member::All, [this](const QVariantList &) { return fixedRange(shapes()); });
+    addMethod(
+        Member::Count, [this](const QVariantList &) { return QVariant(int(shapes().size())); });
+    addQuery(Member::Item, [this](const QVariantList &arguments) -> AutomationHandle {
+        const std::optional<int> index = intArgument(arguments.at(0));
+        const ShapeList current = shapes();
+        if (!index || *index < 1 || *index > current.size())
+            return nullptr;
+        return std::make_unique<ShapeObject>(current.at(*index - 1));
+    });
+    addMethod(Member::Delete, [this](const QVariantList &) {
         deleteShapes(shapes());
         return QVariant();
     });
-    addQuery(QStringLiteral("Combine()"), [this](const QVariantList &) -> AutomationHandle {
+    addQuery(Member::Combine, [this](const QVariantList &) -> AutomationHandle {
         const std::shared_ptr<HostShape> combined = combineShapes(shapes());
         return combined ? std::make_unique<ShapeObject>(combined) : nullptr;
     });
-    addMethod(QStringLiteral("AddToSelection()"), [this](const QVariantList &) {
+    addMethod(Member::AddToSelection, [this](const QVariantList &) {
         for (const std::shared_ptr<HostShape> &shape : shapes()) {
             if (const std::shared_ptr<HostDocument> document = shape->document())
                 document->selection().add({ shape });
         }
         return QVariant();
     });
-    addMethod(QStringLiteral("Stretch(double)"), [this](const QVariantList &arguments) {
+    addMethod(Member::Stretch, [this](const QVariantList &arguments) {
         if (const std::optional<double> factor = doubleArgument(arguments.at(0))) {
             const ShapeList current = shapes();
             stretchShapes(current, *factor, referencePointOf(current));
         }
         return QVariant();
     });
-    addQuery(QStringLiteral("CreateBoundary(double,double,bool,bool)"),
-        [this](const QVariantList &arguments) -> AutomationHandle {
-            const std::optional<double> dx = doubleArgument(arguments.at(0));
-            const std::optional<double> dy = doubleArgument(arguments.at(1));
-            const std::optional<bool> placeOnTop = boolArgument(arguments.at(2));
-            const std::optional<bool> deleteSource = boolArgument(arguments.at(3));
-            if (!dx || !dy || !placeOnTop || !deleteSource)
-                return nullptr;
-            const std::shared_ptr<HostShape> boundary
-                = createBoundary(shapes(), *dx, *dy, *placeOnTop, *deleteSource);
-            return boundary ? std::make_unique<ShapeObject>(boundary) : nullptr;
-        });
+    addQuery(Member::CreateBoundary, [this](const QVariantList &arguments) -> AutomationHandle {
+        const std::optional<double> dx = doubleArgument(arguments.at(0));
+        const std::optional<double> dy = doubleArgument(arguments.at(1));
+        const std::optional<bool> placeOnTop = boolArgument(arguments.at(2));
+        const std::optional<bool> deleteSource = boolArgument(arguments.at(3));
+        if (!dx || !dy || !placeOnTop || !deleteSource)
+            return nullptr;
+        const std::shared_ptr<HostShape> boundary
+            = createBoundary(shapes(), *dx, *dy, *placeOnTop, *deleteSource);
+        return boundary ? std::make_unique<ShapeObject>(boundary) : nullptr;
+    });
 }
 
 bool ShapeRangeObject::isAlive() const

@@ -1,10 +1,11 @@
 #include "host/automation/windowsobject.h"
 
+#include "corel/automationmembers.h"
 #include "host/drawinghost.h"
 
 WindowsObject::WindowsObject(DrawingHost &host)
 {
-    addMethod(QStringLiteral("Count()"),
+    addMethod(Member::Count,
         [&host](const QVariantList &) { return QVariant(int(host.documents().size())); });
-    addMethod(QStringLiteral("Refresh()"), [](const QVariantList &) { return QVariant(); });
+    addMethod(Member::Refresh, [](const QVariantList &) { return QVariant(); });
 }

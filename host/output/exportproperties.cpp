@@ -1,5 +1,7 @@
 #include "host/output/exportproperties.h"
 
+#include "corel/automationmembers.h"
+
 namespace {
 
 bool positive(const QVariant &value)
@@ -19,34 +21,34 @@ PropertyTable makePltFilterProperties(const QSizeF &pageSize)
 {
     const PltExportOptions defaults;
     PropertyTable table;
-    table.define(QStringLiteral("PenLibIndex"), 0);
-    table.define(QStringLiteral("FitToPage"), defaults.fitToPage);
-    table.define(QStringLiteral("ScaleFactor"), defaults.scalePercent, positive);
-    table.define(QStringLiteral("PageWidth"), pageSize.width(), positive);
-    table.define(QStringLiteral("PageHeight"), pageSize.height(), positive);
-    table.define(QStringLiteral("FillType"), 0);
-    table.define(QStringLiteral("FillSpacing"), 0.005, positive);
-    table.define(QStringLiteral("FillAngle"), 0);
-    table.define(QStringLiteral("HatchAngle"), 90);
-    table.define(QStringLiteral("CurveResolution"), defaults.curveResolution, positive);
-    table.define(QStringLiteral("RemoveHiddenLines"), false);
-    table.define(QStringLiteral("AutomaticWeld"), false);
-    table.define(QStringLiteral("ExcludeWVC"), false);
-    table.define(QStringLiteral("PlotterUnits"), defaults.unitsPerInch, positive);
-    table.define(QStringLiteral("PlotterOrigin"), defaults.origin, knownOrigin);
+    table.define(Member::PltFilter::PenLibIndex, 0);
+    table.define(Member::PltFilter::FitToPage, defaults.fitToPage);
+    table.define(Member::PltFilter::ScaleFactor, defaults.scalePercent, positive);
+    table.define(Member::PltFilter::PageWidth, pageSize.width(), positive);
+    table.define(Member::PltFilter::PageHeight, pageSize.height(), positive);
+    table.define(Member::PltFilter::FillType, 0);
+    table.define(Member::PltFilter::FillSpacing, 0.005, positive);
+    table.define(Member::PltFilter::FillAngle, 0);
+    table.define(Member::PltFilter::HatchAngle, 90);
+    table.define(Member::PltFilter::CurveResolution, defaults.curveResolution, positive);
+    table.define(Member::PltFilter::RemoveHiddenLines, false);
+    table.define(Member::PltFilter::AutomaticWeld, false);
+    table.define(Member::PltFilter::ExcludeWVC, false);
+    table.define(Member::PltFilter::PlotterUnits, defaults.unitsPerInch, positive);
+    table.define(Member::PltFilter::PlotterOrigin, defaults.origin, knownOrigin);
     return table;
 }
 
 PltExportOptions pltOptionsFrom(const PropertyTable &properties)
 {
     PltExportOptions options;
-    options.unitsPerInch = properties.value(QStringLiteral("PlotterUnits")).toInt();
-    options.scalePercent = properties.value(QStringLiteral("ScaleFactor")).toInt();
-    options.fitToPage = properties.value(QStringLiteral("FitToPage")).toBool();
-    options.plotPage = QSizeF(properties.value(QStringLiteral("PageWidth")).toDouble(),
-        properties.value(QStringLiteral("PageHeight")).toDouble());
-    options.origin = properties.value(QStringLiteral("PlotterOrigin")).toInt();
-    options.curveResolution = properties.value(QStringLiteral("CurveResolution")).toDouble();
+    options.unitsPerInch = properties.value(Member::PltFilter::PlotterUnits).toInt();
+    options.scalePercent = properties.value(Member::PltFilter::ScaleFactor).toInt();
+    options.fitToPage = properties.value(Member::PltFilter::FitToPage).toBool();
+    options.plotPage = QSizeF(properties.value(Member::PltFilter::PageWidth).toDouble(),
+        properties.value(Member::PltFilter::PageHeight).toDouble());
+    options.origin = properties.value(Member::PltFilter::PlotterOrigin).toInt();
+    options.curveResolution = properties.value(Member::PltFilter::CurveResolution).toDouble();
     return options;
 }
 

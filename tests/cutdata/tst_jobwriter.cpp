@@ -1,4 +1,5 @@
 #include "cutdata/cutprocessor.h"
+#include "cutdata/jobcomposition.h"
 #include "cutdata/jobpipeline.h"
 #include "cutdata/knifeoffset.h"
 #include "tests/cutdata/pathfixtures.h"
@@ -20,6 +21,8 @@ private slots:
     void cutSection();
     void jobs_data();
     void jobs();
+    void registration_data();
+    void registration();
     void pipelines();
 };
 
@@ -99,6 +102,25 @@ void TestJobWriter::jobs_data()
         << processor.composeJob(CutMode::RegisteredCut, -3000, 4000, 2, 0,
                processor.writeCreaseSection({}), processor.writeCutSection({}))
         << QStringLiteral("SD;MD0,0,-3000,4000,2;CB0;IN;PA;SP1;PU;SP2;PU;!PG;;");
+
+    // The composition of the two modes: the header numbers come from the page size or the
+    // marks, and the sections are written from the paths.
+    QTest::newRow("blank cut composed, height before width")
+        << processor.composeBlankCutJob(10160, 8128, std::nullopt, twoSquares)
+        << QStringLiteral("SD;MD0,0,10160,8128,3;SP2;PU400,400;PD400,1200,1200,1200,1200,400,"
+                          "400,400;PU400,2000;PD400,2800,1200,2800,1200,2000,400,2000;PU;!PG;;");
+    QTest::newRow("blank cut composed, sent with 50 copies, no paths")
+        << processor.composeBlankCutJob(10160, 8128, 50, {})
+        << QStringLiteral("SD;MD0,0,10160,8128,3;CB50;SP2;PU;!PG;;");
+    QTest::newRow("registered cut composed from the sorted marks")
+        << processor.composeRegisteredCutJob(
+               { { 340, 900 }, { 7788, 900 }, { 340, 8600 }, { 7788, 8600 } }, 1, std::nullopt,
+               { chain({ { 660, 2100 }, { 2660, 2100 } }) }, { square(660, 100, 800) })
+        << QStringLiteral("SD;MD0,0,7700,7448,1;IN;PA;SP1;PU2100,660;PD2100,2660;PU;SP2;"
+                          "PU100,660;PD100,1460,900,1460,900,660,100,660;PU;!PG;;");
+    QTest::newRow("registered cut composed, one mark, no crease paths, copies")
+        << processor.composeRegisteredCutJob({ { 340, 900 } }, 2, 7, {}, {})
+        << QStringLiteral("SD;MD0,0,0,0,2;CB7;IN;PA;SP1;PU;SP2;PU;!PG;;");
 }
 
 void TestJobWriter::jobs()
@@ -106,6 +128,25 @@ void TestJobWriter::jobs()
     QFETCH(QString, job);
     QFETCH(QString, expected);
     QCOMPARE(job, expected);
+}
+
+void TestJobWriter::registration_data()
+{
+    QTest::addColumn<QVector<QPoint>>("marks");
+    QTest::addColumn<bool>("expected");
+
+    const QVector<QPoint> four{ { 340, 900 }, { 7788, 900 }, { 340, 8600 }, { 7788, 8600 } };
+    QTest::newRow("no mark") << QVector<QPoint>() << false;
+    QTest::newRow("one mark") << QVector<QPoint>{ { 340, 900 } } << true;
+    QTest::newRow("four marks") << four << true;
+    QTest::newRow("five marks") << four + QVector<QPoint>{ { 4000, 4000 } } << false;
+}
+
+void TestJobWriter::registration()
+{
+    QFETCH(QVector<QPoint>, marks);
+    QFETCH(bool, expected);
+    QCOMPARE(isRegistration(marks), expected);
 }
 
 // The pipelines turn PLT exports (five times the plotter resolution for the cut layer,

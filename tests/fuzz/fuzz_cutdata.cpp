@@ -2,15 +2,17 @@
 // (mode, sort, offsets, continuous send, page height, first mark); the rest is read as
 // Latin-1 PLT text: the cut layer, and in a registered cut, after the first NUL byte,
 // the crease layer. Both are run through the reader, the transforms, the row sort, the
-// compensation and the job writer, once step by step on the processor as the job
-// commands do and once through the pipelines that cutjob uses. The run aborts when a
-// coordinate stops being finite, when the two routes disagree, or when the job text
-// holds anything a cutter job cannot hold.
+// compensation and the job writer, once step by step on the processor and once through
+// the processor's pipelines and job composition, which the job commands and cutjob use.
+// The run aborts when a coordinate stops being finite, when the two routes disagree, or
+// when the job text holds anything a cutter job cannot hold.
 #include "cutdata/cutprocessor.h"
-#include "cutdata/jobpipeline.h"
+#include "cutdata/jobcomposition.h"
+#include "cutdata/units.h"
 
 #include <QPoint>
 #include <QString>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +100,7 @@ QString stepByStep(const CutProcessor &processor, const Options &options, const 
     CutPathList cutPaths = processor.readPlt(cut);
     requireFinite(cutPaths, "readPlt");
     const int pathCount = cutPaths.size();
-    cutPaths = processor.scaleDown(std::move(cutPaths), 5.0);
+    cutPaths = processor.scaleDown(std::move(cutPaths), kExportScale);
     requireFinite(cutPaths, "scaleDown");
     cutPaths = processor.flipY(std::move(cutPaths), height);
     requireFinite(cutPaths, "flipY");
@@ -125,8 +127,8 @@ QString stepByStep(const CutProcessor &processor, const Options &options, const 
     const QString cutSection = processor.writeCutSection(compensated);
 
     if (!options.registered)
-        return processor.composeJob(
-            CutMode::BlankCut, options.pageHeight, 8128, 3, options.copies, QString(), cutSection);
+        return processor.composeJob(CutMode::BlankCut, options.pageHeight, 8128,
+            kBlankCutModeNumber, options.copies, QString(), cutSection);
 
     CutPathList creasePaths = processor.readPlt(crease);
     creasePaths = processor.flipY(std::move(creasePaths), height);
@@ -138,19 +140,20 @@ QString stepByStep(const CutProcessor &processor, const Options &options, const 
         processor.writeCreaseSection(creasePaths), cutSection);
 }
 
-QString throughPipelines(const Options &options, const QString &cut, const QString &crease)
+QString throughPipelines(const CutProcessor &processor, const Options &options, const QString &cut,
+    const QString &crease)
 {
     CutFinish finish;
     finish.sort = options.sort;
     finish.knifeOffset = options.knifeOffset;
     finish.closeOffset = options.closeOffset;
     if (!options.registered)
-        return composeJob(CutMode::BlankCut, options.pageHeight, 8128, 3, options.copies, QString(),
-            writeCutSection(blankCutPaths(cut, options.pageHeight, finish)));
-    const QPoint spacing = options.lastMark - options.firstMark;
-    return composeJob(CutMode::RegisteredCut, spacing.y(), spacing.x(), 1, options.copies,
-        writeCreaseSection(creasePaths(crease, options.pageHeight, options.firstMark)),
-        writeCutSection(registeredCutPaths(cut, options.pageHeight, options.firstMark, finish)));
+        return processor.composeBlankCutJob(options.pageHeight, 8128, options.copies,
+            processor.blankCutPaths(cut, options.pageHeight, finish));
+    const QVector<QPoint> marks{ options.firstMark, options.lastMark };
+    return processor.composeRegisteredCutJob(marks, 1, options.copies,
+        processor.creasePaths(crease, options.pageHeight, options.firstMark),
+        processor.registeredCutPaths(cut, options.pageHeight, options.firstMark, finish));
 }
 
 } // namespace
@@ -171,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const CutProcessor processor;
     const QString job = stepByStep(processor, options, cut, crease);
     requireJobText(job);
-    if (throughPipelines(options, cut, crease) != job)
+    if (throughPipelines(processor, options, cut, crease) != job)
         fail("the processor and the pipelines wrote different jobs");
     return 0;
 }

@@ -3,9 +3,10 @@
 // before anything is written, so a refused call leaves no output behind.
 #include "tools/cutjob/convertcommand.h"
 
-#include "cutdata/jobpipeline.h"
-#include "cutdata/jobwriter.h"
+#include "cutdata/cutprocessor.h"
+#include "cutdata/jobcomposition.h"
 #include "cutdata/markorder.h"
+#include "cutdata/units.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kOutputError = 1;
-constexpr int kMaxMarks = 4;
 constexpr double kMaxKnifeOffsetMm = 1.5;
 constexpr double kMaxCloseOffsetMm = 3.0;
 constexpr int kMaxCopies = 500;
@@ -202,7 +202,7 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
             *error = QStringLiteral("--marks takes whole-number pairs X,Y;X,Y;...");
             return std::nullopt;
         }
-        if (request.marks->size() > kMaxMarks) {
+        if (!isRegistration(*request.marks)) {
             *error = QStringLiteral("%1 registration marks given; a registered cut takes at "
                                     "most four")
                          .arg(request.marks->size());
@@ -276,11 +276,13 @@ int runConvert(const QStringList &arguments)
     if (!cutText)
         return fail(error);
 
+    const CutProcessor processor;
     QString job;
     if (!request->marks) {
-        const CutPathList cut = blankCutPaths(*cutText, request->pageHeight, request->finish);
-        job = composeJob(CutMode::BlankCut, request->pageHeight, request->pageWidth, 3,
-            request->copies, QString(), writeCutSection(cut));
+        const CutPathList cut
+            = processor.blankCutPaths(*cutText, request->pageHeight, request->finish);
+        job = processor.composeBlankCutJob(
+            request->pageHeight, request->pageWidth, request->copies, cut);
     } else {
         std::optional<QString> creaseText = QString();
         if (!request->creaseFile.isEmpty())
@@ -289,12 +291,11 @@ int runConvert(const QStringList &arguments)
             return fail(error);
         const QVector<QPoint> marks = sortMarkCentres(*request->marks);
         const QPoint first = marks.first();
-        const CutPathList crease = creasePaths(*creaseText, request->pageHeight, first);
+        const CutPathList crease = processor.creasePaths(*creaseText, request->pageHeight, first);
         const CutPathList cut
-            = registeredCutPaths(*cutText, request->pageHeight, first, request->finish);
-        const MarkSpacing spacing = markSpacing(marks);
-        job = composeJob(CutMode::RegisteredCut, spacing.dy, spacing.dx, request->orientation,
-            request->copies, writeCreaseSection(crease), writeCutSection(cut));
+            = processor.registeredCutPaths(*cutText, request->pageHeight, first, request->finish);
+        job = processor.composeRegisteredCutJob(
+            marks, request->orientation, request->copies, crease, cut);
     }
 
     if (!writeOutput(request->outputFile, job.toLatin1(), &error))

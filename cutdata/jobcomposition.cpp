@@ -1,0 +1,33 @@
+#include "cutdata/jobcomposition.h"
+
+#include "cutdata/jobwriter.h"
+
+bool isRegistration(const QVector<QPoint> &marks)
+{
+    return !marks.isEmpty() && marks.size() <= kMaxRegistrationMarks;
+}
+
+MarkSpacing markSpacing(const QVector<QPoint> &sortedMarks)
+{
+    if (sortedMarks.isEmpty())
+        return {};
+    const QPoint first = sortedMarks.first();
+    const QPoint last = sortedMarks.last();
+    return { last.y() - first.y(), last.x() - first.x() };
+}
+
+QString composeBlankCutJob(int pageHeight, int pageWidth, std::optional<int> continuousSendCount,
+    const CutPathList &cutPaths)
+{
+    return composeJob(CutMode::BlankCut, pageHeight, pageWidth, kBlankCutModeNumber,
+        continuousSendCount, QString(), writeCutSection(cutPaths));
+}
+
+QString composeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+    const CutPathList &cutPaths)
+{
+    const MarkSpacing spacing = markSpacing(sortedMarks);
+    return composeJob(CutMode::RegisteredCut, spacing.dy, spacing.dx, orientationCode,
+        continuousSendCount, writeCreaseSection(creasePaths), writeCutSection(cutPaths));
+}
