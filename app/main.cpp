@@ -6,11 +6,12 @@
 #include "app/widgetdialogs.h"
 #include "corel/automationobject.h"
 
-#ifdef CUTCOMPANION_EMBEDDED_HOST
+#include <QtGlobal>
+#ifdef Q_OS_WIN
+#include "corel/axapplication.h"
+#else
 #include "host/automation/hostapplication.h"
 #include "host/drawinghost.h"
-#else
-#include "corel/axapplication.h"
 #endif
 
 #include <QApplication>
@@ -26,16 +27,16 @@ int main(int argc, char *argv[])
         return 2;
     }
     PluginMW::Services services;
-#ifdef CUTCOMPANION_EMBEDDED_HOST
+#ifdef Q_OS_WIN
+    setApplicationFactory(createAxApplication);
+#else
     setApplicationFactory(createHostApplication);
     services.openDocument = [](const QString &path, QString *error) {
         return DrawingHost::instance().openDocument(path, error) != nullptr;
     };
-#else
-    setApplicationFactory(createAxApplication);
 #endif
     PluginMW window(std::move(services));
-#ifdef CUTCOMPANION_EMBEDDED_HOST
+#ifndef Q_OS_WIN
     WidgetDialogs dialogs;
     // A drawing that cannot be written back after a command is reported at once; the
     // document keeps the changes, and the next command tries again.
