@@ -67,5 +67,7 @@ QString CutJobPipeline::readScratch() const
     QFile file(m_scratchPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    return QString::fromLatin1(file.readAll());
+    // With the size: a NUL byte in the file must not end the text early.
+    const QByteArray bytes = file.readAll();
+    return QString::fromLatin1(bytes.constData(), bytes.size());
 }

@@ -17,8 +17,11 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <new>
 
-int main(int argc, char *argv[])
+namespace {
+
+int runProgram(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
@@ -55,4 +58,16 @@ int main(int argc, char *argv[])
 #endif
     window.show();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    try {
+        return runProgram(argc, argv);
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "cutcompanion: out of memory\n");
+        return 1;
+    }
 }

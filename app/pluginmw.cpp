@@ -9,6 +9,8 @@
 #include "app/widgetdialogs.h"
 #include "corel/cdrcontrol.h"
 #include "cutdata/units.h"
+#include "fileio/savefile.h"
+#include "fileio/shownname.h"
 #include "usb/cutterwatcher.h"
 #include "usb/usbcheck.h"
 
@@ -19,8 +21,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QScreen>
+
+#include <new>
 
 // Resources compiled into this static library are kept only when something refers to them.
 static void initResources()
@@ -168,7 +171,13 @@ void PluginMW::runCommand(QPushButton *button, CommandWork work)
             this, tr("警告"), tr("请确认CorelDraw安装并选择正确的CorelDraw版本..."));
         return;
     }
-    (this->*work)(*control);
+    // A drawing or a job too large for the memory ends its command, not the program.
+    try {
+        (this->*work)(*control);
+    } catch (const std::bad_alloc &) {
+        services.dialogs->warning(this, tr("警告"),
+            tr("There is not enough memory for this command; nothing more was done."));
+    }
     button->setEnabled(true);
 }
 
@@ -232,13 +241,12 @@ void PluginMW::saveAsFileWork(CdrControl &control)
         this, tr("SavePlt"), QString(), tr("HPGL File(*.plt);;All File(*.*)"));
     if (fileName.isEmpty())
         return;
-    // The job bytes exactly, no byte-order mark and no line end; written beside the
-    // target and renamed, so a failed write leaves an earlier file whole.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(job.toLatin1());
-    file.commit();
+    // The job bytes exactly, no byte-order mark and no line end; a failed write leaves an
+    // earlier file whole.
+    const QString reason = saveFile(fileName, job.toLatin1());
+    if (!reason.isEmpty())
+        services.dialogs->warning(this, tr("警告"),
+            tr("The job could not be saved to %1. %2").arg(shownName(fileName), reason));
 }
 
 void PluginMW::sendToCutterWork(CdrControl &control)

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cmath>
+
 namespace {
 
 // Every value is read as text with an empty default and converted as QVariant does: an
@@ -13,6 +15,14 @@ namespace {
 QVariant readValue(const QSettings &settings, const char *key)
 {
     return settings.value(QLatin1String(key), QString());
+}
+
+// A number as the form takes it; a hand-edited "nan", "inf" or "1e999" reads as the key
+// missing, so that a spin box does not take it as its maximum.
+double readNumber(const QSettings &settings, const char *key)
+{
+    const double value = readValue(settings, key).toDouble();
+    return std::isfinite(value) ? value : QVariant(QString()).toDouble();
 }
 
 void openIni(QSettings &settings)
@@ -33,9 +43,9 @@ void loadSettings(const QString &configPath, Ui::PluginMW &form)
     // An unknown version text matches no item, so the current item stays.
     form.cdrVersion->setCurrentText(readValue(settings, "TK_Plugin/cdrVersion").toString());
     form.knifeOffsetChx->setChecked(readValue(settings, "TK_Plugin/knifeOffsetChx").toBool());
-    form.knifeOffsetDspbx->setValue(readValue(settings, "TK_Plugin/knifeOffsetDspbx").toDouble());
+    form.knifeOffsetDspbx->setValue(readNumber(settings, "TK_Plugin/knifeOffsetDspbx"));
     form.closeOffsetChx->setChecked(readValue(settings, "TK_Plugin/closeOffsetChx").toBool());
-    form.closeOffsetDspbx->setValue(readValue(settings, "TK_Plugin/closeOffsetDspbx").toDouble());
+    form.closeOffsetDspbx->setValue(readNumber(settings, "TK_Plugin/closeOffsetDspbx"));
     form.autoSort->setChecked(readValue(settings, "TK_Plugin/autoSort").toBool());
     form.conSend->setChecked(readValue(settings, "TK_Plugin/conSend").toBool());
     form.sendCount->setValue(readValue(settings, "TK_Plugin/sendCount").toInt());

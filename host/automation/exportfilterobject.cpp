@@ -1,11 +1,10 @@
 #include "host/automation/exportfilterobject.h"
 
 #include "corel/automationmembers.h"
+#include "fileio/savefile.h"
 #include "host/model/hostdocument.h"
 #include "host/output/exportproperties.h"
 #include "host/output/pltwriter.h"
-
-#include <QSaveFile>
 
 AutomationHandle ExportFilterObject::start(
     const std::shared_ptr<HostDocument> &document, const QString &fileName, int filter, int range)
@@ -37,9 +36,5 @@ bool ExportFilterObject::finish() const
     QVector<QPainterPath> paths;
     for (const std::shared_ptr<HostShape> &shape : shapes)
         paths.append(shape->path());
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(composePlt(paths, pltOptionsFrom(table())));
-    return file.commit();
+    return saveFile(m_fileName, composePlt(paths, pltOptionsFrom(table()))).isEmpty();
 }

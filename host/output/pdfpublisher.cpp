@@ -1,5 +1,7 @@
 #include "host/output/pdfpublisher.h"
 
+#include "corel/automationmembers.h"
+#include "fileio/savefile.h"
 #include "host/model/hostpage.h"
 #include "host/model/propertytable.h"
 #include "host/output/pagerenderer.h"
@@ -9,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -17,9 +18,9 @@ const int resolutionDpi = 1200;
 
 bool asksForProtection(const PropertyTable &settings)
 {
-    return !settings.value(QStringLiteral("OpenPassword")).toString().isEmpty()
-        || !settings.value(QStringLiteral("PermissionPassword")).toString().isEmpty()
-        || settings.value(QStringLiteral("EncryptType")).toInt() != 0;
+    return !settings.value(Member::PdfSettings::OpenPassword).toString().isEmpty()
+        || !settings.value(Member::PdfSettings::PermissionPassword).toString().isEmpty()
+        || settings.value(Member::PdfSettings::EncryptType).toInt() != 0;
 }
 
 QByteArray escaped(const QVariant &value)
@@ -39,12 +40,12 @@ QByteArray xmpMetadata(const QString &title, const PropertyTable &settings)
                              "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>")
         + QString(title).toHtmlEscaped().toUtf8()
         + QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title>\n<dc:creator><rdf:Seq><rdf:li>")
-        + escaped(settings.value(QStringLiteral("Author")))
+        + escaped(settings.value(Member::PdfSettings::Author))
         + QByteArrayLiteral("</rdf:li></rdf:Seq></dc:creator>\n"
                             "<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>")
-        + escaped(settings.value(QStringLiteral("Subject")))
+        + escaped(settings.value(Member::PdfSettings::Subject))
         + QByteArrayLiteral("</rdf:li></rdf:Alt></dc:description>\n<pdf:Keywords>")
-        + escaped(settings.value(QStringLiteral("Keywords")))
+        + escaped(settings.value(Member::PdfSettings::Keywords))
         + QByteArrayLiteral("</pdf:Keywords>\n</rdf:Description>\n</rdf:RDF>\n"
                             "</x:xmpmeta>\n<?xpacket end='w'?>");
 }
@@ -56,10 +57,7 @@ bool publishPagePdf(const HostPage &page, const PropertyTable &settings, const Q
     if (path.isEmpty() || asksForProtection(settings)
         || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
+    return saveFile(path, [&](QIODevice &file) {
         QPdfWriter writer(&file);
         const QString title = QFileInfo(path).completeBaseName();
         writer.setTitle(title);
@@ -73,8 +71,6 @@ bool publishPagePdf(const HostPage &page, const PropertyTable &settings, const Q
         if (!painter.begin(&writer))
             return false;
         paintPrintableLayers(painter, page, writer.resolution());
-        if (!painter.end())
-            return false;
-    }
-    return file.commit();
+        return painter.end();
+    }).isEmpty();
 }

@@ -1,13 +1,14 @@
 #include "host/svg/svgdocumentfile.h"
 
+#include "fileio/inputfile.h"
+#include "fileio/savefile.h"
+#include "fileio/shownname.h"
 #include "host/svg/svgreader.h"
 #include "host/svg/svgwriter.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -17,11 +18,6 @@ constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
 QString tr(const char *text)
 {
     return QCoreApplication::translate("SvgDocumentFile", text);
-}
-
-QString shownName(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -35,18 +31,10 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
         return nullptr;
     };
     const QFileInfo info(path);
-    if (!info.exists())
-        return failed(tr("There is no such file."));
-    if (info.isDir())
-        return failed(tr("It is a folder, not a file."));
-    if (info.size() > maximumFileSize)
-        return failed(tr("It is larger than 256 MB."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(file.errorString() + QLatin1Char('.'));
-    const QByteArray bytes = file.read(maximumFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failed(file.errorString() + QLatin1Char('.'));
+    const InputFile input = readInputFile(path, maximumFileSize);
+    if (!input.bytes)
+        return failed(input.error);
+    const QByteArray &bytes = *input.bytes;
 
     QString reason;
     std::optional<SvgReader::Result> read = SvgReader::read(bytes, &reason);
@@ -90,23 +78,16 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
     if (current.exists()) {
         if (!current.open(QIODevice::ReadOnly))
             return failed(current.errorString() + QLatin1Char('.'));
-        if (current.read(maximumFileSize + 1) != m_savedBytes)
+        if (current.read(m_savedBytes.size() + 1) != m_savedBytes)
             return failed(tr("The file was changed by another program since it was opened; it "
                              "was left as it is. Open it again to go on."));
         current.close();
         if (!QFileInfo(m_path).isWritable())
             return failed(tr("The file is read-only."));
     }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString() + QLatin1Char('.'));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason + QLatin1Char('.'));
-    }
-    if (!file.commit())
-        return failed(file.errorString() + QLatin1Char('.'));
+    const QString reason = saveFile(m_path, bytes);
+    if (!reason.isEmpty())
+        return failed(reason);
     m_savedBytes = bytes;
     return true;
 }

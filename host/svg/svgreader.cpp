@@ -11,6 +11,14 @@
 namespace {
 
 const double pxPerInch = 96.0;
+// A shape further than 100 m from the page's corner is no drawing a cutter could take; its
+// contour would only overflow whatever is computed from it.
+constexpr double kMaxDrawingInches = 100000.0 / 25.4;
+
+bool withinDrawingSize(double pageCoordinate)
+{
+    return std::isfinite(pageCoordinate) && std::fabs(pageCoordinate) <= kMaxDrawingInches;
+}
 
 QString tr(const char *text)
 {
@@ -456,6 +464,10 @@ bool Parser::readRoot(Frame &frame)
                            "or a viewBox."));
         viewBox = QRectF(0, 0, *width * pxPerInch, *height * pxPerInch);
     }
+    if (!withinDrawingSize(*width) || !withinDrawingSize(*height))
+        return fail(tr("Its page (%1 x %2 mm) is larger than any sheet a cutter can take.")
+                        .arg(*width * 25.4, 0, 'g', 4)
+                        .arg(*height * 25.4, 0, 'g', 4));
     m_pageSize = QSizeF(*width, *height);
     const double scaleX = *width / viewBox->width();
     const double scaleY = *height / viewBox->height();
@@ -575,8 +587,8 @@ bool Parser::readShape(const Frame &frame)
     ReadShape shape;
     shape.path = frame.toPage.map(*geometry);
     const QRectF bounds = shape.path.controlPointRect();
-    if (!std::isfinite(bounds.left()) || !std::isfinite(bounds.right())
-        || !std::isfinite(bounds.top()) || !std::isfinite(bounds.bottom())
+    if (!withinDrawingSize(bounds.left()) || !withinDrawingSize(bounds.right())
+        || !withinDrawingSize(bounds.top()) || !withinDrawingSize(bounds.bottom())
         || !std::isfinite(lengthScale(frame.toPage)))
         return fail(tr("The <%1> element on line %2 lies out of any page.")
                         .arg(m_xml.qualifiedName().toString())

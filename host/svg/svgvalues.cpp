@@ -16,11 +16,15 @@
 #include <svgpp/policy/path.hpp>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace {
 
 constexpr double pxPerInch = 96.0;
+// No drawing needs a path value beyond this (about 260 km in pixels); below it, the squares
+// the arc conversion takes stay far from overflowing.
+constexpr double kMaxPathValue = 1e9;
 
 template <class Context> struct FailQuietly
 {
@@ -46,6 +50,39 @@ struct PathContext
         path.cubicTo(x1, y1, x2, y2, x, y);
     }
     void path_close_subpath() { path.closeSubpath(); }
+    void path_exit() { }
+};
+
+// Path data as written, with every value checked before anything is computed from it: the
+// conversion of an arc to curves squares its radii and counts its pieces from the angles it
+// finds, which for values that are not finite (or overflow once squared) never ends.
+struct PathValueCheck
+{
+    bool valid = true;
+
+    void check(std::initializer_list<double> values)
+    {
+        for (const double value : values)
+            valid = valid && std::isfinite(value) && std::fabs(value) <= kMaxPathValue;
+    }
+    void path_move_to(double x, double y, svgpp::tag::coordinate::absolute) { check({ x, y }); }
+    void path_line_to(double x, double y, svgpp::tag::coordinate::absolute) { check({ x, y }); }
+    void path_cubic_bezier_to(double x1, double y1, double x2, double y2, double x, double y,
+        svgpp::tag::coordinate::absolute)
+    {
+        check({ x1, y1, x2, y2, x, y });
+    }
+    void path_quadratic_bezier_to(
+        double x1, double y1, double x, double y, svgpp::tag::coordinate::absolute)
+    {
+        check({ x1, y1, x, y });
+    }
+    void path_elliptical_arc_to(double rx, double ry, double xAxisRotation, bool, bool, double x,
+        double y, svgpp::tag::coordinate::absolute)
+    {
+        check({ rx, ry, xAxisRotation, x, y });
+    }
+    void path_close_subpath() { }
     void path_exit() { }
 };
 
@@ -151,8 +188,16 @@ bool parseLengthWith(LengthContext &context, const QString &text, SvgLengthAxis 
 
 std::optional<QPainterPath> parseSvgPathData(const QString &text)
 {
-    PathContext context;
     const std::string value = utf8(text);
+    PathValueCheck check;
+    const bool readable = svgpp::value_parser<svgpp::tag::type::path_data,
+        svgpp::path_policy<svgpp::policy::path::no_shorthands>,
+        ErrorPolicy<PathValueCheck>>::parse(svgpp::tag::attribute::d(), check, value,
+        svgpp::tag::source::attribute());
+    if (!readable || !check.valid)
+        return std::nullopt;
+
+    PathContext context;
     const bool parsed = svgpp::value_parser<svgpp::tag::type::path_data,
         svgpp::path_policy<svgpp::policy::path::minimal>,
         ErrorPolicy<PathContext>>::parse(svgpp::tag::attribute::d(), context, value,

@@ -14,6 +14,7 @@
 // view boxes, paints and style declarations. Each gives no value for text it cannot read.
 
 // Path data with every command in absolute form; arcs and quadratic curves become cubics.
+// Values that are not finite or lie beyond any drawing's size make it unreadable.
 std::optional<QPainterPath> parseSvgPathData(const QString &text);
 // A transform list as one matrix (empty text: the identity).
 std::optional<QTransform> parseSvgTransform(const QString &text);

@@ -5,6 +5,7 @@
 #include "preview/qpaintwidget.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
+#include "tests/support/smalldisk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +44,7 @@ private slots:
     void knifeOffsetFromTheForm_data();
     void knifeOffsetFromTheForm();
     void registeredCutSave();
+    void failedSaveIsReported();
     void saveRefusals_data();
     void saveRefusals();
     void sendConfirmed_data();
@@ -110,6 +112,28 @@ void TestJobCommands::blankCutSave()
     QCOMPARE(QString::fromLatin1(contents(m_dialogs->saveAnswer)), kBlankJob);
 }
 
+void TestJobCommands::failedSaveIsReported()
+{
+    SmallDisk disk(256);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const auto doc = hostDocument(8, 10);
+    QVERIFY(addTwoSquares(doc->activeLayer()));
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+    m_dialogs->saveAnswer = disk.path() + QStringLiteral("/job.plt");
+    QFile old(m_dialogs->saveAnswer);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier job") == 11);
+    old.close();
+    QVERIFY(disk.fill());
+
+    // The job is shorter than the file's buffer: only the final flush meets the full disk.
+    click("saveAsFile");
+    QCOMPARE(contents(m_dialogs->saveAnswer), QByteArray("earlier job"));
+    QCOMPARE(m_dialogs->warnings.size(), 1);
+    QVERIFY2(m_dialogs->warnings.first().text.contains(QStringLiteral("No space left")),
+        qPrintable(m_dialogs->warnings.first().text));
+}
+
 void TestJobCommands::knifeOffsetFromTheForm_data()
 {
     QTest::addColumn<bool>("checked");
@@ -173,7 +197,8 @@ void TestJobCommands::saveRefusals_data()
     QTest::newRow("five marks: no dialog") << 1 << true << QStringLiteral("job.plt") << 0;
     QTest::newRow("no marks: nothing") << 0 << false << QStringLiteral("job.plt") << 0;
     QTest::newRow("dialog cancelled") << 0 << true << QString() << 1;
-    QTest::newRow("folder missing") << 0 << true << QStringLiteral("no/such/job.plt") << 1;
+    // The file dialog, then the warning that the job could not be written.
+    QTest::newRow("folder missing") << 0 << true << QStringLiteral("no/such/job.plt") << 2;
 }
 
 void TestJobCommands::saveRefusals()

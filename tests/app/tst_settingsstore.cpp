@@ -144,6 +144,13 @@ void TestSettingsStore::loadedValue_data()
     QTest::newRow("unread mark width keeps the form value")
         << QByteArray("[TK_Plugin]\nmarkWidthDspbx=12\n") << "markWidthDspbx" << QVariant(9.0);
 
+    // A hand-edited value that is no finite number reads as a missing key, not as the maximum.
+    for (const char *value : { "nan", "inf", "-inf", "1e999" })
+        QTest::addRow("knife offset %s", value)
+            << QByteArray("[TK_Plugin]\nknifeOffsetDspbx=") + value + "\n"
+            << "knifeOffsetDspbx" << QVariant(0.1);
+    QTest::newRow("closing offset nan")
+        << QByteArray("[TK_Plugin]\ncloseOffsetDspbx=nan\n") << "closeOffsetDspbx" << QVariant(0.1);
     QTest::newRow("send count above range")
         << QByteArray("[TK_Plugin]\nsendCount=900\n") << "sendCount" << QVariant(500);
     QTest::newRow("send count below range")

@@ -4,6 +4,7 @@
 #include "host/automation/hostapplication.h"
 #include "host/drawinghost.h"
 
+#include <QFile>
 #include <QTest>
 
 // Small helpers for driving the embedded host through the automation interface only.
@@ -16,6 +17,18 @@ inline AutomationHandle freshApplication()
     DrawingHost::instance().reset();
     DrawingHost::instance().setPrintDialogAnswer({});
     return createHostApplication(progId);
+}
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 inline AutomationHandle query(

@@ -1,20 +1,11 @@
 #include "host/model/hostdocument.h"
 #include "host/output/pagerenderer.h"
 #include "tests/host/hostfixture.h"
+#include "tests/support/smalldisk.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
-
-namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestPdfPublisher : public QObject
 {
@@ -29,6 +20,7 @@ private slots:
     void publishRefuses_data();
     void publishRefuses();
     void onlyPrintableLayersArePainted();
+    void fullDiskKeepsTheOldPdf();
 
 private:
     QTemporaryDir m_folder;
@@ -176,6 +168,19 @@ void TestPdfPublisher::onlyPrintableLayersArePainted()
     paintPrintableLayers(painter, *DrawingHost::instance().activeDocument()->activePage(), 100);
     painter.end();
     QCOMPARE(QColor(image.pixel(150, 45)).lightness(), 0);
+}
+
+void TestPdfPublisher::fullDiskKeepsTheOldPdf()
+{
+    SmallDisk disk(256);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    HostFixture host;
+    const QString path = disk.path() + QStringLiteral("/sheet.pdf");
+    QVERIFY(writeBytes(path, "%PDF- an earlier sheet"));
+    QVERIFY(disk.fill());
+    QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool(), false);
+    QCOMPARE(readBytes(path), QByteArray("%PDF- an earlier sheet"));
 }
 
 QTEST_MAIN(TestPdfPublisher)

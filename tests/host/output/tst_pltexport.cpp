@@ -1,6 +1,7 @@
 #include "cutdata/pathgeometry.h"
 #include "cutdata/pltreader.h"
 #include "tests/host/hostfixture.h"
+#include "tests/support/smalldisk.h"
 
 #include <QtTest>
 
@@ -55,6 +56,7 @@ private slots:
     void filterRefusesBadValues_data();
     void filterRefusesBadValues();
     void unwritableFileIsReported();
+    void fullDiskKeepsTheOldExport();
 
 private:
     // ExportEx with the PLT filter and range, the properties in order, then Finish.
@@ -260,6 +262,22 @@ void TestPltExport::unwritableFileIsReported()
     m_path = m_folder.filePath(QStringLiteral("missing/ABDOPQR.plt"));
     QVERIFY(!exportTo(host, {}));
     QVERIFY(!QFile::exists(m_path));
+}
+
+void TestPltExport::fullDiskKeepsTheOldExport()
+{
+    SmallDisk disk(256);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    HostFixture host;
+    line(query(host.layers.get(), "Item(int)", { 1 }).get(), 1, 1, 3, 2);
+    m_path = disk.path() + QStringLiteral("/ABDOPQR.plt");
+    QVERIFY(exportTo(host, {}));
+    const QByteArray exported = readBytes(m_path);
+    QVERIFY(disk.fill());
+    line(query(host.layers.get(), "Item(int)", { 1 }).get(), 2, 2, 3, 3);
+    QVERIFY(!exportTo(host, {}));
+    QCOMPARE(readBytes(m_path), exported);
 }
 
 QTEST_MAIN(TestPltExport)

@@ -6,11 +6,13 @@
 #include "host/automation/hostapplication.h"
 #include "host/drawinghost.h"
 #include "host/model/hostdocument.h"
+#include "tests/support/smalldisk.h"
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -166,6 +168,8 @@ private slots:
     void unwritableTargetIsReported();
     void fileChangedOnDiskIsNotOverwritten();
     void readOnlyFileIsReported();
+    void fullDiskKeepsTheFile();
+    void namedPipeIsRefused();
 
 private:
     QString writeSheet(const QByteArray &bytes, const QString &name = QStringLiteral("sheet.svg"));
@@ -440,6 +444,42 @@ void TestSvgDocumentFile::readOnlyFileIsReported()
     QVERIFY(!DrawingHost::instance().saveChangedDocuments(&errors));
     QVERIFY2(errors.value(0).contains(QStringLiteral("read-only")), qPrintable(errors.value(0)));
     QCOMPARE(readBytes(path), sheet);
+}
+
+void TestSvgDocumentFile::fullDiskKeepsTheFile()
+{
+    SmallDisk disk(512);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QByteArray example = readBytes(QStringLiteral(CUTCOMPANION_EXAMPLES_DIR "/stickers.svg"));
+    const QString path = disk.path() + QStringLiteral("/stickers.svg");
+    QVERIFY(writeBytes(path, example));
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    QVERIFY(disk.fill());
+
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+    QCOMPARE(readBytes(path), example);
+    QCOMPARE(m_saveFailures.size(), 1);
+    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("No space left")),
+        qPrintable(m_saveFailures.first()));
+
+    // Once there is room again, the next command saves the drawing: the file on disk is still
+    // the one that was opened, not one "changed by another program".
+    QVERIFY(QFile::remove(disk.path() + QStringLiteral("/filler")));
+    m_saveFailures.clear();
+    QVERIFY(DrawingHost::instance().saveChangedDocuments());
+    QVERIFY(m_saveFailures.isEmpty());
+    QVERIFY(readBytes(path).contains("标记层"));
+}
+
+void TestSvgDocumentFile::namedPipeIsRefused()
+{
+    const QString path = m_dir->filePath(QStringLiteral("pipe.svg"));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    QString error;
+    QVERIFY(!DrawingHost::instance().openDocument(path, &error));
+    QVERIFY2(error.contains(QStringLiteral("not a plain file")), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestSvgDocumentFile)

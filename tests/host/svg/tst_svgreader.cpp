@@ -278,6 +278,22 @@ void TestSvgReader::unreadableInputIsRefused_data()
     QTest::newRow("coordinates out of range") << squareSheet(
         "<g transform='scale(1e308)'><rect transform='scale(1e308)' width='5' "
         "height='5'/></g>") << "lies out of any page";
+    // Arcs whose radii overflow once squared, or whose ends are not finite, would never
+    // finish turning into curves.
+    QTest::newRow("arc radii beyond any drawing")
+        << squareSheet("<path d='M 0 0 A 1e308 1e308 0 1 1 1e308 0 A 1e308 1e308 0 1 1 -1e308 0'/>")
+        << "path data of the <path> element";
+    QTest::newRow("relative arcs beyond any drawing") << squareSheet(
+        "<path d='M 0 0 a 1e308 1e308 0 1 1 1e-300 0 a 1e308 1e308 0 1 1 1e-300 0 "
+        "a 1e308 1e308 0 1 1 1e-300 0'/>") << "path data of the <path> element";
+    QTest::newRow("coordinates beyond 100 m")
+        << squareSheet("<rect x='1e38' y='0' width='5' height='5'/>") << "lies out of any page";
+    QTest::newRow("path beyond 100 m")
+        << squareSheet("<path d='M 0 0 L 200000000 0'/>") << "lies out of any page";
+    QTest::newRow("page beyond 100 m")
+        << (svgOpen + "width='1e38in' height='5'/>") << "larger than any sheet";
+    QTest::newRow("view box beyond 100 m")
+        << (svgOpen + "viewBox='0 0 1e30 100'/>") << "larger than any sheet";
     QTest::newRow("no page size") << QByteArray(
         "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'/></svg>")
                                   << "no page size";

@@ -1,0 +1,76 @@
+#include "fileio/savefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SaveFile", text);
+}
+
+QString sentence(const QString &reason)
+{
+    return reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
+}
+
+// QFileDevice buffers small writes, so a full disk may show only when the buffer goes out:
+// the flush is checked before the file counts as written.
+bool writeAndFlush(QFileDevice &file, const DeviceWriter &write)
+{
+    return write(file) && file.flush() && file.error() == QFileDevice::NoError;
+}
+
+bool canOnlyWriteInPlace(const QString &path)
+{
+    const QFileInfo target(path);
+    return target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable();
+}
+
+QString writeInPlace(const QString &path, const DeviceWriter &write)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return sentence(file.errorString());
+    const QByteArray previous = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return sentence(file.errorString());
+    if (file.seek(0) && file.resize(0) && writeAndFlush(file, write))
+        return QString();
+    const QString reason = sentence(file.errorString());
+    const bool restored
+        = file.seek(0) && file.resize(0) && file.write(previous) == previous.size() && file.flush();
+    return restored ? reason + QLatin1Char(' ') + tr("The file keeps its earlier content.")
+                    : reason + QLatin1Char(' ') + tr("Its earlier content could not be put back.");
+}
+
+} // namespace
+
+QString saveFile(const QString &path, const DeviceWriter &write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (canOnlyWriteInPlace(path))
+            return writeInPlace(path, write);
+        return sentence(file.errorString());
+    }
+    if (!writeAndFlush(file, write)) {
+        const QString reason = file.error() == QFileDevice::NoError
+            ? tr("The content could not be written.")
+            : sentence(file.errorString());
+        file.cancelWriting(); // the temporary goes with the QSaveFile
+        return reason;
+    }
+    if (!file.commit())
+        return sentence(file.errorString());
+    return QString();
+}
+
+QString saveFile(const QString &path, const QByteArray &bytes)
+{
+    return saveFile(
+        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); });
+}
