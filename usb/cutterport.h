@@ -1,9 +1,11 @@
 #pragma once
 
-// The platform layer of the cutter link: which cutters are attached, and a blocking write of
-// bytes to one of them. Free of Qt because the Windows build of this layer is compiled and
-// tested on its own (mingw-w64 under wine), where no Qt exists. Ids and messages are UTF-8.
+// The platform layer of the cutter link: which cutters are attached, and a write of bytes to
+// one of them. Free of Qt because the Windows build of this layer is compiled and tested on
+// its own (mingw-w64 under wine), where no Qt exists. Ids and messages are UTF-8.
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,17 @@ constexpr unsigned short kProductId = 0x5750;
 // A job goes out in sequential pieces of at most this size: Linux refuses a single transfer
 // buffer above usbfs_memory_mb (16 MiB by default); the bytes on the wire are the same.
 constexpr std::size_t kMaxPieceBytes = 1024 * 1024;
+// How long a cutter may take no data at all before a write gives up on it. A cutter busy
+// cutting takes data in bursts as its buffer drains, so only a complete standstill counts.
+constexpr std::chrono::milliseconds kDefaultStallTimeout{ 30000 };
 
 enum class Status
 {
     Ok,
     NotAttached, // no cutter with that id is attached (or the id cannot name one)
     AccessDenied, // a cutter is attached but this user may not open it
+    Busy, // another program is writing to the cutter and the write was not to wait
+    Stalled, // the cutter took no data for the stall timeout
     Failed, // the cutter was opened but the transfer (or the set-up for it) failed
 };
 
@@ -28,6 +35,16 @@ struct Cutter
     std::string id;
     Status status = Status::Ok; // Ok when the cutter can be opened now
     std::string message; // why it cannot be opened; empty when it can
+};
+
+struct WriteOptions
+{
+    // A write that sees no byte accepted for this long ends with Status::Stalled.
+    std::chrono::milliseconds stallTimeout = kDefaultStallTimeout;
+    // While another program writes to the cutter: wait for it (true) or end with Busy at once.
+    bool waitWhileBusy = true;
+    // Called once, before the write starts waiting for another program's write to end.
+    std::function<void()> waiting;
 };
 
 struct WriteResult
@@ -44,9 +61,15 @@ std::vector<Cutter> findCutters();
 // Whether the cutter with this id is attached and can be opened now.
 bool isCutterPresent(const std::string &id);
 
-// Opens the cutter with this id, writes the bytes with blocking transfers and no time-out,
-// and closes it again. bytesWritten counts what the device accepted before any failure.
-WriteResult writeToCutter(const std::string &id, const char *data, std::size_t size);
+// Opens the cutter with this id and takes its lock against other programs (cutterlock.h),
+// writes the bytes, and closes it again. The write blocks for as long as the cutter keeps
+// taking data, however slowly; bytesWritten counts what the device accepted before any failure.
+WriteResult writeToCutter(const std::string &id, const char *data, std::size_t size,
+    const WriteOptions &options = WriteOptions());
+
+// The message of a Stalled write: "cutter stopped accepting data after N of M bytes (...)".
+std::string stallMessage(
+    std::size_t bytesWritten, std::size_t size, std::chrono::milliseconds stallTimeout);
 
 // The ids of the cutters that can be opened now, in enumeration order.
 inline std::vector<std::string> listCutterIds()

@@ -5,11 +5,18 @@
 // open, so a cutter this user may not open is known only by its port path. The write goes
 // to the first OUT endpoint (bulk or interrupt) of the active configuration, with a bound
 // kernel driver detached for the time of the transfer.
+//
+// Each libusb call has a time-out of a quarter of the stall timeout. A call that times out
+// goes again from the first byte the cutter did not take, and the write gives up only when
+// no byte at all has gone out for the whole stall timeout: a cutter that is cutting takes
+// its data slowly, in bursts as its buffer drains.
+#include "usb/cutterlock.h"
 #include "usb/cutterport.h"
 
 #include <libusb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -257,7 +264,16 @@ WriteResult failure(Status status, std::size_t written, std::string message)
     return WriteResult{ status, written, std::move(message) };
 }
 
-WriteResult transfer(libusb_device_handle *handle, const char *data, std::size_t size)
+// The time-out of one libusb call: short enough that a stall is seen at most a quarter of
+// the stall timeout late, and never 0, which libusb reads as "no time-out".
+unsigned int sliceMs(std::chrono::milliseconds stallTimeout)
+{
+    const long long quarter = stallTimeout.count() / 4;
+    return unsigned(std::clamp<long long>(quarter, 1, 60 * 1000));
+}
+
+WriteResult transfer(libusb_device_handle *handle, const char *data, std::size_t size,
+    std::chrono::milliseconds stallTimeout)
 {
     const std::optional<OutEndpoint> endpoint = findOutEndpoint(libusb_get_device(handle));
     if (!endpoint)
@@ -273,6 +289,10 @@ WriteResult transfer(libusb_device_handle *handle, const char *data, std::size_t
         error = libusb_set_interface_alt_setting(
             handle, endpoint->interfaceNumber, endpoint->altSetting);
 
+    using Clock = std::chrono::steady_clock;
+    const unsigned int timeoutMs = sliceMs(stallTimeout);
+    Clock::time_point lastProgress = Clock::now();
+    bool stalled = false;
     std::size_t sent = 0;
     while (error == 0 && sent < size) {
         const int piece = int(std::min(size - sent, kMaxPieceBytes));
@@ -280,13 +300,25 @@ WriteResult transfer(libusb_device_handle *handle, const char *data, std::size_t
         auto *bytes = reinterpret_cast<unsigned char *>(const_cast<char *>(data + sent));
         int transferred = 0;
         error = endpoint->bulk
-            ? libusb_bulk_transfer(handle, endpoint->address, bytes, piece, &transferred, 0)
-            : libusb_interrupt_transfer(handle, endpoint->address, bytes, piece, &transferred, 0);
+            ? libusb_bulk_transfer(handle, endpoint->address, bytes, piece, &transferred, timeoutMs)
+            : libusb_interrupt_transfer(
+                handle, endpoint->address, bytes, piece, &transferred, timeoutMs);
         sent += std::size_t(std::max(transferred, 0));
-        if (error == 0 && transferred <= 0)
+        if (transferred > 0)
+            lastProgress = Clock::now();
+        if (error == LIBUSB_ERROR_TIMEOUT) {
+            // A time-out ends only this call: the rest of the piece goes again, unless the
+            // cutter has now taken nothing for the whole stall timeout.
+            stalled = Clock::now() - lastProgress >= stallTimeout;
+            if (!stalled)
+                error = 0;
+        } else if (error == 0 && transferred <= 0) {
             error = LIBUSB_ERROR_IO; // a device that takes nothing would loop for ever
+        }
     }
     libusb_release_interface(handle, endpoint->interfaceNumber);
+    if (stalled)
+        return failure(Status::Stalled, sent, stallMessage(sent, size, stallTimeout));
     if (error != 0)
         return failure(Status::Failed, sent, errorText(error));
     return WriteResult{ Status::Ok, sent, {} };
@@ -324,7 +356,8 @@ bool isCutterPresent(const std::string &id)
     }).has_value();
 }
 
-WriteResult writeToCutter(const std::string &id, const char *data, std::size_t size)
+WriteResult writeToCutter(
+    const std::string &id, const char *data, std::size_t size, const WriteOptions &options)
 {
     if (id.empty())
         return notAttached(id);
@@ -342,7 +375,20 @@ WriteResult writeToCutter(const std::string &id, const char *data, std::size_t s
     });
     if (!target)
         return denied.empty() ? notAttached(id) : failure(Status::AccessDenied, 0, denied);
-    return transfer(target->handle.get(), data, size);
+
+    // Taken only for a cutter that is there, so that a mistyped id leaves no lock file.
+    CutterLock lock;
+    switch (lock.acquire(id, options.waitWhileBusy, options.waiting)) {
+    case CutterLock::Outcome::Acquired:
+        break;
+    case CutterLock::Outcome::Busy:
+        return failure(Status::Busy, 0, "cutter busy: another program is sending to " + id);
+    case CutterLock::Outcome::Failed:
+        return failure(Status::Failed, 0, "cannot lock the cutter: " + lock.error());
+    }
+    const WriteResult result = transfer(target->handle.get(), data, size, options.stallTimeout);
+    target->handle.reset(); // closed before the next program may open it
+    return result;
 }
 
 } // namespace cutterport

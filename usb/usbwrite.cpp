@@ -31,8 +31,10 @@ void UsbWrite::WriteUsb()
     // holds no zero byte, and nothing after one is sent.
     const QByteArray bytes = jobText.toUtf8();
     const std::size_t length = qstrnlen(bytes.constData(), uint(bytes.size()));
-    m_result
-        = cutterport::writeToCutter(deviceId.toUtf8().toStdString(), bytes.constData(), length);
+    cutterport::WriteOptions options;
+    options.stallTimeout = stallTimeout;
+    m_result = cutterport::writeToCutter(
+        deviceId.toUtf8().toStdString(), bytes.constData(), length, options);
     m_turn.reset();
     emit done();
 }

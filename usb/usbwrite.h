@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 // Writes one finished cutter job to one cutter, on the thread the worker is moved to.
@@ -15,7 +16,9 @@
 //
 // Transfers to the same cutter run one at a time, in the order the workers were handed to
 // their threads (the send command moves and starts each worker in turn); transfers to
-// different cutters may run at once.
+// different cutters may run at once. When its turn comes, a transfer also waits for any
+// other program writing to that cutter. A cutter that takes no data for stallTimeout ends
+// the transfer with Status::Stalled, and the worker emits done() as for any other end.
 class UsbWrite : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,7 @@ public:
 
     QString deviceId; // instance id of the target cutter
     QString jobText; // the complete job text
+    std::chrono::milliseconds stallTimeout = cutterport::kDefaultStallTimeout;
 
     // How the last WriteUsb() ended; read it after done().
     const cutterport::WriteResult &result() const { return m_result; }

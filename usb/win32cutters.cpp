@@ -4,11 +4,18 @@
 // The path is built in a buffer of 260 UTF-16 units, so an instance id longer than 194
 // characters cannot name a device and counts as not attached, as does an id holding a path
 // separator (it would step out of the device's own name) or a control character.
+//
+// Writes are overlapped so that a cutter which takes nothing can be given up on: each piece
+// is waited for in slices of a quarter of the stall timeout, and a slice that ends with the
+// piece still pending cancels it and goes on from the count the system reports, for as long
+// as some slice within the stall timeout saw bytes go out.
+#include "usb/cutterlock.h"
 #include "usb/cutterport.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace cutterport {
 namespace {
@@ -61,10 +68,10 @@ std::wstring devicePath(const std::wstring &id)
     return kPathPrefix + id + kPathSuffix;
 }
 
-HANDLE openDevice(const std::wstring &path)
+HANDLE openDevice(const std::wstring &path, DWORD flags = 0)
 {
     return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, flags, nullptr);
 }
 
 std::string systemMessage(DWORD code)
@@ -137,13 +144,65 @@ bool isCutterPresent(const std::string &id)
     return !wideId.empty() && probe(id, wideId).status == Status::Ok;
 }
 
-WriteResult writeToCutter(const std::string &id, const char *data, std::size_t size)
+namespace {
+
+struct Piece
+{
+    DWORD written = 0;
+    DWORD error = ERROR_SUCCESS; // ERROR_TIMEOUT: still pending when the slice ended
+};
+
+// One overlapped write of a piece, waited for at most `sliceMs`; a write still pending then
+// is cancelled, and what it got through before that counts.
+Piece writePiece(
+    HANDLE device, HANDLE event, const char *data, DWORD size, std::size_t offset, DWORD sliceMs)
+{
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event;
+    // Devices ignore the position; a plain file standing in for one needs it.
+    overlapped.Offset = DWORD(offset & 0xFFFFFFFFu);
+    overlapped.OffsetHigh = DWORD(std::uint64_t(offset) >> 32);
+    Piece piece;
+    if (!WriteFile(device, data, size, nullptr, &overlapped)) {
+        piece.error = GetLastError();
+        if (piece.error != ERROR_IO_PENDING)
+            return piece;
+        if (WaitForSingleObject(event, sliceMs) == WAIT_TIMEOUT)
+            CancelIoEx(device, &overlapped);
+    }
+    piece.error = GetOverlappedResult(device, &overlapped, &piece.written, TRUE) ? ERROR_SUCCESS
+                                                                                 : GetLastError();
+    if (piece.error == ERROR_OPERATION_ABORTED)
+        piece.error = ERROR_TIMEOUT;
+    return piece;
+}
+
+DWORD sliceMs(std::chrono::milliseconds stallTimeout)
+{
+    return DWORD(std::clamp<long long>(stallTimeout.count() / 4, 1, 60 * 1000));
+}
+
+} // namespace
+
+WriteResult writeToCutter(
+    const std::string &id, const char *data, std::size_t size, const WriteOptions &options)
 {
     const std::wstring path = devicePath(toWide(id));
     if (path.empty())
         return WriteResult{ Status::NotAttached, 0,
             "no cutter with id \"" + id + "\" is attached" };
-    const HANDLE device = openDevice(path);
+    // Taken before the device is opened: a driver that lets one program at a time open the
+    // device would otherwise turn the wait into "access denied".
+    CutterLock lock;
+    switch (lock.acquire(id, options.waitWhileBusy, options.waiting)) {
+    case CutterLock::Outcome::Acquired:
+        break;
+    case CutterLock::Outcome::Busy:
+        return WriteResult{ Status::Busy, 0, "cutter busy: another program is sending to " + id };
+    case CutterLock::Outcome::Failed:
+        return WriteResult{ Status::Failed, 0, "cannot lock the cutter: " + lock.error() };
+    }
+    const HANDLE device = openDevice(path, FILE_FLAG_OVERLAPPED);
     if (device == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
         const Status status = openStatus(code);
@@ -153,23 +212,37 @@ WriteResult writeToCutter(const std::string &id, const char *data, std::size_t s
                 : "cannot open the cutter \"" + id + "\": " + systemMessage(code) };
     }
     WriteResult result;
-    while (result.bytesWritten < size) {
-        const DWORD piece = DWORD(std::min(size - result.bytesWritten, kMaxPieceBytes));
-        DWORD written = 0;
-        if (!WriteFile(device, data + result.bytesWritten, piece, &written, nullptr)) {
+    const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!event) {
+        result.status = Status::Failed;
+        result.message = systemMessage(GetLastError());
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastProgress = Clock::now();
+    while (result.status == Status::Ok && result.bytesWritten < size) {
+        const DWORD length = DWORD(std::min(size - result.bytesWritten, kMaxPieceBytes));
+        const Piece piece = writePiece(device, event, data + result.bytesWritten, length,
+            result.bytesWritten, sliceMs(options.stallTimeout));
+        result.bytesWritten += piece.written;
+        if (piece.written > 0)
+            lastProgress = Clock::now();
+        if (piece.error == ERROR_TIMEOUT) {
+            if (Clock::now() - lastProgress >= options.stallTimeout) {
+                result.status = Status::Stalled;
+                result.message = stallMessage(result.bytesWritten, size, options.stallTimeout);
+            }
+        } else if (piece.error != ERROR_SUCCESS) {
             result.status = Status::Failed;
-            result.message = systemMessage(GetLastError());
-            break;
-        }
-        result.bytesWritten += written;
-        if (written == 0) { // a device that takes nothing would loop for ever
+            result.message = systemMessage(piece.error);
+        } else if (piece.written == 0) { // a device that takes nothing would loop for ever
             result.status = Status::Failed;
             result.message = "the cutter accepted no data";
-            break;
         }
     }
+    if (event)
+        CloseHandle(event);
     CloseHandle(device);
-    return result;
+    return result; // the lock goes after the device is closed
 }
 
 } // namespace cutterport

@@ -1,7 +1,9 @@
 // The emulation follows what Linux usbfs does for one device: URBs are submitted and later
 // reaped, control transfers carry an 8-byte setup packet in front of their data, a claim
 // fails with EBUSY while a kernel driver is bound, and after a disconnect URBs in flight end
-// with -ESHUTDOWN and everything else fails with ENODEV.
+// with -ESHUTDOWN and everything else fails with ENODEV. A paced cutter (slow or stopped)
+// takes OUT data as time passes, checked whenever an ioctl arrives: libusb polls the device
+// without pause while a transfer is in flight.
 #include <umockdev.h> // before Qt: GLib's headers use the word "signals"
 
 #include "tests/usb/emulatedcutter.h"
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <linux/usbdevice_fs.h>
 #include <sys/ioctl.h>
 
@@ -57,6 +60,8 @@ EmulatedCutter::~EmulatedCutter()
         g_object_unref(urb.data);
     for (const Urb &urb : m_held)
         g_object_unref(urb.data);
+    for (const PacedUrb &paced : m_paced)
+        g_object_unref(paced.urb.data);
     g_object_unref(m_handler);
 }
 
@@ -139,6 +144,67 @@ void EmulatedCutter::releaseTransfers()
     }
 }
 
+int EmulatedCutter::heldTransferCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return int(std::count_if(m_held.begin(), m_held.end(), [](const Urb &urb) {
+        return !(reinterpret_cast<const usbdevfs_urb *>(urb.data->data)->endpoint & 0x80);
+    }));
+}
+
+void EmulatedCutter::acceptSlowly(int bytes, int intervalMs)
+{
+    QMutexLocker locker(&m_mutex);
+    m_pacing = true;
+    m_stepBytes = bytes;
+    m_stepMs = intervalMs;
+    m_allowance = bytes;
+    m_clock.start();
+    m_nextStepMs = intervalMs;
+    advancePacing();
+}
+
+void EmulatedCutter::stopAcceptingAfter(qint64 bytes)
+{
+    QMutexLocker locker(&m_mutex);
+    m_pacing = true;
+    m_stepMs = 0;
+    m_allowance = bytes;
+    advancePacing();
+}
+
+void EmulatedCutter::acceptNormally()
+{
+    QMutexLocker locker(&m_mutex);
+    m_allowance = std::numeric_limits<qint64>::max();
+    advancePacing();
+    m_pacing = false;
+}
+
+void EmulatedCutter::advancePacing()
+{
+    if (!m_pacing)
+        return;
+    if (m_stepMs > 0 && m_clock.elapsed() >= m_nextStepMs) {
+        // A drained buffer holds one step of data, however long the cutter waited for more.
+        m_allowance = m_stepBytes;
+        m_nextStepMs = m_clock.elapsed() + m_stepMs;
+    }
+    while (!m_paced.isEmpty()) {
+        PacedUrb &head = m_paced.first();
+        const int take = int(qMin<qint64>(m_allowance, head.bytes.size() - head.taken));
+        m_received.append(head.bytes.constData() + head.taken, take);
+        head.taken += take;
+        m_allowance -= take;
+        if (head.taken < head.bytes.size())
+            return;
+        Urb done = head.urb;
+        done.actualLength = head.taken;
+        m_completed.append(done);
+        m_paced.removeFirst();
+    }
+}
+
 void EmulatedCutter::disconnect()
 {
     QMutexLocker locker(&m_mutex);
@@ -150,6 +216,12 @@ void EmulatedCutter::disconnect()
         m_completed.append(urb);
     }
     m_held.clear();
+    for (PacedUrb &paced : m_paced) {
+        paced.urb.status = -ESHUTDOWN;
+        paced.urb.actualLength = paced.taken;
+        m_completed.append(paced.urb);
+    }
+    m_paced.clear();
 }
 
 int EmulatedCutter::onIoctl(UMockdevIoctlBase *, UMockdevIoctlClient *client, void *self)
@@ -170,6 +242,12 @@ void EmulatedCutter::onClientVanished(UMockdevIoctlBase *, UMockdevIoctlClient *
                 ++i;
         }
     }
+    for (int i = 0; i < cutter->m_paced.size();) {
+        if (cutter->m_paced.at(i).urb.client == client)
+            g_object_unref(cutter->m_paced.takeAt(i).urb.data);
+        else
+            ++i;
+    }
 }
 
 bool EmulatedCutter::handleIoctl(UMockdevIoctlClient *client)
@@ -178,6 +256,7 @@ bool EmulatedCutter::handleIoctl(UMockdevIoctlClient *client)
     UMockdevIoctlData *arg = umockdev_ioctl_client_get_arg(client);
 
     QMutexLocker locker(&m_mutex);
+    advancePacing();
     if (m_disconnected && request != USBDEVFS_REAPURB && request != USBDEVFS_REAPURBNDELAY) {
         umockdev_ioctl_client_complete(client, -1, ENODEV);
         return true;
@@ -261,6 +340,11 @@ void EmulatedCutter::submit(UMockdevIoctlClient *client)
 
     if (urb->type == USBDEVFS_URB_TYPE_CONTROL) {
         m_completed.append(answerControl(client, urbData, buffer));
+    } else if (!(urb->endpoint & 0x80) && m_pacing) {
+        m_outUrbSizes.append(urb->buffer_length);
+        m_paced.append(PacedUrb{ Urb{ client, urbData, 0, 0 },
+            QByteArray(reinterpret_cast<const char *>(buffer->data), int(buffer->data_len)), 0 });
+        advancePacing();
     } else if (!(urb->endpoint & 0x80)) {
         m_received.append(reinterpret_cast<const char *>(buffer->data), buffer->data_len);
         m_outUrbSizes.append(urb->buffer_length);
@@ -348,6 +432,16 @@ void EmulatedCutter::discard(UMockdevIoctlClient *client)
             urb.status = -ENOENT;
             urb.actualLength = 0;
             m_completed.append(urb);
+            umockdev_ioctl_client_complete(client, 0, 0);
+            return;
+        }
+    }
+    for (int i = 0; i < m_paced.size(); ++i) {
+        if (m_paced[i].urb.client == client && m_paced[i].urb.data->client_addr == address) {
+            PacedUrb paced = m_paced.takeAt(i);
+            paced.urb.status = -ENOENT;
+            paced.urb.actualLength = paced.taken; // what the cutter took stays taken
+            m_completed.append(paced.urb);
             umockdev_ioctl_client_complete(client, 0, 0);
             return;
         }

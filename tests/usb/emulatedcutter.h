@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <QVector>
@@ -52,6 +53,17 @@ public:
     bool waitForHeldTransfer(int timeoutMs = 30000);
     // Completes the held URBs and stops holding.
     void releaseTransfers();
+    // How many OUT URBs are held in flight now.
+    int heldTransferCount() const;
+
+    // From now on the cutter takes at most `bytes` of OUT data every `intervalMs`, as a
+    // cutter with a full buffer takes more only as fast as it cuts. An OUT URB completes
+    // once all its bytes are taken; discarded before that, it reports the bytes taken so far.
+    void acceptSlowly(int bytes, int intervalMs);
+    // From now on the cutter takes `bytes` more of OUT data and then nothing at all.
+    void stopAcceptingAfter(qint64 bytes);
+    // Ends acceptSlowly() and stopAcceptingAfter(): OUT data is taken at once again.
+    void acceptNormally();
     // The device is gone: URBs in flight end with -ESHUTDOWN, every later ioctl with ENODEV.
     void disconnect();
 
@@ -71,6 +83,7 @@ private:
     void submit(UMockdevIoctlClient *client);
     void reap(UMockdevIoctlClient *client);
     void discard(UMockdevIoctlClient *client);
+    void advancePacing();
     Urb answerControl(
         UMockdevIoctlClient *client, UMockdevIoctlData *urbData, UMockdevIoctlData *buffer);
     QByteArray stringDescriptor(int index) const;
@@ -84,6 +97,19 @@ private:
     QVector<int> m_outUrbSizes;
     QVector<Urb> m_completed; // waiting to be reaped by the client that submitted them
     QVector<Urb> m_held;
+    struct PacedUrb
+    {
+        Urb urb;
+        QByteArray bytes; // the OUT data, taken from the front
+        int taken = 0;
+    };
+    QVector<PacedUrb> m_paced; // OUT URBs the paced cutter is still taking, oldest first
+    bool m_pacing = false;
+    qint64 m_allowance = 0; // bytes the paced cutter takes before its next step
+    int m_stepBytes = 0;
+    int m_stepMs = 0; // 0: no further steps
+    QElapsedTimer m_clock;
+    qint64 m_nextStepMs = 0;
     bool m_holding = false;
     bool m_disconnected = false;
     bool m_driverBound = false;

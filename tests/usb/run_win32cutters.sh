@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds tst_win32cutters.exe with mingw-w64 and runs it under wine in a fresh prefix, with
-# the cutter instances registered by `wine reg add` and plain files at their device paths.
+# the cutter instances registered by `wine reg add` and plain files at their device paths,
+# and two unregistered cutters that are named pipes (a stalled one and a slow one).
 # Usage: run_win32cutters.sh SOURCE_DIR WORK_DIR MINGW_CXX WINE
 set -eu
 src=$1 work=$2 cxx=$3 wine=$4
@@ -9,6 +10,7 @@ rm -rf "$work"
 mkdir -p "$work"
 exe=$work/tst_win32cutters.exe
 "$cxx" -std=c++17 -O1 -Wall -Wextra -Werror -I"$src" "$src/usb/win32cutters.cpp" \
+    "$src/usb/cutterport.cpp" "$src/usb/cutterlock_win32.cpp" \
     "$src/tests/usb/tst_win32cutters.cpp" -static -o "$exe" -ladvapi32
 
 export WINEPREFIX="$work/prefix"
@@ -16,7 +18,9 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 # The prefix is large (about 700 MB): it goes once the test is over.
-trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
+reader=
+trap '[ -z "$reader" ] || kill "$reader" 2>/dev/null; wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"' EXIT
 
 long_id=SN0004$(printf 'X%.0s' $(seq 188))
 key='HKLM\SYSTEM\CurrentControlSet\Enum\USB\VID_0483&PID_5750'
@@ -29,5 +33,26 @@ for id in SN0001 SN0003 "$long_id"; do
         tr 'A-Z' 'a-z')
     : > "$WINEPREFIX/dosdevices/$name"
 done
+
+# Cutters that take data slowly or not at all are named pipes: wine writes into one as into
+# a device, and a write stays pending while the pipe is full. SN0010 is never read (it takes
+# what fits in the pipe, then nothing); SN0011 is read 4 KiB every 100 ms into
+# C:\sn0011-received. Neither is registered, so no listing opens them before the test does.
+fifo() {
+    printf '%s/dosdevices/usb#vid_0483&pid_5750#%s#{a5dcbf10-6530-11d2-901f-00c04fb951ed}' \
+        "$WINEPREFIX" "$1"
+}
+mkfifo "$(fifo sn0010)" "$(fifo sn0011)"
+received=$WINEPREFIX/drive_c/sn0011-received
+: > "$received"
+(
+    exec < "$(fifo sn0011)" # waits until the test opens the device
+    while :; do
+        n=$(dd bs=4096 count=1 2>/dev/null | tee -a "$received" | wc -c)
+        [ "$n" -gt 0 ] || break
+        sleep 0.1
+    done
+) &
+reader=$!
 
 "$wine" "$exe"

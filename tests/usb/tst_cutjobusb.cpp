@@ -73,6 +73,16 @@ private slots:
             job += "PD" + QByteArray::number(i) + ",1;";
         QCOMPARE(jobFile.write(job), qint64(job.size()));
         QVERIFY(jobFile.flush());
+        // Two jobs of several transfer pieces each, told apart byte by byte.
+        for (int j = 0; j < 2; ++j) {
+            QByteArray &text = largeJobs[j];
+            text = "IN;";
+            for (int i = 0; text.size() < (5 << 19); ++i)
+                text += "PD" + QByteArray::number(i) + ',' + QByteArray::number(j) + ';';
+            QVERIFY(largeJobFiles[j].open());
+            QCOMPARE(largeJobFiles[j].write(text), qint64(text.size()));
+            QVERIFY(largeJobFiles[j].flush());
+        }
     }
     void init() { testbed = std::make_unique<UsbTestbed>(); }
     void cleanup() { testbed.reset(); }
@@ -145,6 +155,15 @@ private slots:
         QTest::newRow("empty --device")
             << true << QStringList{ QStringLiteral("--device="), jobArg } << 2
             << QByteArray("--device needs");
+        for (const char *timeout : { "0", "-1", "abc", "", "1e9" }) {
+            QTest::addRow("--timeout %s", timeout)
+                << true
+                << QStringList{ QStringLiteral("--timeout"), QString::fromLatin1(timeout), jobArg }
+                << 2 << QByteArray("--timeout needs a number of seconds");
+        }
+        QTest::newRow("--timeout without a value")
+            << true << QStringList{ jobArg, QStringLiteral("--timeout") } << 2
+            << QByteArray("--timeout");
     }
 
     void sendFailures()
@@ -202,10 +221,109 @@ private slots:
         QVERIFY2(err.contains("transfer to SN0001 failed") && err.contains("No such device"), err);
     }
 
+    void sendGivesUpOnACutterThatStopsTakingData()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        device->stopAcceptingAfter(300000);
+        const Run run = runCutjob({ QStringLiteral("send"), QStringLiteral("--timeout"),
+            QStringLiteral("1"), largeJobFiles[0].fileName() });
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.startsWith("cutjob send: cutter stopped accepting data after 300000 of "
+                     + QByteArray::number(largeJobs[0].size()) + " bytes"),
+            run.err);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(device->received() == largeJobs[0].left(300000));
+    }
+
+    void slowCutterCompletesWithinTheTimeout()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        // The job takes about twice the timeout, with no pause as long as the timeout.
+        device->acceptSlowly(40000, 200);
+        const Run run = runCutjob(
+            { QStringLiteral("send"), QStringLiteral("--timeout=0.5"), jobFile.fileName() });
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(device->received() == job);
+    }
+
+    void twoSendersToOneCutterTakeTurns()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        device->holdTransfers();
+        QProcess first;
+        first.start(
+            QStringLiteral(CUTJOB_PATH), { QStringLiteral("send"), largeJobFiles[0].fileName() });
+        QVERIFY(device->waitForHeldTransfer()); // the first sender has the cutter
+
+        QProcess second;
+        second.start(
+            QStringLiteral(CUTJOB_PATH), { QStringLiteral("send"), largeJobFiles[1].fileName() });
+        // The second sender queues behind the first and says so; were the cutter not kept
+        // for the first, a piece of the second would be in flight beside the first's.
+        QByteArray secondErr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (secondErr += second.readAllStandardError()).contains("waiting for SN0001")
+                || device->heldTransferCount() > 1,
+            60000);
+        device->releaseTransfers();
+
+        QVERIFY(first.waitForFinished(120000));
+        QVERIFY(second.waitForFinished(120000));
+        secondErr += second.readAllStandardError();
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(secondErr,
+            "cutjob send: waiting for SN0001: another program is sending to it\nsent "
+                + QByteArray::number(largeJobs[1].size()) + " bytes to SN0001\n");
+        QVERIFY(device->received() == largeJobs[0] + largeJobs[1]);
+    }
+
+    void noWaitFailsWhileAnotherProgramSends()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        device->holdTransfers();
+        QProcess first;
+        first.start(
+            QStringLiteral(CUTJOB_PATH), { QStringLiteral("send"), largeJobFiles[0].fileName() });
+        QVERIFY(device->waitForHeldTransfer());
+
+        const Run busy = runCutjob(
+            { QStringLiteral("send"), QStringLiteral("--no-wait"), largeJobFiles[1].fileName() });
+        QCOMPARE(busy.exitCode, 4);
+        QVERIFY2(busy.err.startsWith("cutjob send: cutter busy"), busy.err);
+        QCOMPARE(busy.err.count('\n'), 1);
+
+        device->releaseTransfers();
+        QVERIFY(first.waitForFinished(120000));
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY(device->received() == largeJobs[0]);
+
+        // Once the cutter is free, --no-wait sends as usual.
+        const Run free = runCutjob(
+            { QStringLiteral("send"), QStringLiteral("--no-wait"), jobFile.fileName() });
+        QCOMPARE(free.exitCode, 0);
+        QVERIFY(device->received() == largeJobs[0] + job);
+    }
+
+    void helpNamesTheOptions()
+    {
+        const Run run = runCutjob({ QStringLiteral("send"), QStringLiteral("--help") });
+        QCOMPARE(run.exitCode, 0);
+        for (const char *option :
+            { "--device <ID>", "--timeout <SECONDS>", "(default 30)", "--no-wait", "cutter busy" })
+            QVERIFY2(run.out.contains(option), option);
+    }
+
 private:
     std::unique_ptr<UsbTestbed> testbed;
     QTemporaryFile jobFile;
     QByteArray job;
+    QTemporaryFile largeJobFiles[2];
+    QByteArray largeJobs[2];
 };
 
 QTEST_GUILESS_MAIN(TestCutjobUsb)

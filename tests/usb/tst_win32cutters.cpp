@@ -1,13 +1,18 @@
 // The Windows cutter port, built with mingw-w64 and run under wine by run_win32cutters.sh,
 // which registers the instances SN0001, SN0002, SN0003 and a 194-character id, and puts a
 // plain file at the device path of all but SN0002 (a cutter attached once, now unplugged).
-// Qt-free like the code it tests: there is no Qt for mingw here.
+// SN0010 and SN0011 are named pipes: a cutter that stops taking data and one that takes it
+// slowly into C:\sn0011-received. Qt-free like the code it tests: there is no Qt for mingw.
+#include "usb/cutterlock.h"
 #include "usb/cutterport.h"
 
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -114,6 +119,90 @@ void writing()
     check(readBack("SN0002") == "<cannot open>", "no device file appears for an unplugged id");
 }
 
+std::string readPlainFile(const char *path)
+{
+    const HANDLE file = CreateFileA(
+        path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    std::string content;
+    char buffer[65536];
+    DWORD count = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &count, nullptr) && count > 0)
+        content.append(buffer, count);
+    CloseHandle(file);
+    return content;
+}
+
+cutterport::WriteOptions shortStallTimeout()
+{
+    cutterport::WriteOptions options;
+    options.stallTimeout = std::chrono::milliseconds(300);
+    return options;
+}
+
+void stalling()
+{
+    const std::string job = jobOfSize(300000, 3);
+    cutterport::WriteResult result
+        = cutterport::writeToCutter("SN0010", job.data(), job.size(), shortStallTimeout());
+    check(result.status == cutterport::Status::Stalled, "a cutter that stops taking data stalls");
+    check(result.bytesWritten > 0 && result.bytesWritten < job.size(),
+        "a stalled write counts what the cutter took before it stopped");
+    const std::string counts = "cutter stopped accepting data after "
+        + std::to_string(result.bytesWritten) + " of " + std::to_string(job.size()) + " bytes";
+    check(
+        result.message.find(counts) == 0, "the stall message names the counts: " + result.message);
+
+    // More than a pipe holds, so that the rest goes out only as slowly as it is read.
+    const std::string slowJob = jobOfSize(65536 + 40000, 4);
+    result
+        = cutterport::writeToCutter("SN0011", slowJob.data(), slowJob.size(), shortStallTimeout());
+    check(result.status == cutterport::Status::Ok && result.bytesWritten == slowJob.size(),
+        "a cutter that takes data slowly gets the whole job: " + result.message);
+    std::string received;
+    for (int i = 0; i < 300 && received.size() < slowJob.size(); ++i) {
+        Sleep(100);
+        received = readPlainFile("C:\\sn0011-received");
+    }
+    check(received == slowJob, "the slow cutter receives exactly the job");
+}
+
+void locking()
+{
+    const std::string before = readBack("SN0001");
+    std::promise<void> held;
+    std::promise<void> mayRelease;
+    std::thread otherProgram([&] {
+        cutterport::CutterLock lock; // a mutex is per thread, so this stands for a program
+        lock.acquire("SN0001", false);
+        held.set_value();
+        mayRelease.get_future().wait();
+    });
+    held.get_future().wait();
+
+    cutterport::WriteOptions noWait;
+    noWait.waitWhileBusy = false;
+    const std::string job = jobOfSize(1000, 5);
+    cutterport::WriteResult result
+        = cutterport::writeToCutter("SN0001", job.data(), job.size(), noWait);
+    check(result.status == cutterport::Status::Busy && result.bytesWritten == 0
+            && result.message.find("cutter busy") == 0,
+        "a write that is not to wait fails as busy");
+    check(readBack("SN0001") == before, "a busy cutter gets nothing");
+
+    bool toldWaiting = false;
+    cutterport::WriteOptions wait;
+    wait.waiting = [&] {
+        toldWaiting = true;
+        mayRelease.set_value();
+    };
+    result = cutterport::writeToCutter("SN0001", job.data(), job.size(), wait);
+    otherProgram.join();
+    check(toldWaiting && result.status == cutterport::Status::Ok,
+        "a write waits for the other program's and then goes out");
+}
+
 } // namespace
 
 int main()
@@ -121,6 +210,8 @@ int main()
     listing();
     presence();
     writing();
+    stalling();
+    locking();
     std::printf("Totals: %d failed\n", failures);
     return failures == 0 ? 0 : 1;
 }

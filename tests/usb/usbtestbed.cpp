@@ -3,6 +3,8 @@
 #include "tests/usb/usbtestbed.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -54,12 +56,29 @@ void addRecord(UMockdevTestbed *testbed, const QString &record)
     }
 }
 
+// The cutters' lock files live in the runtime folder. A folder of its own for each test
+// process keeps test programs that run at once, and use the same cutter ids on testbeds of
+// their own, from waiting for each other; the children a test starts inherit it.
+void usePrivateRuntimeFolder()
+{
+    static QTemporaryDir folder;
+    static bool set = false;
+    if (set)
+        return;
+    if (!folder.isValid())
+        qFatal("cannot create a runtime folder for the test: %s",
+            qUtf8Printable(folder.errorString()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    set = true;
+}
+
 } // namespace
 
 UsbTestbed::UsbTestbed()
     : m_testbed(umockdev_testbed_new())
     , m_rootHubPath(kRootHub)
 {
+    usePrivateRuntimeFolder(); // while no transfer thread can be reading the environment
     addRecord(m_testbed,
         deviceRecord(m_rootHubPath, nextDeviceNumber(), 0x1d6b, 0x0002,
             QByteArray::fromHex(kHubDescriptors)));

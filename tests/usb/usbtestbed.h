@@ -11,7 +11,8 @@ typedef struct _UMockdevTestbed UMockdevTestbed;
 
 // A umockdev testbed holding one USB bus with a root hub, the hubs that port paths need and
 // the emulated devices. Create it before any libusb context and destroy it after the last
-// one has exited: libusb's udev monitor is process-wide. Needs the umockdev preload.
+// one has exited: libusb's udev monitor is process-wide. Needs the umockdev preload. The
+// first testbed of a process points XDG_RUNTIME_DIR at a private folder for the cutter locks.
 class UsbTestbed
 {
 public:

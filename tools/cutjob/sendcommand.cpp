@@ -1,5 +1,6 @@
 // "cutjob send": the file goes to the cutter byte for byte, through the same platform layer
-// as the window's sends. Every outcome is one line on standard error.
+// as the window's sends. Every outcome is one line on standard error; a send that has to wait
+// for another program says so first, on a line of its own.
 #include "tools/cutjob/sendcommand.h"
 
 #include "usb/cutterport.h"
@@ -7,6 +8,9 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -40,6 +44,22 @@ std::optional<std::string> firstCutter(int *code, std::string *message)
     return std::nullopt;
 }
 
+QString defaultTimeoutSeconds()
+{
+    return QString::number(double(cutterport::kDefaultStallTimeout.count()) / 1000.0);
+}
+
+// Seconds as given on the command line (decimals allowed), or nothing when not a positive
+// number of at most a day, the longest a cutter could plausibly pause.
+std::optional<std::chrono::milliseconds> parseTimeout(const QString &text)
+{
+    bool ok = false;
+    const double seconds = text.toDouble(&ok);
+    if (!ok || !(seconds > 0) || seconds > 24 * 3600)
+        return std::nullopt;
+    return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
+}
+
 } // namespace
 
 int runSend(const QStringList &arguments)
@@ -53,6 +73,15 @@ int runSend(const QStringList &arguments)
         QStringLiteral("The instance id of the cutter (see 'cutjob devices'); "
                        "without it the first cutter listed."),
         QStringLiteral("ID") });
+    parser.addOption({ QStringLiteral("timeout"),
+        QStringLiteral("Give up when the cutter takes no data at all for this many seconds "
+                       "(default %1). A cutter that is cutting takes data slowly; "
+                       "that is not a stop.")
+            .arg(defaultTimeoutSeconds()),
+        QStringLiteral("SECONDS") });
+    parser.addOption({ QStringLiteral("no-wait"),
+        QStringLiteral("When another program is sending to the cutter, fail at once "
+                       "(\"cutter busy\") instead of waiting until it has finished.") });
     if (!parser.parse(arguments))
         return fail(parser.errorText().toStdString(), kUsageError);
     if (parser.isSet(QStringLiteral("help"))) {
@@ -66,6 +95,15 @@ int runSend(const QStringList &arguments)
     const QString deviceOption = parser.value(QStringLiteral("device"));
     if (deviceGiven && deviceOption.isEmpty())
         return fail("--device needs an instance id", kUsageError);
+    cutterport::WriteOptions options;
+    if (parser.isSet(QStringLiteral("timeout"))) {
+        const std::optional<std::chrono::milliseconds> timeout
+            = parseTimeout(parser.value(QStringLiteral("timeout")));
+        if (!timeout)
+            return fail("--timeout needs a number of seconds above 0", kUsageError);
+        options.stallTimeout = *timeout;
+    }
+    options.waitWhileBusy = !parser.isSet(QStringLiteral("no-wait"));
 
     QFile file(positional.first());
     if (!file.open(QIODevice::ReadOnly))
@@ -90,8 +128,13 @@ int runSend(const QStringList &arguments)
         id = *first;
     }
 
+    // Without this line a send queued behind another program would look hung.
+    options.waiting = [&id] {
+        std::fprintf(
+            stderr, "cutjob send: waiting for %s: another program is sending to it\n", id.c_str());
+    };
     const cutterport::WriteResult result
-        = cutterport::writeToCutter(id, job.constData(), std::size_t(job.size()));
+        = cutterport::writeToCutter(id, job.constData(), std::size_t(job.size()), options);
     switch (result.status) {
     case cutterport::Status::Ok:
         std::fprintf(stderr, "sent %zu bytes to %s\n", result.bytesWritten, id.c_str());
@@ -99,6 +142,8 @@ int runSend(const QStringList &arguments)
     case cutterport::Status::NotAttached:
         return fail(result.message, kNoCutter);
     case cutterport::Status::AccessDenied:
+    case cutterport::Status::Busy:
+    case cutterport::Status::Stalled:
         return fail(result.message, kTransferFailed);
     case cutterport::Status::Failed:
         break;

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the tests of the transfer worker share: job texts and one send run as the window
+// runs it, the worker moved to a thread of its own and both objects deleted once the
+// thread has finished.
+#include "usb/usbwrite.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+// A job-like ASCII text of exactly `size` bytes whose content depends on `seed`, so that two
+// jobs can be told apart byte by byte.
+inline QString jobText(int size, int seed)
+{
+    QByteArray text("IN;");
+    text.reserve(size + 32);
+    for (int i = 0; text.size() < size; ++i)
+        text += "PD" + QByteArray::number(i * 7 + seed) + ',' + QByteArray::number(seed) + ';';
+    text.truncate(size);
+    return QString::fromLatin1(text);
+}
+
+// One send, as the window does it.
+class SendRun
+{
+public:
+    SendRun(const QString &deviceId, const QString &job,
+        std::chrono::milliseconds stallTimeout = cutterport::kDefaultStallTimeout)
+    {
+        m_thread = new QThread;
+        auto *worker = new UsbWrite;
+        worker->deviceId = deviceId;
+        worker->jobText = job;
+        worker->stallTimeout = stallTimeout;
+        worker->moveToThread(m_thread);
+        QObject::connect(m_thread, &QThread::started, worker, &UsbWrite::WriteUsb);
+        QObject::connect(worker, &UsbWrite::done, m_thread, &QThread::quit);
+        QObject::connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
+        QObject::connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+
+        auto state = m_state;
+        QObject::connect(
+            worker, &UsbWrite::done, worker,
+            [state, worker] {
+                state->result = worker->result();
+                state->done = true;
+            },
+            Qt::DirectConnection);
+        QObject::connect(worker, &QObject::destroyed, [state] { state->workerDeleted = true; });
+        QObject::connect(m_thread, &QObject::destroyed, [state] { state->threadDeleted = true; });
+    }
+
+    SendRun(const SendRun &) = delete;
+    SendRun &operator=(const SendRun &) = delete;
+
+    void start() { m_thread->start(); }
+    bool finished() const { return m_state->workerDeleted && m_state->threadDeleted; }
+    bool done() const { return m_state->done; }
+    const cutterport::WriteResult &result() const { return m_state->result; }
+
+private:
+    struct State
+    {
+        std::atomic<bool> done{ false };
+        std::atomic<bool> workerDeleted{ false };
+        std::atomic<bool> threadDeleted{ false };
+        cutterport::WriteResult result;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    QThread *m_thread = nullptr;
+};
