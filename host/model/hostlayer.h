@@ -6,8 +6,10 @@
 
 class HostPage;
 
-// One layer of a page: a name, the editable and printable flags and its shapes in stacking
-// order (first created first).
+// One layer of a page: a name, the editable, printable and visible flags and its shapes in
+// stacking order (first created first). Visible is the user's choice in the file (an SVG
+// layer hidden with display:none); printable is the drawing program's state that the
+// commands set. A layer is printed only when it is both.
 class HostLayer : public std::enable_shared_from_this<HostLayer>
 {
 public:
@@ -19,6 +21,9 @@ public:
     void setEditable(bool editable);
     bool isPrintable() const { return m_printable; }
     void setPrintable(bool printable) { m_printable = printable; }
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible) { m_visible = visible; }
+    bool isPrinted() const { return m_printable && m_visible; }
 
     const ShapeList &shapes() const { return m_shapes; }
     int indexOf(const std::shared_ptr<HostShape> &shape) const;
@@ -38,6 +43,7 @@ private:
     QString m_name;
     bool m_editable = true;
     bool m_printable = true;
+    bool m_visible = true;
     ShapeList m_shapes;
     std::weak_ptr<HostPage> m_page;
 };

@@ -210,6 +210,7 @@ std::optional<SvgReader::Result> Parser::run(QString *error)
         }
         layer->setEditable(read.editable);
         layer->setPrintable(read.printable);
+        layer->setVisible(read.printable);
         m_source.layers.append(read.source);
     }
     result.document->selection().clear();
