@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,10 +14,23 @@ public:
 
     // A modal warning with an OK button.
     virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A modal information box with an OK button.
+    virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
     // A modal information box with OK and Cancel; true when the operator chose OK.
     virtual bool confirm(QWidget *parent, const QString &title, const QString &text) = 0;
-    // A save-file dialog; the chosen file name, or an empty string when cancelled.
+    // A modal question with one button per choice, the last the one that changes nothing
+    // (the default, and what Escape takes); the index of the choice taken, or -1 when none
+    // was.
+    virtual int choose(
+        QWidget *parent, const QString &title, const QString &text, const QStringList &choices)
+        = 0;
+    // A save-file dialog that starts at `suggested` (a folder, or a file in it); the chosen
+    // file name, or an empty string when cancelled.
     virtual QString saveFileName(
+        QWidget *parent, const QString &caption, const QString &suggested, const QString &filter)
+        = 0;
+    // An open-file dialog that starts in `folder`; the chosen file, or empty when cancelled.
+    virtual QString openFileName(
         QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
         = 0;
 };

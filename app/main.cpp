@@ -37,6 +37,11 @@ int runProgram(int argc, char *argv[])
     services.openDocument = [](const QString &path, QString *error) {
         return DrawingHost::instance().openDocument(path, error) != nullptr;
     };
+    services.currentDocument = [] {
+        DrawingHost &host = DrawingHost::instance();
+        const std::shared_ptr<HostDocument> document = host.activeDocument();
+        return document ? host.filePathOf(document) : QString();
+    };
 #endif
     PluginMW window(std::move(services));
 #ifndef Q_OS_WIN
@@ -49,7 +54,8 @@ int runProgram(int argc, char *argv[])
     });
     if (arguments.size() == 2) {
         QString error;
-        if (!DrawingHost::instance().openDocument(arguments.at(1), &error)) {
+        // Through the window, so that the document counts among the recent ones.
+        if (!window.openDocument(arguments.at(1), &error)) {
             std::fprintf(stderr, "cutcompanion: %s\n", qPrintable(error));
             dialogs.warning(nullptr, QObject::tr("警告"), error);
             return 1;

@@ -4,8 +4,10 @@
 #include "app/datapaths.h"
 #include "cutdata/units.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPoint>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -14,9 +16,14 @@
 
 class CdrControl;
 class CutterDiscovery;
+class CutterTransfer;
 class CutterWatcher;
 class Dialogs;
+class QAction;
+class QMenu;
 class QPushButton;
+class StatusLine;
+class TransferIndicator;
 
 namespace Ui {
 class PluginMW;
@@ -31,11 +38,17 @@ class PluginMW : public QMainWindow
 public:
     using DiscoveryFactory = std::function<std::unique_ptr<CutterDiscovery>()>;
     using ControllerFactory = std::function<std::unique_ptr<CdrControl>(const QString &progId)>;
-    // Starts the transfer of a job to a cutter and returns at once.
-    using Transfer = std::function<void(const QString &deviceId, const QString &jobText)>;
+    // Starts the transfer of a job to the transfer's cutter and returns at once; the
+    // transfer then hears how far it got and how it ended, and passes on a stop request.
+    using Transfer = std::function<void(CutterTransfer &transfer, const QString &jobText)>;
     // Opens a drawing as the drawing program's active document; false with the reason in
     // `error` when it cannot be opened.
     using DocumentOpener = std::function<bool(const QString &path, QString *error)>;
+    // The file of the drawing program's active document; empty for a drawing with no file
+    // yet, or when no document is open.
+    using DocumentPath = std::function<QString()>;
+    // Shows a folder in the desktop's file manager; false when that failed.
+    using FolderOpener = std::function<bool(const QString &folder)>;
 
     // What the window reaches outside itself. Tests replace each part; an empty member
     // keeps the real one.
@@ -47,8 +60,11 @@ public:
         std::shared_ptr<Dialogs> dialogs; // message boxes and file dialogs
         Transfer transfer; // the send command's hand-over to the USB worker
         // Where the program is its own drawing program, the way to open an SVG file in it;
-        // empty elsewhere: the window then takes no dropped files.
+        // empty elsewhere: the window then takes no dropped files and offers no Open.
         DocumentOpener openDocument;
+        // Which document the commands work on; empty: the window does not name one.
+        DocumentPath currentDocument;
+        FolderOpener openFolder; // "Open data folder" in the window's menu
     };
 
     explicit PluginMW(QWidget *parent = nullptr);
@@ -66,6 +82,13 @@ public:
     // Brings macName in line with the attached cutters: adds new ids at the end and drops
     // the ids whose cutter can no longer be opened.
     void refreshCutterList();
+
+    // Opens a drawing through the services, as a drop or the menu's Open does, and notes it
+    // among the recent documents; false with the reason in `error`. Shows nothing itself.
+    bool openDocument(const QString &path, QString *error);
+
+    // The transfers this window started that have not ended yet, oldest first.
+    QList<CutterTransfer *> activeTransfers() const;
 
 private slots:
     void on_generateMark_clicked();
@@ -85,10 +108,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // Closing while a job is still going out asks first, and then stops it before closing.
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Right click: Open..., the recent documents, Open data folder, About.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     // A single .svg file dropped on the window opens as the active document, where the
     // services can open documents.
+    // A drop is always a copy: the dropped file stays where it is.
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
 
@@ -108,6 +137,36 @@ private:
 
     // The mode, sort and compensation distances as the form holds them now.
     JobSettings jobSettings() const;
+    // Says why the pipeline gives no job to save or send; false when it gives one.
+    bool refusedJob(const CutJobPipeline &pipeline, bool ran);
+
+    void report(const QString &text, bool failed, const QString &detail = QString());
+
+    // Documents: the title and tooltip that name the active one, where file dialogs start.
+    QString documentPath() const;
+    void updateDocument();
+    // The document's folder and name with this extension, else the folder of the last file
+    // written.
+    QString suggestedFile(const QString &extension) const;
+    QString openFolder() const;
+    void openDocumentReporting(const QString &path);
+    void chooseDocument();
+    void showDataFolder();
+    void showAbout();
+    void fillWindowMenu();
+
+    // Sending: what a click on the busy send button offers (false: the command stops here),
+    // the hand-over of a job, and what the window shows while jobs go out.
+    bool answerBusySend(const QString &cutter);
+    void startTransfer(const QString &cutter, const QString &jobText);
+    void transferEnded(CutterTransfer *transfer);
+    // Stops every job for the cutter (for every cutter when empty): the running one reports
+    // how far it got and how many queued jobs went with it; the queued ones end quietly.
+    void stopTransfers(const QString &cutter);
+    QList<CutterTransfer *> transfersTo(const QString &cutter) const;
+    // One line per cutter with jobs going out.
+    QStringList transferLines() const;
+    void updateSendButton();
 
     void createDataFolders();
 
@@ -126,4 +185,17 @@ private:
 
     Services services;
     CutterWatcher *cutterWatcher = nullptr;
+    StatusLine *statusLine = nullptr;
+    TransferIndicator *transferIndicator = nullptr;
+    QMenu *windowMenu = nullptr;
+    QAction *openAction = nullptr;
+    QAction *dataFolderAction = nullptr;
+    QAction *aboutAction = nullptr;
+    QString sendCutter; // the cutter the running send command was started for
+    QList<CutterTransfer *> transfers; // started and not yet ended, oldest first
+    QHash<const CutterTransfer *, int> droppedWith; // queued jobs stopped with a running one
+    QSet<const CutterTransfer *> quietEnds; // stopped along with another: nothing to say
+    QString lastOutputFolder; // where the last job or PDF went
+    QString sendToolTip; // the button's own tooltip, shown again once no job goes out
+    bool closeWhenStopped = false;
 };

@@ -2,10 +2,17 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 
 void WidgetDialogs::warning(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
+void WidgetDialogs::information(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
 bool WidgetDialogs::confirm(QWidget *parent, const QString &title, const QString &text)
@@ -14,8 +21,43 @@ bool WidgetDialogs::confirm(QWidget *parent, const QString &title, const QString
         == QMessageBox::Ok;
 }
 
+int WidgetDialogs::choose(
+    QWidget *parent, const QString &title, const QString &text, const QStringList &choices)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < choices.size(); ++i) {
+        const bool last = i + 1 == choices.size();
+        buttons << box.addButton(
+            choices.at(i), last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (buttons.isEmpty())
+        return -1;
+    // The last choice is the one that changes nothing: Enter, Escape and closing take it.
+    box.setDefaultButton(buttons.last());
+    box.setEscapeButton(buttons.last());
+    box.exec();
+    return buttons.indexOf(static_cast<QPushButton *>(box.clickedButton()));
+}
+
 QString WidgetDialogs::saveFileName(
+    QWidget *parent, const QString &caption, const QString &suggested, const QString &filter)
+{
+    QFileDialog dialog(parent, caption, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The first filter's extension goes on a name typed without one, and the question
+    // whether to replace a file is then asked for the name actually written.
+    const QRegularExpressionMatch extension
+        = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    if (extension.hasMatch())
+        dialog.setDefaultSuffix(extension.captured(1));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+QString WidgetDialogs::openFileName(
     QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }

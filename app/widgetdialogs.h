@@ -7,7 +7,12 @@ class WidgetDialogs : public Dialogs
 {
 public:
     void warning(QWidget *parent, const QString &title, const QString &text) override;
+    void information(QWidget *parent, const QString &title, const QString &text) override;
     bool confirm(QWidget *parent, const QString &title, const QString &text) override;
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+    int choose(QWidget *parent, const QString &title, const QString &text,
+        const QStringList &choices) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+        const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
         const QString &filter) override;
 };

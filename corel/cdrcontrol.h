@@ -57,8 +57,9 @@ public:
     // program's print dialog, printing when the operator confirms.
     void preparePrint();
     // The same layer preparation, then the fixed PDF settings and publishing to `path`;
-    // an empty path (the file dialog was cancelled) publishes nothing.
-    void publishPdf(const QString &path);
+    // an empty path (the file dialog was cancelled) publishes nothing. True when the PDF
+    // was written.
+    bool publishPdf(const QString &path);
 
 private:
     enum class MarkVariant

@@ -4,6 +4,8 @@
 #include "corel/cdrcontrol.h"
 #include "corel/operationframe.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QList>
 #include <QPair>
 
@@ -115,20 +117,28 @@ void CdrControl::preparePrint()
         settings->dynamicCall(Member::PrintOut);
 }
 
-void CdrControl::publishPdf(const QString &path)
+bool CdrControl::publishPdf(const QString &path)
 {
     if (!m_application)
-        return;
+        return false;
     OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Ignore);
     if (!prepareLayersForPrint(frame, { m_guideLayerName, m_creaseLayerName, m_cutLayerName }))
-        return;
+        return false;
     // An empty path means the operator cancelled the file dialog: nothing is published.
     if (path.isEmpty())
-        return;
+        return false;
     const AutomationHandle settings = frame.document()->querySubObject(Member::PDFSettings);
     if (!settings)
-        return;
+        return false;
     for (const PdfSetting &setting : pdfSettings())
         settings->setProperty(setting.first, setting.second);
-    frame.document()->dynamicCall(Member::PublishToPDF, { path });
+    const QFileInfo before(path);
+    const QDateTime earlier = before.exists() ? before.lastModified() : QDateTime();
+    const QVariant published = frame.document()->dynamicCall(Member::PublishToPDF, { path });
+    // The embedded host answers true or false; the drawing program's member returns
+    // nothing, and there the file itself says whether it was written.
+    if (published.type() == QVariant::Bool)
+        return published.toBool();
+    const QFileInfo after(path);
+    return after.isFile() && (earlier.isNull() || after.lastModified() != earlier);
 }

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -81,7 +82,46 @@ int wheelDelta(const QWheelEvent *event)
 
 QPaintWidget::QPaintWidget(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+    setToolTip(tr("Drag to move the job; turn the mouse wheel to zoom about the pointer."));
+}
+
+void QPaintWidget::fitToPaths()
+{
+    // The origin is in the box: the operator sees where the job sits relative to it.
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    bool any = false;
+    for (const CutPath &path : qAsConst(paths)) {
+        for (const QLineF &segment : path.segments) {
+            for (const QPointF &point : { segment.p1(), segment.p2() }) {
+                if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+                    continue;
+                left = std::min(left, point.x());
+                right = std::max(right, point.x());
+                top = std::min(top, point.y());
+                bottom = std::max(bottom, point.y());
+                any = true;
+            }
+        }
+    }
+    if (!any) {
+        zoom = 0.05;
+        pan = panBase = QPoint(100, 100);
+        return;
+    }
+    const double spanX = std::max(right - left, 1.0);
+    const double spanY = std::max(bottom - top, 1.0);
+    const double roomX = std::max(width() - 2 * fitMargin, 1);
+    const double roomY = std::max(height() - 2 * fitMargin, 1);
+    zoom = std::min(roomX / spanX, roomY / spanY);
+    // Centred: the free room split evenly on both sides, in path units.
+    const double offsetX = (width() / zoom - spanX) / 2.0 - left;
+    const double offsetY = (height() / zoom - spanY) / 2.0 - top;
+    pan = panBase = QPoint(roundHalfUp(offsetX), roundHalfUp(offsetY));
+}
 
 void QPaintWidget::paintEvent(QPaintEvent *)
 {

@@ -11,6 +11,7 @@ class QWheelEvent;
 
 // Job preview: draws cut paths coloured by pen over coordinate axes. A left drag pans,
 // the wheel zooms about the cursor. A path point p is drawn at (p + pan) * zoom.
+// fitToPaths() chooses zoom and pan so that a whole job is in view.
 class QPaintWidget : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,12 @@ public:
     // still steps.
     static constexpr double zoomStep = 0.005;
     static constexpr double zoomOutFloor = 0.01;
+    // Free pixels kept between the job and the widget's edges by fitToPaths().
+    static constexpr int fitMargin = 12;
+
+    // Zoom and pan such that every path and the origin (the placement point) lie inside
+    // the widget, centred; without paths the initial view. Repaints nothing.
+    void fitToPaths();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,7 @@
 // The platform layer of the cutter link: which cutters are attached, and a write of bytes to
 // one of them. Free of Qt because the Windows build of this layer is compiled and tested on
 // its own (mingw-w64 under wine), where no Qt exists. Ids and messages are UTF-8.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -13,9 +14,11 @@ namespace cutterport {
 
 constexpr unsigned short kVendorId = 0x0483;
 constexpr unsigned short kProductId = 0x5750;
-// A job goes out in sequential pieces of at most this size: Linux refuses a single transfer
-// buffer above usbfs_memory_mb (16 MiB by default); the bytes on the wire are the same.
-constexpr std::size_t kMaxPieceBytes = 1024 * 1024;
+// A job goes out in sequential pieces of at most this size, so that progress and a stop are
+// seen every few seconds even while a cutting cutter takes its data slowly. It also stays far
+// below the single transfer buffer Linux refuses (usbfs_memory_mb, 16 MiB by default); the
+// bytes on the wire are the same whatever the size.
+constexpr std::size_t kMaxPieceBytes = 16 * 1024;
 // How long a cutter may take no data at all before a write gives up on it. A cutter busy
 // cutting takes data in bursts as its buffer drains, so only a complete standstill counts.
 constexpr std::chrono::milliseconds kDefaultStallTimeout{ 30000 };
@@ -27,6 +30,8 @@ enum class Status
     AccessDenied, // a cutter is attached but this user may not open it
     Busy, // another program is writing to the cutter and the write was not to wait
     Stalled, // the cutter took no data for the stall timeout
+    Unplugged, // the cutter went away while the bytes were going out
+    Cancelled, // the write was asked to stop (WriteOptions::cancel)
     Failed, // the cutter was opened but the transfer (or the set-up for it) failed
 };
 
@@ -45,6 +50,13 @@ struct WriteOptions
     bool waitWhileBusy = true;
     // Called once, before the write starts waiting for another program's write to end.
     std::function<void()> waiting;
+    // When set, another thread (or a signal handler) may store true to stop the write: a
+    // wait for the cutter ends, the piece on the wire is cancelled and no further byte goes
+    // out; the write ends with Status::Cancelled and counts what the cutter took.
+    const std::atomic<bool> *cancel = nullptr;
+    // Called on the writing thread with the bytes the cutter has taken: once with 0 when the
+    // cutter is ready and the first byte is about to go, then after every piece.
+    std::function<void(std::size_t sent, std::size_t size)> progress;
 };
 
 struct WriteResult

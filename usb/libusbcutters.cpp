@@ -6,10 +6,11 @@
 // to the first OUT endpoint (bulk or interrupt) of the active configuration, with a bound
 // kernel driver detached for the time of the transfer.
 //
-// Each libusb call has a time-out of a quarter of the stall timeout. A call that times out
-// goes again from the first byte the cutter did not take, and the write gives up only when
-// no byte at all has gone out for the whole stall timeout: a cutter that is cutting takes
-// its data slowly, in bursts as its buffer drains.
+// Each piece is one asynchronous libusb transfer with a time-out of a quarter of the stall
+// timeout. A piece that times out goes again from the first byte the cutter did not take,
+// and the write gives up only when no byte at all has gone out for the whole stall timeout:
+// a cutter that is cutting takes its data slowly, in bursts as its buffer drains. A stop
+// request cancels the piece on the wire, so nothing more reaches the cutter.
 #include "usb/cutterlock.h"
 #include "usb/cutterport.h"
 
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -272,8 +274,81 @@ unsigned int sliceMs(std::chrono::milliseconds stallTimeout)
     return unsigned(std::clamp<long long>(quarter, 1, 60 * 1000));
 }
 
-WriteResult transfer(libusb_device_handle *handle, const char *data, std::size_t size,
-    std::chrono::milliseconds stallTimeout)
+bool cancelRequested(const WriteOptions &options)
+{
+    return options.cancel && options.cancel->load();
+}
+
+void LIBUSB_CALL pieceCompleted(libusb_transfer *transfer)
+{
+    *static_cast<int *>(transfer->user_data) = 1;
+}
+
+int transferError(libusb_transfer_status status)
+{
+    switch (status) {
+    case LIBUSB_TRANSFER_COMPLETED:
+        return 0;
+    case LIBUSB_TRANSFER_TIMED_OUT:
+        return LIBUSB_ERROR_TIMEOUT;
+    case LIBUSB_TRANSFER_CANCELLED:
+        return LIBUSB_ERROR_INTERRUPTED;
+    case LIBUSB_TRANSFER_STALL:
+        return LIBUSB_ERROR_PIPE;
+    case LIBUSB_TRANSFER_NO_DEVICE:
+        return LIBUSB_ERROR_NO_DEVICE;
+    case LIBUSB_TRANSFER_OVERFLOW:
+        return LIBUSB_ERROR_OVERFLOW;
+    case LIBUSB_TRANSFER_ERROR:
+        break;
+    }
+    return LIBUSB_ERROR_IO;
+}
+
+// One piece as one asynchronous transfer, so that a stop request can cancel it on the wire
+// instead of waiting for the cutter to take it: events are handled in short steps and the
+// cancel flag is looked at between them. `transferred` gets what the cutter took, also when
+// the piece timed out or was cancelled.
+int writePiece(libusb_context *context, libusb_device_handle *handle, const OutEndpoint &endpoint,
+    unsigned char *bytes, int length, unsigned int timeoutMs, const WriteOptions &options,
+    int *transferred)
+{
+    *transferred = 0;
+    libusb_transfer *transfer = libusb_alloc_transfer(0);
+    if (!transfer)
+        return LIBUSB_ERROR_NO_MEM;
+    int completed = 0;
+    if (endpoint.bulk)
+        libusb_fill_bulk_transfer(transfer, handle, endpoint.address, bytes, length, pieceCompleted,
+            &completed, timeoutMs);
+    else
+        libusb_fill_interrupt_transfer(transfer, handle, endpoint.address, bytes, length,
+            pieceCompleted, &completed, timeoutMs);
+    int error = libusb_submit_transfer(transfer);
+    if (error != 0) {
+        libusb_free_transfer(transfer);
+        return error;
+    }
+    bool cancelling = false;
+    while (!completed) {
+        timeval step{ 0, 50 * 1000 };
+        error = libusb_handle_events_timeout_completed(context, &step, &completed);
+        // As libusb's own synchronous calls do: an event loop that fails cancels the
+        // transfer and goes on until its completion is seen.
+        const bool broken = error != 0 && error != LIBUSB_ERROR_INTERRUPTED;
+        if (!cancelling && (broken || cancelRequested(options))) {
+            libusb_cancel_transfer(transfer);
+            cancelling = true;
+        }
+    }
+    *transferred = std::max(transfer->actual_length, 0);
+    error = transferError(transfer->status);
+    libusb_free_transfer(transfer);
+    return error;
+}
+
+WriteResult transfer(libusb_context *context, libusb_device_handle *handle, const char *data,
+    std::size_t size, const WriteOptions &options)
 {
     const std::optional<OutEndpoint> endpoint = findOutEndpoint(libusb_get_device(handle));
     if (!endpoint)
@@ -290,26 +365,36 @@ WriteResult transfer(libusb_device_handle *handle, const char *data, std::size_t
             handle, endpoint->interfaceNumber, endpoint->altSetting);
 
     using Clock = std::chrono::steady_clock;
-    const unsigned int timeoutMs = sliceMs(stallTimeout);
+    const unsigned int timeoutMs = sliceMs(options.stallTimeout);
     Clock::time_point lastProgress = Clock::now();
     bool stalled = false;
+    bool cancelled = false;
     std::size_t sent = 0;
+    if (error == 0 && options.progress)
+        options.progress(0, size);
     while (error == 0 && sent < size) {
+        if (cancelRequested(options)) {
+            cancelled = true;
+            break;
+        }
         const int piece = int(std::min(size - sent, kMaxPieceBytes));
         // libusb never writes into the buffer of an OUT transfer.
         auto *bytes = reinterpret_cast<unsigned char *>(const_cast<char *>(data + sent));
         int transferred = 0;
-        error = endpoint->bulk
-            ? libusb_bulk_transfer(handle, endpoint->address, bytes, piece, &transferred, timeoutMs)
-            : libusb_interrupt_transfer(
-                handle, endpoint->address, bytes, piece, &transferred, timeoutMs);
-        sent += std::size_t(std::max(transferred, 0));
-        if (transferred > 0)
+        error = writePiece(
+            context, handle, *endpoint, bytes, piece, timeoutMs, options, &transferred);
+        sent += std::size_t(transferred);
+        if (transferred > 0) {
             lastProgress = Clock::now();
-        if (error == LIBUSB_ERROR_TIMEOUT) {
+            if (options.progress)
+                options.progress(sent, size);
+        }
+        if (error == LIBUSB_ERROR_INTERRUPTED && cancelRequested(options)) {
+            cancelled = true;
+        } else if (error == LIBUSB_ERROR_TIMEOUT) {
             // A time-out ends only this call: the rest of the piece goes again, unless the
             // cutter has now taken nothing for the whole stall timeout.
-            stalled = Clock::now() - lastProgress >= stallTimeout;
+            stalled = Clock::now() - lastProgress >= options.stallTimeout;
             if (!stalled)
                 error = 0;
         } else if (error == 0 && transferred <= 0) {
@@ -317,11 +402,40 @@ WriteResult transfer(libusb_device_handle *handle, const char *data, std::size_t
         }
     }
     libusb_release_interface(handle, endpoint->interfaceNumber);
+    if (cancelled)
+        return failure(Status::Cancelled, sent,
+            "stopped after " + std::to_string(sent) + " of " + std::to_string(size) + " bytes");
     if (stalled)
-        return failure(Status::Stalled, sent, stallMessage(sent, size, stallTimeout));
+        return failure(Status::Stalled, sent, stallMessage(sent, size, options.stallTimeout));
+    if (error == LIBUSB_ERROR_NO_DEVICE)
+        return failure(Status::Unplugged, sent, errorText(error));
     if (error != 0)
         return failure(Status::Failed, sent, errorText(error));
     return WriteResult{ Status::Ok, sent, {} };
+}
+
+// Takes the cutter's lock against other programs. With a cancel flag the wait for another
+// program polls, so that a stop request ends it; without one it blocks in the lock itself.
+CutterLock::Outcome lockCutter(
+    CutterLock &lock, const std::string &id, const WriteOptions &options, bool *cancelled)
+{
+    *cancelled = false;
+    if (!options.cancel)
+        return lock.acquire(id, options.waitWhileBusy, options.waiting);
+    CutterLock::Outcome outcome = lock.acquire(id, false);
+    if (outcome != CutterLock::Outcome::Busy || !options.waitWhileBusy)
+        return outcome;
+    if (options.waiting)
+        options.waiting();
+    while (outcome == CutterLock::Outcome::Busy) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (cancelRequested(options)) {
+            *cancelled = true;
+            return outcome;
+        }
+        outcome = lock.acquire(id, false);
+    }
+    return outcome;
 }
 
 WriteResult notAttached(const std::string &id)
@@ -359,6 +473,8 @@ bool isCutterPresent(const std::string &id)
 WriteResult writeToCutter(
     const std::string &id, const char *data, std::size_t size, const WriteOptions &options)
 {
+    if (cancelRequested(options))
+        return failure(Status::Cancelled, 0, "stopped before the first byte");
     if (id.empty())
         return notAttached(id);
     const Context context;
@@ -378,7 +494,11 @@ WriteResult writeToCutter(
 
     // Taken only for a cutter that is there, so that a mistyped id leaves no lock file.
     CutterLock lock;
-    switch (lock.acquire(id, options.waitWhileBusy, options.waiting)) {
+    bool cancelled = false;
+    const CutterLock::Outcome locked = lockCutter(lock, id, options, &cancelled);
+    if (cancelled)
+        return failure(Status::Cancelled, 0, "stopped while waiting for the cutter");
+    switch (locked) {
     case CutterLock::Outcome::Acquired:
         break;
     case CutterLock::Outcome::Busy:
@@ -386,7 +506,7 @@ WriteResult writeToCutter(
     case CutterLock::Outcome::Failed:
         return failure(Status::Failed, 0, "cannot lock the cutter: " + lock.error());
     }
-    const WriteResult result = transfer(target->handle.get(), data, size, options.stallTimeout);
+    const WriteResult result = transfer(context.get(), target->handle.get(), data, size, options);
     target->handle.reset(); // closed before the next program may open it
     return result;
 }

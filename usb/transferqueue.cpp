@@ -45,12 +45,20 @@ TransferQueue::Turn::~Turn()
     q.changed.wakeAll();
 }
 
-void TransferQueue::Turn::wait() const
+bool TransferQueue::Turn::wait(const std::atomic<bool> *cancel) const
 {
     Queues &q = queues();
     QMutexLocker locker(&q.mutex);
-    while (q.waiting.value(m_cutterId).value(0) != m_ticket)
-        q.changed.wait(&q.mutex);
+    while (q.waiting.value(m_cutterId).value(0) != m_ticket) {
+        if (cancel && cancel->load())
+            return false;
+        // A stop request sets the flag without touching the queue: look at it now and then.
+        if (cancel)
+            q.changed.wait(&q.mutex, 50);
+        else
+            q.changed.wait(&q.mutex);
+    }
+    return true;
 }
 
 std::unique_ptr<TransferQueue::Turn> TransferQueue::takeTurn(const QString &cutterId)

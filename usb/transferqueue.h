@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 // Keeps transfers to one cutter from mixing their bytes: each transfer takes a turn for its
@@ -18,8 +19,9 @@ public:
         Turn &operator=(const Turn &) = delete;
 
         const QString &cutterId() const { return m_cutterId; }
-        // Blocks until every earlier turn for the same cutter has been given up.
-        void wait() const;
+        // Blocks until every earlier turn for the same cutter has been given up, or until
+        // `cancel` (when given) turns true; false in that case.
+        bool wait(const std::atomic<bool> *cancel = nullptr) const;
 
     private:
         friend class TransferQueue;

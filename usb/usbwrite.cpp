@@ -7,7 +7,10 @@
 
 UsbWrite::UsbWrite(QObject *parent)
     : QObject(parent)
-{ }
+{
+    // The result crosses threads in a queued signal.
+    qRegisterMetaType<cutterport::WriteResult>();
+}
 
 UsbWrite::~UsbWrite() = default;
 
@@ -24,17 +27,26 @@ void UsbWrite::WriteUsb()
 {
     if (!deviceId.isEmpty() && (!m_turn || m_turn->cutterId() != deviceId))
         m_turn = TransferQueue::takeTurn(deviceId);
-    if (m_turn)
-        m_turn->wait();
 
     // The one conversion of the job; the bytes go to the device from this buffer. A job text
     // holds no zero byte, and nothing after one is sent.
     const QByteArray bytes = jobText.toUtf8();
     const std::size_t length = qstrnlen(bytes.constData(), uint(bytes.size()));
-    cutterport::WriteOptions options;
-    options.stallTimeout = stallTimeout;
-    m_result = cutterport::writeToCutter(
-        deviceId.toUtf8().toStdString(), bytes.constData(), length, options);
+    if (m_turn && !m_turn->wait(cancelRequest.get())) {
+        m_result = cutterport::WriteResult{ cutterport::Status::Cancelled, 0,
+            "stopped before its turn came" };
+    } else {
+        cutterport::WriteOptions options;
+        options.stallTimeout = stallTimeout;
+        options.cancel = cancelRequest.get();
+        options.waiting = [this] { emit waiting(); };
+        options.progress = [this](std::size_t sent, std::size_t total) {
+            emit progress(qint64(sent), qint64(total));
+        };
+        m_result = cutterport::writeToCutter(
+            deviceId.toUtf8().toStdString(), bytes.constData(), length, options);
+    }
     m_turn.reset();
+    emit finished(m_result);
     emit done();
 }

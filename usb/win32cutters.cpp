@@ -8,7 +8,8 @@
 // Writes are overlapped so that a cutter which takes nothing can be given up on: each piece
 // is waited for in slices of a quarter of the stall timeout, and a slice that ends with the
 // piece still pending cancels it and goes on from the count the system reports, for as long
-// as some slice within the stall timeout saw bytes go out.
+// as some slice within the stall timeout saw bytes go out. A stop request is looked at while
+// a piece is pending and cancels it at once.
 #include "usb/cutterlock.h"
 #include "usb/cutterport.h"
 
@@ -152,10 +153,15 @@ struct Piece
     DWORD error = ERROR_SUCCESS; // ERROR_TIMEOUT: still pending when the slice ended
 };
 
-// One overlapped write of a piece, waited for at most `sliceMs`; a write still pending then
-// is cancelled, and what it got through before that counts.
-Piece writePiece(
-    HANDLE device, HANDLE event, const char *data, DWORD size, std::size_t offset, DWORD sliceMs)
+bool cancelRequested(const WriteOptions &options)
+{
+    return options.cancel && options.cancel->load();
+}
+
+// One overlapped write of a piece, waited for at most `sliceMs`; a write still pending then,
+// or when a stop is requested, is cancelled, and what it got through before that counts.
+Piece writePiece(HANDLE device, HANDLE event, const char *data, DWORD size, std::size_t offset,
+    DWORD sliceMs, const WriteOptions &options)
 {
     OVERLAPPED overlapped{};
     overlapped.hEvent = event;
@@ -167,7 +173,15 @@ Piece writePiece(
         piece.error = GetLastError();
         if (piece.error != ERROR_IO_PENDING)
             return piece;
-        if (WaitForSingleObject(event, sliceMs) == WAIT_TIMEOUT)
+        // Waited for in short steps so that a stop request is seen while the cutter waits.
+        DWORD waited = 0;
+        DWORD outcome = WAIT_TIMEOUT;
+        while (outcome == WAIT_TIMEOUT && waited < sliceMs && !cancelRequested(options)) {
+            const DWORD step = std::min<DWORD>(50, sliceMs - waited);
+            outcome = WaitForSingleObject(event, step);
+            waited += step;
+        }
+        if (outcome == WAIT_TIMEOUT)
             CancelIoEx(device, &overlapped);
     }
     piece.error = GetOverlappedResult(device, &overlapped, &piece.written, TRUE) ? ERROR_SUCCESS
@@ -175,6 +189,30 @@ Piece writePiece(
     if (piece.error == ERROR_OPERATION_ABORTED)
         piece.error = ERROR_TIMEOUT;
     return piece;
+}
+
+// Takes the cutter's lock against other programs; with a cancel flag the wait polls, so
+// that a stop request ends it.
+CutterLock::Outcome lockCutter(
+    CutterLock &lock, const std::string &id, const WriteOptions &options, bool *cancelled)
+{
+    *cancelled = false;
+    if (!options.cancel)
+        return lock.acquire(id, options.waitWhileBusy, options.waiting);
+    CutterLock::Outcome outcome = lock.acquire(id, false);
+    if (outcome != CutterLock::Outcome::Busy || !options.waitWhileBusy)
+        return outcome;
+    if (options.waiting)
+        options.waiting();
+    while (outcome == CutterLock::Outcome::Busy) {
+        Sleep(50);
+        if (cancelRequested(options)) {
+            *cancelled = true;
+            return outcome;
+        }
+        outcome = lock.acquire(id, false);
+    }
+    return outcome;
 }
 
 DWORD sliceMs(std::chrono::milliseconds stallTimeout)
@@ -187,6 +225,8 @@ DWORD sliceMs(std::chrono::milliseconds stallTimeout)
 WriteResult writeToCutter(
     const std::string &id, const char *data, std::size_t size, const WriteOptions &options)
 {
+    if (cancelRequested(options))
+        return WriteResult{ Status::Cancelled, 0, "stopped before the first byte" };
     const std::wstring path = devicePath(toWide(id));
     if (path.empty())
         return WriteResult{ Status::NotAttached, 0,
@@ -194,7 +234,11 @@ WriteResult writeToCutter(
     // Taken before the device is opened: a driver that lets one program at a time open the
     // device would otherwise turn the wait into "access denied".
     CutterLock lock;
-    switch (lock.acquire(id, options.waitWhileBusy, options.waiting)) {
+    bool cancelled = false;
+    const CutterLock::Outcome locked = lockCutter(lock, id, options, &cancelled);
+    if (cancelled)
+        return WriteResult{ Status::Cancelled, 0, "stopped while waiting for the cutter" };
+    switch (locked) {
     case CutterLock::Outcome::Acquired:
         break;
     case CutterLock::Outcome::Busy:
@@ -219,15 +263,27 @@ WriteResult writeToCutter(
     }
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastProgress = Clock::now();
+    if (result.status == Status::Ok && options.progress)
+        options.progress(0, size);
     while (result.status == Status::Ok && result.bytesWritten < size) {
+        if (cancelRequested(options)) {
+            result.status = Status::Cancelled;
+            result.message = "stopped after " + std::to_string(result.bytesWritten) + " of "
+                + std::to_string(size) + " bytes";
+            break;
+        }
         const DWORD length = DWORD(std::min(size - result.bytesWritten, kMaxPieceBytes));
         const Piece piece = writePiece(device, event, data + result.bytesWritten, length,
-            result.bytesWritten, sliceMs(options.stallTimeout));
+            result.bytesWritten, sliceMs(options.stallTimeout), options);
         result.bytesWritten += piece.written;
-        if (piece.written > 0)
+        if (piece.written > 0) {
             lastProgress = Clock::now();
+            if (options.progress)
+                options.progress(result.bytesWritten, size);
+        }
         if (piece.error == ERROR_TIMEOUT) {
-            if (Clock::now() - lastProgress >= options.stallTimeout) {
+            // A piece cancelled for a stop request ends the write at the top of the loop.
+            if (!cancelRequested(options) && Clock::now() - lastProgress >= options.stallTimeout) {
                 result.status = Status::Stalled;
                 result.message = stallMessage(result.bytesWritten, size, options.stallTimeout);
             }

@@ -1,11 +1,16 @@
-// Renders the main window in its three states (compact, settings, preview) to PNG files
-// in the folder given as the only argument. The window works on a throw-away data
-// folder, so the operator's settings are neither read nor written.
+// Renders the main window in its three states (compact, settings, preview), and the compact
+// window while a job goes to a cutter (status), to PNG files in the folder given as the only
+// argument. The window works on a throw-away data folder, so the operator's settings are
+// neither read nor written.
+#include "app/commandreport.h"
 #include "app/pluginmw.h"
+#include "app/statusline.h"
+#include "app/transferindicator.h"
 #include "cutdata/cutpath.h"
 #include "preview/qpaintwidget.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFont>
 #include <QPushButton>
@@ -94,7 +99,20 @@ int main(int argc, char *argv[])
     ok &= grabTo(window, folder, "settings.png");
 
     window.showJobPreview();
-    window.findChild<QPaintWidget *>(QStringLiteral("paintWidget"))->paths = sampleJob();
+    auto *preview = window.findChild<QPaintWidget *>(QStringLiteral("paintWidget"));
+    preview->paths = sampleJob();
+    preview->fitToPaths();
     ok &= grabTo(window, folder, "preview.png");
+
+    // What the window shows while a job goes out, as the send command and the worker's
+    // progress leave it; there is no cutter here to send to.
+    window.findChild<QPushButton *>(QStringLiteral("configCenter"))->click();
+    window.findChild<QPushButton *>(QStringLiteral("configCenter"))->click();
+    window.findChild<QComboBox *>(QStringLiteral("macName"))->addItem(QStringLiteral("SN0001"));
+    window.findChild<StatusLine *>(QStringLiteral("statusLine"))
+        ->report(CommandReport::sending(12700, QStringLiteral("SN0001")), StatusLine::Kind::Done);
+    window.findChild<TransferIndicator *>(QStringLiteral("transferIndicator"))
+        ->showProgress(5300, 12700);
+    ok &= grabTo(window, folder, "status.png");
     return ok ? 0 : 1;
 }

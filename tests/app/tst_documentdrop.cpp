@@ -1,13 +1,19 @@
-// SVG files dropped on the main window open in the embedded drawing host; other drops are
-// refused, and a file that cannot be read gives a warning and leaves the documents alone.
+// SVG files dropped on the main window, or chosen from its menu, open in the embedded
+// drawing host; other drops are refused, a drop is never a move, and a file that cannot be
+// read gives a warning and leaves the documents alone. The window names the open document
+// and keeps the recent ones in the settings file.
 #include "tests/app/windowfixture.h"
 
 #include "host/drawinghost.h"
 #include "host/model/hostdocument.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -40,6 +46,19 @@ void drop(QWidget &window, const QMimeData &data)
     QApplication::sendEvent(&window, &event);
 }
 
+// The entries of the window's menu that name recent documents, as the menu shows them.
+QStringList recentEntries(PluginMW &window)
+{
+    auto *menu = child<QMenu>(window, "windowMenu");
+    emit menu->aboutToShow();
+    QStringList paths;
+    for (const QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("recentDocumentAction"))
+            paths << action->data().toString();
+    }
+    return paths;
+}
+
 } // namespace
 
 class TestDocumentDrop : public QObject
@@ -52,7 +71,12 @@ private slots:
     void droppedSvgOpensAsTheActiveDocument();
     void otherDropsAreRefused_data();
     void otherDropsAreRefused();
+    void dropIsACopy_data();
+    void dropIsACopy();
     void unreadableDropGivesAWarning();
+    void openFromTheMenu();
+    void recentDocuments();
+    void windowNamesTheDocument();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -96,6 +120,49 @@ void TestDocumentDrop::droppedSvgOpensAsTheActiveDocument()
     QCOMPARE(DrawingHost::instance().filePathOf(document), QFileInfo(path).absoluteFilePath());
     QVERIFY(document->activePage()->findLayer(QStringLiteral("Artwork")));
     QVERIFY(m_fixture->dialogs->warnings.isEmpty());
+    QCOMPARE(statusText(*window), QStringLiteral("Opened Sheet.SVG"));
+}
+
+void TestDocumentDrop::dropIsACopy_data()
+{
+    QTest::addColumn<int>("possible");
+    QTest::addColumn<int>("proposed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("copy proposed")
+        << int(Qt::CopyAction | Qt::MoveAction) << int(Qt::CopyAction) << true;
+    QTest::newRow("move proposed, copy possible")
+        << int(Qt::CopyAction | Qt::MoveAction) << int(Qt::MoveAction) << true;
+    QTest::newRow("only a move possible") << int(Qt::MoveAction) << int(Qt::MoveAction) << false;
+}
+
+void TestDocumentDrop::dropIsACopy()
+{
+    QFETCH(int, possible);
+    QFETCH(int, proposed);
+    QFETCH(bool, accepted);
+    const auto window = m_fixture->makeWindow();
+    const auto data = filesData({ writeFile(QStringLiteral("sheet.svg"), sheet) });
+    const auto actions = Qt::DropActions(possible);
+
+    QDragEnterEvent enter(QPoint(5, 5), actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::DropAction(proposed));
+    QApplication::sendEvent(window.get(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDragMoveEvent move(QPoint(6, 6), actions, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+    move.setDropAction(Qt::DropAction(proposed));
+    QApplication::sendEvent(window.get(), &move);
+    QCOMPARE(move.isAccepted(), accepted);
+    QDropEvent dropped(QPointF(6, 6), actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    dropped.setDropAction(Qt::DropAction(proposed));
+    QApplication::sendEvent(window.get(), &dropped);
+    QCOMPARE(dropped.isAccepted(), accepted);
+    if (accepted) {
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QCOMPARE(dropped.dropAction(), Qt::CopyAction);
+    }
+    QCOMPARE(DrawingHost::instance().documents().size(), accepted ? 1 : 0);
+    QVERIFY(QFile::exists(m_fixture->documents.filePath(QStringLiteral("sheet.svg"))));
 }
 
 void TestDocumentDrop::otherDropsAreRefused_data()
@@ -140,6 +207,77 @@ void TestDocumentDrop::unreadableDropGivesAWarning()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), truncated);
+    QCOMPARE(statusText(*window), QStringLiteral("Not opened: broken.svg could not be read"));
+    QVERIFY(statusFailed(*window));
+    QVERIFY(recentEntries(*window).isEmpty());
+}
+
+void TestDocumentDrop::openFromTheMenu()
+{
+    const auto window = m_fixture->makeWindow();
+    const QString path = writeFile(QStringLiteral("stickers.svg"), sheet);
+
+    m_fixture->dialogs->openAnswer = QString();
+    window->findChild<QAction *>(QStringLiteral("openAction"))->trigger();
+    QVERIFY(DrawingHost::instance().documents().isEmpty());
+
+    m_fixture->dialogs->openAnswer = path;
+    window->findChild<QAction *>(QStringLiteral("openAction"))->trigger();
+    // Without a document or a recent one, the dialog starts in the documents folder.
+    const QString asked
+        = QStringLiteral("open Open drawing [%1] SVG drawing (*.svg);;All files (*)")
+              .arg(m_fixture->documents.path());
+    QCOMPARE(m_fixture->dialogs->log, QStringList({ asked, asked }));
+    QCOMPARE(DrawingHost::instance().filePathOf(DrawingHost::instance().activeDocument()),
+        QFileInfo(path).absoluteFilePath());
+    QCOMPARE(statusText(*window), QStringLiteral("Opened stickers.svg"));
+}
+
+void TestDocumentDrop::recentDocuments()
+{
+    const QString first = writeFile(QStringLiteral("first.svg"), sheet);
+    const QString second = writeFile(QStringLiteral("second.svg"), sheet);
+    {
+        const auto window = m_fixture->makeWindow();
+        QString error;
+        QVERIFY(window->openDocument(first, &error));
+        QVERIFY(window->openDocument(second, &error));
+        QVERIFY(window->openDocument(first, &error));
+        QCOMPARE(recentEntries(*window), QStringList({ first, second }));
+        window->close();
+    }
+    // The settings keep their section as it was; the list has one of its own.
+    QSettings settings(m_fixture->configPath(), QSettings::IniFormat);
+    QCOMPARE(settings.childGroups(), QStringList({ "TK_Plugin", "cutcompanion" }));
+    settings.beginGroup(QStringLiteral("TK_Plugin"));
+    QCOMPARE(settings.childKeys().size(), 19);
+    settings.endGroup();
+
+    // A later run offers them again, newest first, without the files that went away.
+    QVERIFY(QFile::remove(second));
+    DrawingHost::instance().reset();
+    const auto window = m_fixture->makeWindow();
+    QCOMPARE(recentEntries(*window), QStringList{ first });
+    auto *menu = child<QMenu>(*window, "windowMenu");
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("recentDocumentAction"))
+            action->trigger();
+    }
+    QCOMPARE(DrawingHost::instance().filePathOf(DrawingHost::instance().activeDocument()), first);
+}
+
+void TestDocumentDrop::windowNamesTheDocument()
+{
+    const auto window = m_fixture->makeWindow();
+    QVERIFY(window->windowTitle().isEmpty());
+    QVERIFY(child<QComboBox>(*window, "macName")->toolTip().isEmpty());
+
+    QString error;
+    QVERIFY(window->openDocument(writeFile(QStringLiteral("stickers.svg"), sheet), &error));
+    QCOMPARE(window->windowTitle(), QStringLiteral("stickers.svg — cutcompanion"));
+    QVERIFY2(
+        child<QComboBox>(*window, "macName")->toolTip().contains(QStringLiteral("stickers.svg")),
+        qPrintable(child<QComboBox>(*window, "macName")->toolTip()));
 }
 
 QTEST_MAIN(TestDocumentDrop)

@@ -1,6 +1,9 @@
 // The five commands end to end on the embedded drawing host: the window's buttons, the
 // real controller, the scratch file and the cut-data pipeline. Dialogs and the hand-over
-// to the USB worker are answered and recorded by the test.
+// to the USB worker are answered and recorded by the test, which also plays the worker's
+// part: progress, ends, and what a stop request does. Every command says on the status
+// line what it did or why it did nothing.
+#include "app/transferindicator.h"
 #include "corel/cdrcontrol.h"
 #include "preview/qpaintwidget.h"
 #include "tests/app/hostsheet.h"
@@ -8,6 +11,7 @@
 #include "tests/support/smalldisk.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
@@ -16,13 +20,11 @@
 
 namespace {
 
-struct Transfer
-{
-    QString deviceId;
-    QString jobText;
-};
-
 const QString kBlankJob = twoSquaresBlankJob();
+const QString kConfirmation
+    = QStringLiteral("confirm All Ready? Ensure the effect what you see is what you want.\n"
+                     "Click 'OK' to start, or\nClick 'Cancel' to adjust the parameters.");
+const QString kBusyQuestion = QStringLiteral("choose Sending [Stop sending|Queue new job|Cancel]");
 
 QByteArray contents(const QString &fileName)
 {
@@ -47,10 +49,20 @@ private slots:
     void failedSaveIsReported();
     void saveRefusals_data();
     void saveRefusals();
+    void dialogsStartAtTheDocument();
     void sendConfirmed_data();
     void sendConfirmed();
     void sendCancelled();
-    void sendWithoutMarks();
+    void sendRefusals_data();
+    void sendRefusals();
+    void previewForgetsTheEarlierJob();
+    void progressOnTheSendButton();
+    void transferEndings_data();
+    void transferEndings();
+    void sendWhileSending_data();
+    void sendWhileSending();
+    void stopReportsWhatWentOut();
+    void closingWhileSending();
     void drawingCommands();
     void printToPdf();
     void notConnected_data();
@@ -58,10 +70,16 @@ private slots:
 
 private:
     void click(const char *button);
+    // A sheet on an A4 page, by name: "squares" (two squares, blank cut), "unmarked squares"
+    // (the same, registered cut), "empty page" (blank cut), "marks" (marks and an empty cut
+    // layer), "marks and cut", "five marks", "none" (no document at all).
+    void makeSheet(const QString &sheet);
+    // A confirmed blank cut of two squares handed to the fake worker for SN0001.
+    void startBlankSend();
 
     std::unique_ptr<WindowFixture> m_fixture;
     std::shared_ptr<RecordingDialogs> m_dialogs;
-    QList<Transfer> m_transfers;
+    RecordingTransfers m_transfers;
     std::unique_ptr<PluginMW> m_window;
 };
 
@@ -70,12 +88,10 @@ void TestJobCommands::init()
     DrawingHost::instance().reset();
     m_fixture = std::make_unique<WindowFixture>();
     m_dialogs = std::make_shared<RecordingDialogs>();
-    m_transfers.clear();
+    m_transfers = RecordingTransfers();
     PluginMW::Services services = m_fixture->services();
     services.dialogs = m_dialogs;
-    services.transfer = [this](const QString &deviceId, const QString &jobText) {
-        m_transfers.append({ deviceId, jobText });
-    };
+    services.transfer = m_transfers.service();
     m_window = std::make_unique<PluginMW>(services);
 }
 
@@ -94,6 +110,41 @@ void TestJobCommands::click(const char *button)
     QVERIFY(pushButton->isEnabled());
 }
 
+void TestJobCommands::makeSheet(const QString &sheet)
+{
+    if (sheet == QLatin1String("none"))
+        return;
+    const auto doc = hostDocument(210 / 25.4, 297 / 25.4);
+    if (sheet == QLatin1String("squares") || sheet == QLatin1String("unmarked squares")) {
+        QVERIFY(addTwoSquares(doc->activeLayer()));
+        child<QCheckBox>(*m_window, "blankCut")->setChecked(sheet == QLatin1String("squares"));
+        return;
+    }
+    if (sheet == QLatin1String("empty page")) {
+        child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+        return;
+    }
+    click("generateMark");
+    click("generateBoundary");
+    if (sheet == QLatin1String("marks"))
+        return;
+    QVERIFY(addContour(
+        hostLayer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 }, { 30, 60 } }));
+    if (sheet == QLatin1String("five marks"))
+        QVERIFY(addContour(
+            hostLayer(QStringLiteral("标记层")), { { 100, 100 }, { 101, 100 }, { 101, 101 } }));
+}
+
+void TestJobCommands::startBlankSend()
+{
+    makeSheet(QStringLiteral("squares"));
+    child<QComboBox>(*m_window, "macName")->addItem(QStringLiteral("SN0001"));
+    m_dialogs->confirmAnswer = true;
+    click("sendToCutter");
+    QCOMPARE(m_transfers.started.size(), 1);
+    m_dialogs->log.clear();
+}
+
 void TestJobCommands::blankCutSave()
 {
     const auto doc = hostDocument(8, 10);
@@ -103,9 +154,15 @@ void TestJobCommands::blankCutSave()
     m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
 
     click("saveAsFile");
+    // A document with no file yet: the dialog starts in the documents folder.
     QCOMPARE(m_dialogs->log,
-        QStringList{ QStringLiteral("save SavePlt [] HPGL File(*.plt);;All File(*.*)") });
+        QStringList{ QStringLiteral("save SavePlt [%1] HPGL File(*.plt);;All File(*.*)")
+                         .arg(m_fixture->documents.path()) });
     QCOMPARE(QString::fromLatin1(contents(m_dialogs->saveAnswer)), kBlankJob);
+    // The two 20 mm squares are 160 mm of cut.
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Saved job.plt — 2 paths, 16 cm of cut, %1 bytes").arg(kBlankJob.size()));
+    QVERIFY(!statusFailed(*m_window));
 
     // Saving again over the file replaces it whole.
     click("saveAsFile");
@@ -132,6 +189,9 @@ void TestJobCommands::failedSaveIsReported()
     QCOMPARE(m_dialogs->warnings.size(), 1);
     QVERIFY2(m_dialogs->warnings.first().text.contains(QStringLiteral("No space left")),
         qPrintable(m_dialogs->warnings.first().text));
+    QVERIFY2(statusText(*m_window).startsWith(QStringLiteral("Not saved: ")),
+        qPrintable(statusText(*m_window)));
+    QVERIFY(statusFailed(*m_window));
 }
 
 void TestJobCommands::knifeOffsetFromTheForm_data()
@@ -189,31 +249,38 @@ void TestJobCommands::registeredCutSave()
 
 void TestJobCommands::saveRefusals_data()
 {
-    QTest::addColumn<int>("extraMarks");
-    QTest::addColumn<bool>("drawMarks");
+    QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QString>("status");
 
-    QTest::newRow("five marks: no dialog") << 1 << true << QStringLiteral("job.plt") << 0;
-    QTest::newRow("no marks: nothing") << 0 << false << QStringLiteral("job.plt") << 0;
-    QTest::newRow("dialog cancelled") << 0 << true << QString() << 1;
+    const QString job = QStringLiteral("job.plt");
+    QTest::newRow("five marks: no dialog")
+        << "five marks" << job << 0 << "5 marks on the page: at most four";
+    QTest::newRow("no marks: no dialog")
+        << "unmarked squares" << job << 0 << "No registration marks: add marks or choose blank cut";
+    QTest::newRow("empty cut layer: no dialog")
+        << "marks" << job << 0 << "Nothing to cut: the cut layer is empty";
+    QTest::newRow("empty page: no dialog")
+        << "empty page" << job << 0 << "Nothing to cut: the page is empty";
+    QTest::newRow("no document: no dialog")
+        << "none" << job << 0 << "No registration marks: add marks or choose blank cut";
+    QTest::newRow("dialog cancelled")
+        << "marks and cut" << QString() << 1 << "Not saved: no file chosen";
     // The file dialog, then the warning that the job could not be written.
-    QTest::newRow("folder missing") << 0 << true << QStringLiteral("no/such/job.plt") << 2;
+    QTest::newRow("folder missing")
+        << "marks and cut"
+        << "no/such/job.plt" << 2 << "Not saved: %1 could not be written";
 }
 
 void TestJobCommands::saveRefusals()
 {
-    QFETCH(int, extraMarks);
-    QFETCH(bool, drawMarks);
+    QFETCH(QString, sheet);
     QFETCH(QString, answer);
     QFETCH(int, dialogs);
+    QFETCH(QString, status);
 
-    hostDocument(210 / 25.4, 297 / 25.4);
-    if (drawMarks)
-        click("generateMark");
-    for (int i = 0; i < extraMarks; ++i)
-        QVERIFY(addContour(
-            hostLayer(QStringLiteral("标记层")), { { 100, 100 }, { 101, 100 }, { 101, 101 } }));
+    makeSheet(sheet);
     if (!answer.isEmpty())
         answer = m_fixture->documents.filePath(answer);
     m_dialogs->saveAnswer = answer;
@@ -222,6 +289,45 @@ void TestJobCommands::saveRefusals()
     click("saveAsFile");
     QCOMPARE(m_dialogs->log.size(), dialogs);
     QCOMPARE(QDir(m_fixture->documents.path()).entryList(QDir::Files), before);
+    if (status.contains(QLatin1String("%1")))
+        status = status.arg(QDir::toNativeSeparators(answer));
+    QCOMPARE(statusText(*m_window), status);
+    QCOMPARE(statusFailed(*m_window), dialogs != 1);
+}
+
+void TestJobCommands::dialogsStartAtTheDocument()
+{
+    const QString svg = m_fixture->documents.filePath(QStringLiteral("stickers.svg"));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns='http://www.w3.org/2000/svg' width='100mm' height='50mm'>"
+               "<rect x='10' y='10' width='30' height='20'/></svg>");
+    file.close();
+    QString error;
+    QVERIFY2(m_window->openDocument(svg, &error), qPrintable(error));
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+    const QString folder = m_fixture->documents.path();
+
+    // A name typed without an extension is saved with one.
+    m_dialogs->saveAnswer = folder + QStringLiteral("/out");
+    click("saveAsFile");
+    QCOMPARE(m_dialogs->log.value(0),
+        QStringLiteral("save SavePlt [%1/stickers.plt] HPGL File(*.plt);;All File(*.*)")
+            .arg(folder));
+    QVERIFY(contents(folder + QStringLiteral("/out.plt")).startsWith("SD;MD"));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/out")));
+    QVERIFY2(statusText(*m_window).startsWith(QStringLiteral("Saved out.plt — 1 path, ")),
+        qPrintable(statusText(*m_window)));
+
+    m_dialogs->log.clear();
+    child<QCheckBox>(*m_window, "publishToPDF")->setChecked(true);
+    m_dialogs->saveAnswer = folder + QStringLiteral("/sheet");
+    click("printOut");
+    QCOMPARE(m_dialogs->log.value(0),
+        QStringLiteral("save SavePDF [%1/stickers.pdf] PDF File(*.pdf);;All File(*.*)")
+            .arg(folder));
+    QVERIFY(contents(folder + QStringLiteral("/sheet.pdf")).startsWith("%PDF"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("Saved sheet.pdf"));
 }
 
 void TestJobCommands::sendConfirmed_data()
@@ -247,18 +353,27 @@ void TestJobCommands::sendConfirmed()
     m_window->show();
 
     click("sendToCutter");
-    QCOMPARE(m_dialogs->log,
-        QStringList{
-            QStringLiteral("confirm All Ready? Ensure the effect what you see is what you want.\n"
-                           "Click 'OK' to start, or\nClick 'Cancel' to adjust the parameters.") });
-    QCOMPARE(m_transfers.size(), 1);
-    QCOMPARE(m_transfers[0].deviceId, QStringLiteral("SN0001"));
-    QCOMPARE(m_transfers[0].jobText, expected);
+    QCOMPARE(m_dialogs->log, QStringList{ kConfirmation });
+    QCOMPARE(m_transfers.started.size(), 1);
+    QCOMPARE(m_transfers.started[0]->deviceId, QStringLiteral("SN0001"));
+    QCOMPARE(m_transfers.started[0]->jobText, expected);
+    QCOMPARE(
+        statusText(*m_window), QStringLiteral("Sending %1 bytes to SN0001").arg(expected.size()));
 
     const auto *preview = child<QPaintWidget>(*m_window, "paintWidget");
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->paths.size(), 2);
     QCOMPARE(m_window->size(), QSize(341, 591));
+    // The whole job is in view.
+    for (const CutPath &path : preview->paths) {
+        for (const QLineF &segment : path.segments) {
+            for (const QPointF &point : { segment.p1(), segment.p2() }) {
+                const QPointF pixel = (point + QPointF(preview->pan)) * preview->zoom;
+                QVERIFY2(preview->rect().contains(pixel.toPoint()),
+                    qPrintable(QStringLiteral("%1,%2").arg(pixel.x()).arg(pixel.y())));
+            }
+        }
+    }
 }
 
 void TestJobCommands::sendCancelled()
@@ -268,24 +383,224 @@ void TestJobCommands::sendCancelled()
     click("generateBoundary");
     QVERIFY(
         addContour(hostLayer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 } }));
+    child<QComboBox>(*m_window, "macName")->addItem(QStringLiteral("SN0001"));
     m_dialogs->confirmAnswer = false;
 
     click("sendToCutter");
     QCOMPARE(m_dialogs->log.size(), 1);
-    QVERIFY(m_transfers.isEmpty());
+    QVERIFY(m_transfers.started.isEmpty());
     // The preview keeps showing what would have been cut.
     QCOMPARE(child<QPaintWidget>(*m_window, "paintWidget")->paths.size(), 1);
+    QCOMPARE(statusText(*m_window), QStringLiteral("Not sent: cancelled"));
 }
 
-void TestJobCommands::sendWithoutMarks()
+void TestJobCommands::sendRefusals_data()
 {
-    const auto doc = hostDocument(8, 10);
-    QVERIFY(addTwoSquares(doc->activeLayer()));
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("cutterListed");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("no cutter listed")
+        << "squares" << false << "No cutter listed: connect a cutter and wait for it in the list";
+    QTest::newRow("empty page") << "empty page" << true << "Nothing to cut: the page is empty";
+    QTest::newRow("no document") << "none" << true
+                                 << "No registration marks: add marks or choose blank cut";
+    QTest::newRow("no marks") << "unmarked squares" << true
+                              << "No registration marks: add marks or choose blank cut";
+    QTest::newRow("empty cut layer") << "marks" << true << "Nothing to cut: the cut layer is empty";
+    QTest::newRow("five marks") << "five marks" << true << "5 marks on the page: at most four";
+}
+
+void TestJobCommands::sendRefusals()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, cutterListed);
+    QFETCH(QString, status);
+    makeSheet(sheet);
+    if (cutterListed)
+        child<QComboBox>(*m_window, "macName")->addItem(QStringLiteral("SN0001"));
     m_dialogs->confirmAnswer = true;
 
     click("sendToCutter");
-    QVERIFY(m_dialogs->log.isEmpty());
-    QVERIFY(m_transfers.isEmpty());
+    QVERIFY2(m_dialogs->log.isEmpty(), qPrintable(m_dialogs->log.join(QLatin1Char('\n'))));
+    QVERIFY(m_transfers.started.isEmpty());
+    QCOMPARE(statusText(*m_window), status);
+    QVERIFY(statusFailed(*m_window));
+}
+
+void TestJobCommands::previewForgetsTheEarlierJob()
+{
+    startBlankSend();
+    const auto *preview = child<QPaintWidget>(*m_window, "paintWidget");
+    QCOMPARE(preview->paths.size(), 2);
+    RecordingTransfers::finish(*m_transfers.started[0], cutterport::Status::Ok, kBlankJob.size());
+
+    // Registered now, and the page has no marks: nothing is shown rather than the old job.
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(false);
+    click("sendToCutter");
+    QVERIFY(preview->paths.isEmpty());
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("No registration marks: add marks or choose blank cut"));
+}
+
+void TestJobCommands::progressOnTheSendButton()
+{
+    startBlankSend();
+    auto *send = child<QPushButton>(*m_window, "sendToCutter");
+    const auto *indicator = child<TransferIndicator>(*send, "transferIndicator");
+    CutterTransfer *transfer = m_transfers.started[0]->transfer;
+    const qint64 total = kBlankJob.size();
+
+    transfer->markProgress(150, total);
+    QVERIFY(!indicator->isHidden());
+    QCOMPARE(indicator->label(), QStringLiteral("%1%").arg(150 * 100 / total));
+    QVERIFY2(send->toolTip().startsWith(QStringLiteral("Sending to SN0001: 150 of %1 bytes (%2%)")
+                                            .arg(total)
+                                            .arg(150 * 100 / total)),
+        qPrintable(send->toolTip()));
+
+    transfer->markWaiting();
+    QCOMPARE(indicator->label(), QStringLiteral("waiting"));
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Waiting for SN0001: another program is sending to it"));
+
+    RecordingTransfers::finish(*m_transfers.started[0], cutterport::Status::Ok, total);
+    QCOMPARE(statusText(*m_window), QStringLiteral("Sent %1 bytes to SN0001").arg(total));
+    QVERIFY(indicator->isHidden());
+    QCOMPARE(send->toolTip(), QStringLiteral("发送至机器"));
+    QVERIFY(m_window->activeTransfers().isEmpty());
+}
+
+void TestJobCommands::transferEndings_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint64>("sent");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("failed");
+
+    using cutterport::Status;
+    const QString total = QString::number(kBlankJob.size());
+    QTest::newRow("sent") << int(Status::Ok) << qint64(kBlankJob.size())
+                          << "Sent " + total + " bytes to SN0001" << false;
+    QTest::newRow("unplugged") << int(Status::Unplugged) << qint64(100)
+                               << "Send failed after 100 of " + total + " bytes: cutter unplugged"
+                               << true;
+    QTest::newRow("stalled") << int(Status::Stalled) << qint64(100)
+                             << "Send stopped after 100 of " + total + " bytes: SN0001 took no data"
+                             << true;
+    QTest::newRow("gone before the start")
+        << int(Status::NotAttached) << qint64(0) << "Send failed: SN0001 is not attached" << true;
+    QTest::newRow("no access") << int(Status::AccessDenied) << qint64(0)
+                               << "Send failed: no permission to open SN0001" << true;
+    QTest::newRow("transfer error")
+        << int(Status::Failed) << qint64(100)
+        << "Send failed after 100 of " + total + " bytes: Pipe error" << true;
+}
+
+void TestJobCommands::transferEndings()
+{
+    QFETCH(int, status);
+    QFETCH(qint64, sent);
+    QFETCH(QString, message);
+    QFETCH(bool, failed);
+    startBlankSend();
+
+    RecordingTransfers::finish(
+        *m_transfers.started[0], cutterport::Status(status), sent, "Pipe error");
+    QCOMPARE(statusText(*m_window), message);
+    QCOMPARE(statusFailed(*m_window), failed);
+    QVERIFY(m_window->activeTransfers().isEmpty());
+}
+
+void TestJobCommands::sendWhileSending_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<int>("transfers");
+    QTest::addColumn<int>("stopRequests");
+    QTest::addColumn<QString>("status");
+
+    const QString sending = QStringLiteral("Sending %1 bytes to SN0001").arg(kBlankJob.size());
+    QTest::newRow("queue a new job")
+        << QList<int>{ 1 } << QStringList{ kBusyQuestion, kConfirmation } << 2 << 0
+        << "Queued for SN0001 behind 1 job";
+    QTest::newRow("stop sending") << QList<int>{ 0 } << QStringList{ kBusyQuestion } << 1 << 1
+                                  << "Stopping the send to SN0001";
+    QTest::newRow("cancel") << QList<int>{ 2 } << QStringList{ kBusyQuestion } << 1 << 0 << sending;
+    QTest::newRow("box closed") << QList<int>() << QStringList{ kBusyQuestion } << 1 << 0
+                                << sending;
+}
+
+void TestJobCommands::sendWhileSending()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(int, transfers);
+    QFETCH(int, stopRequests);
+    QFETCH(QString, status);
+    startBlankSend();
+    m_transfers.started[0]->transfer->markProgress(100, kBlankJob.size());
+    m_dialogs->chooseAnswers = answers;
+
+    click("sendToCutter");
+    QCOMPARE(m_dialogs->log, asked);
+    QVERIFY2(m_dialogs->lastQuestion.startsWith(
+                 QStringLiteral("Sending to SN0001: 100 of %1 bytes").arg(kBlankJob.size())),
+        qPrintable(m_dialogs->lastQuestion));
+    QCOMPARE(m_transfers.started.size(), transfers);
+    QCOMPARE(m_transfers.started[0]->cancelRequests, stopRequests);
+    QCOMPARE(statusText(*m_window), status);
+    QCOMPARE(m_window->activeTransfers().size(), transfers);
+    if (transfers == 2)
+        QVERIFY2(child<QPushButton>(*m_window, "sendToCutter")
+                     ->toolTip()
+                     .contains(QStringLiteral(", 1 job queued")),
+            qPrintable(child<QPushButton>(*m_window, "sendToCutter")->toolTip()));
+}
+
+void TestJobCommands::stopReportsWhatWentOut()
+{
+    startBlankSend();
+    m_dialogs->chooseAnswers = { 1, 0 }; // queue a second job, then stop
+    click("sendToCutter");
+    QCOMPARE(m_transfers.started.size(), 2);
+    m_transfers.started[0]->transfer->markProgress(120, kBlankJob.size());
+
+    click("sendToCutter");
+    QCOMPARE(m_transfers.started[0]->cancelRequests, 1);
+    QCOMPARE(m_transfers.started[1]->cancelRequests, 1);
+    // The queued job ends first; it was stopped along with the running one and says nothing.
+    RecordingTransfers::finish(*m_transfers.started[1], cutterport::Status::Cancelled, 0);
+    QCOMPARE(statusText(*m_window), QStringLiteral("Stopping the send to SN0001"));
+    RecordingTransfers::finish(*m_transfers.started[0], cutterport::Status::Cancelled, 120);
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Stopped: 120 of %1 bytes sent to SN0001; 1 job dropped")
+            .arg(kBlankJob.size()));
+    QVERIFY(!statusFailed(*m_window));
+    QVERIFY(m_window->activeTransfers().isEmpty());
+    QVERIFY(child<TransferIndicator>(*m_window, "transferIndicator")->isHidden());
+}
+
+void TestJobCommands::closingWhileSending()
+{
+    m_window->show();
+    startBlankSend();
+
+    m_dialogs->chooseAnswers = { 1 }; // keep sending
+    QVERIFY(!m_window->close());
+    QCOMPARE(m_dialogs->log,
+        QStringList{ QStringLiteral("choose Sending [Stop and close|Keep sending]") });
+    QCOMPARE(m_transfers.started[0]->cancelRequests, 0);
+    QVERIFY(!QFile::exists(m_fixture->configPath()));
+
+    m_dialogs->chooseAnswers = { 0 }; // stop and close
+    QVERIFY(!m_window->close());
+    QCOMPARE(m_transfers.started[0]->cancelRequests, 1);
+    // The window goes once the worker has stopped, and saves the settings as it goes.
+    QVERIFY(m_window->isVisible());
+    RecordingTransfers::finish(*m_transfers.started[0], cutterport::Status::Cancelled, 10);
+    QTRY_VERIFY(!m_window->isVisible());
+    QVERIFY(QFile::exists(m_fixture->configPath()));
 }
 
 void TestJobCommands::drawingCommands()
@@ -298,15 +613,20 @@ void TestJobCommands::drawingCommands()
     QCOMPARE(page->findLayer(QStringLiteral("标记层"))->shapes().size(), 4);
     QCOMPARE(page->findLayer(QStringLiteral("附加层"))->shapes().size(), 1);
     QCOMPARE(page->findLayer(QStringLiteral("辅助层"))->shapes().size(), 1);
+    QCOMPARE(statusText(*m_window), QStringLiteral("4 marks drawn"));
 
     click("generateBoundary");
     QVERIFY(page->findLayer(QStringLiteral("切割层")));
     QVERIFY(page->findLayer(QStringLiteral("切割层"))->shapes().isEmpty());
+    QCOMPARE(statusText(*m_window), QStringLiteral("Cut layer ready: draw the cut lines on it"));
 
     child<QCheckBox>(*m_window, "createEdge")->setChecked(true);
     click("generateBoundary");
     QVERIFY(!page->findLayer(QStringLiteral("切割层"))->shapes().isEmpty());
+    QCOMPARE(
+        statusText(*m_window), QStringLiteral("Cut layer: boundary traced around the artwork"));
     QVERIFY(m_dialogs->log.isEmpty());
+    QVERIFY(!statusFailed(*m_window));
 }
 
 void TestJobCommands::printToPdf()
@@ -318,11 +638,28 @@ void TestJobCommands::printToPdf()
     m_dialogs->saveAnswer = QString();
     click("printOut");
     QCOMPARE(m_dialogs->log,
-        QStringList{ QStringLiteral("save SavePDF [] PDF File(*.pdf);;All File(*.*)") });
+        QStringList{ QStringLiteral("save SavePDF [%1] PDF File(*.pdf);;All File(*.*)")
+                         .arg(m_fixture->documents.path()) });
+    QCOMPARE(statusText(*m_window), QStringLiteral("No PDF saved: no file chosen"));
 
     m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("sheet.pdf"));
     click("printOut");
     QVERIFY(contents(m_dialogs->saveAnswer).startsWith("%PDF"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("Saved sheet.pdf"));
+
+    // A PDF that could not be written is a failure the operator must not miss.
+    m_dialogs->log.clear();
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("no/such/sheet.pdf"));
+    click("printOut");
+    QVERIFY(statusFailed(*m_window));
+    QVERIFY2(statusText(*m_window).startsWith(QStringLiteral("PDF not written: ")),
+        qPrintable(statusText(*m_window)));
+    QCOMPARE(m_dialogs->warnings.size(), 1);
+
+    child<QCheckBox>(*m_window, "publishToPDF")->setChecked(false);
+    click("printOut");
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Layers set for printing: guide, crease and cut layers do not print"));
 }
 
 void TestJobCommands::notConnected_data()
@@ -341,10 +678,9 @@ void TestJobCommands::notConnected()
     services.controller = [](const QString &) {
         return std::make_unique<CdrControl>(QStringLiteral("No.Such.Application"));
     };
-    services.transfer = [this](const QString &deviceId, const QString &jobText) {
-        m_transfers.append({ deviceId, jobText });
-    };
+    services.transfer = m_transfers.service();
     m_window = std::make_unique<PluginMW>(services);
+    child<QComboBox>(*m_window, "macName")->addItem(QStringLiteral("SN0001"));
     m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
     m_dialogs->confirmAnswer = true;
 
@@ -353,7 +689,9 @@ void TestJobCommands::notConnected()
         QStringList{
             QStringLiteral("warning 警告 请确认CorelDraw安装并选择正确的CorelDraw版本...") });
     QVERIFY(DrawingHost::instance().documents().isEmpty());
-    QVERIFY(m_transfers.isEmpty());
+    QVERIFY(m_transfers.started.isEmpty());
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Drawing program not reachable: check the version in the settings"));
 }
 
 QTEST_MAIN(TestJobCommands)

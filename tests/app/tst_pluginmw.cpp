@@ -1,15 +1,18 @@
 // The main window's own behaviour: start-up, dragging, the settings toggle, the presets,
-// the icon slots, the command frame and the cutter list.
+// the icon slots, the command frame, the cutter list, the status line and the window menu.
 #include "tests/app/windowfixture.h"
 
 #include "corel/cdrcontrol.h"
 #include "preview/paperview.h"
 #include "usb/cutterwatcher.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +38,12 @@ private slots:
     void connectedCommandEndsEnabled();
     void cutterListRefresh_data();
     void cutterListRefresh();
+    void statusLineMovesNothing();
+    void windowMenu_data();
+    void windowMenu();
+    void aboutNamesTheLibraries();
+    void dataFolderShown_data();
+    void dataFolderShown();
 };
 
 namespace {
@@ -293,6 +302,9 @@ void TestPluginMW::unreachableDrawingProgramWarnsOnce()
         control->connected = false; // the drawing program cannot be reached
         return control;
     };
+    // A send to no cutter would stop before it asks the drawing program.
+    fixture.cutters.listed = QStringList{ QStringLiteral("SN0001") };
+    fixture.cutters.present = QSet<QString>{ QStringLiteral("SN0001") };
     PluginMW window(services);
     target = window.findChild<QPushButton *>(button);
     QVERIFY(target);
@@ -375,6 +387,112 @@ void TestPluginMW::cutterListRefresh()
     QCOMPARE(items(macName), expected);
     QCOMPARE(fixture.cutters.created, 2);
     QCOMPARE(fixture.cutters.deleted, 2);
+}
+
+void TestPluginMW::statusLineMovesNothing()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    // The form's own widgets, not the helpers Qt makes inside them.
+    const auto formWidgets = [&window] {
+        QMap<QString, QRect> geometries;
+        for (const QWidget *widget : window->centralWidget()->findChildren<QWidget *>()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+                geometries.insert(widget->objectName(), widget->geometry());
+        }
+        return geometries;
+    };
+    const QMap<QString, QRect> before = formWidgets();
+    QVERIFY(before.contains(QStringLiteral("macName")));
+
+    child<QPushButton>(*window, "generateMark")->click();
+    auto *status = child<StatusLine>(*window, "statusLine");
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("4 marks drawn"));
+    QCOMPARE(window->size(), QSize(341, 91));
+    QCOMPARE(formWidgets(), before);
+    // It lies over the cutter list, clear of every button.
+    const QRect line = status->geometry();
+    QVERIFY(QRect(QPoint(0, 0), window->size()).contains(line));
+    for (QPushButton *button : window->centralWidget()->findChildren<QPushButton *>())
+        QVERIFY2(!line.intersects(button->geometry()), qPrintable(button->objectName()));
+
+    // A click puts it away.
+    QTest::mouseClick(status, Qt::LeftButton);
+    QVERIFY(!status->isVisible());
+}
+
+void TestPluginMW::windowMenu_data()
+{
+    QTest::addColumn<bool>("opensDocuments");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("embedded drawing program")
+        << true
+        << QStringList{ "Open…", "recent.svg", "", "Open data folder", "", "About cutcompanion" };
+    QTest::newRow("drawing program that opens its own files")
+        << false << QStringList{ "Open data folder", "", "About cutcompanion" };
+}
+
+void TestPluginMW::windowMenu()
+{
+    QFETCH(bool, opensDocuments);
+    QFETCH(QStringList, entries);
+    WindowFixture fixture;
+    PluginMW::Services services = fixture.services();
+    if (!opensDocuments)
+        services.openDocument = nullptr;
+    const QString recent = fixture.documents.filePath(QStringLiteral("recent.svg"));
+    QFile file(recent);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns='http://www.w3.org/2000/svg' width='10mm' height='10mm'/>");
+    file.close();
+    PluginMW window(services);
+    QString error;
+    QCOMPARE(window.openDocument(recent, &error), opensDocuments);
+    window.show();
+
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(100, 5), window.mapToGlobal(QPoint(100, 5)));
+    QApplication::sendEvent(&window, &event);
+    auto *menu = child<QMenu>(window, "windowMenu");
+    QTRY_VERIFY(menu->isVisible());
+    QStringList shown;
+    for (const QAction *action : menu->actions())
+        shown << action->text();
+    QCOMPARE(shown, entries);
+    menu->hide();
+}
+
+void TestPluginMW::aboutNamesTheLibraries()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->findChild<QAction *>(QStringLiteral("aboutAction"))->trigger();
+    QCOMPARE(fixture.dialogs->log, QStringList{ QStringLiteral("information About cutcompanion") });
+    const QString text = fixture.dialogs->informations.first().text;
+    for (const char *part : { "cutcompanion 0.", "Qt 5.", "libusb", "LGPL", "licence" })
+        QVERIFY2(text.contains(QLatin1String(part)), part);
+}
+
+void TestPluginMW::dataFolderShown_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("file manager opens it") << true;
+    QTest::newRow("no file manager") << false;
+}
+
+void TestPluginMW::dataFolderShown()
+{
+    QFETCH(bool, shown);
+    WindowFixture fixture;
+    fixture.showFolders = shown;
+    const auto window = fixture.makeWindow();
+    window->findChild<QAction *>(QStringLiteral("dataFolderAction"))->trigger();
+    QCOMPARE(fixture.shownFolders, QStringList{ fixture.dataDir() });
+    QCOMPARE(child<StatusLine>(*window, "statusLine")->isVisibleTo(window.get()), !shown);
+    if (!shown)
+        QVERIFY(statusText(*window).startsWith(QStringLiteral("Could not show the folder ")));
 }
 
 QTEST_MAIN(TestPluginMW)

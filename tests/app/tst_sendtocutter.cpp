@@ -1,5 +1,8 @@
 // The send command end to end: a blank cut of the embedded drawing host's page, confirmed,
-// reaches an emulated cutter through the real transfer worker, byte for byte.
+// reaches an emulated cutter through the real transfer worker, byte for byte, and the
+// window shows how the transfer goes and how it ended.
+#include "app/commandreport.h"
+#include "app/transferindicator.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
 #include "tests/usb/usbtestbed.h"
@@ -10,58 +13,203 @@
 #include <QSpinBox>
 #include <QtTest>
 
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// A blank cut of `rows` x `columns` 8 mm squares on an A4 page: a job of many pieces when
+// the grid is large.
+void addSquareGrid(int rows, int columns)
+{
+    const auto layer = hostDocument(210 / 25.4, 297 / 25.4)->activeLayer();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const double x = 10 + column * 10;
+            const double y = 10 + row * 10;
+            QVERIFY(addContour(layer, { { x, y }, { x + 8, y }, { x + 8, y + 8 }, { x, y + 8 } }));
+        }
+    }
+}
+
+} // namespace
+
 class TestSendToCutter : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY2(UsbTestbed::preloadActive(), "run under the umockdev preload"); }
-    void cleanup() { DrawingHost::instance().reset(); }
+    void init();
+    void cleanup();
 
-    void jobReachesTheCutter_data()
-    {
-        QTest::addColumn<bool>("conSend");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("single send") << false << twoSquaresBlankJob();
-        QTest::newRow("continuous send") << true << twoSquaresBlankJob(QStringLiteral(";CB12"));
-    }
+    void jobReachesTheCutter_data();
+    void jobReachesTheCutter();
+    void progressWhileTheCutterTakesItSlowly();
+    void unplugMidTransferIsReported();
+    void secondSendQueuesBehindTheFirst();
+    void stopEndsTheTransfer();
 
-    void jobReachesTheCutter()
-    {
-        QFETCH(bool, conSend);
-        QFETCH(QString, expected);
+private:
+    void send();
 
-        UsbTestbed testbed;
-        EmulatedCutter *cutter
-            = testbed.plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
-        DrawingHost::instance().reset();
-        QVERIFY(addTwoSquares(hostDocument(8, 10)->activeLayer()));
-
-        WindowFixture fixture;
-        PluginMW::Services services = fixture.services();
-        services.discovery = nullptr; // the real discovery and transfer
-        fixture.dialogs->confirmAnswer = true;
-        {
-            PluginMW window(services);
-            child<QCheckBox>(window, "blankCut")->setChecked(true);
-            child<QCheckBox>(window, "conSend")->setChecked(conSend);
-            child<QSpinBox>(window, "sendCount")->setValue(12);
-            QCOMPARE(child<QComboBox>(window, "macName")->currentText(), QStringLiteral("SN0001"));
-
-            // The command returns, its button enabled, while the job is still on the wire.
-            cutter->holdTransfers();
-            auto *send = child<QPushButton>(window, "sendToCutter");
-            send->click();
-            QVERIFY(cutter->waitForHeldTransfer());
-            QVERIFY(send->isEnabled());
-            cutter->releaseTransfers();
-
-            QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(cutter->received()), expected, 20000);
-            // The worker's thread has ended and taken the cutter's interface back.
-            QTRY_VERIFY_WITH_TIMEOUT(!cutter->interfaceClaimed(), 20000);
-        } // the window's watcher ends its libusb context before the testbed goes
-    }
+    // Declared in this order so that the window, whose watcher holds a libusb context, goes
+    // before the testbed.
+    std::unique_ptr<UsbTestbed> m_testbed;
+    EmulatedCutter *m_cutter = nullptr;
+    std::unique_ptr<WindowFixture> m_fixture;
+    std::unique_ptr<PluginMW> m_window;
 };
+
+void TestSendToCutter::init()
+{
+    m_testbed = std::make_unique<UsbTestbed>();
+    m_cutter = m_testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+    DrawingHost::instance().reset();
+    m_fixture = std::make_unique<WindowFixture>();
+    PluginMW::Services services = m_fixture->services();
+    services.discovery = nullptr; // the real discovery and transfer
+    m_fixture->dialogs->confirmAnswer = true;
+    m_window = std::make_unique<PluginMW>(services);
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+    QCOMPARE(child<QComboBox>(*m_window, "macName")->currentText(), QStringLiteral("SN0001"));
+}
+
+void TestSendToCutter::cleanup()
+{
+    // Every transfer has ended, so no worker outlives the testbed.
+    if (m_window)
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->activeTransfers().isEmpty(), kWaitMs);
+    m_window.reset();
+    m_fixture.reset();
+    m_testbed.reset();
+    DrawingHost::instance().reset();
+}
+
+void TestSendToCutter::send()
+{
+    auto *button = child<QPushButton>(*m_window, "sendToCutter");
+    button->click();
+    // The command returns, its button enabled, while the job is still on its way.
+    QVERIFY(button->isEnabled());
+}
+
+void TestSendToCutter::jobReachesTheCutter_data()
+{
+    QTest::addColumn<bool>("conSend");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("single send") << false << twoSquaresBlankJob();
+    QTest::newRow("continuous send") << true << twoSquaresBlankJob(QStringLiteral(";CB12"));
+}
+
+void TestSendToCutter::jobReachesTheCutter()
+{
+    QFETCH(bool, conSend);
+    QFETCH(QString, expected);
+    QVERIFY(addTwoSquares(hostDocument(8, 10)->activeLayer()));
+    child<QCheckBox>(*m_window, "conSend")->setChecked(conSend);
+    child<QSpinBox>(*m_window, "sendCount")->setValue(12);
+
+    m_cutter->holdTransfers();
+    send();
+    QVERIFY(m_cutter->waitForHeldTransfer());
+    m_cutter->releaseTransfers();
+
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(m_cutter->received()), expected, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_window),
+        QStringLiteral("Sent %1 bytes to SN0001").arg(expected.size()), kWaitMs);
+    // The worker's thread has ended and taken the cutter's interface back.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_cutter->interfaceClaimed(), kWaitMs);
+}
+
+void TestSendToCutter::progressWhileTheCutterTakesItSlowly()
+{
+    addSquareGrid(20, 18);
+    m_cutter->acceptSlowly(4096, 20);
+    send();
+    auto *button = child<QPushButton>(*m_window, "sendToCutter");
+    const auto *indicator = child<TransferIndicator>(*button, "transferIndicator");
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !indicator->isHidden() && indicator->fraction() > 0.0 && indicator->fraction() < 1.0,
+        kWaitMs);
+    QVERIFY2(button->toolTip().startsWith(QStringLiteral("Sending to SN0001: ")),
+        qPrintable(button->toolTip()));
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->activeTransfers().isEmpty(), kWaitMs);
+    const QByteArray received = m_cutter->received();
+    QVERIFY(received.size() > 3 * int(cutterport::kMaxPieceBytes));
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Sent %1 to SN0001").arg(CommandReport::size(received.size())));
+    QVERIFY(indicator->isHidden());
+}
+
+void TestSendToCutter::unplugMidTransferIsReported()
+{
+    QVERIFY(addTwoSquares(hostDocument(8, 10)->activeLayer()));
+    m_cutter->holdTransfers();
+    send();
+    QVERIFY(m_cutter->waitForHeldTransfer());
+
+    m_testbed->unplug(m_cutter);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->activeTransfers().isEmpty(), kWaitMs);
+    QVERIFY2(statusText(*m_window).endsWith(QStringLiteral(": cutter unplugged")),
+        qPrintable(statusText(*m_window)));
+    QVERIFY(statusFailed(*m_window));
+}
+
+void TestSendToCutter::secondSendQueuesBehindTheFirst()
+{
+    QVERIFY(addTwoSquares(hostDocument(8, 10)->activeLayer()));
+    m_cutter->holdTransfers();
+    send();
+    QVERIFY(m_cutter->waitForHeldTransfer());
+    const QByteArray first = m_cutter->received();
+    QCOMPARE(QString::fromLatin1(first), twoSquaresBlankJob());
+
+    // A third square makes the second job differ from the first.
+    QVERIFY(addContour(DrawingHost::instance().activeDocument()->activeLayer(),
+        { { 90, 10 }, { 110, 10 }, { 110, 30 }, { 90, 30 } }));
+    m_fixture->dialogs->log.clear();
+    m_fixture->dialogs->chooseAnswers = { 1 };
+    send();
+    QCOMPARE(m_fixture->dialogs->log.value(0),
+        QStringLiteral("choose Sending [Stop sending|Queue new job|Cancel]"));
+    QCOMPARE(m_fixture->dialogs->log.size(), 2); // and "All Ready?"
+    QCOMPARE(statusText(*m_window), QStringLiteral("Queued for SN0001 behind 1 job"));
+    QCOMPARE(m_window->activeTransfers().size(), 2);
+    QCOMPARE(m_cutter->heldTransferCount(), 1);
+
+    m_cutter->releaseTransfers();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->activeTransfers().isEmpty(), kWaitMs);
+    const QByteArray received = m_cutter->received();
+    QVERIFY(received.startsWith(first));
+    const QByteArray second = received.mid(first.size());
+    QVERIFY2(second.startsWith("SD;MD") && second.endsWith(";PU;!PG;;") && second != first,
+        second.constData());
+    QCOMPARE(statusText(*m_window), QStringLiteral("Sent %1 bytes to SN0001").arg(second.size()));
+}
+
+void TestSendToCutter::stopEndsTheTransfer()
+{
+    addSquareGrid(20, 18);
+    m_cutter->acceptSlowly(1024, 20);
+    send();
+    QTRY_VERIFY_WITH_TIMEOUT(m_cutter->received().size() > 2000, kWaitMs);
+    const qint64 total = m_window->activeTransfers().value(0)->totalBytes();
+
+    m_fixture->dialogs->chooseAnswers = { 0 };
+    send();
+    QCOMPARE(statusText(*m_window), QStringLiteral("Stopping the send to SN0001"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->activeTransfers().isEmpty(), kWaitMs);
+    // No byte after the stop, and the window says how many went.
+    const QByteArray received = m_cutter->received();
+    QVERIFY(received.size() < total);
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Stopped: %1 sent to SN0001")
+            .arg(CommandReport::sizeOf(received.size(), total)));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_cutter->interfaceClaimed(), kWaitMs);
+    QCOMPARE(m_cutter->received().size(), received.size());
+}
 
 QTEST_MAIN(TestSendToCutter)
 #include "tst_sendtocutter.moc"

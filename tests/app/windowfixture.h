@@ -2,12 +2,15 @@
 
 // Stand-ins for what the main window reaches outside itself, and a window built on them
 // whose data folder lies in a temporary folder.
+#include "app/cuttertransfer.h"
 #include "app/dialogs.h"
 #include "app/pluginmw.h"
+#include "app/statusline.h"
 #include "host/automation/hostapplication.h"
 #include "host/drawinghost.h"
 #include "usb/cutterdiscovery.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,25 +27,83 @@ struct RecordingDialogs : Dialogs
         QString text;
     };
     QList<Message> warnings;
+    QList<Message> informations;
     QStringList log;
     bool confirmAnswer = false;
     QString saveAnswer;
+    QString openAnswer;
+    QList<int> chooseAnswers; // taken in order; none left: the box is closed (-1)
 
     void warning(QWidget *, const QString &title, const QString &text) override
     {
         warnings.append({ title, text });
         log << QStringLiteral("warning %1 %2").arg(title, text);
     }
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        informations.append({ title, text });
+        log << QStringLiteral("information %1").arg(title);
+    }
     bool confirm(QWidget *, const QString &title, const QString &text) override
     {
         log << QStringLiteral("confirm %1 %2").arg(title, text);
         return confirmAnswer;
+    }
+    int choose(
+        QWidget *, const QString &title, const QString &text, const QStringList &choices) override
+    {
+        log << QStringLiteral("choose %1 [%2]").arg(title, choices.join(QLatin1Char('|')));
+        lastQuestion = text;
+        return chooseAnswers.isEmpty() ? -1 : chooseAnswers.takeFirst();
     }
     QString saveFileName(
         QWidget *, const QString &caption, const QString &folder, const QString &filter) override
     {
         log << QStringLiteral("save %1 [%2] %3").arg(caption, folder, filter);
         return saveAnswer;
+    }
+    QString openFileName(
+        QWidget *, const QString &caption, const QString &folder, const QString &filter) override
+    {
+        log << QStringLiteral("open %1 [%2] %3").arg(caption, folder, filter);
+        return openAnswer;
+    }
+
+    QString lastQuestion;
+};
+
+// Transfers the window hands over, kept so that a test can report progress and ends as the
+// USB worker would.
+struct RecordingTransfers
+{
+    struct Started
+    {
+        QPointer<CutterTransfer> transfer;
+        QString deviceId;
+        QString jobText;
+        int cancelRequests = 0;
+    };
+    QList<std::shared_ptr<Started>> started;
+
+    PluginMW::Transfer service()
+    {
+        return [this](CutterTransfer &transfer, const QString &jobText) {
+            auto record = std::make_shared<Started>();
+            record->transfer = &transfer;
+            record->deviceId = transfer.deviceId();
+            record->jobText = jobText;
+            transfer.setCancelHandler([record] { ++record->cancelRequests; });
+            started << record;
+        };
+    }
+
+    // Ends the transfer as the worker would report it.
+    static void finish(
+        const Started &record, cutterport::Status status, qint64 bytes, const char *message = "")
+    {
+        QVERIFY(record.transfer);
+        record.transfer->markFinished(
+            cutterport::WriteResult{ status, std::size_t(bytes), message });
     }
 };
 
@@ -95,8 +156,19 @@ struct WindowFixture
         services.openDocument = [](const QString &path, QString *error) {
             return DrawingHost::instance().openDocument(path, error) != nullptr;
         };
+        services.currentDocument = [] {
+            DrawingHost &host = DrawingHost::instance();
+            return host.activeDocument() ? host.filePathOf(host.activeDocument()) : QString();
+        };
+        services.openFolder = [this](const QString &folder) {
+            shownFolders << folder;
+            return showFolders;
+        };
         return services;
     }
+
+    QStringList shownFolders;
+    bool showFolders = true;
 
     std::unique_ptr<PluginMW> makeWindow() { return std::make_unique<PluginMW>(services()); }
 
@@ -116,4 +188,15 @@ template <typename Widget> Widget *child(const QWidget &window, const char *name
     if (!widget)
         qFatal("no widget %s", name);
     return widget;
+}
+
+// What the status line says now, and whether it says it as a failure.
+inline QString statusText(const QWidget &window)
+{
+    return child<StatusLine>(window, "statusLine")->text();
+}
+
+inline bool statusFailed(const QWidget &window)
+{
+    return child<StatusLine>(window, "statusLine")->kind() == StatusLine::Kind::Failed;
 }

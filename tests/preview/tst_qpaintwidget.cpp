@@ -59,6 +59,9 @@ private slots:
     void leftDragEndingOutsideCommits();
     void rightDragDoesNothing();
     void panMovesTheDrawing();
+    void fitShowsTheWholeJob_data();
+    void fitShowsTheWholeJob();
+    void fitWithoutPathsIsTheStartView();
 };
 
 void TestQPaintWidget::initialState()
@@ -311,6 +314,83 @@ void TestQPaintWidget::panMovesTheDrawing()
     // The origin dot moves to (2000, 3000) * 0.05 = (100, 150).
     QVERIFY(isReddish(image.pixel(100, 150)));
     QVERIFY(!isReddish(image.pixel(5, 5)));
+}
+
+namespace {
+
+// A closed rectangle outline as one path.
+CutPath rectanglePath(const QRectF &box)
+{
+    CutPath path;
+    path.pen = 1;
+    path.segments = { QLineF(box.topLeft(), box.topRight()),
+        QLineF(box.topRight(), box.bottomRight()), QLineF(box.bottomRight(), box.bottomLeft()),
+        QLineF(box.bottomLeft(), box.topLeft()) };
+    return path;
+}
+
+QPointF onScreen(const QPaintWidget &widget, const QPointF &point)
+{
+    return (point + QPointF(widget.pan)) * widget.zoom;
+}
+
+} // namespace
+
+void TestQPaintWidget::fitShowsTheWholeJob_data()
+{
+    QTest::addColumn<QRectF>("job");
+    // An A4 sheet placed by its first mark runs beyond the right edge at the start zoom.
+    QTest::newRow("A4 sheet") << QRectF(-340, -900, 8400, 11880);
+    QTest::newRow("long banner") << QRectF(0, 0, 60000, 2000);
+    QTest::newRow("left of and above the origin") << QRectF(-5000, -3000, 2000, 1000);
+    QTest::newRow("a single line") << QRectF(1000, 1000, 3000, 0);
+}
+
+void TestQPaintWidget::fitShowsTheWholeJob()
+{
+    QFETCH(QRectF, job);
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.paths = { rectanglePath(job) };
+    widget.fitToPaths();
+    QCOMPARE(widget.panBase, widget.pan);
+
+    // The job and the origin inside the margins, and the job as large as they allow.
+    const QRectF inside = QRectF(widget.rect())
+                              .adjusted(QPaintWidget::fitMargin - 1, QPaintWidget::fitMargin - 1,
+                                  1 - QPaintWidget::fitMargin, 1 - QPaintWidget::fitMargin);
+    const QRectF box(QPointF(qMin(job.left(), 0.0), qMin(job.top(), 0.0)),
+        QPointF(qMax(job.right(), 0.0), qMax(job.bottom(), 0.0)));
+    for (const QPointF &corner :
+        { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() })
+        QVERIFY2(inside.contains(onScreen(widget, corner)),
+            qPrintable(QStringLiteral("%1,%2")
+                           .arg(onScreen(widget, corner).x())
+                           .arg(onScreen(widget, corner).y())));
+    const QSizeF shown = box.size() * widget.zoom;
+    QVERIFY(qAbs(shown.width() - inside.width()) < 3 || qAbs(shown.height() - inside.height()) < 3);
+
+    // The right edge of the job is drawn.
+    const QImage image = renderWidget(widget);
+    const QPointF rightMiddle = onScreen(widget, QPointF(job.right(), job.center().y())).toPoint();
+    int ink = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        ink += isWhite(image.pixel(int(rightMiddle.x()) + dx, int(rightMiddle.y()))) ? 0 : 1;
+    QVERIFY(ink > 0);
+}
+
+void TestQPaintWidget::fitWithoutPathsIsTheStartView()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.paths = { rectanglePath(QRectF(0, 0, 50000, 50000)) };
+    widget.fitToPaths();
+    QVERIFY(widget.zoom != 0.05);
+    widget.paths.clear();
+    widget.fitToPaths();
+    QCOMPARE(widget.zoom, 0.05);
+    QCOMPARE(widget.pan, QPoint(100, 100));
+    QCOMPARE(widget.panBase, QPoint(100, 100));
 }
 
 QTEST_MAIN(TestQPaintWidget)

@@ -19,7 +19,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 # The prefix is large (about 700 MB): it goes once the test is over.
 reader=
-trap '[ -z "$reader" ] || kill "$reader" 2>/dev/null; wineserver -k >/dev/null 2>&1 || true
+# The reader may have ended already (at the end of its pipe): a failed kill is no failure.
+trap '[ -z "$reader" ] || kill "$reader" 2>/dev/null || true; wineserver -k >/dev/null 2>&1 || true
     rm -rf "$WINEPREFIX"' EXIT
 
 long_id=SN0004$(printf 'X%.0s' $(seq 188))

@@ -5,7 +5,10 @@
 // thread has finished.
 #include "usb/usbwrite.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
+#include <QVector>
 
 #include <atomic>
 #include <chrono>
@@ -42,12 +45,25 @@ public:
         QObject::connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
 
         auto state = m_state;
+        m_cancel = worker->cancelRequest;
         QObject::connect(
             worker, &UsbWrite::done, worker,
             [state, worker] {
                 state->result = worker->result();
                 state->done = true;
             },
+            Qt::DirectConnection);
+        QObject::connect(
+            worker, &UsbWrite::progress, worker,
+            [state](qint64 sent, qint64 total) {
+                QMutexLocker locker(&state->mutex);
+                state->progress << sent;
+                state->total = total;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            worker, &UsbWrite::finished, worker,
+            [state](const cutterport::WriteResult &) { ++state->finishedSignals; },
             Qt::DirectConnection);
         QObject::connect(worker, &QObject::destroyed, [state] { state->workerDeleted = true; });
         QObject::connect(m_thread, &QObject::destroyed, [state] { state->threadDeleted = true; });
@@ -57,9 +73,23 @@ public:
     SendRun &operator=(const SendRun &) = delete;
 
     void start() { m_thread->start(); }
+    // A stop request, as the window sends it.
+    void cancel() { m_cancel->store(true); }
     bool finished() const { return m_state->workerDeleted && m_state->threadDeleted; }
     bool done() const { return m_state->done; }
     const cutterport::WriteResult &result() const { return m_state->result; }
+    // The counts progress() reported, in order, and the total it gave.
+    QVector<qint64> progress() const
+    {
+        QMutexLocker locker(&m_state->mutex);
+        return m_state->progress;
+    }
+    qint64 progressTotal() const
+    {
+        QMutexLocker locker(&m_state->mutex);
+        return m_state->total;
+    }
+    int finishedSignals() const { return m_state->finishedSignals; }
 
 private:
     struct State
@@ -67,8 +97,13 @@ private:
         std::atomic<bool> done{ false };
         std::atomic<bool> workerDeleted{ false };
         std::atomic<bool> threadDeleted{ false };
+        std::atomic<int> finishedSignals{ 0 };
         cutterport::WriteResult result;
+        QMutex mutex;
+        QVector<qint64> progress;
+        qint64 total = -1;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<std::atomic<bool>> m_cancel;
     QThread *m_thread = nullptr;
 };

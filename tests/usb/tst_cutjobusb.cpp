@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <linux/capability.h>
+#include <pty.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +39,52 @@ bool mayDropCapabilities()
     }
     return false;
 }
+
+// A child whose standard error is the slave side of a pseudo-terminal, as when cutjob runs
+// in a terminal; the test reads what it shows from the master side.
+class TerminalProcess : public QProcess
+{
+public:
+    TerminalProcess()
+    {
+        if (::openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0)
+            m_master = m_slave = -1;
+    }
+    ~TerminalProcess() override
+    {
+        for (int fd : { m_master, m_slave }) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    bool isValid() const { return m_master >= 0; }
+    // Everything the terminal has received so far.
+    QByteArray readTerminal()
+    {
+        char buffer[4096];
+        for (;;) {
+            timeval none{ 0, 0 };
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(m_master, &readable);
+            if (::select(m_master + 1, &readable, nullptr, nullptr, &none) <= 0)
+                break;
+            const ssize_t count = ::read(m_master, buffer, sizeof buffer);
+            if (count <= 0)
+                break;
+            m_shown.append(buffer, int(count));
+        }
+        return m_shown;
+    }
+
+protected:
+    void setupChildProcess() override { ::dup2(m_slave, STDERR_FILENO); }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    QByteArray m_shown;
+};
 
 struct Run
 {
@@ -307,6 +355,58 @@ private slots:
             { QStringLiteral("send"), QStringLiteral("--no-wait"), jobFile.fileName() });
         QCOMPARE(free.exitCode, 0);
         QVERIFY(device->received() == largeJobs[0] + job);
+    }
+
+    void progressOnATerminal()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        device->acceptSlowly(40000, 50);
+        TerminalProcess process;
+        QVERIFY(process.isValid());
+        process.start(QStringLiteral(CUTJOB_PATH), { QStringLiteral("send"), jobFile.fileName() });
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(device->received() == job);
+
+        // One line redrawn in place, then wiped for the outcome.
+        const QByteArray shown = process.readTerminal();
+        const QByteArray size = QByteArray::number(job.size());
+        QVERIFY2(shown.contains("\rsending to SN0001: 0 of " + size + " bytes (0%)"), shown);
+        QVERIFY2(shown.contains(" of " + size + " bytes ("), shown);
+        QVERIFY2(shown.endsWith("\r\033[Ksent " + size + " bytes to SN0001\r\n"), shown);
+        QCOMPARE(shown.count('\n'), 1);
+        // Not a terminal: the outcome alone (sendWritesTheFile checks it byte for byte).
+        QVERIFY(process.readAllStandardError().isEmpty());
+    }
+
+    void interruptStopsTheTransfer()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        device->acceptSlowly(2048, 20);
+        QProcess process;
+        process.start(
+            QStringLiteral(CUTJOB_PATH), { QStringLiteral("send"), largeJobFiles[0].fileName() });
+        QTRY_VERIFY_WITH_TIMEOUT(device->received().size() > 5000, 60000);
+
+        QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        const QByteArray received = device->received();
+        QVERIFY(received.size() < largeJobs[0].size());
+        QVERIFY(received == largeJobs[0].left(received.size()));
+        QCOMPARE(process.readAllStandardError(),
+            "cutjob send: stopped: " + QByteArray::number(received.size()) + " of "
+                + QByteArray::number(largeJobs[0].size()) + " bytes went to SN0001\n");
+        QVERIFY(!device->interfaceClaimed());
+
+        // The cutter is free again at once: its lock went with the stopped program.
+        device->acceptNormally();
+        const Run next = runCutjob(
+            { QStringLiteral("send"), QStringLiteral("--no-wait"), jobFile.fileName() });
+        QCOMPARE(next.exitCode, 0);
     }
 
     void helpNamesTheOptions()

@@ -32,7 +32,7 @@ private slots:
         QTest::addColumn<bool>("interruptEndpoint");
         QTest::newRow("takes nothing") << qint64(0) << false;
         QTest::newRow("stops inside the first piece") << qint64(5000) << false;
-        QTest::newRow("stops inside the second piece") << qint64((1 << 20) + 5000) << false;
+        QTest::newRow("stops after the first mebibyte") << qint64((1 << 20) + 5000) << false;
         QTest::newRow("interrupt OUT stops") << qint64(5000) << true;
     }
 
@@ -45,7 +45,7 @@ private slots:
             profile.endpoint = EmulatedCutter::OutEndpoint::Interrupt;
         EmulatedCutter *device = testbed->plug(profile);
         device->stopAcceptingAfter(takenBeforeStop);
-        const QByteArray job = jobText((1 << 20) + 20000, 6).toLatin1(); // two pieces
+        const QByteArray job = jobText((1 << 20) + 20000, 6).toLatin1(); // many pieces
 
         SendRun run(QStringLiteral("1-3"), QString::fromLatin1(job), kStallTimeout);
         run.start();
@@ -115,6 +115,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(two.finished(), kWaitMs);
         QCOMPARE(int(two.result().status), int(cutterport::Status::Ok));
         QVERIFY(device->received() == first.toLatin1().left(1000) + second.toLatin1());
+    }
+
+    void stopWhileAnotherProgramHoldsTheCutter()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        cutterport::CutterLock other;
+        QCOMPARE(
+            int(other.acquire("SN0001", false)), int(cutterport::CutterLock::Outcome::Acquired));
+
+        SendRun run(QStringLiteral("SN0001"), jobText(1000, 1));
+        run.start();
+        QVERIFY(!QTest::qWaitFor([&] { return run.finished(); }, 200));
+        run.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+        QCOMPARE(int(run.result().status), int(cutterport::Status::Cancelled));
+        QCOMPARE(run.result().bytesWritten, std::size_t(0));
+        other.release();
+        QVERIFY(device->received().isEmpty());
     }
 
     void waitsWhileAnotherProgramHoldsTheCutter()

@@ -73,9 +73,10 @@ private slots:
         QCOMPARE(int(run.result().status), int(cutterport::Status::Ok));
         QVERIFY(device->received() == job.toLatin1());
         const QVector<int> pieces = device->outUrbSizes();
-        QCOMPARE(pieces.size(), (40000000 + (1 << 20) - 1) >> 20);
+        const int pieceBytes = int(cutterport::kMaxPieceBytes);
+        QCOMPARE(pieces.size(), (40000000 + pieceBytes - 1) / pieceBytes);
         for (int piece : pieces)
-            QVERIFY(piece <= 1 << 20);
+            QVERIFY(piece <= pieceBytes && piece <= 1 << 20);
     }
 
     void noCutterStillEndsTheThread_data()
@@ -163,6 +164,79 @@ private slots:
         QCOMPARE(busy->received(), jobText(1000, 1).toLatin1());
     }
 
+    void progressIsReportedPieceByPiece()
+    {
+        EmulatedCutter *device = testbed->plug(cutterProfile(QStringLiteral("3")));
+        const int size = int(cutterport::kMaxPieceBytes) * 5 / 2;
+        SendRun run(QStringLiteral("1-3"), jobText(size, 8));
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+
+        QCOMPARE(int(run.result().status), int(cutterport::Status::Ok));
+        QCOMPARE(device->received().size(), size);
+        const int piece = int(cutterport::kMaxPieceBytes);
+        QCOMPARE(run.progress(), QVector<qint64>({ 0, piece, 2 * piece, size }));
+        QCOMPARE(run.progressTotal(), qint64(size));
+        QCOMPARE(run.finishedSignals(), 1);
+    }
+
+    void cancelStopsTheBytes_data()
+    {
+        QTest::addColumn<bool>("interruptEndpoint");
+        QTest::newRow("bulk OUT") << false;
+        QTest::newRow("interrupt OUT") << true;
+    }
+
+    void cancelStopsTheBytes()
+    {
+        QFETCH(bool, interruptEndpoint);
+        EmulatedCutter::Profile profile = cutterProfile(QStringLiteral("3"));
+        if (interruptEndpoint)
+            profile.endpoint = EmulatedCutter::OutEndpoint::Interrupt;
+        EmulatedCutter *device = testbed->plug(profile);
+        // A cutter busy cutting: it takes the job a little at a time.
+        device->acceptSlowly(2048, 20);
+        const QString job = jobText(400000, 9);
+        SendRun run(QStringLiteral("1-3"), job);
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(device->received().size() > 5000, kWaitMs);
+
+        run.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+        QCOMPARE(int(run.result().status), int(cutterport::Status::Cancelled));
+        // The piece on the wire was cancelled: the cutter got what was counted, and no more.
+        const QByteArray received = device->received();
+        QCOMPARE(std::size_t(received.size()), run.result().bytesWritten);
+        QVERIFY(received.size() < job.size());
+        QVERIFY(received == job.toLatin1().left(received.size()));
+        QVERIFY(!device->interfaceClaimed());
+        QTest::qWait(100);
+        QCOMPARE(device->received().size(), received.size());
+    }
+
+    void cancelledWhileQueuedSendsNothing()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        device->holdTransfers();
+        SendRun one(QStringLiteral("SN0001"), jobText(3000, 1));
+        one.start();
+        QVERIFY(device->waitForHeldTransfer());
+        SendRun two(QStringLiteral("SN0001"), jobText(3000, 2));
+        two.start();
+
+        two.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(two.finished(), kWaitMs);
+        QCOMPARE(int(two.result().status), int(cutterport::Status::Cancelled));
+        QCOMPARE(two.result().bytesWritten, std::size_t(0));
+        QVERIFY(two.progress().isEmpty());
+
+        device->releaseTransfers();
+        QTRY_VERIFY_WITH_TIMEOUT(one.finished(), kWaitMs);
+        QCOMPARE(int(one.result().status), int(cutterport::Status::Ok));
+        QCOMPARE(device->received(), jobText(3000, 1).toLatin1());
+    }
+
     void unplugDuringTransferEndsWithAnError()
     {
         EmulatedCutter *device = testbed->plug(cutterProfile(QStringLiteral("3")));
@@ -174,7 +248,7 @@ private slots:
         testbed->unplug(device);
         QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
         QVERIFY(run.done());
-        QCOMPARE(int(run.result().status), int(cutterport::Status::Failed));
+        QCOMPARE(int(run.result().status), int(cutterport::Status::Unplugged));
         QVERIFY(run.result().bytesWritten < std::size_t(3 << 20));
         QVERIFY(!run.result().message.empty());
     }

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -203,6 +204,51 @@ void locking()
         "a write waits for the other program's and then goes out");
 }
 
+void cancelling()
+{
+    const std::string job = jobOfSize(3 * 1024 * 1024, 6);
+    std::atomic<bool> stop{ false };
+    std::vector<std::size_t> reported;
+    cutterport::WriteOptions options;
+    options.cancel = &stop;
+    options.progress = [&](std::size_t sent, std::size_t) {
+        reported.push_back(sent);
+        if (reported.size() == 2) // the first piece is out
+            stop = true;
+    };
+    cutterport::WriteResult result
+        = cutterport::writeToCutter("SN0003", job.data(), job.size(), options);
+    check(result.status == cutterport::Status::Cancelled
+            && result.bytesWritten == cutterport::kMaxPieceBytes,
+        "a stop request ends the write after the piece under way: " + result.message);
+    check(reported == std::vector<std::size_t>{ 0, cutterport::kMaxPieceBytes },
+        "progress is reported at the start and after each piece");
+
+    const std::string before = readBack("SN0001");
+    result = cutterport::writeToCutter("SN0001", job.data(), job.size(), options);
+    check(result.status == cutterport::Status::Cancelled && result.bytesWritten == 0
+            && readBack("SN0001") == before,
+        "a write asked to stop before it starts sends nothing");
+
+    std::promise<void> held;
+    std::promise<void> mayRelease;
+    std::thread otherProgram([&] {
+        cutterport::CutterLock lock;
+        lock.acquire("SN0001", false);
+        held.set_value();
+        mayRelease.get_future().wait();
+    });
+    held.get_future().wait();
+    stop = false;
+    options.progress = nullptr;
+    options.waiting = [&] { stop = true; };
+    result = cutterport::writeToCutter("SN0001", job.data(), job.size(), options);
+    mayRelease.set_value();
+    otherProgram.join();
+    check(result.status == cutterport::Status::Cancelled && readBack("SN0001") == before,
+        "a stop request ends the wait for another program");
+}
+
 } // namespace
 
 int main()
@@ -212,6 +258,7 @@ int main()
     writing();
     stalling();
     locking();
+    cancelling();
     std::printf("Totals: %d failed\n", failures);
     return failures == 0 ? 0 : 1;
 }

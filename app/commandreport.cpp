@@ -1,0 +1,251 @@
+#include "app/commandreport.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kUnitsPerMetre = 40000.0;
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+// The unit a size is shown in: the largest whose value is at least 1.
+double unitOf(qint64 bytes)
+{
+    if (bytes >= 1000 * 1000)
+        return 1000.0 * 1000.0;
+    if (bytes >= 1000)
+        return 1000.0;
+    return 1.0;
+}
+
+} // namespace
+
+QString CommandReport::size(qint64 bytes)
+{
+    const double unit = unitOf(bytes);
+    if (unit >= 1000.0 * 1000.0)
+        return tr("%1 MB").arg(oneDecimal(double(bytes) / unit));
+    if (unit >= 1000.0)
+        return tr("%1 kB").arg(oneDecimal(double(bytes) / unit));
+    return bytes == 1 ? tr("1 byte") : tr("%1 bytes").arg(bytes);
+}
+
+QString CommandReport::sizeOf(qint64 part, qint64 total)
+{
+    const double unit = unitOf(total);
+    if (unit >= 1000.0 * 1000.0)
+        return tr("%1 of %2 MB")
+            .arg(oneDecimal(double(part) / unit), oneDecimal(double(total) / unit));
+    if (unit >= 1000.0)
+        return tr("%1 of %2 kB")
+            .arg(oneDecimal(double(part) / unit), oneDecimal(double(total) / unit));
+    return tr("%1 of %2 bytes").arg(part).arg(total);
+}
+
+QString CommandReport::cutLength(const CutPathList &paths)
+{
+    double units = 0.0;
+    for (const CutPath &path : paths) {
+        for (const QLineF &segment : path.segments)
+            units += segment.length();
+    }
+    const double metres = units / kUnitsPerMetre;
+    if (metres >= 1.0)
+        return tr("%1 m").arg(oneDecimal(metres));
+    return tr("%1 cm").arg(std::lround(metres * 100.0));
+}
+
+QString CommandReport::notConnected()
+{
+    return tr("Drawing program not reachable: check the version in the settings");
+}
+
+QString CommandReport::outOfMemory()
+{
+    return tr("Not enough memory: the command stopped");
+}
+
+QString CommandReport::marksDrawn(int count)
+{
+    if (count <= 0)
+        return tr("No marks drawn: the page could not be reached");
+    return count == 1 ? tr("%n mark drawn", nullptr, count) : tr("%n marks drawn", nullptr, count);
+}
+
+QString CommandReport::cutLayerAdded()
+{
+    return tr("Cut layer ready: draw the cut lines on it");
+}
+
+QString CommandReport::boundaryTraced()
+{
+    return tr("Cut layer: boundary traced around the artwork");
+}
+
+QString CommandReport::printPrepared()
+{
+    return tr("Layers set for printing: guide, crease and cut layers do not print");
+}
+
+QString CommandReport::pdfSaved(const QString &fileName)
+{
+    return tr("Saved %1").arg(fileName);
+}
+
+QString CommandReport::pdfNotWritten(const QString &fileName)
+{
+    return tr("PDF not written: %1 could not be saved").arg(fileName);
+}
+
+QString CommandReport::pdfNotChosen()
+{
+    return tr("No PDF saved: no file chosen");
+}
+
+QString CommandReport::noMarks()
+{
+    return tr("No registration marks: add marks or choose blank cut");
+}
+
+QString CommandReport::tooManyMarks(int count)
+{
+    return tr("%n marks on the page: at most four", nullptr, count);
+}
+
+QString CommandReport::nothingToCut(bool blankCut)
+{
+    return blankCut ? tr("Nothing to cut: the page is empty")
+                    : tr("Nothing to cut: the cut layer is empty");
+}
+
+QString CommandReport::saved(const QString &fileName, const CutPathList &cutPaths,
+    const CutPathList &creasePaths, qint64 bytes)
+{
+    const int paths = cutPaths.size();
+    QString text = paths == 1 ? tr("Saved %1 — %n path, %2 of cut", nullptr, paths)
+                              : tr("Saved %1 — %n paths, %2 of cut", nullptr, paths);
+    text = text.arg(fileName, cutLength(cutPaths));
+    const int creases = creasePaths.size();
+    if (creases > 0)
+        text += creases == 1 ? tr(", %n crease", nullptr, creases)
+                             : tr(", %n creases", nullptr, creases);
+    return text + tr(", %1").arg(size(bytes));
+}
+
+QString CommandReport::saveFailed(const QString &fileName)
+{
+    return tr("Not saved: %1 could not be written").arg(fileName);
+}
+
+QString CommandReport::saveNotChosen()
+{
+    return tr("Not saved: no file chosen");
+}
+
+QString CommandReport::noCutter()
+{
+    return tr("No cutter listed: connect a cutter and wait for it in the list");
+}
+
+QString CommandReport::sendNotConfirmed()
+{
+    return tr("Not sent: cancelled");
+}
+
+QString CommandReport::sending(qint64 bytes, const QString &cutter)
+{
+    return tr("Sending %1 to %2").arg(size(bytes), cutter);
+}
+
+QString CommandReport::queued(const QString &cutter, int ahead)
+{
+    return tr("Queued for %1 behind %2").arg(cutter, jobs(ahead));
+}
+
+QString CommandReport::waitingForOtherProgram(const QString &cutter)
+{
+    return tr("Waiting for %1: another program is sending to it").arg(cutter);
+}
+
+QString CommandReport::stopping(const QString &cutter)
+{
+    return tr("Stopping the send to %1").arg(cutter);
+}
+
+QString CommandReport::sendEnded(const QString &cutter, qint64 total,
+    const cutterport::WriteResult &result, int dropped, int stillQueued)
+{
+    const qint64 sent = qint64(result.bytesWritten);
+    const QString amount = sizeOf(sent, total);
+    QString text;
+    switch (result.status) {
+    case cutterport::Status::Ok:
+        text = tr("Sent %1 to %2").arg(size(total), cutter);
+        break;
+    case cutterport::Status::Cancelled:
+        text = sent > 0 ? tr("Stopped: %1 sent to %2").arg(amount, cutter)
+                        : tr("Stopped: nothing sent to %1").arg(cutter);
+        break;
+    case cutterport::Status::Unplugged:
+        text = tr("Send failed after %1: cutter unplugged").arg(amount);
+        break;
+    case cutterport::Status::NotAttached:
+        text = tr("Send failed: %1 is not attached").arg(cutter);
+        break;
+    case cutterport::Status::AccessDenied:
+        text = tr("Send failed: no permission to open %1").arg(cutter);
+        break;
+    case cutterport::Status::Busy:
+        text = tr("Send failed: another program is sending to %1").arg(cutter);
+        break;
+    case cutterport::Status::Stalled:
+        text = tr("Send stopped after %1: %2 took no data").arg(amount, cutter);
+        break;
+    case cutterport::Status::Failed:
+        text = tr("Send failed after %1: %2").arg(amount, QString::fromStdString(result.message));
+        break;
+    }
+    if (dropped > 0)
+        text += tr("; %1 dropped").arg(jobs(dropped));
+    if (stillQueued > 0)
+        text += tr("; %1 still queued").arg(jobs(stillQueued));
+    return text;
+}
+
+QString CommandReport::transferLine(
+    const QString &cutter, qint64 sent, qint64 total, bool waiting, int queuedBehind)
+{
+    QString line;
+    if (waiting) {
+        line = tr("Waiting for %1: another program is sending to it").arg(cutter);
+    } else {
+        const int percent = total > 0 ? int(100 * sent / total) : 100;
+        line = tr("Sending to %1: %2 (%3%)").arg(cutter, sizeOf(sent, total)).arg(percent);
+    }
+    if (queuedBehind > 0)
+        line += tr(", %1 queued").arg(jobs(queuedBehind));
+    return line;
+}
+
+QString CommandReport::opened(const QString &fileName)
+{
+    return tr("Opened %1").arg(fileName);
+}
+
+QString CommandReport::notOpened(const QString &fileName)
+{
+    return tr("Not opened: %1 could not be read").arg(fileName);
+}
+
+QString CommandReport::folderNotOpened(const QString &folder)
+{
+    return tr("Could not show the folder %1").arg(folder);
+}
+
+QString CommandReport::jobs(int count)
+{
+    return count == 1 ? tr("%n job", nullptr, count) : tr("%n jobs", nullptr, count);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "cutdata/cutpath.h"
+#include "usb/cutterport.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// What the operator is told after a command, in a few words: the window's status line shows
+// these texts, and a front end without the window can print the same. English source texts
+// in the translation context "CommandReport"; sizes are decimal (1 kB = 1000 bytes), as
+// file managers show them. Needs Qt Core only.
+class CommandReport
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandReport)
+
+public:
+    // "812 bytes", "1.6 kB", "12.7 MB".
+    static QString size(qint64 bytes);
+    // "3.1 of 12.7 kB": the part in the unit of the total.
+    static QString sizeOf(qint64 part, qint64 total);
+    // The length of every segment of the paths, plotter units summed: "1.3 m", "24 cm".
+    static QString cutLength(const CutPathList &paths);
+
+    static QString notConnected();
+    static QString outOfMemory();
+
+    static QString marksDrawn(int count);
+    static QString cutLayerAdded();
+    static QString boundaryTraced();
+    static QString printPrepared();
+    static QString pdfSaved(const QString &fileName);
+    static QString pdfNotWritten(const QString &fileName);
+    static QString pdfNotChosen();
+
+    // Why a job command made no job.
+    static QString noMarks();
+    static QString tooManyMarks(int count);
+    static QString nothingToCut(bool blankCut);
+
+    static QString saved(const QString &fileName, const CutPathList &cutPaths,
+        const CutPathList &creasePaths, qint64 bytes);
+    static QString saveFailed(const QString &fileName);
+    static QString saveNotChosen();
+
+    static QString noCutter();
+    static QString sendNotConfirmed();
+    static QString sending(qint64 bytes, const QString &cutter);
+    static QString queued(const QString &cutter, int ahead);
+    static QString waitingForOtherProgram(const QString &cutter);
+    static QString stopping(const QString &cutter);
+    // How a transfer of `total` bytes ended, and how many jobs queued behind it were dropped
+    // with it or are still to go.
+    static QString sendEnded(const QString &cutter, qint64 total,
+        const cutterport::WriteResult &result, int dropped = 0, int stillQueued = 0);
+    // The send button's tooltip while transfers run: one line per cutter.
+    static QString transferLine(
+        const QString &cutter, qint64 sent, qint64 total, bool waiting, int queuedBehind);
+
+    static QString opened(const QString &fileName);
+    static QString notOpened(const QString &fileName);
+    static QString folderNotOpened(const QString &folder);
+
+private:
+    static QString jobs(int count);
+};
