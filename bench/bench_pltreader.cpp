@@ -39,12 +39,12 @@ void BM_ReadPlt(benchmark::State &state)
     state.counters["file_bytes"] = double(text.size());
 }
 
-// The file's bytes turned into text (as cutjob reads a file) and parsed.
+// The parser on the file's bytes, as cutjob reads a file.
 void BM_ReadPltFromBytes(benchmark::State &state)
 {
     const QByteArray bytes(sheet().plt.data(), int(sheet().plt.size()));
     for (auto _ : state) {
-        const CutPathList paths = readPlt(QString::fromLatin1(bytes));
+        const CutPathList paths = readPlt(bytes);
         benchmark::DoNotOptimize(paths.size());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());

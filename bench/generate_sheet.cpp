@@ -1,37 +1,49 @@
 // Writes a generated print-and-cut sheet as a PLT file and prints its page size, so that
 // the cutjob tool can be measured on the same sheets as the benchmarks:
-//   generate_sheet SEGMENTS OUT.plt   ->   stdout: "W,H SEGMENTS CONTOURS"
+//   generate_sheet SEGMENTS OUT.plt              ->   stdout: "W,H SEGMENTS CONTOURS"
+//   generate_sheet --single-line BYTES OUT.plt   (one line of that many bytes in one run)
 #include "bench/pltsheetgenerator.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fputs("usage: generate_sheet SEGMENTS OUT.plt\n", stderr);
+    const bool singleLine = argc == 4 && std::strcmp(argv[1], "--single-line") == 0;
+    if (argc != 3 && !singleLine) {
+        std::fputs("usage: generate_sheet SEGMENTS OUT.plt\n"
+                   "       generate_sheet --single-line BYTES OUT.plt\n",
+            stderr);
         return 2;
     }
+    const char *countText = argv[argc - 2];
+    const char *fileName = argv[argc - 1];
     char *end = nullptr;
-    const long long segments = std::strtoll(argv[1], &end, 10);
-    if (*end != '\0' || segments <= 0) {
-        std::fputs("generate_sheet: SEGMENTS must be a positive whole number\n", stderr);
+    const long long count = std::strtoll(countText, &end, 10);
+    if (*end != '\0' || count <= 0) {
+        std::fputs("generate_sheet: SEGMENTS and BYTES must be positive whole numbers\n", stderr);
         return 2;
     }
 
-    PltSheetGenerator::Target target;
-    target.segments = segments;
-    const PltSheetGenerator::Sheet sheet = PltSheetGenerator::generate(target);
+    PltSheetGenerator::Sheet sheet;
+    if (singleLine) {
+        sheet = PltSheetGenerator::singleLine(count);
+    } else {
+        PltSheetGenerator::Target target;
+        target.segments = count;
+        sheet = PltSheetGenerator::generate(target);
+    }
 
-    std::FILE *file = std::fopen(argv[2], "wb");
+    std::FILE *file = std::fopen(fileName, "wb");
     if (!file) {
-        std::perror(argv[2]);
+        std::perror(fileName);
         return 1;
     }
     const bool written
         = std::fwrite(sheet.plt.data(), 1, sheet.plt.size(), file) == sheet.plt.size();
     if (std::fclose(file) != 0 || !written) {
-        std::perror(argv[2]);
+        std::perror(fileName);
         return 1;
     }
     std::printf(

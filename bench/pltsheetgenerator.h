@@ -54,6 +54,42 @@ public:
         return generator.build(target);
     }
 
+    // One open line of at least `bytes` of PLT text in a single pen-down run, as a drawing
+    // made of one long stroke exports: a wave along the roll, every 10 mm a row further up,
+    // running back and forth, with a point every half millimetre.
+    static Sheet singleLine(long long bytes, int rollWidthMm = 1200)
+    {
+        const double pi = 3.14159265358979323846;
+        const double margin = 10.0;
+        const double rowWidth = rollWidthMm - 2 * margin;
+        const double step = 0.5;
+        const int pointsPerRow = int(rowWidth / step);
+        Sheet sheet;
+        sheet.plt = "IN;PA;SP1;PU";
+        sheet.plt.reserve(std::size_t(bytes) + 64);
+        double top = margin;
+        for (long long i = 0; sheet.plt.size() < std::size_t(bytes); ++i) {
+            const long long row = i / pointsPerRow;
+            const int column = int(i % pointsPerRow);
+            const double along = (row % 2 == 0 ? column : pointsPerRow - 1 - column) * step;
+            const double y = margin + 3.0 + row * 10.0 + 3.0 * std::sin(along * 2 * pi / 20.0);
+            const Point p = at(margin + along, y);
+            appendNumber(sheet.plt, p.first);
+            sheet.plt += ',';
+            appendNumber(sheet.plt, p.second);
+            sheet.plt += i == 0 ? ";PD" : ",";
+            top = std::max(top, y);
+            if (i > 0)
+                ++sheet.segments;
+        }
+        sheet.plt.back() = ';';
+        sheet.plt += "PU;";
+        sheet.contours = 1;
+        sheet.pageWidth = rollWidthMm * kPlotterUnitsPerMm;
+        sheet.pageHeight = int(std::ceil(top + 3.0 + margin)) * kPlotterUnitsPerMm;
+        return sheet;
+    }
+
 private:
     using Point = std::pair<int, int>; // x, y up from the page's bottom, export units
     using Contour = std::vector<Point>; // closed: the last point repeats the first

@@ -17,6 +17,11 @@ CutPathList CutProcessor::readPlt(const QString &text) const
     return ::readPlt(text);
 }
 
+CutPathList CutProcessor::readPlt(const QByteArray &bytes) const
+{
+    return ::readPlt(bytes);
+}
+
 QPointF CutProcessor::minCorner(const CutPathList &paths) const
 {
     return ::minCorner(paths);
@@ -99,6 +104,23 @@ CutPathList CutProcessor::registeredCutPaths(const QString &pltText, double page
     return ::registeredCutPaths(pltText, pageHeight, firstMark, finish);
 }
 
+CutPathList CutProcessor::blankCutLayout(const QByteArray &plt, double pageHeight, bool sort) const
+{
+    return ::blankCutLayout(plt, pageHeight, sort);
+}
+
+CutPathList CutProcessor::creasePaths(
+    const QByteArray &plt, double pageHeight, const QPoint &firstMark) const
+{
+    return ::creasePaths(plt, pageHeight, firstMark);
+}
+
+CutPathList CutProcessor::registeredCutLayout(
+    const QByteArray &plt, double pageHeight, const QPoint &firstMark, bool sort) const
+{
+    return ::registeredCutLayout(plt, pageHeight, firstMark, sort);
+}
+
 QString CutProcessor::composeBlankCutJob(int pageHeight, int pageWidth,
     std::optional<int> continuousSendCount, const CutPathList &cutPaths) const
 {
@@ -111,4 +133,21 @@ QString CutProcessor::composeRegisteredCutJob(const QVector<QPoint> &sortedMarks
 {
     return ::composeRegisteredCutJob(
         sortedMarks, orientationCode, continuousSendCount, creasePaths, cutPaths);
+}
+
+bool CutProcessor::writeBlankCutJob(int pageHeight, int pageWidth,
+    std::optional<int> continuousSendCount, const CutPathList &cutPaths, double knifeOffset,
+    double closeOffset, const JobTextSink &sink) const
+{
+    return ::writeBlankCutJob(
+        pageHeight, pageWidth, continuousSendCount, cutPaths, knifeOffset, closeOffset, sink);
+}
+
+bool CutProcessor::writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+    const CutPathList &cutPaths, double knifeOffset, double closeOffset,
+    const JobTextSink &sink) const
+{
+    return ::writeRegisteredCutJob(sortedMarks, orientationCode, continuousSendCount, creasePaths,
+        cutPaths, knifeOffset, closeOffset, sink);
 }

@@ -4,6 +4,7 @@
 #include "cutdata/jobpipeline.h"
 #include "cutdata/jobwriter.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <QVector>
@@ -21,6 +22,7 @@ public:
     double pi() const { return m_pi; }
 
     CutPathList readPlt(const QString &text) const;
+    CutPathList readPlt(const QByteArray &bytes) const;
 
     QPointF minCorner(const CutPathList &paths) const;
     QPointF pathMinCorner(const CutPath &path) const;
@@ -46,6 +48,13 @@ public:
         const QString &pltText, double pageHeight, const QPoint &firstMark) const;
     CutPathList registeredCutPaths(const QString &pltText, double pageHeight,
         const QPoint &firstMark, const CutFinish &finish) const;
+    // The same from the bytes of an export, up to the compensation that the job writers
+    // below apply as they write.
+    CutPathList blankCutLayout(const QByteArray &plt, double pageHeight, bool sort) const;
+    CutPathList creasePaths(
+        const QByteArray &plt, double pageHeight, const QPoint &firstMark) const;
+    CutPathList registeredCutLayout(
+        const QByteArray &plt, double pageHeight, const QPoint &firstMark, bool sort) const;
 
     // The whole job texts of the two modes from finished paths.
     QString composeBlankCutJob(int pageHeight, int pageWidth,
@@ -53,6 +62,14 @@ public:
     QString composeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
         std::optional<int> continuousSendCount, const CutPathList &creasePaths,
         const CutPathList &cutPaths) const;
+    // The same texts handed to a sink in pieces, the cut paths compensated on the way.
+    bool writeBlankCutJob(int pageHeight, int pageWidth, std::optional<int> continuousSendCount,
+        const CutPathList &cutPaths, double knifeOffset, double closeOffset,
+        const JobTextSink &sink) const;
+    bool writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+        std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+        const CutPathList &cutPaths, double knifeOffset, double closeOffset,
+        const JobTextSink &sink) const;
 
 private:
     double m_pi;

@@ -31,3 +31,19 @@ QString composeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientat
     return composeJob(CutMode::RegisteredCut, spacing.dy, spacing.dx, orientationCode,
         continuousSendCount, writeCreaseSection(creasePaths), writeCutSection(cutPaths));
 }
+
+bool writeBlankCutJob(int pageHeight, int pageWidth, std::optional<int> continuousSendCount,
+    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink)
+{
+    return writeJob(CutMode::BlankCut, pageHeight, pageWidth, kBlankCutModeNumber,
+        continuousSendCount, CutPathList(), cutPaths, knifeOffset, closeOffset, sink);
+}
+
+bool writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink)
+{
+    const MarkSpacing spacing = markSpacing(sortedMarks);
+    return writeJob(CutMode::RegisteredCut, spacing.dy, spacing.dx, orientationCode,
+        continuousSendCount, creasePaths, cutPaths, knifeOffset, closeOffset, sink);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cutdata/cutpath.h"
+#include "cutdata/jobwriter.h"
 
 #include <QPoint>
 #include <QString>
@@ -39,3 +40,12 @@ QString composeBlankCutJob(int pageHeight, int pageWidth, std::optional<int> con
 QString composeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
     std::optional<int> continuousSendCount, const CutPathList &creasePaths,
     const CutPathList &cutPaths);
+
+// The same two jobs from cut paths that are not yet compensated, written to `sink` piece
+// by piece with each cut path compensated on the way (writeJob): the text is that of
+// composing the compensated paths. False when the sink refused a piece.
+bool writeBlankCutJob(int pageHeight, int pageWidth, std::optional<int> continuousSendCount,
+    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink);
+bool writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink);

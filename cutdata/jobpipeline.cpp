@@ -7,33 +7,67 @@
 
 namespace {
 
+CutPathList sorted(CutPathList paths, bool sort)
+{
+    if (sort)
+        return sortPaths(std::move(paths));
+    return paths;
+}
+
 CutPathList finishCut(CutPathList paths, const CutFinish &finish)
 {
-    if (finish.sort)
-        paths = sortPaths(std::move(paths));
-    return compensate(std::move(paths), finish.knifeOffset, finish.closeOffset);
+    return compensate(
+        sorted(std::move(paths), finish.sort), finish.knifeOffset, finish.closeOffset);
+}
+
+CutPathList blankCutLayoutOf(CutPathList read, double pageHeight)
+{
+    return flipY(scaleDown(std::move(read), kExportScale), pageHeight);
+}
+
+CutPathList creaseLayoutOf(CutPathList read, double pageHeight, const QPoint &firstMark)
+{
+    CutPathList paths = flipY(std::move(read), pageHeight);
+    return translate(std::move(paths), firstMark.x(), firstMark.y());
+}
+
+CutPathList registeredCutLayoutOf(CutPathList read, double pageHeight, const QPoint &firstMark)
+{
+    CutPathList paths = scaleDown(std::move(read), kExportScale);
+    paths = flipY(std::move(paths), pageHeight);
+    return translate(std::move(paths), firstMark.x(), firstMark.y());
 }
 
 } // namespace
 
 CutPathList blankCutPaths(const QString &pltText, double pageHeight, const CutFinish &finish)
 {
-    CutPathList paths = scaleDown(readPlt(pltText), kExportScale);
-    paths = flipY(std::move(paths), pageHeight);
-    return finishCut(std::move(paths), finish);
+    return finishCut(blankCutLayoutOf(readPlt(pltText), pageHeight), finish);
 }
 
 CutPathList creasePaths(const QString &pltText, double pageHeight, const QPoint &firstMark)
 {
-    CutPathList paths = flipY(readPlt(pltText), pageHeight);
-    return translate(std::move(paths), firstMark.x(), firstMark.y());
+    return creaseLayoutOf(readPlt(pltText), pageHeight, firstMark);
 }
 
 CutPathList registeredCutPaths(
     const QString &pltText, double pageHeight, const QPoint &firstMark, const CutFinish &finish)
 {
-    CutPathList paths = scaleDown(readPlt(pltText), kExportScale);
-    paths = flipY(std::move(paths), pageHeight);
-    paths = translate(std::move(paths), firstMark.x(), firstMark.y());
-    return finishCut(std::move(paths), finish);
+    return finishCut(registeredCutLayoutOf(readPlt(pltText), pageHeight, firstMark), finish);
+}
+
+CutPathList blankCutLayout(const QByteArray &plt, double pageHeight, bool sort)
+{
+    return sorted(blankCutLayoutOf(readPlt(plt), pageHeight), sort);
+}
+
+CutPathList creasePaths(const QByteArray &plt, double pageHeight, const QPoint &firstMark)
+{
+    return creaseLayoutOf(readPlt(plt), pageHeight, firstMark);
+}
+
+CutPathList registeredCutLayout(
+    const QByteArray &plt, double pageHeight, const QPoint &firstMark, bool sort)
+{
+    return sorted(registeredCutLayoutOf(readPlt(plt), pageHeight, firstMark), sort);
 }

@@ -3,6 +3,7 @@
 #include "cutdata/cutpath.h"
 #include "cutdata/units.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <QVector>
@@ -28,3 +29,11 @@ CutPathList creasePaths(const QString &pltText, double pageHeight, const QPoint 
 // compensate.
 CutPathList registeredCutPaths(
     const QString &pltText, double pageHeight, const QPoint &firstMark, const CutFinish &finish);
+
+// The pipelines from the bytes of an export (see readPlt), for a caller that writes the
+// job with writeBlankCutJob or writeRegisteredCutJob: the cut paths stop short of the
+// compensation, which the writer applies path by path as it writes.
+CutPathList blankCutLayout(const QByteArray &plt, double pageHeight, bool sort);
+CutPathList creasePaths(const QByteArray &plt, double pageHeight, const QPoint &firstMark);
+CutPathList registeredCutLayout(
+    const QByteArray &plt, double pageHeight, const QPoint &firstMark, bool sort);

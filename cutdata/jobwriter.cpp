@@ -1,7 +1,13 @@
 // Cutter job text: one line of ASCII, every coordinate pair written y first, x second,
-// rounded as floor(v + 0.5). The text is built in a byte buffer with a hand-rolled
-// integer formatter because jobs run to millions of points.
+// rounded as floor(v + 0.5). The text is built with a hand-rolled integer formatter
+// because jobs run to millions of points, straight into the characters of the string the
+// caller gets: a QString for the composed sections, bytes for a job written to a sink.
+// A path is written segment by segment as it comes, so that compensated segments can go
+// straight into the text, and a job for a sink leaves the buffer in pieces of a bounded
+// size.
 #include "cutdata/jobwriter.h"
+
+#include "cutdata/knifeoffset.h"
 
 #include <QByteArray>
 
@@ -9,26 +15,54 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <numeric>
+#include <type_traits>
 
 namespace {
 
-// The section text, written straight into the string's characters through a raw
-// pointer: the text runs to millions of numbers, and a library call per character, or a
-// byte buffer converted afterwards, would dominate the writer.
-class TextBuffer
+// What a job for a sink holds before the text goes out.
+constexpr qsizetype kPieceSize = qsizetype(1) << 18;
+
+// The character type of each string the writer fills.
+template <typename Text> struct CharOf;
+template <> struct CharOf<QString>
+{
+    using Type = char16_t;
+};
+template <> struct CharOf<QByteArray>
+{
+    using Type = char;
+};
+
+// The text, written straight into the string's characters through a raw pointer: the
+// text runs to millions of numbers, and a library call per character, or a byte buffer
+// converted afterwards, would dominate the writer. With a sink (bytes only), the text goes
+// out whenever a piece is full; a sink that refuses one gets no more, and what is written
+// after that is dropped.
+template <typename Text> class TextBuffer
 {
 public:
-    explicit TextBuffer(qsizetype expected) { grow(expected); }
+    using Char = typename CharOf<Text>::Type;
+
+    explicit TextBuffer(qsizetype expected, const JobTextSink *sink = nullptr)
+        : m_sink(sink)
+    {
+        grow(std::min(expected, sink ? kPieceSize : kMaxSize));
+    }
 
     // Room for at least n more characters.
     void reserve(qsizetype n)
     {
+        if (m_end - m_pos >= n)
+            return;
+        if (m_sink && used() >= kPieceSize)
+            handOver();
         if (m_end - m_pos < n)
             grow(n);
     }
 
-    void put(char c) { *m_pos++ = char16_t(static_cast<unsigned char>(c)); }
+    void put(char c) { *m_pos++ = Char(static_cast<unsigned char>(c)); }
 
     void put(const char *text) { put(text, qsizetype(std::strlen(text))); }
 
@@ -39,61 +73,107 @@ public:
             put(text[i]);
     }
 
-    void chop() { --m_pos; }
-
-    QString take()
+    // The next n characters, for the caller to fill in; room reserved before.
+    Char *claim(qsizetype n)
     {
-        m_text.resize(int(m_pos - begin()));
+        Char *const start = m_pos;
+        m_pos += n;
+        return start;
+    }
+
+    // The whole text, when there is no sink.
+    Text take()
+    {
+        m_text.resize(int(used()));
         return std::move(m_text);
     }
 
+    // Hands over the rest; false when the sink refused any piece.
+    bool finish()
+    {
+        handOver();
+        return !m_refused;
+    }
+
+    bool refused() const { return m_refused; }
+
 private:
-    char16_t *begin() { return reinterpret_cast<char16_t *>(m_text.data()); }
+    // The longest string Qt holds, in characters.
+    static constexpr qsizetype kMaxSize
+        = (std::numeric_limits<int>::max() - 64) / qsizetype(sizeof(Char));
+
+    Char *begin() { return reinterpret_cast<Char *>(m_text.data()); }
+    qsizetype used() const
+    {
+        return m_pos ? m_pos - reinterpret_cast<const Char *>(m_text.constData()) : 0;
+    }
+
+    void handOver()
+    {
+        if constexpr (std::is_same_v<Text, QByteArray>) {
+            if (!m_refused && used() > 0)
+                m_refused = !(*m_sink)(m_text.constData(), used());
+            m_pos = begin();
+        }
+    }
 
     void grow(qsizetype n)
     {
-        const qsizetype used = m_pos ? m_pos - begin() : 0;
-        m_text.resize(int(std::max<qsizetype>(used + n, m_text.size() * 2)));
-        m_pos = begin() + used;
+        const qsizetype usedBefore = used();
+        if (usedBefore + n > kMaxSize)
+            qBadAlloc(); // as the string itself would
+        m_text.resize(
+            int(std::min(std::max(usedBefore + n, 2 * qsizetype(m_text.size())), kMaxSize)));
+        m_pos = begin() + usedBefore;
         m_end = begin() + m_text.size();
     }
 
-    QString m_text;
-    char16_t *m_pos = nullptr;
-    char16_t *m_end = nullptr;
+    Text m_text;
+    Char *m_pos = nullptr;
+    Char *m_end = nullptr;
+    const JobTextSink *m_sink;
+    bool m_refused = false;
 };
 
 // Room for one pair written through appendInteger: two int64 values with sign and comma.
 constexpr qsizetype kPairRoom = 48;
 
-void appendInteger(TextBuffer &out, std::int64_t value)
+int digitCount(std::uint64_t magnitude)
 {
-    char digits[24];
-    char *const end = digits + sizeof digits;
-    char *first = end;
+    int count = 1;
+    for (std::uint64_t bound = 10; count < 20 && magnitude >= bound; bound *= 10)
+        ++count;
+    return count;
+}
+
+template <typename Text> void appendInteger(TextBuffer<Text> &out, std::int64_t value)
+{
+    using Char = typename TextBuffer<Text>::Char;
     // The magnitude as unsigned, so that the smallest int64 needs no special case; the
     // coordinates of a sheet fit 32 bits, whose division is the cheaper one.
     std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+    const int digits = digitCount(magnitude);
+    Char *first = out.claim(digits + (value < 0 ? 1 : 0));
+    if (value < 0)
+        *first++ = Char('-');
+    Char *end = first + digits;
     if (magnitude <= UINT32_MAX) {
         std::uint32_t rest = std::uint32_t(magnitude);
         do {
-            *--first = char('0' + rest % 10);
+            *--end = Char('0' + rest % 10);
             rest /= 10;
         } while (rest != 0);
     } else {
         do {
-            *--first = char('0' + magnitude % 10);
+            *--end = Char('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude != 0);
     }
-    if (value < 0)
-        *--first = '-';
-    out.put(first, end - first);
 }
 
 // floor(v + 0.5) as a whole number. Values beyond the int64 range are written in full;
 // a value that is not a number at all cannot come from the transforms and reads as 0.
-void appendRounded(TextBuffer &out, double v)
+template <typename Text> void appendRounded(TextBuffer<Text> &out, double v)
 {
     const double rounded = std::floor(v + 0.5);
     if (!std::isfinite(rounded)) {
@@ -107,7 +187,7 @@ void appendRounded(TextBuffer &out, double v)
     }
 }
 
-void appendPair(TextBuffer &out, const QPointF &p)
+template <typename Text> void appendPair(TextBuffer<Text> &out, const QPointF &p)
 {
     out.reserve(kPairRoom);
     appendRounded(out, p.y());
@@ -124,68 +204,123 @@ bool meets(const QPointF &end, const QPointF &start)
     return pointsEqual(end, start);
 }
 
-void appendPath(TextBuffer &out, const CutPath &path)
+// One path's text: "PU" and the start, then "PD" and the end of every segment; where a
+// segment does not start at the end of the one before, a pen-up move to its start.
+template <typename Text> class PathText final : public SegmentSink
 {
-    const QVector<QLineF> &segments = path.segments;
-    if (segments.isEmpty())
-        return;
-    out.put("PU");
-    appendPair(out, segments.first().p1());
-    out.put(';');
-    bool penDownWritten = false;
-    for (int i = 0; i < segments.size(); ++i) {
-        const QLineF &segment = segments[i];
-        out.reserve(8);
-        if (i > 0 && !meets(segments[i - 1].p2(), segment.p1())) {
-            out.chop(); // the "," after the previous pair
-            out.put(";PU");
-            appendPair(out, segment.p1());
-            out.put(";PD");
-            penDownWritten = true;
-        } else if (!penDownWritten) {
-            out.put("PD");
-            penDownWritten = true;
-        }
-        appendPair(out, segment.p2());
-        if (i + 1 < segments.size())
-            out.put(',');
-    }
-    out.put(';');
-}
+public:
+    explicit PathText(TextBuffer<Text> &out)
+        : m_out(out)
+    { }
 
-QString writeSection(const CutPathList &paths, const char *opening, const char *closing)
+    void add(const QLineF &segment) override
+    {
+        m_out.reserve(8);
+        if (m_empty) {
+            m_out.put("PU");
+            appendPair(m_out, segment.p1());
+            m_out.put(";PD");
+            m_empty = false;
+        } else if (!meets(m_end, segment.p1())) {
+            m_out.put(";PU");
+            appendPair(m_out, segment.p1());
+            m_out.put(";PD");
+        } else {
+            m_out.put(',');
+        }
+        appendPair(m_out, segment.p2());
+        m_end = segment.p2();
+    }
+
+    void finish()
+    {
+        if (!m_empty)
+            m_out.put(";", 1);
+    }
+
+private:
+    TextBuffer<Text> &m_out;
+    bool m_empty = true;
+    QPointF m_end;
+};
+
+// Knife and closing offsets for a section written with the compensation; none: the paths
+// are written as they are.
+struct Offsets
+{
+    double knife;
+    double close;
+};
+
+qsizetype expectedSize(const CutPathList &paths)
 {
     const qsizetype segmentCount = std::accumulate(paths.begin(), paths.end(), qsizetype(0),
         [](qsizetype sum, const CutPath &path) { return sum + path.segments.size(); });
     // Sheet coordinates run to 5 or 6 digits: about 14 characters a point.
-    TextBuffer out(64 + paths.size() * 24 + segmentCount * 16);
+    return 64 + paths.size() * 24 + segmentCount * 16;
+}
+
+template <typename Text>
+void writeSection(TextBuffer<Text> &out, const CutPathList &paths, const char *opening,
+    const char *closing, const std::optional<Offsets> &offsets)
+{
     out.put(opening);
-    for (const CutPath &path : paths)
-        appendPath(out, path);
+    for (const CutPath &path : paths) {
+        // Work for a sink that refused a piece would only be thrown away.
+        if (out.refused())
+            return;
+        PathText<Text> text(out);
+        if (offsets) {
+            compensatePath(path.segments, offsets->knife, offsets->close, text);
+        } else {
+            for (const QLineF &segment : path.segments)
+                text.add(segment);
+        }
+        text.finish();
+    }
     out.put(closing);
+}
+
+const char kCreaseOpening[] = "IN;PA;SP1;";
+const char kCreaseClosing[] = "PU;";
+const char kCutOpening[] = "SP2;";
+const char kCutClosing[] = "PU;!PG;";
+
+QString sectionText(const CutPathList &paths, const char *opening, const char *closing)
+{
+    TextBuffer<QString> out(expectedSize(paths));
+    writeSection(out, paths, opening, closing, std::nullopt);
     return out.take();
+}
+
+QByteArray jobHeader(
+    int firstNumber, int secondNumber, int modeNumber, std::optional<int> continuousSendCount)
+{
+    QByteArray header = "SD;MD0,0," + QByteArray::number(firstNumber) + ','
+        + QByteArray::number(secondNumber) + ',' + QByteArray::number(modeNumber);
+    if (continuousSendCount)
+        header += ";CB" + QByteArray::number(*continuousSendCount);
+    header += ';';
+    return header;
 }
 
 } // namespace
 
 QString writeCreaseSection(const CutPathList &paths)
 {
-    return writeSection(paths, "IN;PA;SP1;", "PU;");
+    return sectionText(paths, kCreaseOpening, kCreaseClosing);
 }
 
 QString writeCutSection(const CutPathList &paths)
 {
-    return writeSection(paths, "SP2;", "PU;!PG;");
+    return sectionText(paths, kCutOpening, kCutClosing);
 }
 
 QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
     std::optional<int> continuousSendCount, const QString &creaseSection, const QString &cutSection)
 {
-    QString header
-        = QStringLiteral("SD;MD0,0,%1,%2,%3").arg(firstNumber).arg(secondNumber).arg(modeNumber);
-    if (continuousSendCount)
-        header += QStringLiteral(";CB%1").arg(*continuousSendCount);
-    header += QLatin1Char(';');
+    const QString header = QString::fromLatin1(
+        jobHeader(firstNumber, secondNumber, modeNumber, continuousSendCount));
     const bool withCrease = mode == CutMode::RegisteredCut;
     // Sized once: a job runs to millions of characters.
     QString job;
@@ -196,4 +331,19 @@ QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumb
     job += cutSection;
     job += QLatin1Char(';');
     return job;
+}
+
+bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink)
+{
+    const bool withCrease = mode == CutMode::RegisteredCut;
+    TextBuffer<QByteArray> out(expectedSize(cutPaths), &sink);
+    const QByteArray header = jobHeader(firstNumber, secondNumber, modeNumber, continuousSendCount);
+    out.put(header.constData(), header.size());
+    if (withCrease)
+        writeSection(out, creasePaths, kCreaseOpening, kCreaseClosing, std::nullopt);
+    writeSection(out, cutPaths, kCutOpening, kCutClosing, Offsets{ knifeOffset, closeOffset });
+    out.put(";", 1);
+    return out.finish();
 }

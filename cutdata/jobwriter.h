@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 enum class CutMode
@@ -22,3 +23,16 @@ QString writeCutSection(const CutPathList &paths);
 QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
     std::optional<int> continuousSendCount, const QString &creaseSection,
     const QString &cutSection);
+
+// Takes a job text piece by piece as it is written; returns false when it cannot take a
+// piece (a failed write, for instance).
+using JobTextSink = std::function<bool(const char *text, qsizetype size)>;
+
+// The job text of composeJob with the sections written from their paths, the cut paths
+// compensated as compensate() does on the way (knife and closing offsets in the paths'
+// units), handed to `sink` in pieces of a few hundred kilobytes. Neither the compensated
+// paths nor the whole text exist at once, so a job of any size needs little more memory
+// than its paths. Returns false when the sink refused a piece; it gets nothing after that.
+bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink);

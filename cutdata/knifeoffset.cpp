@@ -1,9 +1,12 @@
 // Drag-knife compensation. The closing overcut retraces the start of a closed path by
-// the closing distance. The knife offset then moves every segment forward along its own
+// the closing distance, at most once round: a path shorter than the distance is cut one
+// more full lap. The knife offset then moves every segment forward along its own
 // direction by the knife distance and, at each corner of 30 degrees or more, swings the
 // blade round the unmoved corner on an arc of that radius, cut into 3 to 7 steps by the
 // size of the turn. A zero-length segment has no direction and stays where it is.
-// Each moved segment's angle is worked out once and serves the turns on both its sides.
+// Segments go through one at a time: each moved segment's angle is worked out once and
+// serves the turns on both its sides, and a path's compensated segments can be handed on
+// as they come, without a list of them.
 #include "cutdata/knifeoffset.h"
 
 #include <cmath>
@@ -22,24 +25,26 @@ bool isClosedChain(const QLineF *segments, int count)
     return pointsEqual(segments[count - 1].p2(), segments[0].p1());
 }
 
-void addClosingOvercut(std::vector<QLineF> &segments, double distance)
+// The walk covers the path's own segments only, never the ones it adds: going round again
+// would retrace a path far shorter than the distance lap after lap.
+template <typename Add>
+void addClosingOvercut(const QLineF *segments, int count, double distance, Add add)
 {
     double remaining = distance;
-    // Appended segments join the walk, so a distance longer than the path goes round again.
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const QLineF segment = segments[i];
+    for (int i = 0; i < count; ++i) {
+        const QLineF &segment = segments[i];
         if (pointsEqual(segment.p1(), segment.p2()))
             continue;
         const double length = segment.length();
         if (remaining > length) {
-            segments.push_back(segment);
+            add(segment);
             remaining -= length;
         } else if (length - remaining < 0.01) {
-            segments.push_back(segment);
+            add(segment);
             return;
         } else {
             const QPointF end = segment.p1() + (remaining / length) * (segment.p2() - segment.p1());
-            segments.emplace_back(segment.p1(), end);
+            add(QLineF(segment.p1(), end));
             return;
         }
     }
@@ -74,8 +79,6 @@ struct MovedSegment
     QLineF line;
     double angle;
     bool isNull;
-    int steps; // arc steps of the corner before this segment; 0: a straight join
-    double turn;
 };
 
 // QLineF::angleTo from the two lines' angles: 0 when either line is null, the
@@ -112,43 +115,81 @@ void appendArc(const QLineF &j, const QLineF &q, int steps, double turn, Append 
     append(QLineF(previous, q.p1()));
 }
 
-// The moved segments are gathered first, so that the output list is allocated once at
-// its exact size.
-QVector<QLineF> applyKnifeOffset(
-    const QLineF *segments, int count, double distance, std::vector<MovedSegment> &moved)
+// The knife offset of one path, fed its segments in order; it needs no more of the path
+// than the segment before.
+class KnifeOffset
 {
-    moved.clear();
-    if (count == 0)
-        return {};
-    int outCount = 1;
-    for (int i = 0; i < count; ++i) {
-        const QLineF line = movedForward(segments[i], distance);
-        moved.push_back({ line, line.angle(), line.isNull(), 0, 0.0 });
-        if (i > 0) {
-            MovedSegment &q = moved.back();
-            q.turn = turnBetween(moved[i - 1], q);
-            q.steps = arcSteps(q.turn);
-            outCount += q.steps == 0 ? 1 : q.steps + 1;
+public:
+    KnifeOffset(double distance, SegmentSink &sink)
+        : m_distance(distance)
+        , m_sink(sink)
+    { }
+
+    void add(const QLineF &segment)
+    {
+        const QLineF line = movedForward(segment, m_distance);
+        const MovedSegment q{ line, line.angle(), line.isNull() };
+        if (!m_started) {
+            m_sink.add(line);
+            m_started = true;
+        } else {
+            const double turn = turnBetween(m_previous, q);
+            const int steps = arcSteps(turn);
+            if (steps == 0) {
+                m_sink.add(QLineF(m_previous.line.p2(), line.p2()));
+            } else {
+                appendArc(
+                    m_previous.line, line, steps, turn, [this](const QLineF &s) { m_sink.add(s); });
+                m_sink.add(line);
+            }
         }
+        m_previous = q;
     }
 
-    QVector<QLineF> out;
-    out.reserve(outCount);
-    out.append(moved.front().line);
-    for (int i = 1; i < count; ++i) {
-        const QLineF &j = moved[i - 1].line;
-        const MovedSegment &q = moved[i];
-        if (q.steps == 0) {
-            out.append(QLineF(j.p2(), q.line.p2()));
-        } else {
-            appendArc(j, q.line, q.steps, q.turn, [&out](const QLineF &s) { out.append(s); });
-            out.append(q.line);
-        }
+private:
+    double m_distance;
+    SegmentSink &m_sink;
+    bool m_started = false;
+    MovedSegment m_previous{};
+};
+
+// Gathers a path's compensated segments for a list of exactly their number; the buffer
+// keeps its capacity from path to path.
+class SegmentCollector final : public SegmentSink
+{
+public:
+    void add(const QLineF &segment) override { m_segments.push_back(segment); }
+
+    QVector<QLineF> take()
+    {
+        QVector<QLineF> out;
+        out.reserve(int(m_segments.size()));
+        for (const QLineF &segment : m_segments)
+            out.append(segment);
+        m_segments.clear();
+        return out;
     }
-    return out;
-}
+
+private:
+    std::vector<QLineF> m_segments;
+};
 
 } // namespace
+
+void compensatePath(
+    const QVector<QLineF> &segments, double knifeOffset, double closeOffset, SegmentSink &sink)
+{
+    const int count = segments.size();
+    if (count == 0)
+        return;
+    const QLineF *data = segments.constData();
+    KnifeOffset knife(knifeOffset, sink);
+    for (int i = 0; i < count; ++i)
+        knife.add(data[i]);
+    if (closeOffset > 0 && isClosedChain(data, count))
+        addClosingOvercut(
+            data, count, closeOffset, [&knife](const QLineF &segment) { knife.add(segment); });
+}
 
 QVector<QLineF> cornerArc(const QLineF &j, const QLineF &q, int steps)
 {
@@ -160,21 +201,12 @@ QVector<QLineF> cornerArc(const QLineF &j, const QLineF &q, int steps)
 
 CutPathList compensate(CutPathList paths, double knifeOffset, double closeOffset)
 {
-    std::vector<QLineF> withOvercut;
-    std::vector<MovedSegment> moved;
+    SegmentCollector collector;
     for (CutPath &path : paths) {
-        const int count = path.segments.size();
-        if (count == 0)
+        if (path.segments.isEmpty())
             continue;
-        const QLineF *segments = path.segments.constData();
-        if (closeOffset > 0 && isClosedChain(segments, count)) {
-            withOvercut.assign(segments, segments + count);
-            addClosingOvercut(withOvercut, closeOffset);
-            path.segments
-                = applyKnifeOffset(withOvercut.data(), int(withOvercut.size()), knifeOffset, moved);
-        } else {
-            path.segments = applyKnifeOffset(segments, count, knifeOffset, moved);
-        }
+        compensatePath(path.segments, knifeOffset, closeOffset, collector);
+        path.segments = collector.take();
     }
     return paths;
 }

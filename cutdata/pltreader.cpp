@@ -1,15 +1,20 @@
-// PLT reader: a character-at-a-time state machine over the Latin-1 values of the text.
+// PLT reader: a character-at-a-time state machine over the Latin-1 values of the text,
+// the same for a QString and for the bytes of a file (a byte is its own Latin-1 value).
 // Numbers are accumulated as they are read instead of being collected as text, with the
 // same result a base-10 conversion of the collected characters would give: a number
 // that does not convert (a lone "-", "1-2", or one beyond the int range) reads as 0.
 // Every coordinate is a whole number within the int range, so the fuzzy point test on
 // two of them is plain equality, and the reader compares them as ints. The segments of
 // the path under construction gather in a scratch buffer that keeps its capacity, and
-// each finished path gets a list of exactly its size.
+// each finished path gets a list of exactly its size. A path that outgrows the usual
+// size of the buffer (a drawing of one long stroke) would be held twice when it is
+// copied out, so the reader looks ahead once to count its segments and builds it in a
+// list of exactly that size from there on.
 #include "cutdata/pltreader.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -77,14 +82,29 @@ enum class State
     LineType,
 };
 
+// From this many segments on (2 MB of them) a path is built in its own list.
+constexpr std::size_t kLongPath = std::size_t(1) << 16;
+// The most segments one list can hold.
+constexpr qsizetype kMaxListSize
+    = (std::numeric_limits<int>::max() - 64) / qsizetype(sizeof(QLineF));
+
 class PltReader
 {
 public:
-    void read(const char16_t *unit, const char16_t *end);
+    template <typename Char> void read(const Char *unit, const Char *end);
     CutPathList finish();
 
 private:
-    void handlePair(bool lastPair);
+    // What the reading does after a pair.
+    enum class AfterPair
+    {
+        ReadOn,
+        BuildInOwnList, // the path has just outgrown the scratch buffer
+        Stop, // a look-ahead has reached the end of its path
+    };
+    AfterPair handlePair(bool lastPair);
+    template <typename Char> void buildInOwnList(const Char *unit, const Char *end);
+    const QLineF *firstSegment() const;
     void lineTypeSeparator();
     void lineTypeEnd();
     void beginPath();
@@ -106,8 +126,17 @@ private:
     int m_lineTypeMode = 0;
     int m_lineTypeIndex = 0;
 
-    CutPath m_path; // the attribute snapshot; the segments are in m_segments
+    CutPath m_path; // the attribute snapshot; where the segments go, m_gathering says
     std::vector<QLineF> m_segments;
+    enum class Gathering
+    {
+        Scratch, // the segments gather in m_segments
+        OwnList, // they go straight into m_path.segments
+        // A copy of the reader that reads on only to count the current path's segments.
+        Count,
+    };
+    Gathering m_gathering = Gathering::Scratch;
+    qsizetype m_counted = 0;
     int m_lastEndX = 0;
     int m_lastEndY = 0;
     bool m_noPathYet = true;
@@ -122,16 +151,16 @@ double decimalValue(const QByteArray &chars)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-inline bool isDigit(char16_t c)
+template <typename Char> inline bool isDigit(Char c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-void PltReader::read(const char16_t *unit, const char16_t *end)
+template <typename Char> void PltReader::read(const Char *unit, const Char *end)
 {
     // Only Latin-1 values count; anything beyond is a character like any other.
     while (unit != end) {
-        const char16_t c = *unit++;
+        const Char c = *unit++;
         switch (m_state) {
         case State::Command:
             if (c == u'P')
@@ -181,12 +210,14 @@ void PltReader::read(const char16_t *unit, const char16_t *end)
                 m_yDigits.appendDigit(c - u'0');
                 while (unit != end && isDigit(*unit))
                     m_yDigits.appendDigit(*unit++ - u'0');
-            } else if (c == u',') {
-                handlePair(false);
-                m_state = State::X;
-            } else if (c == u';') {
-                handlePair(true);
-                m_state = State::Command;
+            } else if (c == u',' || c == u';') {
+                m_state = c == u',' ? State::X : State::Command;
+                const AfterPair next = handlePair(c == u';');
+                if (Q_UNLIKELY(next != AfterPair::ReadOn)) {
+                    if (next == AfterPair::Stop)
+                        return;
+                    buildInOwnList(unit, end);
+                }
             } else if (c == u'-') {
                 m_yDigits.appendMinus();
             }
@@ -242,34 +273,74 @@ void PltReader::lineTypeEnd()
     m_state = State::Command;
 }
 
-void PltReader::handlePair(bool lastPair)
+const QLineF *PltReader::firstSegment() const
+{
+    if (m_gathering == Gathering::OwnList)
+        return m_path.segments.constData();
+    return m_segments.empty() ? nullptr : &m_segments.front();
+}
+
+PltReader::AfterPair PltReader::handlePair(bool lastPair)
 {
     const int y = m_yDigits.take();
     if (m_penDown) {
         bool newPath = m_noPathYet || m_posX != m_lastEndX || m_posY != m_lastEndY;
         // A closed path ends with the last pair of its instruction: whatever follows,
         // even from the same point, is a contour of its own.
-        if (!newPath && lastPair && !m_segments.empty() && m_lastEndX == m_segments.front().x1()
-            && m_lastEndY == m_segments.front().y1())
-            newPath = true;
-        if (newPath)
+        if (!newPath && lastPair) {
+            const QLineF *first = firstSegment();
+            newPath = first && m_lastEndX == first->x1() && m_lastEndY == first->y1();
+        }
+        if (newPath) {
+            if (Q_UNLIKELY(m_gathering == Gathering::Count))
+                return AfterPair::Stop;
             beginPath();
-        m_segments.emplace_back(m_posX, m_posY, m_x, y);
+        }
+        if (Q_LIKELY(m_gathering == Gathering::Scratch))
+            m_segments.emplace_back(m_posX, m_posY, m_x, y);
+        else if (m_gathering == Gathering::OwnList)
+            m_path.segments.append(QLineF(m_posX, m_posY, m_x, y));
+        else
+            ++m_counted;
         m_lastEndX = m_x;
         m_lastEndY = y;
     }
     m_posX = m_x;
     m_posY = y;
+    if (Q_UNLIKELY(m_segments.size() == kLongPath) && m_gathering == Gathering::Scratch)
+        return AfterPair::BuildInOwnList;
+    return AfterPair::ReadOn;
+}
+
+template <typename Char>
+Q_NEVER_INLINE void PltReader::buildInOwnList(const Char *unit, const Char *end)
+{
+    qsizetype count = qsizetype(m_segments.size());
+    {
+        PltReader ahead(*this);
+        ahead.m_gathering = Gathering::Count;
+        ahead.read(unit, end);
+        count += ahead.m_counted;
+    }
+    m_path.segments.reserve(int(std::min(count, kMaxListSize)));
+    for (const QLineF &segment : m_segments)
+        m_path.segments.append(segment);
+    // The buffer would otherwise keep the long path's size for the rest of the text.
+    std::vector<QLineF>().swap(m_segments);
+    m_gathering = Gathering::OwnList;
 }
 
 void PltReader::storePath()
 {
-    m_path.segments.reserve(int(m_segments.size()));
-    for (const QLineF &segment : m_segments)
-        m_path.segments.append(segment);
+    if (m_gathering == Gathering::Scratch) {
+        m_path.segments.reserve(int(m_segments.size()));
+        for (const QLineF &segment : m_segments)
+            m_path.segments.append(segment);
+    }
     m_result.append(std::move(m_path));
     m_path = CutPath();
     m_segments.clear();
+    m_gathering = Gathering::Scratch;
 }
 
 void PltReader::beginPath()
@@ -286,7 +357,7 @@ void PltReader::beginPath()
 
 CutPathList PltReader::finish()
 {
-    if (!m_segments.empty())
+    if (m_gathering == Gathering::OwnList || !m_segments.empty())
         storePath();
     return std::move(m_result);
 }
@@ -299,4 +370,17 @@ CutPathList readPlt(const QString &text)
     const char16_t *unit = reinterpret_cast<const char16_t *>(text.utf16());
     reader.read(unit, unit + text.size());
     return reader.finish();
+}
+
+CutPathList readPlt(const char *data, qsizetype size)
+{
+    PltReader reader;
+    const unsigned char *byte = reinterpret_cast<const unsigned char *>(data);
+    reader.read(byte, byte + size);
+    return reader.finish();
+}
+
+CutPathList readPlt(const QByteArray &bytes)
+{
+    return readPlt(bytes.constData(), bytes.size());
 }

@@ -10,6 +10,13 @@ namespace {
 
 const CutPathList twoSquares{ square(400, 400, 800), square(2000, 400, 800) };
 
+// A job handed over in pieces, put back together.
+struct Pieces
+{
+    QByteArray text;
+    int count = 0;
+};
+
 } // namespace
 
 class TestJobWriter : public QObject
@@ -24,6 +31,9 @@ private slots:
     void registration_data();
     void registration();
     void pipelines();
+    void streamedJobs_data();
+    void streamedJobs();
+    void refusedPieceEndsTheJob();
 };
 
 void TestJobWriter::cutSection_data()
@@ -182,6 +192,94 @@ void TestJobWriter::pipelines()
     const CutPathList crease
         = creasePaths(QStringLiteral("PU1000,8000;PD3000,8000;"), 10000, firstMark);
     QCOMPARE(describe(crease), QStringLiteral("[660,1100>2660,1100]"));
+}
+
+// A job written to a sink with the cut paths compensated on the way is the job composed
+// from the compensated paths, however many pieces it comes in.
+void TestJobWriter::streamedJobs_data()
+{
+    QTest::addColumn<bool>("registered");
+    QTest::addColumn<CutPathList>("crease");
+    QTest::addColumn<CutPathList>("cut");
+    QTest::addColumn<double>("knifeOffset");
+    QTest::addColumn<double>("closeOffset");
+    QTest::addColumn<int>("copies"); // -1: none
+    // Handed over whole, a job of any size would be held whole in memory.
+    QTest::addColumn<int>("leastPieces");
+
+    const CutPathList crease{ chain({ { 660, 2100 }, { 2660, 2100 } }) };
+    CutPath gap;
+    gap.segments = { QLineF(0, 0, 100, 0), QLineF(200, 0, 300, 0) };
+    CutPathList sheet;
+    for (int i = 0; i < 20000; ++i)
+        sheet << square(400 + 900 * (i % 100), 400 + 900 * (i / 100), 800);
+
+    QTest::newRow("blank cut, offsets off")
+        << false << CutPathList() << twoSquares << 0.0 << 0.0 << -1 << 1;
+    QTest::newRow("blank cut, both offsets, copies")
+        << false << CutPathList() << twoSquares << 12.0 << 20.0 << 50 << 1;
+    QTest::newRow("registered cut with a crease line")
+        << true << crease << CutPathList{ square(660, 100, 800) } << 12.0 << 20.0 << -1 << 1;
+    QTest::newRow("registered cut without paths")
+        << true << CutPathList() << CutPathList() << 12.0 << 20.0 << 0 << 1;
+    QTest::newRow("empty path, gap, speck shorter than the overcut")
+        << false << CutPathList()
+        << CutPathList{ CutPath(), gap, chain({ { 5, 5 }, { 5.25, 5 }, { 5, 5 } }) } << 12.0
+        << 120.0 << -1 << 1;
+    QTest::newRow("beyond the int range")
+        << true << CutPathList{ chain({ { 0, 0 }, { 5e20, 1 } }) }
+        << CutPathList{ chain({ { 0, 0 }, { 5e9, -3e10 } }) } << 0.0 << 0.0 << -1 << 1;
+    QTest::newRow("20,000 squares, some megabytes")
+        << true << crease << sheet << 12.0 << 20.0 << 3 << 5;
+}
+
+void TestJobWriter::streamedJobs()
+{
+    QFETCH(bool, registered);
+    QFETCH(CutPathList, crease);
+    QFETCH(CutPathList, cut);
+    QFETCH(double, knifeOffset);
+    QFETCH(double, closeOffset);
+    QFETCH(int, copies);
+    QFETCH(int, leastPieces);
+    const std::optional<int> count = copies < 0 ? std::nullopt : std::optional<int>(copies);
+    const QVector<QPoint> marks{ { 340, 900 }, { 7788, 8600 } };
+
+    Pieces pieces;
+    const JobTextSink sink = [&pieces](const char *text, qsizetype size) {
+        pieces.text.append(text, int(size));
+        ++pieces.count;
+        return true;
+    };
+    const CutPathList compensated = compensate(cut, knifeOffset, closeOffset);
+    QString composed;
+    if (registered) {
+        QVERIFY(
+            writeRegisteredCutJob(marks, 1, count, crease, cut, knifeOffset, closeOffset, sink));
+        composed = composeRegisteredCutJob(marks, 1, count, crease, compensated);
+    } else {
+        QVERIFY(writeBlankCutJob(10160, 8128, count, cut, knifeOffset, closeOffset, sink));
+        composed = composeBlankCutJob(10160, 8128, count, compensated);
+    }
+    QCOMPARE(pieces.text.size(), composed.size());
+    QVERIFY(pieces.text == composed.toLatin1());
+    QVERIFY2(pieces.count >= leastPieces, qPrintable(QString::number(pieces.count)));
+}
+
+// A sink that cannot take a piece (a full disk) gets no further piece and the writer says so.
+void TestJobWriter::refusedPieceEndsTheJob()
+{
+    CutPathList sheet;
+    for (int i = 0; i < 20000; ++i)
+        sheet << square(400 + 900 * (i % 100), 400 + 900 * (i / 100), 800);
+    int calls = 0;
+    const bool written = writeBlankCutJob(
+        10160, 8128, std::nullopt, sheet, 12, 20, [&calls](const char *, qsizetype) {
+            ++calls;
+            return false;
+        });
+    QVERIFY(!written);
+    QCOMPARE(calls, 1);
 }
 
 QTEST_APPLESS_MAIN(TestJobWriter)

@@ -66,12 +66,18 @@ void TestKnifeOffset::closingOvercut_data()
 
     QTest::newRow("part of the first side")
         << square(400, 400, 800) << 20.0 << QStringLiteral("400,400>420,400");
-    QTest::newRow("longer than the path goes round again")
-        << square(400, 400, 800) << 4100.0
-        << QStringLiteral("400,400>1200,400 1200,400>1200,1200 1200,1200>400,1200 "
-                          "400,1200>400,400 400,400>1200,400 1200,400>1200,500");
+    const QString lap
+        = QStringLiteral("400,400>1200,400 1200,400>1200,1200 1200,1200>400,1200 400,1200>400,400");
+    QTest::newRow("as long as the path: one lap") << square(400, 400, 800) << 3200.0 << lap;
+    QTest::newRow("longer than the path: one lap, no more")
+        << square(400, 400, 800) << 4100.0 << lap;
+    // 300 times the length of the path: retracing lap after lap made a job of hundreds of
+    // megabytes from a few thousand such specks.
+    QTest::newRow("speck far shorter than the distance: one lap") << chain(
+        { { 0, 0 }, { 0.25, 0 }, { 0, 0 } }) << 150.0 << QStringLiteral("0,0>0.25,0 0.25,0>0,0");
     QTest::newRow("within 0.01 of a side takes the whole side")
         << square(400, 400, 800) << 799.995 << QStringLiteral("400,400>1200,400");
+    QTest::newRow("within 0.01 of the last side") << square(400, 400, 800) << 3199.995 << lap;
     QTest::newRow("zero-length segments are passed over")
         << chain({ { 0, 0 }, { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 0 } }) << 30.0
         << QStringLiteral("0,0>30,0");

@@ -3,6 +3,50 @@
 
 #include <QtTest>
 
+namespace {
+
+// The bytes of a literal, NULs included.
+template <int N> QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+// A long stroke for the reader to build: its text in pen-down instructions of `perInstruction`
+// pairs from the pen-up move to `points`' first, and the path it must give.
+struct Stroke
+{
+    QByteArray text;
+    CutPath path;
+};
+
+Stroke stroke(const QVector<QPoint> &points, int perInstruction)
+{
+    Stroke s;
+    const auto pair = [](const QPoint &p) {
+        return QByteArray::number(p.x()) + ',' + QByteArray::number(p.y());
+    };
+    s.text = "PU" + pair(points.first()) + ';';
+    for (int i = 1; i < points.size(); ++i) {
+        s.text += (i - 1) % perInstruction == 0 ? "PD" : ",";
+        s.text += pair(points[i]);
+        if (i % perInstruction == 0 || i + 1 == points.size())
+            s.text += ';';
+        s.path.segments.append(QLineF(points[i - 1], points[i]));
+    }
+    return s;
+}
+
+// A zigzag of `count` segments from (x, 0).
+QVector<QPoint> zigzag(int x, int count)
+{
+    QVector<QPoint> points;
+    for (int i = 0; i <= count; ++i)
+        points.append(QPoint(x + i, (i % 2) * 7));
+    return points;
+}
+
+} // namespace
+
 class TestPltReader : public QObject
 {
     Q_OBJECT
@@ -14,6 +58,10 @@ private slots:
     void attributes();
     void numbers_data();
     void numbers();
+    void bytes_data();
+    void bytes();
+    void longStrokes_data();
+    void longStrokes();
 };
 
 void TestPltReader::paths_data()
@@ -60,6 +108,8 @@ void TestPltReader::paths()
     QFETCH(QString, plt);
     QFETCH(QString, expected);
     QCOMPARE(describe(readPlt(plt)), expected);
+    // The bytes of the same export give the same paths.
+    QCOMPARE(describe(readPlt(plt.toLatin1())), expected);
 }
 
 void TestPltReader::attributes_data()
@@ -97,13 +147,14 @@ void TestPltReader::attributes()
     QFETCH(QList<double>, patternLengths);
     QFETCH(QList<int>, modes);
 
-    const CutPathList paths = readPlt(plt);
-    QCOMPARE(paths.size(), pens.size());
-    for (int i = 0; i < paths.size(); ++i) {
-        QCOMPARE(paths[i].pen, pens[i]);
-        QCOMPARE(paths[i].lineType, lineTypes[i]);
-        QCOMPARE(paths[i].patternLength, patternLengths[i]);
-        QCOMPARE(paths[i].lineTypeMode, modes[i]);
+    for (const CutPathList &paths : { readPlt(plt), readPlt(plt.toLatin1()) }) {
+        QCOMPARE(paths.size(), pens.size());
+        for (int i = 0; i < paths.size(); ++i) {
+            QCOMPARE(paths[i].pen, pens[i]);
+            QCOMPARE(paths[i].lineType, lineTypes[i]);
+            QCOMPARE(paths[i].patternLength, patternLengths[i]);
+            QCOMPARE(paths[i].lineTypeMode, modes[i]);
+        }
     }
 }
 
@@ -132,10 +183,79 @@ void TestPltReader::numbers()
 {
     QFETCH(QString, plt);
     QFETCH(QPointF, end);
-    const CutPathList paths = readPlt(plt);
-    QCOMPARE(paths.size(), 1);
-    QCOMPARE(paths.first().segments.size(), 1);
-    QCOMPARE(paths.first().segments.first().p2(), end);
+    for (const CutPathList &paths : { readPlt(plt), readPlt(plt.toLatin1()) }) {
+        QCOMPARE(paths.size(), 1);
+        QCOMPARE(paths.first().segments.size(), 1);
+        QCOMPARE(paths.first().segments.first().p2(), end);
+    }
+}
+
+// What only bytes can hold: a NUL is a stray character, not the end of the text, and a
+// byte above 127 is the Latin-1 character of its value.
+void TestPltReader::bytes_data()
+{
+    QTest::addColumn<QByteArray>("plt");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("NUL between paths") << bytesOf("PU0,0;PD100,100;\0PU500,500;PD900,900;")
+                                       << QStringLiteral("[0,0>100,100] [500,500>900,900]");
+    QTest::newRow("NUL inside a number is passed over") << bytesOf("PD1\0"
+                                                                   "2,3;PD4,\0"
+                                                                   "5;")
+                                                        << QStringLiteral("[0,0>12,3 12,3>4,5]");
+    QTest::newRow("NUL at the start") << bytesOf("\0PD10,0;") << QStringLiteral("[0,0>10,0]");
+    QTest::newRow("bytes above 127") << bytesOf("\xe9PD10,0;\xffPD\x80"
+                                                "20,0;")
+                                     << QStringLiteral("[0,0>10,0 10,0>20,0]");
+}
+
+void TestPltReader::bytes()
+{
+    QFETCH(QByteArray, plt);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(readPlt(plt)), expected);
+    QCOMPARE(describe(readPlt(plt.constData(), plt.size())), expected);
+    QCOMPARE(describe(readPlt(QString::fromLatin1(plt.constData(), plt.size()))), expected);
+}
+
+// Strokes longer than the reader's scratch buffer, which it builds in lists of their own,
+// end where shorter ones end.
+void TestPltReader::longStrokes_data()
+{
+    QTest::addColumn<QByteArray>("plt");
+    QTest::addColumn<CutPathList>("expected");
+
+    const Stroke one = stroke(zigzag(0, 100000), 100000);
+    QTest::newRow("one instruction to the end of the text") << one.text << CutPathList{ one.path };
+
+    const Stroke split = stroke(zigzag(0, 70000), 999);
+    const Stroke next = stroke(zigzag(500000, 3), 3);
+    QTest::newRow("many instructions, then a path of its own")
+        << split.text + next.text << CutPathList{ split.path, next.path };
+
+    // Round a ring back to its start at the end of the last instruction: closed.
+    QVector<QPoint> ring = zigzag(0, 80000);
+    ring.append(QPoint(0, 0));
+    const Stroke closed = stroke(ring, 1000);
+    QTest::newRow("closed, then a segment from its start")
+        << closed.text + "PD0,50;" << CutPathList{ closed.path, chain({ { 0, 0 }, { 0, 50 } }) };
+
+    const Stroke first = stroke(zigzag(0, 66000), 66000);
+    CutPath continued = first.path;
+    continued.segments.append(QLineF(66000, 0, 66000, 99));
+    QTest::newRow("a pen-up move to its end keeps it going")
+        << first.text + "PU66000,0;PD66000,99;" << CutPathList{ continued };
+}
+
+void TestPltReader::longStrokes()
+{
+    QFETCH(QByteArray, plt);
+    QFETCH(CutPathList, expected);
+    for (const CutPathList &paths : { readPlt(plt), readPlt(QString::fromLatin1(plt)) }) {
+        QCOMPARE(paths.size(), expected.size());
+        for (int i = 0; i < paths.size(); ++i)
+            QVERIFY2(paths[i].segments == expected[i].segments, qPrintable(QString::number(i)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPltReader)

@@ -2,10 +2,12 @@
 // (mode, sort, offsets, continuous send, page height, first mark); the rest is read as
 // Latin-1 PLT text: the cut layer, and in a registered cut, after the first NUL byte,
 // the crease layer. Both are run through the reader, the transforms, the row sort, the
-// compensation and the job writer, once step by step on the processor and once through
-// the processor's pipelines and job composition, which the job commands and cutjob use.
-// The run aborts when a coordinate stops being finite, when the two routes disagree, or
-// when the job text holds anything a cutter job cannot hold.
+// compensation and the job writer three ways: step by step on the processor, through
+// the processor's pipelines and job composition, which the job commands use, and from
+// the bytes through the layouts and the job written in pieces, which cutjob uses. The
+// whole input is read as bytes too, NULs and all, against its Latin-1 text. The run
+// aborts when a coordinate stops being finite, when the routes disagree, or when the job
+// text holds anything a cutter job cannot hold.
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcomposition.h"
 #include "cutdata/units.h"
@@ -140,6 +142,45 @@ QString stepByStep(const CutProcessor &processor, const Options &options, const 
         processor.writeCreaseSection(creasePaths), cutSection);
 }
 
+QByteArray fromBytes(const CutProcessor &processor, const Options &options, const QByteArray &cut,
+    const QByteArray &crease)
+{
+    QByteArray job;
+    const JobTextSink sink = [&job](const char *text, qsizetype size) {
+        job.append(text, int(size));
+        return true;
+    };
+    bool written = false;
+    if (!options.registered) {
+        const CutPathList paths = processor.blankCutLayout(cut, options.pageHeight, options.sort);
+        written = processor.writeBlankCutJob(options.pageHeight, 8128, options.copies, paths,
+            options.knifeOffset, options.closeOffset, sink);
+    } else {
+        const CutPathList paths = processor.registeredCutLayout(
+            cut, options.pageHeight, options.firstMark, options.sort);
+        const QVector<QPoint> marks{ options.firstMark, options.lastMark };
+        written = processor.writeRegisteredCutJob(marks, 1, options.copies,
+            processor.creasePaths(crease, options.pageHeight, options.firstMark), paths,
+            options.knifeOffset, options.closeOffset, sink);
+    }
+    if (!written)
+        fail("the job writer refused a sink that takes every piece");
+    return job;
+}
+
+bool samePaths(const CutPathList &a, const CutPathList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].pen != b[i].pen || a[i].lineType != b[i].lineType
+            || a[i].lineTypeMode != b[i].lineTypeMode || a[i].segments != b[i].segments
+            || !(a[i].patternLength == b[i].patternLength))
+            return false;
+    }
+    return true;
+}
+
 QString throughPipelines(const CutProcessor &processor, const Options &options, const QString &cut,
     const QString &crease)
 {
@@ -176,5 +217,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     requireJobText(job);
     if (throughPipelines(processor, options, cut, crease) != job)
         fail("the processor and the pipelines wrote different jobs");
+    const QByteArray cutBytes(text, cutSize);
+    const QByteArray creaseBytes = nul ? QByteArray(nul + 1, textSize - cutSize - 1) : QByteArray();
+    if (fromBytes(processor, options, cutBytes, creaseBytes) != job.toLatin1())
+        fail("the job written from the bytes differs from the composed job");
+
+    const QByteArray all(text, textSize);
+    if (!samePaths(processor.readPlt(all),
+            processor.readPlt(QString::fromLatin1(all.constData(), all.size()))))
+        fail("the bytes and their Latin-1 text read as different paths");
     return 0;
 }

@@ -1,25 +1,38 @@
-// "cutjob convert": reads the PLT texts, runs the blank-cut or registered-cut pipeline,
-// composes the job and writes it exactly, with no line end. Every input is checked
-// before anything is written, so a refused call leaves no output behind.
+// "cutjob convert": reads the PLT files, runs the blank-cut or registered-cut pipeline,
+// and writes the job exactly, with no line end. Every input is checked before anything
+// is written, so a refused call leaves no output behind, and an output file is replaced
+// only by a whole job. To keep memory near the size of the paths, each file's bytes go
+// once they are read into paths, and the job is written out in pieces as it is composed,
+// each cut path compensated on the way.
 #include "tools/cutjob/convertcommand.h"
 
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcomposition.h"
 #include "cutdata/markorder.h"
 #include "cutdata/units.h"
+#include "fileio/inputfile.h"
+#include "fileio/savefile.h"
+#include "fileio/shownname.h"
 
 #include <QCommandLineParser>
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QIODevice>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <new>
 #include <optional>
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kOutputError = 1;
+// A larger export is no sheet of stickers, and its paths would not fit the memory of the
+// machines the shops use.
+constexpr qint64 kMaxInputBytes = 512LL * 1024 * 1024;
 constexpr double kMaxKnifeOffsetMm = 1.5;
 constexpr double kMaxCloseOffsetMm = 3.0;
 constexpr int kMaxCopies = 500;
@@ -92,39 +105,65 @@ std::optional<double> parseOffset(const QString &text, double maxMm)
     return mm * kUnitsPerMm;
 }
 
-std::optional<QString> readText(const QString &fileName, QString *error)
+// The bytes of a PLT file; a pipe, a device, a folder or a file over the limit is refused
+// before anything is read.
+std::optional<QByteArray> readExport(const QString &fileName, QString *error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString());
-        return std::nullopt;
-    }
-    // Only the Latin-1 value of each character counts to the reader.
-    return QString::fromLatin1(bytes);
+    InputFile input = readInputFile(fileName, kMaxInputBytes);
+    if (!input.bytes)
+        *error = QStringLiteral("cannot read %1: %2").arg(shownName(fileName), input.error);
+    return std::move(input.bytes);
 }
 
-bool writeOutput(const QString &fileName, const QByteArray &job, QString *error)
+// Symbolic links and other spellings of a path lead to the same canonical path; a file
+// that does not exist yet is no input.
+bool isSameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// Writes the job through `compose`, to standard output or whole-or-nothing to the file.
+bool writeOutput(const QString &fileName, const std::function<bool(const JobTextSink &)> &compose,
+    QString *error)
 {
     if (fileName.isEmpty()) {
-        const bool ok
-            = std::fwrite(job.constData(), 1, job.size(), stdout) == static_cast<size_t>(job.size())
-            && std::fflush(stdout) == 0;
+        int reason = 0;
+        bool ok = compose([&reason](const char *text, qsizetype size) {
+            if (std::fwrite(text, 1, size_t(size), stdout) == size_t(size))
+                return true;
+            reason = errno;
+            return false;
+        });
+        if (ok && std::fflush(stdout) != 0) {
+            reason = errno;
+            ok = false;
+        }
         if (!ok)
-            *error = QStringLiteral("cannot write the job to standard output");
+            *error = QStringLiteral("cannot write the job to standard output: %1.")
+                         .arg(QString::fromLocal8Bit(std::strerror(reason)));
         return ok;
     }
-    // Written beside the target and renamed, so a failure leaves any old file intact.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(job) != job.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    bool outOfMemory = false;
+    const QString reason = saveFile(fileName, [&](QIODevice &device) {
+        // The saving must see the failure to put the old file back; nothing is thrown
+        // through it.
+        try {
+            return compose([&device](const char *text, qsizetype size) {
+                return device.write(text, size) == size;
+            });
+        } catch (const std::bad_alloc &) {
+            outOfMemory = true;
+            return false;
+        }
+    });
+    if (reason.isEmpty())
+        return true;
+    *error
+        = QStringLiteral("cannot write %1: %2")
+              .arg(shownName(fileName),
+                  outOfMemory ? QStringLiteral("There is not enough memory for the job.") : reason);
+    return false;
 }
 
 void describeOptions(QCommandLineParser &parser)
@@ -136,8 +175,9 @@ void describeOptions(QCommandLineParser &parser)
                        "orientation), with the crease section before the cut section.\n"
                        "The job is written exactly, with no line end."));
     parser.addHelpOption();
-    parser.addPositionalArgument(
-        QStringLiteral("CUT.plt"), QStringLiteral("PLT export of the cut paths."));
+    parser.addPositionalArgument(QStringLiteral("CUT.plt"),
+        QStringLiteral("PLT export of the cut paths (a plain file of at most %1).")
+            .arg(shownSize(kMaxInputBytes)));
     parser.addOptions({
         { QStringLiteral("page-size"),
             QStringLiteral("Page width and height in plotter units (1/40 mm); the height is "
@@ -251,6 +291,16 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
         }
     }
     request.outputFile = parser.value(QStringLiteral("output"));
+    // The job would take the place of the file it is made from.
+    const QPair<QString, const char *> inputs[]
+        = { { request.cutFile, "cut" }, { request.creaseFile, "crease" } };
+    for (const auto &input : inputs) {
+        if (!request.outputFile.isEmpty() && isSameFile(request.outputFile, input.first)) {
+            *error = QStringLiteral("-o %1 names the %2 file; the job would replace its own input")
+                         .arg(shownName(request.outputFile), QLatin1String(input.second));
+            return std::nullopt;
+        }
+    }
     return request;
 }
 
@@ -272,33 +322,40 @@ int runConvert(const QStringList &arguments)
     if (!request)
         return fail(error);
 
-    const std::optional<QString> cutText = readText(request->cutFile, &error);
-    if (!cutText)
+    const CutProcessor processor;
+    const CutFinish &finish = request->finish;
+    std::optional<QByteArray> cutBytes = readExport(request->cutFile, &error);
+    if (!cutBytes)
         return fail(error);
 
-    const CutProcessor processor;
-    QString job;
+    std::function<bool(const JobTextSink &)> compose;
+    CutPathList cut;
+    CutPathList crease;
     if (!request->marks) {
-        const CutPathList cut
-            = processor.blankCutPaths(*cutText, request->pageHeight, request->finish);
-        job = processor.composeBlankCutJob(
-            request->pageHeight, request->pageWidth, request->copies, cut);
+        cut = processor.blankCutLayout(*cutBytes, request->pageHeight, finish.sort);
+        cutBytes.reset();
+        compose = [&](const JobTextSink &sink) {
+            return processor.writeBlankCutJob(request->pageHeight, request->pageWidth,
+                request->copies, cut, finish.knifeOffset, finish.closeOffset, sink);
+        };
     } else {
-        std::optional<QString> creaseText = QString();
-        if (!request->creaseFile.isEmpty())
-            creaseText = readText(request->creaseFile, &error);
-        if (!creaseText)
-            return fail(error);
         const QVector<QPoint> marks = sortMarkCentres(*request->marks);
         const QPoint first = marks.first();
-        const CutPathList crease = processor.creasePaths(*creaseText, request->pageHeight, first);
-        const CutPathList cut
-            = processor.registeredCutPaths(*cutText, request->pageHeight, first, request->finish);
-        job = processor.composeRegisteredCutJob(
-            marks, request->orientation, request->copies, crease, cut);
+        cut = processor.registeredCutLayout(*cutBytes, request->pageHeight, first, finish.sort);
+        cutBytes.reset();
+        if (!request->creaseFile.isEmpty()) {
+            const std::optional<QByteArray> creaseBytes = readExport(request->creaseFile, &error);
+            if (!creaseBytes)
+                return fail(error);
+            crease = processor.creasePaths(*creaseBytes, request->pageHeight, first);
+        }
+        compose = [&, marks](const JobTextSink &sink) {
+            return processor.writeRegisteredCutJob(marks, request->orientation, request->copies,
+                crease, cut, finish.knifeOffset, finish.closeOffset, sink);
+        };
     }
 
-    if (!writeOutput(request->outputFile, job.toLatin1(), &error))
+    if (!writeOutput(request->outputFile, compose, &error))
         return fail(error, kOutputError);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -19,15 +20,8 @@ const char kUsage[]
       "\n"
       "Run 'cutjob <command> --help' for the options of a command.\n";
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run(QStringList arguments)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("cutjob"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CUTCOMPANION_VERSION));
-
-    QStringList arguments = QCoreApplication::arguments();
     const QString command = arguments.value(1);
     if (command == QLatin1String("convert")) {
         arguments.removeAt(1);
@@ -53,4 +47,22 @@ int main(int argc, char *argv[])
         command.isEmpty() ? "cutjob: no command given\n" : "cutjob: unknown command\n", stderr);
     std::fputs(kUsage, stderr);
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("cutjob"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CUTCOMPANION_VERSION));
+
+    // A job too large for the memory ends the command with a message, not an abort; an
+    // output file is replaced only by a whole job, so nothing is left half written.
+    try {
+        return run(QCoreApplication::arguments());
+    } catch (const std::bad_alloc &) {
+        std::fputs("cutjob: not enough memory for this job\n", stderr);
+        return 1;
+    }
 }
