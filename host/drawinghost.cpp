@@ -1,9 +1,11 @@
 #include "host/drawinghost.h"
 
+#include "fileio/shownname.h"
 #include "host/model/hostdocument.h"
 #include "host/svg/svgdocumentfile.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -67,6 +69,24 @@ std::shared_ptr<HostDocument> DrawingHost::openDocument(const QString &path, QSt
     std::unique_ptr<SvgDocumentFile> file = SvgDocumentFile::open(path, &document, error);
     if (!file)
         return nullptr;
+    if (!file->skippedSummary().isEmpty())
+        qWarning("%s: %s", qPrintable(shownName(file->path())), qPrintable(file->skippedSummary()));
+    // A file opened again replaces its document: what is on disk now is what the commands
+    // work on, and a change made by another program is no longer in the way.
+    const QString canonical = QFileInfo(file->path()).canonicalFilePath();
+    for (auto open = m_files.begin(); open != m_files.end(); ++open) {
+        if (QFileInfo((*open)->path()).canonicalFilePath() != canonical)
+            continue;
+        const std::shared_ptr<HostDocument> stale = (*open)->document();
+        const int index = m_documents.indexOf(stale);
+        if (index >= 0)
+            m_documents[index] = document;
+        else
+            m_documents.append(document);
+        *open = std::move(file);
+        m_activeDocument = document;
+        return document;
+    }
     m_files.push_back(std::move(file));
     m_documents.append(document);
     m_activeDocument = document;
@@ -80,6 +100,15 @@ QString DrawingHost::filePathOf(const std::shared_ptr<HostDocument> &document) c
             return file->path();
     }
     return QString();
+}
+
+const SvgDocumentFile *DrawingHost::fileOf(const HostDocument &document) const
+{
+    for (const std::unique_ptr<SvgDocumentFile> &file : m_files) {
+        if (file->document().get() == &document)
+            return file.get();
+    }
+    return nullptr;
 }
 
 bool DrawingHost::saveChangedDocuments(QStringList *errors)

@@ -52,10 +52,14 @@ public:
     // A new A4 portrait document with one layer, made the active document.
     std::shared_ptr<HostDocument> createDocument();
     // The drawing of an SVG file as a new document, made the active document; null with the
-    // reason in `error` when the file cannot be read (the documents stay as they were).
+    // reason in `error` when the file cannot be read (the documents stay as they were). A
+    // file that is open already is read anew: its new document takes the old one's place.
+    // What the reader could not turn into shapes goes to the warning log, once per opening.
     std::shared_ptr<HostDocument> openDocument(const QString &path, QString *error = nullptr);
     // The file a document was opened from; empty for a document created here.
     QString filePathOf(const std::shared_ptr<HostDocument> &document) const;
+    // The file a document was opened from; null for a document created here.
+    const SvgDocumentFile *fileOf(const HostDocument &document) const;
     // Writes back every document opened from a file whose text changed. False when one
     // could not be written; each failure goes to the save failure handler and to `errors`.
     bool saveChangedDocuments(QStringList *errors = nullptr);

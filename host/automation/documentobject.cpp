@@ -46,7 +46,12 @@ DocumentObject::DocumentObject(const std::shared_ptr<HostDocument> &document)
         [this](const QVariantList &) { return std::make_unique<PrintSettingsObject>(model()); });
     addMethod(Member::PublishToPDF, [this](const QVariantList &arguments) {
         const std::optional<QString> file = textArgument(arguments.at(0));
-        return QVariant(
-            file && publishPagePdf(*model()->activePage(), *model()->pdfSettings(), *file));
+        QString error;
+        const bool published
+            = file && publishPagePdf(*model(), *model()->pdfSettings(), *file, &error);
+        // An empty path is the operator's cancelled file dialog, not a failure.
+        if (!published && file && !file->isEmpty())
+            qWarning("%s cannot be published: %s", qPrintable(*file), qPrintable(error));
+        return QVariant(published);
     });
 }

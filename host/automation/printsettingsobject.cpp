@@ -9,6 +9,10 @@ PrintSettingsObject::PrintSettingsObject(const std::shared_ptr<HostDocument> &do
     addMethod(Member::ShowDialog,
         [this](const QVariantList &) { return QVariant(model()->printSettings()->showDialog()); });
     addMethod(Member::PrintOut, [this](const QVariantList &) {
-        return QVariant(model()->printSettings()->printOut(*model()->activePage()));
+        QString error;
+        const bool printed = model()->printSettings()->printOut(*model(), &error);
+        if (!printed)
+            qWarning("The page was not printed: %s", qPrintable(error));
+        return QVariant(printed);
     });
 }

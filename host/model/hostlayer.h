@@ -31,8 +31,14 @@ public:
     // selection, as a shape just drawn is. Fails (null) on a locked layer.
     std::shared_ptr<HostShape> addShape(
         const QPainterPath &path, const ShapeStyle &style = {}, int index = -1);
+    // Puts one new shape per path, in order, at the index (at the top when out of range);
+    // they become the selection. Fails (empty) on a locked layer.
+    ShapeList addShapes(
+        const QVector<QPainterPath> &paths, const ShapeStyle &style = {}, int index = -1);
     // Takes the shape off the layer; it is detached and no longer selected.
     void removeShape(const std::shared_ptr<HostShape> &shape);
+    // The same for many shapes at once; shapes of other layers are left alone.
+    void removeShapes(const ShapeList &shapes);
 
     std::shared_ptr<HostPage> page() const { return m_page.lock(); }
     std::shared_ptr<HostDocument> document() const;

@@ -10,9 +10,18 @@
 class HostLayer;
 class HostDocument;
 
+// An area a shape is clipped to, in page inches: the union of its parts, each filled by its
+// own fill rule. Shapes clipped by the same clip path share one.
+struct ShapeClip
+{
+    QVector<QPainterPath> parts;
+};
+using ShapeClips = QVector<std::shared_ptr<const ShapeClip>>;
+
 // One shape of a layer: its geometry in page inches (y up) and its style. Line segments,
 // polylines, closed curves and combined curves are all paths; a combined curve holds one
-// subpath per part.
+// subpath per part. A shape read from a file may also be clipped: it shows only where all
+// of its clips overlap.
 class HostShape
 {
 public:
@@ -22,6 +31,8 @@ public:
     void setPath(const QPainterPath &path) { m_path = path; }
     ShapeStyle &style() { return m_style; }
     const ShapeStyle &style() const { return m_style; }
+    const ShapeClips &clips() const { return m_clips; }
+    void setClips(const ShapeClips &clips) { m_clips = clips; }
 
     // The bounding box of the geometry (outline width not counted).
     QRectF bounds() const { return m_path.boundingRect(); }
@@ -38,6 +49,7 @@ private:
 
     QPainterPath m_path;
     ShapeStyle m_style;
+    ShapeClips m_clips;
     std::weak_ptr<HostLayer> m_layer;
 };
 

@@ -13,7 +13,7 @@ const int maximumSubdivision = 16;
 double distanceFromChord(const QPointF &point, const QPointF &from, const QPointF &to)
 {
     const QPointF chord = to - from;
-    const double length = std::hypot(chord.x(), chord.y());
+    const double length = std::sqrt(chord.x() * chord.x() + chord.y() * chord.y());
     if (length == 0.0)
         return QLineF(point, from).length();
     const QPointF offset = point - from;
@@ -96,6 +96,28 @@ QVector<QPolygonF> flattenSubpaths(const QPainterPath &path, double tolerance)
         }
     }
     return polylines;
+}
+
+QPainterPath ellipsePath(const QPointF &centre, double rx, double ry)
+{
+    const int pieces = 8;
+    const double step = 2 * M_PI / pieces;
+    // The handle length that makes a cubic follow a circular arc of the step most closely.
+    const double handle = 4.0 / 3.0 * std::tan(step / 4);
+    const auto at = [&](double angle, double radius) {
+        return QPointF(
+            centre.x() + rx * radius * std::cos(angle), centre.y() + ry * radius * std::sin(angle));
+    };
+    const auto tangent
+        = [&](double angle) { return QPointF(-rx * std::sin(angle), ry * std::cos(angle)); };
+    QPainterPath path(at(0, 1));
+    for (int i = 0; i < pieces; ++i) {
+        const double from = i * step, to = (i + 1) * step;
+        path.cubicTo(at(from, 1) + handle * tangent(from), at(to, 1) - handle * tangent(to),
+            i + 1 == pieces ? at(0, 1) : at(to, 1));
+    }
+    path.closeSubpath();
+    return path;
 }
 
 QPointF referenceAnchor(const QRectF &bounds, int referencePoint)

@@ -13,6 +13,10 @@ QVector<QPainterPath> splitSubpaths(const QPainterPath &path);
 // further than the tolerance from the curve.
 QVector<QPolygonF> flattenSubpaths(const QPainterPath &path, double tolerance);
 
+// A closed ellipse of eight cubic pieces, starting at its rightmost point. Qt's own ellipse
+// has four, which miss a true one by 0.03 % of its radius: 0.02 mm on a 90 mm circle.
+QPainterPath ellipsePath(const QPointF &centre, double rx, double ry);
+
 // The point of the rectangle that a reference point names (1 top right ... 5 bottom left
 // ... 9 centre), y up: the rectangle's top() is its bottom edge.
 QPointF referenceAnchor(const QRectF &bounds, int referencePoint);

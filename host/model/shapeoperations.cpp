@@ -4,16 +4,42 @@
 #include "host/model/pathtools.h"
 #include "host/output/boundarytracer.h"
 
+#include <QHash>
+#include <QSet>
 #include <QTransform>
 
 #include <algorithm>
 
+namespace {
+
+// Deletes the shapes layer by layer, each layer in one pass.
+void removeFromLayers(const ShapeList &shapes)
+{
+    QHash<HostLayer *, ShapeList> byLayer;
+    QVector<std::shared_ptr<HostLayer>> layers;
+    for (const std::shared_ptr<HostShape> &shape : shapes) {
+        const std::shared_ptr<HostLayer> layer = shape->layer();
+        if (!layer)
+            continue;
+        if (!byLayer.contains(layer.get()))
+            layers.append(layer);
+        byLayer[layer.get()].append(shape);
+    }
+    for (const std::shared_ptr<HostLayer> &layer : qAsConst(layers))
+        layer->removeShapes(byLayer.value(layer.get()));
+}
+
+} // namespace
+
 ShapeList editableShapes(const ShapeList &shapes)
 {
     ShapeList result;
+    QSet<const HostShape *> seen;
     for (const std::shared_ptr<HostShape> &shape : shapes) {
-        if (shape && shape->isEditable() && !result.contains(shape))
+        if (shape && shape->isEditable() && !seen.contains(shape.get())) {
+            seen.insert(shape.get());
             result.append(shape);
+        }
     }
     return result;
 }
@@ -44,8 +70,19 @@ bool stretchShapes(const ShapeList &shapes, double factor, int referencePoint)
     transform.translate(anchor.x(), anchor.y());
     transform.scale(factor, factor);
     transform.translate(-anchor.x(), -anchor.y());
-    for (const std::shared_ptr<HostShape> &shape : targets)
+    for (const std::shared_ptr<HostShape> &shape : targets) {
         shape->setPath(transform.map(shape->path()));
+        if (shape->clips().isEmpty())
+            continue;
+        ShapeClips clips;
+        for (const std::shared_ptr<const ShapeClip> &clip : shape->clips()) {
+            auto moved = std::make_shared<ShapeClip>();
+            for (const QPainterPath &part : clip->parts)
+                moved->parts.append(transform.map(part));
+            clips.append(moved);
+        }
+        shape->setClips(clips);
+    }
     return true;
 }
 
@@ -60,16 +97,17 @@ std::shared_ptr<HostShape> combineShapes(const ShapeList &shapes)
     for (const std::shared_ptr<HostShape> &shape : targets)
         combined.addPath(shape->path());
     // The place of the first shape once the shapes below it on its layer are gone.
-    int index = layer->indexOf(first);
-    for (const std::shared_ptr<HostShape> &shape : targets) {
-        if (shape->layer() == layer && layer->indexOf(shape) < layer->indexOf(first))
+    const int firstIndex = layer->indexOf(first);
+    QSet<const HostShape *> targetSet;
+    for (const std::shared_ptr<HostShape> &shape : targets)
+        targetSet.insert(shape.get());
+    int index = firstIndex;
+    for (int i = 0; i < firstIndex; ++i) {
+        if (targetSet.contains(layer->shapes().at(i).get()))
             --index;
     }
     const ShapeStyle style = first->style();
-    for (const std::shared_ptr<HostShape> &shape : targets) {
-        if (const std::shared_ptr<HostLayer> owner = shape->layer())
-            owner->removeShape(shape);
-    }
+    removeFromLayers(targets);
     return layer->addShape(combined, style, index);
 }
 
@@ -82,21 +120,15 @@ ShapeList breakApart(const std::shared_ptr<HostShape> &shape)
         return { shape };
     const std::shared_ptr<HostLayer> layer = shape->layer();
     const ShapeStyle style = shape->style();
-    int index = layer->indexOf(shape);
+    const int index = layer->indexOf(shape);
     layer->removeShape(shape);
-    ShapeList created;
-    for (const QPainterPath &part : parts)
-        created.append(layer->addShape(part, style, index++));
-    if (const std::shared_ptr<HostDocument> document = layer->document())
-        document->selection().selectOnly(created);
-    return created;
+    return layer->addShapes(parts, style, index);
 }
 
 int deleteShapes(const ShapeList &shapes)
 {
     const ShapeList targets = editableShapes(shapes);
-    for (const std::shared_ptr<HostShape> &shape : targets)
-        shape->layer()->removeShape(shape);
+    removeFromLayers(targets);
     return targets.size();
 }
 

@@ -2,14 +2,22 @@
 
 #include "host/model/cmykcolor.h"
 
-// How a shape is painted: an optional uniform fill and an outline of a width in inches
-// (0: no outline). New shapes are unfilled with a black hairline outline.
+#include <Qt>
+
+// How a shape is painted: an optional uniform fill with its fill rule and an outline of a
+// width in inches (0: no outline) with its joins and caps. New shapes are unfilled with a
+// black hairline outline; the defaults of the rest are SVG's.
 struct ShapeStyle
 {
     static constexpr double hairlineWidth = 0.076 / 25.4;
 
     bool filled = false;
     CmykColor fillColor;
+    Qt::FillRule fillRule = Qt::WindingFill;
     double outlineWidth = hairlineWidth;
     CmykColor outlineColor;
+    // Qt::MiterJoin stands for SVG's miter: a bevel once the miter limit is passed.
+    Qt::PenJoinStyle outlineJoin = Qt::MiterJoin;
+    Qt::PenCapStyle outlineCap = Qt::FlatCap;
+    double miterLimit = 4.0; // SVG's ratio of the miter's length to the outline width
 };

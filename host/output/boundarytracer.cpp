@@ -1,55 +1,185 @@
+// The boundary is computed from the geometry, not from a rendered picture: every curve is
+// flattened to within kBoundaryToleranceMm of itself, in millimetres whatever the page's
+// units, and Clipper unites the areas of all shapes in one sweep. A picture fine enough for
+// that tolerance would take some hundred million pixels for an A4 sheet; the geometry takes
+// time in proportion to the number of segments (times their logarithm), and its vertices
+// lie on the printed edge.
 #include "host/output/boundarytracer.h"
 
+#include "host/model/hostlayer.h"
+#include "host/model/pathtools.h"
+
+#include <QHash>
 #include <QPainterPathStroker>
 
-#include <algorithm>
+#include <clipper.hpp>
+
+#include <cmath>
 
 namespace {
 
-QPainterPath visibleArea(const HostShape &shape)
+namespace CL = ClipperLib;
+
+// Clipper works on integers: micrometres keep the rounding far below the tolerance, and a
+// drawing of 100 m stays within the range Clipper computes fastest in.
+constexpr double kUnitsPerInch = 25400.0;
+constexpr double kToleranceInches = kBoundaryToleranceMm / 25.4;
+
+CL::cInt toUnits(double inches)
 {
-    const ShapeStyle &style = shape.style();
-    QPainterPathStroker stroker;
-    stroker.setWidth(std::max(style.outlineWidth, ShapeStyle::hairlineWidth));
-    stroker.setCapStyle(Qt::FlatCap);
-    stroker.setJoinStyle(Qt::MiterJoin);
-    QPainterPath area = stroker.createStroke(shape.path());
-    if (style.filled) {
-        QPainterPath fill = shape.path();
-        fill.setFillRule(Qt::OddEvenFill);
-        area = area.united(fill);
+    return CL::cInt(std::llround(inches * kUnitsPerInch));
+}
+
+// Every subpath as a closed polygon, as a fill closes it.
+CL::Paths polygonsOf(const QPainterPath &path)
+{
+    CL::Paths polygons;
+    for (const QPolygonF &polyline : flattenSubpaths(path, kToleranceInches)) {
+        if (polyline.size() < 3)
+            continue;
+        CL::Path polygon;
+        polygon.reserve(polyline.size());
+        for (const QPointF &point : polyline)
+            polygon.emplace_back(toUnits(point.x()), toUnits(point.y()));
+        polygons.push_back(std::move(polygon));
     }
+    return polygons;
+}
+
+// The area the path covers under the fill rule, as polygons that do not overlap, outer
+// contours counter-clockwise: such areas can be united by adding them up.
+CL::Paths areaOf(const QPainterPath &path, Qt::FillRule rule)
+{
+    const CL::Paths polygons = polygonsOf(path);
+    if (polygons.empty())
+        return {};
+    CL::Clipper clipper;
+    clipper.AddPaths(polygons, CL::ptSubject, true);
+    CL::Paths area;
+    const CL::PolyFillType fill = rule == Qt::OddEvenFill ? CL::pftEvenOdd : CL::pftNonZero;
+    clipper.Execute(CL::ctUnion, area, fill, fill);
     return area;
 }
 
-bool liesInside(const QPolygonF &inner, const QPolygonF &outer)
+// The path with its curves flattened: the stroker then joins line pieces, which costs a
+// fraction of offsetting curves, and its outline stays within the tolerance.
+QPainterPath flattenedPath(const QPainterPath &path)
 {
-    return outer.boundingRect().contains(inner.boundingRect())
-        && outer.containsPoint(inner.first(), Qt::OddEvenFill);
+    QPainterPath flat;
+    for (const QPolygonF &polyline : flattenSubpaths(path, kToleranceInches)) {
+        if (polyline.isEmpty())
+            continue;
+        const bool closed = polyline.size() > 2 && polyline.first() == polyline.last();
+        flat.moveTo(polyline.first());
+        for (int i = 1; i < polyline.size() - (closed ? 1 : 0); ++i)
+            flat.lineTo(polyline.at(i));
+        if (closed)
+            flat.closeSubpath();
+    }
+    return flat;
+}
+
+QPainterPath strokeOf(const HostShape &shape)
+{
+    const ShapeStyle &style = shape.style();
+    QPainterPathStroker stroker;
+    stroker.setWidth(style.outlineWidth);
+    // Qt's SVG miter takes SVG's limit as it is and bevels beyond it.
+    stroker.setJoinStyle(style.outlineJoin == Qt::MiterJoin ? Qt::SvgMiterJoin : style.outlineJoin);
+    stroker.setMiterLimit(style.miterLimit);
+    stroker.setCapStyle(style.outlineCap);
+    stroker.setCurveThreshold(kToleranceInches);
+    return stroker.createStroke(flattenedPath(shape.path()));
+}
+
+class Tracer
+{
+public:
+    void add(const HostShape &shape);
+    QPainterPath outlines();
+
+private:
+    const CL::Paths &clipArea(const std::shared_ptr<const ShapeClip> &clip);
+    static void addOuterContours(const CL::PolyNode &node, QPainterPath &boundary);
+
+    CL::Clipper m_union;
+    QHash<const ShapeClip *, CL::Paths> m_clipAreas;
+};
+
+const CL::Paths &Tracer::clipArea(const std::shared_ptr<const ShapeClip> &clip)
+{
+    const auto found = m_clipAreas.constFind(clip.get());
+    if (found != m_clipAreas.constEnd())
+        return found.value();
+    CL::Clipper clipper;
+    for (const QPainterPath &part : clip->parts)
+        clipper.AddPaths(areaOf(part, part.fillRule()), CL::ptSubject, true);
+    CL::Paths area;
+    clipper.Execute(CL::ctUnion, area, CL::pftNonZero, CL::pftNonZero);
+    return m_clipAreas[clip.get()] = area;
+}
+
+void Tracer::add(const HostShape &shape)
+{
+    const ShapeStyle &style = shape.style();
+    CL::Paths area;
+    if (style.filled)
+        area = areaOf(shape.path(), style.fillRule);
+    if (style.outlineWidth > 0.0) {
+        const CL::Paths stroke = areaOf(strokeOf(shape), Qt::WindingFill);
+        area.insert(area.end(), stroke.begin(), stroke.end());
+    }
+    for (const std::shared_ptr<const ShapeClip> &clip : shape.clips()) {
+        if (area.empty())
+            break;
+        CL::Clipper clipper;
+        clipper.AddPaths(area, CL::ptSubject, true);
+        clipper.AddPaths(clipArea(clip), CL::ptClip, true);
+        CL::Paths clipped;
+        clipper.Execute(CL::ctIntersection, clipped, CL::pftNonZero, CL::pftNonZero);
+        area = std::move(clipped);
+    }
+    if (!area.empty())
+        m_union.AddPaths(area, CL::ptSubject, true);
+}
+
+void Tracer::addOuterContours(const CL::PolyNode &node, QPainterPath &boundary)
+{
+    for (const CL::PolyNode *child : node.Childs) {
+        if (!child->IsHole() && child->Contour.size() >= 3) {
+            QPolygonF polygon;
+            polygon.reserve(int(child->Contour.size()) + 1);
+            for (const CL::IntPoint &point : child->Contour)
+                polygon.append(QPointF(point.X / kUnitsPerInch, point.Y / kUnitsPerInch));
+            polygon.append(polygon.first());
+            boundary.addPolygon(polygon);
+            boundary.closeSubpath();
+        }
+        addOuterContours(*child, boundary);
+    }
+}
+
+QPainterPath Tracer::outlines()
+{
+    CL::PolyTree tree;
+    m_union.Execute(CL::ctUnion, tree, CL::pftNonZero, CL::pftNonZero);
+    QPainterPath boundary;
+    addOuterContours(tree, boundary);
+    return boundary;
 }
 
 } // namespace
 
 QPainterPath traceOuterBoundary(const ShapeList &shapes)
 {
-    QPainterPath united;
+    Tracer tracer;
     for (const std::shared_ptr<HostShape> &shape : shapes) {
-        if (shape)
-            united = united.united(visibleArea(*shape));
-    }
-    const QList<QPolygonF> regions = united.simplified().toSubpathPolygons();
-    QPainterPath boundary;
-    for (int i = 0; i < regions.size(); ++i) {
-        const QPolygonF &region = regions.at(i);
-        if (region.size() < 3)
+        if (!shape)
             continue;
-        bool enclosed = false;
-        for (int j = 0; j < regions.size() && !enclosed; ++j)
-            enclosed = j != i && regions.at(j).size() >= 3 && liesInside(region, regions.at(j));
-        if (enclosed)
+        const std::shared_ptr<HostLayer> layer = shape->layer();
+        if (layer && !layer->isVisible())
             continue;
-        boundary.addPolygon(region);
-        boundary.closeSubpath();
+        tracer.add(*shape);
     }
-    return boundary;
+    return tracer.outlines();
 }

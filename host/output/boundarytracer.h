@@ -2,8 +2,13 @@
 
 #include "host/model/hostshape.h"
 
-// The outer outline around the shapes as they look: each filled shape's area and each
-// outline stroked at its width (at least a hairline, so that unstroked lines still count),
-// united; holes and islands inside them are dropped. One closed subpath per separate
-// region; empty when there are no shapes.
+// The largest distance, in millimetres, by which a traced boundary leaves the printed edge
+// where that edge is curved: curves are flattened to within it.
+constexpr double kBoundaryToleranceMm = 0.01;
+
+// The outer outline around what the shapes print: each fill by its fill rule, each outline
+// stroked at its width with its joins and caps, each shape only where its clips let it
+// show, all united. One closed subpath per separate region, a region lying in the hole of
+// another included; holes themselves are dropped. Shapes on hidden layers print nothing.
+// Empty when nothing prints.
 QPainterPath traceOuterBoundary(const ShapeList &shapes);

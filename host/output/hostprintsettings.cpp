@@ -1,11 +1,16 @@
 #include "host/output/hostprintsettings.h"
 
+#include "corel/automationmembers.h"
+#include "fileio/savefile.h"
 #include "host/drawinghost.h"
-#include "host/model/hostpage.h"
-#include "host/output/pagerenderer.h"
+#include "host/model/hostdocument.h"
+#include "host/model/propertytable.h"
+#include "host/output/cupsprinter.h"
+#include "host/output/svgpagerenderer.h"
+#include "host/svg/svgdocumentfile.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPrinter>
 
 namespace {
@@ -13,6 +18,26 @@ namespace {
 bool hasGuiApplication()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+bool failed(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+PdfMetadata metadataOf(const HostDocument &document)
+{
+    PdfMetadata metadata;
+    const SvgDocumentFile *file = DrawingHost::instance().fileOf(document);
+    metadata.title
+        = file ? QFileInfo(file->path()).completeBaseName() : QStringLiteral("cutcompanion");
+    const PropertyTable &settings = *document.pdfSettings();
+    metadata.author = settings.value(Member::PdfSettings::Author).toString();
+    metadata.subject = settings.value(Member::PdfSettings::Subject).toString();
+    metadata.keywords = settings.value(Member::PdfSettings::Keywords).toString();
+    return metadata;
 }
 
 } // namespace
@@ -26,17 +51,35 @@ bool HostPrintSettings::showDialog()
     return current && DrawingHost::instance().answerPrintDialog(*current);
 }
 
-bool HostPrintSettings::printOut(const HostPage &page)
+bool HostPrintSettings::printOut(HostDocument &document, QString *error)
 {
     QPrinter *current = printer();
     if (!current)
+        return failed(error, QStringLiteral("Printing needs the program's window system."));
+    if (current->printRange() == QPrinter::PageRange && current->fromPage() > 1)
+        return true;
+
+    const PdfMetadata metadata = metadataOf(document);
+    const QByteArray pdf = renderPrintedPdf(document, metadata, error);
+    if (pdf.isEmpty())
         return false;
-    current->setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(current))
-        return false;
-    paintPrintableLayers(painter, page, current->resolution());
-    return painter.end();
+    if (current->outputFormat() == QPrinter::PdfFormat) {
+        if (current->outputFileName().isEmpty())
+            return failed(error, QStringLiteral("No file was chosen to print to."));
+        const QString reason = saveFile(current->outputFileName(), pdf);
+        if (!reason.isEmpty())
+            return failed(error, reason);
+    } else {
+        CupsJob job;
+        job.destination = current->printerName();
+        job.title = metadata.title;
+        job.copies = current->copyCount();
+        job.media = current->pageLayout().pageSize().key();
+        if (!printPdfWithCups(pdf, job, printServerTimeoutMs, error))
+            return false;
+    }
+    showOnlyPrintedLayers(*document.activePage());
+    return true;
 }
 
 QPrinter *HostPrintSettings::printer()

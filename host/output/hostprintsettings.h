@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
-class HostPage;
+class HostDocument;
 class QPrinter;
 
 // A document's print settings: the printer and its options, chosen in the print dialog
@@ -10,15 +12,22 @@ class QPrinter;
 class HostPrintSettings
 {
 public:
+    // Longest wait for the print server to answer one request.
+    static constexpr int printServerTimeoutMs = 30000;
+
     HostPrintSettings();
     ~HostPrintSettings();
 
     // The operator's answer to the print dialog (through the host's dialog seam); false
     // without a GUI application.
     bool showDialog();
-    // Prints the page's printable layers at true size; false when the printer cannot
-    // be opened or there is no GUI application.
-    bool printOut(const HostPage &page);
+    // Prints the document's page as it prints (the PDF a publication writes) on the chosen
+    // printer through CUPS, or into the file the dialog chose for printing to a file; then
+    // each layer is visible exactly when it was printed. A page range that leaves the one page
+    // out prints nothing and changes nothing. False with the reason in `error` when the page
+    // could not be rendered or the printer or file did not take it, and without a GUI
+    // application.
+    bool printOut(HostDocument &document, QString *error = nullptr);
 
 private:
     QPrinter *printer();

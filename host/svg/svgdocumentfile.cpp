@@ -37,7 +37,7 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
     const QByteArray &bytes = *input.bytes;
 
     QString reason;
-    std::optional<SvgReader::Result> read = SvgReader::read(bytes, &reason);
+    std::optional<SvgReader::Result> read = SvgReader::read(bytes, &reason, info.absolutePath());
     if (!read)
         return failed(reason);
     std::unique_ptr<SvgDocumentFile> opened(new SvgDocumentFile);
@@ -45,6 +45,7 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
     opened->m_source = std::move(read->source);
     opened->m_savedBytes = bytes;
     opened->m_document = read->document;
+    opened->m_skippedSummary = read->skippedSummary();
     if (document)
         *document = read->document;
     return opened;
@@ -85,6 +86,15 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
         if (!QFileInfo(m_path).isWritable())
             return failed(tr("The file is read-only."));
     }
+    // The first write after opening keeps the file as the user left it.
+    if (!m_backedUp && current.exists()) {
+        const QString backup = saveFile(backupPath(), m_savedBytes);
+        if (!backup.isEmpty())
+            return failed(tr("Its copy as it was opened could not be kept as %1: %2 The file "
+                             "was left as it is.")
+                              .arg(shownName(backupPath()), backup));
+    }
+    m_backedUp = true;
     const QString reason = saveFile(m_path, bytes);
     if (!reason.isEmpty())
         return failed(reason);

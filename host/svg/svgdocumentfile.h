@@ -13,7 +13,9 @@ class HostDocument;
 // document's text beside the file and renames it over the file (QSaveFile), so a failed
 // write leaves the file as it was; it writes only when the text differs from what the
 // file holds, and it refuses when the file was changed by someone else since it was
-// opened or last saved, so that their work is not overwritten.
+// opened or last saved, so that their work is not overwritten. Before the first write
+// after opening, the file as it was opened is kept beside it as "<name>.orig" (replacing
+// an older one); when that copy cannot be made, nothing is written.
 class SvgDocumentFile
 {
 public:
@@ -23,6 +25,13 @@ public:
         const QString &path, std::shared_ptr<HostDocument> *document, QString *error);
 
     const QString &path() const { return m_path; }
+    // Where the file as it was opened is kept.
+    QString backupPath() const { return m_path + QStringLiteral(".orig"); }
+    // "3 elements not turned into shapes: 2 text, 1 image" for the file as read; empty
+    // when everything drawn became shapes.
+    const QString &skippedSummary() const { return m_skippedSummary; }
+    // What the file held when it was opened, for writers other than the save.
+    const SvgSource &source() const { return m_source; }
     std::shared_ptr<HostDocument> document() const { return m_document.lock(); }
 
     // The bytes the document would be written as now.
@@ -37,5 +46,7 @@ private:
     QString m_path;
     SvgSource m_source;
     QByteArray m_savedBytes; // what the file holds as far as this object knows
+    bool m_backedUp = false;
+    QString m_skippedSummary;
     std::weak_ptr<HostDocument> m_document;
 };

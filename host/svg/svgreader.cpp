@@ -1,9 +1,23 @@
+// The file is read in two passes. The first builds a tree of its elements with where each
+// lies in the text (the writer splices untouched elements back from those positions) and
+// the elements by id. The second walks the tree from the outermost element and turns what
+// a renderer draws into shapes; clones walk the element they refer to with the clone's
+// style and transform, so that elements may refer forward, and their shapes belong to the
+// clone's place in the file.
 #include "host/svg/svgreader.h"
 
+#include "host/model/pathtools.h"
+#include "host/output/imageoutline.h"
+#include "host/svg/glyphoutlines.h"
 #include "host/svg/svgvalues.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QImage>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -14,46 +28,31 @@ const double pxPerInch = 96.0;
 // A shape further than 100 m from the page's corner is no drawing a cutter could take; its
 // contour would only overflow whatever is computed from it.
 constexpr double kMaxDrawingInches = 100000.0 / 25.4;
+// Deeper than any drawing nests; it bounds the reader's recursion.
+constexpr int kMaxNesting = 256;
+// Clones of clones deeper than this are refused, as renderers refuse them.
+constexpr int kMaxCloneDepth = 32;
+// Clones that repeat clones could multiply without end; past this many elements made
+// through clones, further clones are refused.
+constexpr int kMaxClonedElements = 1000000;
+
+const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 
 bool withinDrawingSize(double pageCoordinate)
 {
     return std::isfinite(pageCoordinate) && std::fabs(pageCoordinate) <= kMaxDrawingInches;
 }
 
-QString tr(const char *text)
+// The messages' translation context, declared where lupdate finds it.
+struct Text
 {
-    return QCoreApplication::translate("SvgReader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SvgReader)
+};
 
 QString looseLayerName()
 {
     return QStringLiteral("图层 1");
 }
-
-// The paint properties that groups hand down to their children.
-struct InheritedStyle
-{
-    SvgPaint fill{ SvgPaint::Color, QColor(Qt::black) };
-    SvgPaint stroke{ SvgPaint::None, QColor() };
-    double strokeWidth = 1.0; // user units of the element that set it
-    QColor color = QColor(Qt::black);
-};
-
-struct ReadShape
-{
-    QPainterPath path;
-    ShapeStyle style;
-    int item = -1;
-};
-
-struct ReadLayer
-{
-    QString name;
-    bool editable = true;
-    bool printable = true;
-    QVector<ReadShape> shapes;
-    SvgSourceLayer source;
-};
 
 CmykColor toCmyk(const QColor &color)
 {
@@ -73,73 +72,196 @@ bool isTrue(const QStringRef &value)
     return value == QLatin1String("true") || value == QLatin1String("1");
 }
 
-// Elements whose content never paints where it stands, or that give no shapes.
-bool givesNoShapes(const QStringRef &name)
+// "url(#id)" or "#id" to "id"; empty for anything else.
+QString referencedId(QString text)
 {
-    static const QStringList names{ QStringLiteral("defs"), QStringLiteral("symbol"),
-        QStringLiteral("clipPath"), QStringLiteral("mask"), QStringLiteral("marker"),
-        QStringLiteral("pattern"), QStringLiteral("linearGradient"),
-        QStringLiteral("radialGradient"), QStringLiteral("filter"), QStringLiteral("style"),
-        QStringLiteral("script"), QStringLiteral("title"), QStringLiteral("desc"),
-        QStringLiteral("metadata"), QStringLiteral("text"), QStringLiteral("image"),
-        QStringLiteral("use"), QStringLiteral("foreignObject"), QStringLiteral("svg") };
-    return names.contains(name.toString());
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("url(")) && text.endsWith(QLatin1Char(')')))
+        text = text.mid(4, text.size() - 5).trimmed();
+    if (text.size() > 1 && (text.startsWith(QLatin1Char('"')) || text.startsWith('\'')))
+        text = text.mid(1, text.size() - 2);
+    return text.startsWith(QLatin1Char('#')) ? text.mid(1) : QString();
 }
+
+// A number of the form SVG gives opacities, plain or in percent; no value when unreadable.
+std::optional<double> fraction(const QString &text)
+{
+    bool ok = false;
+    const QString trimmed = text.trimmed();
+    const double value = trimmed.endsWith(QLatin1Char('%'))
+        ? trimmed.chopped(1).toDouble(&ok) / 100.0
+        : trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return std::clamp(value, 0.0, 1.0);
+}
+
+// One element or one piece of character data of the file.
+struct Node
+{
+    QString name; // the local name; empty for character data
+    QString namespaceUri;
+    QString qualifiedName;
+    QXmlStreamAttributes attributes;
+    QXmlStreamNamespaceDeclarations namespaceDeclarations;
+    QString text; // character data
+    QVector<int> children;
+    int parent = -1;
+    int begin = 0;
+    int startTagEnd = 0;
+    int endTagBegin = 0; // equals startTagEnd for an empty-element tag
+    int end = 0;
+    bool emptyElement = false; // written as <name .../>
+    qint64 line = 0;
+
+    bool isText() const { return name.isEmpty(); }
+    QString attribute(const QString &local) const
+    {
+        return attributes.value(QString(), local).toString();
+    }
+};
+
+// The properties that children take from their parents.
+struct Style
+{
+    enum Anchor
+    {
+        Start,
+        Middle,
+        End
+    };
+
+    SvgPaint fill{ SvgPaint::Color, QColor(Qt::black) };
+    SvgPaint stroke{ SvgPaint::None, QColor() };
+    double fillOpacity = 1.0;
+    double strokeOpacity = 1.0;
+    double strokeWidth = 1.0; // user units of the element that set it
+    QColor color = QColor(Qt::black);
+    Qt::FillRule fillRule = Qt::WindingFill;
+    Qt::FillRule clipRule = Qt::WindingFill;
+    Qt::PenJoinStyle join = Qt::MiterJoin;
+    Qt::PenCapStyle cap = Qt::FlatCap;
+    double miterLimit = 4.0;
+    bool visible = true;
+    SvgFont font;
+    Anchor anchor = Start;
+    bool preserveSpace = false;
+};
+
+// Where the walk is: how the content's user units map to the page, what it inherits, and
+// where its shapes go.
+struct Context
+{
+    QTransform toPage;
+    Style style;
+    QSizeF viewport;
+    ShapeClips clips;
+    bool isRoot = false;
+    bool isLayer = false;
+    int layer = -1; // -1: outside every layer
+    int itemNode = -1; // the element, child of a layer or of the root, the content is part of
+    bool instantiated = false; // reached through a clone
+    bool clipContent = false; // the children of a clip path: only their area counts
+    QVector<int> clones; // the elements being cloned, outermost first
+    QSizeF cloneViewport; // a clone's width and height for the symbol or svg it shows
+    int depth = 0;
+};
+
+struct ReadShape
+{
+    QPainterPath path;
+    ShapeStyle style;
+    ShapeClips clips;
+    int item = -1;
+};
+
+struct ReadLayer
+{
+    QString name;
+    bool editable = true;
+    bool visible = true;
+    QVector<ReadShape> shapes;
+    SvgSourceLayer source;
+    QHash<int, int> itemOfNode;
+};
+
+// A run of text in one style, and the chunks that text-anchor aligns.
+struct TextRun
+{
+    QString text;
+    Style style;
+    double dx = 0.0; // moves the pen before the run
+    double dy = 0.0;
+};
+struct TextChunk
+{
+    std::optional<double> x;
+    std::optional<double> y;
+    QVector<TextRun> runs;
+};
 
 class Parser
 {
+    Q_DECLARE_TR_FUNCTIONS(SvgReader)
+
 public:
-    explicit Parser(const QString &text)
+    Parser(const QString &text, QString baseDirectory)
         : m_text(text)
-        , m_xml(text)
+        , m_baseDirectory(std::move(baseDirectory))
     { }
 
     std::optional<SvgReader::Result> run(QString *error);
 
 private:
-    enum class Kind
-    {
-        Root,
-        Layer,
-        Content,
-        Skipped
-    };
-    struct Frame
-    {
-        Kind kind = Kind::Skipped;
-        QTransform toPage;
-        InheritedStyle style;
-        QSizeF viewport;
-        int layer = -1;
-        int item = -1;
-        int begin = 0;
-        int startTagEnd = 0;
-    };
-
-    bool startElement();
+    // The first pass.
+    bool buildTree();
     int startTagEnd(int begin) const;
-    int lastTagEnd() const;
-    void endElement();
-    bool readRoot(Frame &frame);
-    bool readShape(const Frame &frame);
-    std::optional<QPainterPath> shapeGeometry(const Frame &frame);
-    std::optional<double> length(
-        const QString &name, SvgLengthAxis axis, const Frame &frame, double fallback = 0.0);
-    QString property(const QString &name) const;
-    void applyStyle(InheritedStyle &style) const;
+    int lastTagEnd(const QXmlStreamReader &xml) const;
+
+    // The second pass.
+    bool walk(int index, const Context &parent);
+    bool walkChildren(int index, const Context &context);
+    bool readRoot(const Node &node, Context &context);
+    bool readLayer(const Node &node, const Context &context);
+    bool readViewport(const Node &node, Context &context, const QSizeF &size);
+    bool readClone(int index, const Node &node, const Context &context);
+    bool readShape(const Node &node, const Context &context);
+    bool readText(int index, const Node &node, const Context &context);
+    void collectText(int index, const Style &style, const QSizeF &viewport,
+        QVector<TextChunk> &chunks, bool &lastWasSpace, bool top);
+    bool readImage(const Node &node, const Context &context);
+    std::optional<QImage> loadImage(const QString &reference) const;
+    std::optional<std::shared_ptr<const ShapeClip>> clipOf(
+        const QString &id, const Context &context);
+    std::optional<QPainterPath> shapeGeometry(const Node &node, const Context &context);
+    bool addShape(const Node &node, const Context &context, const QPainterPath &userPath,
+        const ShapeStyle &style);
+    std::optional<ShapeStyle> paintedStyle(const Context &context) const;
+
+    QHash<QString, QString> declarations(const Node &node) const;
+    void applyStyle(Style &style, const Node &node, const QHash<QString, QString> &declared,
+        const QSizeF &viewport) const;
+    std::optional<double> length(const Node &node, const QString &name, SvgLengthAxis axis,
+        const QSizeF &viewport, double fallback = 0.0);
     int looseLayer();
     bool fail(const QString &message);
+    void skip(const QString &kind) { ++m_skipped[kind]; }
 
     const QString &m_text;
-    QXmlStreamReader m_xml;
-    QVector<Frame> m_frames;
-    QHash<QString, QString> m_style; // the style declarations of the current element
+    const QString m_baseDirectory;
+    QVector<Node> m_nodes;
+    QHash<QString, int> m_ids;
     QVector<ReadLayer> m_layers;
     int m_looseLayer = -1;
     SvgSource m_source;
     QString m_rootNamespace;
     QSizeF m_pageSize;
     QString m_error;
+    QMap<QString, int> m_skipped;
+    int m_clonedElements = 0;
+    QHash<QString, std::shared_ptr<const ShapeClip>> m_clips;
+    QVector<int> m_clipsBeingRead;
+    QVector<QPainterPath> *m_clipParts = nullptr; // where a clip path's children go
 };
 
 bool Parser::fail(const QString &message)
@@ -147,130 +269,6 @@ bool Parser::fail(const QString &message)
     if (m_error.isEmpty())
         m_error = message;
     return false;
-}
-
-std::optional<SvgReader::Result> Parser::run(QString *error)
-{
-    bool seenRoot = false;
-    while (!m_xml.atEnd() && m_error.isEmpty()) {
-        const QXmlStreamReader::TokenType token = m_xml.readNext();
-        if (token == QXmlStreamReader::StartDocument) {
-            const QStringRef encoding = m_xml.documentEncoding();
-            m_source.asciiMarkup = !encoding.isEmpty()
-                && encoding.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0;
-        } else if (token == QXmlStreamReader::StartElement) {
-            if (!seenRoot) {
-                seenRoot = true;
-                if (m_xml.name() != QLatin1String("svg")
-                    || (!m_xml.namespaceUri().isEmpty()
-                        && m_xml.namespaceUri() != SvgNamespace::svg)) {
-                    fail(tr("It is not an SVG document: its outermost element is <%1>.")
-                             .arg(m_xml.qualifiedName().toString()));
-                    break;
-                }
-            }
-            if (!startElement())
-                break;
-        } else if (token == QXmlStreamReader::EndElement) {
-            endElement();
-        }
-    }
-    if (m_error.isEmpty() && m_xml.hasError()) {
-        const QString reason = m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-            ? tr("the file ends before the document does")
-            : m_xml.errorString();
-        fail(tr("It cannot be read as SVG: %1 (line %2, column %3).")
-                 .arg(reason)
-                 .arg(m_xml.lineNumber())
-                 .arg(m_xml.columnNumber()));
-    }
-    if (m_error.isEmpty() && !seenRoot)
-        fail(tr("It is not an SVG document: it holds no elements."));
-    if (!m_error.isEmpty()) {
-        if (error)
-            *error = m_error;
-        return std::nullopt;
-    }
-
-    if (m_layers.isEmpty())
-        looseLayer();
-    SvgReader::Result result;
-    result.document = HostDocument::create(m_pageSize, m_layers.first().name);
-    const std::shared_ptr<HostPage> page = result.document->activePage();
-    for (int index = 0; index < m_layers.size(); ++index) {
-        ReadLayer &read = m_layers[index];
-        const std::shared_ptr<HostLayer> layer
-            = index == 0 ? page->layers().first() : page->createLayer(read.name);
-        read.source.layer = layer;
-        for (const ReadShape &shape : read.shapes) {
-            const std::shared_ptr<HostShape> added = layer->addShape(shape.path, shape.style);
-            read.source.shapes.append(added);
-            if (shape.item >= 0)
-                read.source.items[shape.item].shapes.append(added);
-        }
-        layer->setEditable(read.editable);
-        layer->setPrintable(read.printable);
-        layer->setVisible(read.printable);
-        m_source.layers.append(read.source);
-    }
-    result.document->selection().clear();
-    m_source.text = m_text;
-    result.source = m_source;
-    return result;
-}
-
-QString Parser::property(const QString &name) const
-{
-    const auto declared = m_style.constFind(name);
-    if (declared != m_style.constEnd())
-        return declared.value().trimmed();
-    return m_xml.attributes().value(QString(), name).toString().trimmed();
-}
-
-void Parser::applyStyle(InheritedStyle &style) const
-{
-    const QString color = property(QStringLiteral("color"));
-    if (!color.isEmpty()) {
-        const std::optional<SvgPaint> paint = parseSvgPaint(color);
-        if (paint && paint->kind == SvgPaint::Color)
-            style.color = paint->color;
-    }
-    // A paint that cannot be read is left out, as an SVG viewer does: the inherited one stays.
-    for (const auto &[name, target] :
-        { std::pair<QString, SvgPaint *>{ QStringLiteral("fill"), &style.fill },
-            std::pair<QString, SvgPaint *>{ QStringLiteral("stroke"), &style.stroke } }) {
-        const QString value = property(name);
-        if (value.isEmpty())
-            continue;
-        const std::optional<SvgPaint> paint = parseSvgPaint(value);
-        if (!paint || paint->kind == SvgPaint::Inherit)
-            continue;
-        *target = *paint;
-        if (paint->kind == SvgPaint::CurrentColor) {
-            target->kind = SvgPaint::Color;
-            target->color = style.color;
-        }
-    }
-    const QString width = property(QStringLiteral("stroke-width"));
-    if (!width.isEmpty()) {
-        const std::optional<double> value = parseSvgLength(width, SvgLengthAxis::Other,
-            m_frames.isEmpty() ? QSizeF(100, 100) : m_frames.last().viewport);
-        if (value && *value >= 0.0)
-            style.strokeWidth = *value;
-    }
-}
-
-int Parser::looseLayer()
-{
-    if (m_looseLayer < 0) {
-        ReadLayer layer;
-        layer.name = looseLayerName();
-        layer.source.outsideLayers = true;
-        layer.source.toPage = m_source.rootToPage;
-        m_layers.append(layer);
-        m_looseLayer = m_layers.size() - 1;
-    }
-    return m_looseLayer;
 }
 
 // Where the start tag that opens at `begin` ends: past the first '>' outside quotes.
@@ -292,135 +290,432 @@ int Parser::startTagEnd(int begin) const
 }
 
 // The '>' of the tag just read: the reader's offset lies on it or a character beyond.
-int Parser::lastTagEnd() const
+int Parser::lastTagEnd(const QXmlStreamReader &xml) const
 {
-    int position = int(std::min<qint64>(m_xml.characterOffset(), m_text.size())) - 1;
+    int position = int(std::min<qint64>(xml.characterOffset(), m_text.size())) - 1;
     while (position > 0 && m_text.at(position) != QLatin1Char('>'))
         --position;
     return std::max(position, 0);
 }
 
-bool Parser::startElement()
+bool Parser::buildTree()
 {
-    // A start tag holds no '<' but its first.
-    const int begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd())));
-    Frame frame;
-    frame.begin = begin;
-    frame.startTagEnd = startTagEnd(begin);
-    const Frame *parent = m_frames.isEmpty() ? nullptr : &m_frames.last();
+    QXmlStreamReader xml(m_text);
+    QVector<int> open;
+    int textDepth = 0; // open elements that hold text content
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartDocument) {
+            const QStringRef encoding = xml.documentEncoding();
+            m_source.asciiMarkup = !encoding.isEmpty()
+                && encoding.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0;
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (m_nodes.isEmpty()
+                && (xml.name() != QLatin1String("svg")
+                    || (!xml.namespaceUri().isEmpty() && xml.namespaceUri() != SvgNamespace::svg)))
+                return fail(tr("It is not an SVG document: its outermost element is <%1>.")
+                                .arg(xml.qualifiedName().toString()));
+            if (open.size() >= kMaxNesting)
+                return fail(tr("Its elements are nested more than %1 deep (line %2).")
+                                .arg(kMaxNesting)
+                                .arg(xml.lineNumber()));
+            Node node;
+            node.name = xml.name().toString();
+            node.namespaceUri = xml.namespaceUri().toString();
+            node.qualifiedName = xml.qualifiedName().toString();
+            node.attributes = xml.attributes();
+            node.namespaceDeclarations = xml.namespaceDeclarations();
+            node.line = xml.lineNumber();
+            // A start tag holds no '<' but its first.
+            node.begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd(xml))));
+            node.startTagEnd = startTagEnd(node.begin);
+            node.parent = open.isEmpty() ? -1 : open.last();
+            const int index = m_nodes.size();
+            if (node.parent >= 0)
+                m_nodes[node.parent].children.append(index);
+            const QString id = node.attributes.value(QStringLiteral("id")).toString();
+            if (!id.isEmpty() && !m_ids.contains(id))
+                m_ids.insert(id, index);
+            if (node.name == QLatin1String("text") || node.name == QLatin1String("flowRoot"))
+                ++textDepth;
+            else if (textDepth > 0)
+                ++textDepth;
+            m_nodes.append(std::move(node));
+            open.append(index);
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (open.isEmpty())
+                continue;
+            Node &node = m_nodes[open.takeLast()];
+            if (textDepth > 0)
+                --textDepth;
+            // An empty-element tag has no end tag; otherwise the end tag is the last "</".
+            const bool emptyElement = m_text.midRef(node.begin, node.startTagEnd - node.begin)
+                                          .endsWith(QLatin1String("/>"));
+            node.endTagBegin = emptyElement
+                ? node.startTagEnd
+                : std::max(node.startTagEnd,
+                    int(m_text.lastIndexOf(QLatin1String("</"), lastTagEnd(xml))));
+            const int close = m_text.indexOf(QLatin1Char('>'), node.endTagBegin);
+            node.emptyElement = emptyElement;
+            node.end
+                = emptyElement ? node.startTagEnd : (close < 0 ? int(m_text.size()) : close + 1);
+        } else if (token == QXmlStreamReader::Characters && textDepth > 0 && !open.isEmpty()) {
+            Node text;
+            text.text = xml.text().toString();
+            text.parent = open.last();
+            m_nodes[text.parent].children.append(m_nodes.size());
+            m_nodes.append(std::move(text));
+        }
+    }
+    if (xml.hasError()) {
+        const QString reason = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+            ? tr("the file ends before the document does")
+            : xml.errorString();
+        return fail(tr("It cannot be read as SVG: %1 (line %2, column %3).")
+                        .arg(reason)
+                        .arg(xml.lineNumber())
+                        .arg(xml.columnNumber()));
+    }
+    if (m_nodes.isEmpty())
+        return fail(tr("It is not an SVG document: it holds no elements."));
+    return true;
+}
 
-    m_style.clear();
-    for (const auto &[name, value] :
-        parseSvgStyle(m_xml.attributes().value(QStringLiteral("style")).toString()))
-        m_style.insert(name, value);
+std::optional<SvgReader::Result> Parser::run(QString *error)
+{
+    if (buildTree()) {
+        Context root;
+        root.isRoot = true;
+        if (readRoot(m_nodes.first(), root))
+            walkChildren(0, root);
+    }
+    if (!m_error.isEmpty()) {
+        if (error)
+            *error = m_error;
+        return std::nullopt;
+    }
 
-    if (!parent) {
-        frame.kind = Kind::Root;
-        if (!readRoot(frame))
+    if (m_layers.isEmpty())
+        looseLayer();
+    SvgReader::Result result;
+    result.document = HostDocument::create(m_pageSize, m_layers.first().name);
+    const std::shared_ptr<HostPage> page = result.document->activePage();
+    for (int index = 0; index < m_layers.size(); ++index) {
+        ReadLayer &read = m_layers[index];
+        const std::shared_ptr<HostLayer> layer
+            = index == 0 ? page->layers().first() : page->createLayer(read.name);
+        read.source.layer = layer;
+        for (const ReadShape &shape : read.shapes) {
+            const std::shared_ptr<HostShape> added = layer->addShape(shape.path, shape.style);
+            added->setClips(shape.clips);
+            read.source.shapes.append(added);
+            if (shape.item >= 0)
+                read.source.items[shape.item].shapes.append(added);
+        }
+        layer->setEditable(read.editable);
+        layer->setVisible(read.visible);
+        layer->setPrintable(read.visible);
+        read.source.visible = read.visible;
+        read.source.editable = read.editable;
+        m_source.layers.append(read.source);
+    }
+    result.document->selection().clear();
+    const Node &root = m_nodes.first();
+    m_source.rootQualifiedName = root.qualifiedName;
+    m_source.rootEndTag = root.endTagBegin;
+    m_source.rootIsEmptyElement = root.emptyElement;
+    m_source.text = m_text;
+    result.source = m_source;
+    result.skipped = m_skipped;
+    return result;
+}
+
+QHash<QString, QString> Parser::declarations(const Node &node) const
+{
+    QHash<QString, QString> declared;
+    for (const auto &[name, value] : parseSvgStyle(node.attribute(QStringLiteral("style"))))
+        declared.insert(name.trimmed(), value.trimmed());
+    return declared;
+}
+
+void Parser::applyStyle(Style &style, const Node &node, const QHash<QString, QString> &declared,
+    const QSizeF &viewport) const
+{
+    const auto property = [&](const char *name) {
+        const QString key = QString::fromLatin1(name);
+        const auto found = declared.constFind(key);
+        const QString value
+            = found != declared.constEnd() ? found.value() : node.attribute(key).trimmed();
+        // "inherit" keeps what the parent gave, which the style already holds.
+        return value == QLatin1String("inherit") ? QString() : value;
+    };
+
+    const QString color = property("color");
+    if (!color.isEmpty()) {
+        const std::optional<SvgPaint> paint = parseSvgPaint(color);
+        if (paint && paint->kind == SvgPaint::Color)
+            style.color = paint->color;
+    }
+    // A paint that cannot be read is left out, as an SVG viewer does: the inherited one stays.
+    for (const auto &[name, target] : { std::pair<const char *, SvgPaint *>{ "fill", &style.fill },
+             std::pair<const char *, SvgPaint *>{ "stroke", &style.stroke } }) {
+        const QString value = property(name);
+        if (value.isEmpty())
+            continue;
+        const std::optional<SvgPaint> paint = parseSvgPaint(value);
+        if (!paint || paint->kind == SvgPaint::Inherit)
+            continue;
+        *target = *paint;
+        if (paint->kind == SvgPaint::CurrentColor) {
+            target->kind = SvgPaint::Color;
+            target->color = style.color;
+        }
+    }
+    if (const auto value = fraction(property("fill-opacity")))
+        style.fillOpacity = *value;
+    if (const auto value = fraction(property("stroke-opacity")))
+        style.strokeOpacity = *value;
+    const QString width = property("stroke-width");
+    if (!width.isEmpty()) {
+        const std::optional<double> value = parseSvgLength(width, SvgLengthAxis::Other, viewport);
+        if (value && *value >= 0.0)
+            style.strokeWidth = *value;
+    }
+    for (const auto &[name, target] :
+        { std::pair<const char *, Qt::FillRule *>{ "fill-rule", &style.fillRule },
+            std::pair<const char *, Qt::FillRule *>{ "clip-rule", &style.clipRule } }) {
+        const QString value = property(name);
+        if (value == QLatin1String("evenodd"))
+            *target = Qt::OddEvenFill;
+        else if (value == QLatin1String("nonzero"))
+            *target = Qt::WindingFill;
+    }
+    const QString join = property("stroke-linejoin");
+    if (join == QLatin1String("round"))
+        style.join = Qt::RoundJoin;
+    else if (join == QLatin1String("bevel"))
+        style.join = Qt::BevelJoin;
+    else if (join.startsWith(QLatin1String("miter")) || join == QLatin1String("arcs"))
+        style.join = Qt::MiterJoin;
+    const QString cap = property("stroke-linecap");
+    if (cap == QLatin1String("round"))
+        style.cap = Qt::RoundCap;
+    else if (cap == QLatin1String("square"))
+        style.cap = Qt::SquareCap;
+    else if (cap == QLatin1String("butt"))
+        style.cap = Qt::FlatCap;
+    bool ok = false;
+    const double miterLimit = property("stroke-miterlimit").toDouble(&ok);
+    if (ok && miterLimit >= 1.0 && std::isfinite(miterLimit))
+        style.miterLimit = miterLimit;
+    const QString visibility = property("visibility");
+    if (!visibility.isEmpty())
+        style.visible = visibility == QLatin1String("visible");
+
+    const QString families = property("font-family");
+    if (!families.isEmpty()) {
+        QStringList names;
+        for (QString family : families.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            family = family.trimmed();
+            if (family.size() > 1
+                && (family.startsWith(QLatin1Char('\'')) || family.startsWith(QLatin1Char('"'))))
+                family = family.mid(1, family.size() - 2);
+            if (!family.isEmpty())
+                names << family;
+        }
+        if (!names.isEmpty())
+            style.font.families = names;
+    }
+    const QString size = property("font-size");
+    if (!size.isEmpty()) {
+        static const QHash<QString, double> keywords{ { QStringLiteral("xx-small"), 9 },
+            { QStringLiteral("x-small"), 10 }, { QStringLiteral("small"), 13 },
+            { QStringLiteral("medium"), 16 }, { QStringLiteral("large"), 18 },
+            { QStringLiteral("x-large"), 24 }, { QStringLiteral("xx-large"), 32 } };
+        const double parentSize = style.font.size;
+        std::optional<double> value;
+        if (keywords.contains(size))
+            value = keywords.value(size);
+        else if (size == QLatin1String("larger"))
+            value = parentSize * 1.2;
+        else if (size == QLatin1String("smaller"))
+            value = parentSize / 1.2;
+        else if (size.endsWith(QLatin1String("em")) || size.endsWith(QLatin1Char('%'))) {
+            const bool percent = size.endsWith(QLatin1Char('%'));
+            const double number = size.left(size.size() - (percent ? 1 : 2)).toDouble(&ok);
+            if (ok)
+                value = parentSize * (percent ? number / 100 : number);
+        } else {
+            value = parseSvgLength(size, SvgLengthAxis::Other, viewport);
+        }
+        if (value && std::isfinite(*value) && *value >= 0.0)
+            style.font.size = *value;
+    }
+    const QString weight = property("font-weight");
+    if (weight == QLatin1String("normal"))
+        style.font.weight = 400;
+    else if (weight == QLatin1String("bold"))
+        style.font.weight = 700;
+    else if (weight == QLatin1String("bolder"))
+        style.font.weight = std::min(900, style.font.weight + 300);
+    else if (weight == QLatin1String("lighter"))
+        style.font.weight = std::max(100, style.font.weight - 300);
+    else if (const int number = weight.toInt(&ok); ok && number >= 1 && number <= 1000)
+        style.font.weight = number;
+    const QString fontStyle = property("font-style");
+    if (!fontStyle.isEmpty())
+        style.font.italic = fontStyle == QLatin1String("italic")
+            || fontStyle.startsWith(QLatin1String("oblique"));
+    const QString anchor = property("text-anchor");
+    if (anchor == QLatin1String("middle"))
+        style.anchor = Style::Middle;
+    else if (anchor == QLatin1String("end"))
+        style.anchor = Style::End;
+    else if (anchor == QLatin1String("start"))
+        style.anchor = Style::Start;
+    const QStringRef space = node.attributes.value(QStringLiteral("xml:space"));
+    if (!space.isEmpty())
+        style.preserveSpace = space == QLatin1String("preserve");
+}
+
+int Parser::looseLayer()
+{
+    if (m_looseLayer < 0) {
+        ReadLayer layer;
+        layer.name = looseLayerName();
+        layer.source.outsideLayers = true;
+        layer.source.toPage = m_source.rootToPage;
+        m_layers.append(layer);
+        m_looseLayer = m_layers.size() - 1;
+    }
+    return m_looseLayer;
+}
+
+bool Parser::walkChildren(int index, const Context &context)
+{
+    const QVector<int> children = m_nodes.at(index).children;
+    for (const int child : children) {
+        if (!walk(child, context))
             return false;
-        m_frames.append(frame);
+    }
+    return true;
+}
+
+bool Parser::walk(int index, const Context &parent)
+{
+    const Node &node = m_nodes.at(index);
+    // Elements of other vocabularies draw nothing, and nor does what they hold.
+    if (node.isText() || node.namespaceUri != m_rootNamespace)
+        return true;
+    if (parent.instantiated && ++m_clonedElements > kMaxClonedElements) {
+        skip(tr("clone"));
         return true;
     }
-
-    frame.style = parent->style;
-    frame.viewport = parent->viewport;
-    frame.layer = parent->layer;
-    frame.item = parent->item;
-    const bool inSvg = m_xml.namespaceUri() == m_rootNamespace;
-    const bool hidden = property(QStringLiteral("display")) == QLatin1String("none");
-    const bool isLayer = parent->kind == Kind::Root && inSvg && m_xml.name() == QLatin1String("g")
-        && m_xml.attributes().value(SvgNamespace::inkscape, QStringLiteral("groupmode"))
+    const QHash<QString, QString> declared = declarations(node);
+    const auto property = [&](const char *name) {
+        const QString key = QString::fromLatin1(name);
+        const auto found = declared.constFind(key);
+        return found != declared.constEnd() ? found.value() : node.attribute(key).trimmed();
+    };
+    const bool isLayer = parent.isRoot && !parent.instantiated && node.name == QLatin1String("g")
+        && node.attributes.value(SvgNamespace::inkscape, QStringLiteral("groupmode"))
             == QLatin1String("layer");
-
-    if (parent->kind == Kind::Skipped || (!inSvg && !isLayer)
-        || (!isLayer && (hidden || givesNoShapes(m_xml.name())))) {
-        frame.kind = Kind::Skipped;
-        m_frames.append(frame);
+    const bool hidden = property("display") == QLatin1String("none");
+    if (hidden && !isLayer)
         return true;
-    }
+
+    Context context = parent;
+    context.isRoot = false;
+    context.isLayer = false;
+    context.depth = parent.depth + 1;
+    context.cloneViewport = QSizeF();
+    if ((parent.isRoot || parent.isLayer) && !parent.instantiated && !isLayer)
+        context.itemNode = index;
 
     const std::optional<QTransform> transform
-        = parseSvgTransform(m_xml.attributes().value(QStringLiteral("transform")).toString());
+        = parseSvgTransform(node.attribute(QStringLiteral("transform")));
     if (!transform)
         return fail(tr("The transform of the <%1> element on line %2 cannot be read.")
-                        .arg(m_xml.qualifiedName().toString())
-                        .arg(m_xml.lineNumber()));
-    frame.toPage = *transform * parent->toPage;
-    applyStyle(frame.style);
+                        .arg(node.qualifiedName)
+                        .arg(node.line));
+    context.toPage = *transform * parent.toPage;
+    applyStyle(context.style, node, declared, parent.viewport);
 
     if (isLayer) {
-        frame.kind = Kind::Layer;
-        ReadLayer layer;
-        const QXmlStreamAttributes attributes = m_xml.attributes();
-        layer.name = attributes.value(SvgNamespace::inkscape, QStringLiteral("label")).toString();
-        if (layer.name.trimmed().isEmpty())
-            layer.name = attributes.value(QStringLiteral("id")).toString();
-        if (layer.name.trimmed().isEmpty())
-            layer.name = QStringLiteral("Layer %1").arg(m_layers.size() + 1);
-        layer.editable
-            = !isTrue(attributes.value(SvgNamespace::sodipodi, QStringLiteral("insensitive")));
-        layer.printable = !hidden;
-        layer.source.begin = begin;
-        layer.source.startTagEnd = frame.startTagEnd;
-        layer.source.qualifiedName = m_xml.qualifiedName().toString();
-        layer.source.namespaceDeclarations = m_xml.namespaceDeclarations();
-        layer.source.attributes = attributes;
-        layer.source.toPage = frame.toPage;
-        m_layers.append(layer);
-        frame.layer = m_layers.size() - 1;
-        frame.item = -1;
-        m_frames.append(frame);
+        if (!readLayer(node, context))
+            return false;
+        context.layer = m_layers.size() - 1;
+        context.isLayer = true;
+        context.itemNode = -1;
+        m_layers.last().visible = !hidden;
+    }
+
+    // Nothing under an element of no opacity shows, whatever its children say.
+    const std::optional<double> opacity = fraction(property("opacity"));
+    if (opacity && *opacity <= 0.0)
+        return true;
+
+    const QString clipPath = property("clip-path");
+    if (!clipPath.isEmpty() && clipPath != QLatin1String("none")) {
+        const std::optional<std::shared_ptr<const ShapeClip>> clip
+            = clipOf(referencedId(clipPath), context);
+        if (!m_error.isEmpty())
+            return false;
+        if (clip) {
+            if (!*clip)
+                return true; // a clip path with nothing in it lets nothing show
+            context.clips.append(*clip);
+        }
+    }
+    const QString &name = node.name;
+    if (!property("marker-start").isEmpty() || !property("marker-mid").isEmpty()
+        || !property("marker-end").isEmpty() || !property("marker").isEmpty()) {
+        if (!context.clipContent && name != QLatin1String("g"))
+            skip(tr("marker"));
+    }
+
+    if (name == QLatin1String("g") || name == QLatin1String("a"))
+        return walkChildren(index, context);
+    if (name == QLatin1String("switch")) {
+        // The first child a renderer would choose: conditions are taken as met.
+        for (const int child : node.children) {
+            if (!m_nodes.at(child).isText() && m_nodes.at(child).namespaceUri == m_rootNamespace)
+                return walk(child, context);
+        }
         return true;
     }
-
-    frame.kind = Kind::Content;
-    if (parent->kind == Kind::Root || parent->kind == Kind::Layer) {
-        if (parent->kind == Kind::Root)
-            frame.layer = looseLayer();
-        SvgSourceItem item;
-        item.begin = begin;
-        m_layers[frame.layer].source.items.append(item);
-        frame.item = m_layers[frame.layer].source.items.size() - 1;
+    if (name == QLatin1String("svg"))
+        return readViewport(node, context, parent.cloneViewport) && walkChildren(index, context);
+    if (name == QLatin1String("symbol")) {
+        // A symbol shows only through a clone.
+        if (parent.clones.isEmpty() || parent.clones.last() != index)
+            return true;
+        return readViewport(node, context, parent.cloneViewport) && walkChildren(index, context);
     }
-    m_frames.append(frame);
-    return readShape(m_frames.last());
+    if (name == QLatin1String("use"))
+        return readClone(index, node, context);
+    if (name == QLatin1String("text"))
+        return readText(index, node, context);
+    if (name == QLatin1String("image"))
+        return readImage(node, context);
+    if (name == QLatin1String("flowRoot")) {
+        skip(tr("flowed text"));
+        return true;
+    }
+    if (name == QLatin1String("foreignObject")) {
+        skip(tr("foreign object"));
+        return true;
+    }
+    return readShape(node, context);
 }
 
-void Parser::endElement()
+bool Parser::readRoot(const Node &node, Context &context)
 {
-    if (m_frames.isEmpty())
-        return;
-    const Frame frame = m_frames.takeLast();
-    // An empty-element tag has no end tag; otherwise the end tag is the last "</" read.
-    const bool emptyElement
-        = m_text.midRef(frame.begin, frame.startTagEnd - frame.begin).endsWith(QLatin1String("/>"));
-    const int endTagBegin = emptyElement
-        ? frame.startTagEnd
-        : std::max(frame.startTagEnd, int(m_text.lastIndexOf(QLatin1String("</"), lastTagEnd())));
-    const int close = m_text.indexOf(QLatin1Char('>'), endTagBegin);
-    const int end = emptyElement ? frame.startTagEnd : (close < 0 ? int(m_text.size()) : close + 1);
-    if (frame.kind == Kind::Root) {
-        m_source.rootEndTag = endTagBegin;
-        m_source.rootIsEmptyElement = emptyElement;
-    } else if (frame.kind == Kind::Layer) {
-        SvgSourceLayer &source = m_layers[frame.layer].source;
-        source.endTagBegin = endTagBegin;
-        source.end = end;
-    } else if (frame.kind == Kind::Content && !m_frames.isEmpty()
-        && (m_frames.last().kind == Kind::Root || m_frames.last().kind == Kind::Layer)) {
-        m_layers[frame.layer].source.items[frame.item].end = end;
-    }
-}
-
-bool Parser::readRoot(Frame &frame)
-{
-    const QXmlStreamAttributes attributes = m_xml.attributes();
-    const QString qualifiedName = m_xml.qualifiedName().toString();
-    m_source.rootQualifiedName = qualifiedName;
-    m_rootNamespace = m_xml.namespaceUri().toString();
+    m_rootNamespace = node.namespaceUri;
+    const QString &qualifiedName = node.qualifiedName;
     const int colon = qualifiedName.indexOf(QLatin1Char(':'));
     m_source.elementPrefix = colon > 0 ? qualifiedName.left(colon + 1) : QString();
-    for (const QXmlStreamNamespaceDeclaration &declaration : m_xml.namespaceDeclarations()) {
+    for (const QXmlStreamNamespaceDeclaration &declaration : node.namespaceDeclarations) {
         if (declaration.prefix() == QLatin1String("inkscape")
             && declaration.namespaceUri() == SvgNamespace::inkscape)
             m_source.declaresInkscape = true;
@@ -434,7 +729,7 @@ bool Parser::readRoot(Frame &frame)
     for (const auto &[name, target] :
         { std::pair<QString, std::optional<double> *>{ QStringLiteral("width"), &width },
             std::pair<QString, std::optional<double> *>{ QStringLiteral("height"), &height } }) {
-        const QString text = attributes.value(name).toString().trimmed();
+        const QString text = node.attribute(name).trimmed();
         if (text.isEmpty() || text.endsWith(QLatin1Char('%')))
             continue;
         *target = parseSvgLengthInches(text);
@@ -443,7 +738,7 @@ bool Parser::readRoot(Frame &frame)
                             .arg(name, text));
     }
     std::optional<QRectF> viewBox;
-    const QString viewBoxText = attributes.value(QStringLiteral("viewBox")).toString();
+    const QString viewBoxText = node.attribute(QStringLiteral("viewBox"));
     if (!viewBoxText.trimmed().isEmpty()) {
         viewBox = parseSvgViewBox(viewBoxText);
         if (!viewBox)
@@ -469,57 +764,173 @@ bool Parser::readRoot(Frame &frame)
         return fail(tr("Its page (%1 x %2 mm) is larger than any sheet a cutter can take.")
                         .arg(*width * 25.4, 0, 'g', 4)
                         .arg(*height * 25.4, 0, 'g', 4));
+    const QString aspectText = node.attribute(QStringLiteral("preserveAspectRatio"));
+    const SvgAspectRatio aspectRatio = parseSvgAspectRatio(aspectText).value_or(SvgAspectRatio());
     m_pageSize = QSizeF(*width, *height);
-    const double scaleX = *width / viewBox->width();
-    const double scaleY = *height / viewBox->height();
-    // User units (y down from the view box's top) to page inches (y up from the bottom).
-    m_source.rootToPage = QTransform(
-        scaleX, 0, 0, -scaleY, -viewBox->x() * scaleX, *height + viewBox->y() * scaleY);
-    frame.toPage = m_source.rootToPage;
-    frame.viewport = viewBox->size();
-    applyStyle(frame.style);
+    // User units onto the page in inches, y down from the top; then y up from the bottom.
+    m_source.rootToPage = svgViewBoxTransform(*viewBox, QRectF(0, 0, *width, *height), aspectRatio)
+        * QTransform(1, 0, 0, -1, 0, *height);
+    context.toPage = m_source.rootToPage;
+    context.viewport = viewBox->size();
+    applyStyle(context.style, node, declarations(node), context.viewport);
     return true;
 }
 
-std::optional<double> Parser::length(
-    const QString &name, SvgLengthAxis axis, const Frame &frame, double fallback)
+bool Parser::readLayer(const Node &node, const Context &context)
 {
-    const QString text = m_xml.attributes().value(name).toString();
+    ReadLayer layer;
+    layer.name = node.attributes.value(SvgNamespace::inkscape, QStringLiteral("label")).toString();
+    if (layer.name.trimmed().isEmpty())
+        layer.name = node.attribute(QStringLiteral("id"));
+    if (layer.name.trimmed().isEmpty())
+        layer.name = QStringLiteral("Layer %1").arg(m_layers.size() + 1);
+    layer.editable
+        = !isTrue(node.attributes.value(SvgNamespace::sodipodi, QStringLiteral("insensitive")));
+    layer.source.begin = node.begin;
+    layer.source.startTagEnd = node.startTagEnd;
+    layer.source.endTagBegin = node.endTagBegin;
+    layer.source.end = node.end;
+    layer.source.qualifiedName = node.qualifiedName;
+    layer.source.namespaceDeclarations = node.namespaceDeclarations;
+    layer.source.attributes = node.attributes;
+    layer.source.toPage = context.toPage;
+    m_layers.append(layer);
+    return true;
+}
+
+// A nested svg element, or the symbol or svg a clone shows: a viewport of its own with its
+// view box, whose content shows only within it.
+bool Parser::readViewport(const Node &node, Context &context, const QSizeF &cloneSize)
+{
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport);
+    auto width
+        = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, context.viewport, -1.0);
+    auto height
+        = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, context.viewport, -1.0);
+    if (!x || !y || !width || !height)
+        return false;
+    // A clone's own width and height win; 100 % is the default.
+    if (cloneSize.width() > 0.0)
+        width = cloneSize.width();
+    if (cloneSize.height() > 0.0)
+        height = cloneSize.height();
+    if (*width < 0.0)
+        width = context.viewport.width();
+    if (*height < 0.0)
+        height = context.viewport.height();
+    const bool isSymbol = node.name == QLatin1String("symbol");
+    // A symbol is placed by its clone, which moved to its x and y already.
+    const QRectF viewport(isSymbol ? 0.0 : *x, isSymbol ? 0.0 : *y, *width, *height);
+    if (!(viewport.width() > 0.0) || !(viewport.height() > 0.0)) {
+        context.clips.append(std::make_shared<ShapeClip>()); // shows nothing
+        return true;
+    }
+    const QString overflow = declarations(node).value(
+        QStringLiteral("overflow"), node.attribute(QStringLiteral("overflow")).trimmed());
+    if (overflow != QLatin1String("visible") && overflow != QLatin1String("auto")) {
+        auto clip = std::make_shared<ShapeClip>();
+        QPainterPath area;
+        area.addRect(viewport);
+        clip->parts.append(context.toPage.map(area));
+        context.clips.append(clip);
+    }
+    const QString viewBoxText = node.attribute(QStringLiteral("viewBox"));
+    const std::optional<QRectF> viewBox
+        = viewBoxText.trimmed().isEmpty() ? std::nullopt : parseSvgViewBox(viewBoxText);
+    if (viewBox) {
+        const SvgAspectRatio aspectRatio
+            = parseSvgAspectRatio(node.attribute(QStringLiteral("preserveAspectRatio")))
+                  .value_or(SvgAspectRatio());
+        context.toPage = svgViewBoxTransform(*viewBox, viewport, aspectRatio) * context.toPage;
+        context.viewport = viewBox->size();
+    } else {
+        context.toPage = QTransform::fromTranslate(viewport.x(), viewport.y()) * context.toPage;
+        context.viewport = viewport.size();
+    }
+    return true;
+}
+
+bool Parser::readClone(int index, const Node &node, const Context &context)
+{
+    QString reference = node.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
+    if (reference.isEmpty())
+        reference = node.attribute(QStringLiteral("href"));
+    const int target = m_ids.value(referencedId(reference), -1);
+    if (target < 0) {
+        skip(tr("clone"));
+        return true;
+    }
+    // A clone that shows itself, directly or through others, is refused.
+    bool cycle = context.clones.contains(target);
+    for (int ancestor = index; ancestor >= 0 && !cycle; ancestor = m_nodes.at(ancestor).parent)
+        cycle = ancestor == target;
+    if (cycle || context.clones.size() >= kMaxCloneDepth) {
+        skip(tr("clone"));
+        return true;
+    }
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport);
+    const auto width
+        = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, context.viewport);
+    const auto height
+        = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, context.viewport);
+    if (!x || !y || !width || !height)
+        return false;
+    Context clone = context;
+    clone.toPage = QTransform::fromTranslate(*x, *y) * context.toPage;
+    clone.instantiated = true;
+    clone.clones.append(target);
+    clone.cloneViewport = QSizeF(*width, *height);
+    return walk(target, clone);
+}
+
+std::optional<double> Parser::length(const Node &node, const QString &name, SvgLengthAxis axis,
+    const QSizeF &viewport, double fallback)
+{
+    const QString text = node.attribute(name);
     if (text.trimmed().isEmpty())
         return fallback;
-    const std::optional<double> value = parseSvgLength(text, axis, frame.viewport);
+    // Lists of positions (text) take their first.
+    QString first = text.trimmed();
+    const int separator = first.indexOf(QRegularExpression(QStringLiteral("[\\s,]")));
+    if (separator > 0
+        && (node.name == QLatin1String("text") || node.name == QLatin1String("tspan")))
+        first = first.left(separator);
+    const std::optional<double> value = parseSvgLength(first, axis, viewport);
     if (!value)
         fail(tr("The %1 of the <%2> element on line %3 (\"%4\") cannot be read.")
-                 .arg(name, m_xml.qualifiedName().toString())
-                 .arg(m_xml.lineNumber())
+                 .arg(name, node.qualifiedName)
+                 .arg(node.line)
                  .arg(text));
     return value;
 }
 
-std::optional<QPainterPath> Parser::shapeGeometry(const Frame &frame)
+std::optional<QPainterPath> Parser::shapeGeometry(const Node &node, const Context &context)
 {
-    const QStringRef name = m_xml.name();
+    const QString &name = node.name;
     const auto horizontal = SvgLengthAxis::Horizontal;
     const auto vertical = SvgLengthAxis::Vertical;
+    const QSizeF &viewport = context.viewport;
     QPainterPath path;
     if (name == QLatin1String("path")) {
-        const QString data = m_xml.attributes().value(QStringLiteral("d")).toString();
-        const std::optional<QPainterPath> parsed = parseSvgPathData(data);
+        const std::optional<QPainterPath> parsed
+            = parseSvgPathData(node.attribute(QStringLiteral("d")));
         if (!parsed) {
             fail(tr("The path data of the <%1> element on line %2 cannot be read.")
-                     .arg(m_xml.qualifiedName().toString())
-                     .arg(m_xml.lineNumber()));
+                     .arg(node.qualifiedName)
+                     .arg(node.line));
             return std::nullopt;
         }
         return parsed;
     }
     if (name == QLatin1String("rect")) {
-        const auto x = length(QStringLiteral("x"), horizontal, frame);
-        const auto y = length(QStringLiteral("y"), vertical, frame);
-        const auto w = length(QStringLiteral("width"), horizontal, frame);
-        const auto h = length(QStringLiteral("height"), vertical, frame);
-        auto rx = length(QStringLiteral("rx"), horizontal, frame, -1.0);
-        auto ry = length(QStringLiteral("ry"), vertical, frame, -1.0);
+        const auto x = length(node, QStringLiteral("x"), horizontal, viewport);
+        const auto y = length(node, QStringLiteral("y"), vertical, viewport);
+        const auto w = length(node, QStringLiteral("width"), horizontal, viewport);
+        const auto h = length(node, QStringLiteral("height"), vertical, viewport);
+        auto rx = length(node, QStringLiteral("rx"), horizontal, viewport, -1.0);
+        auto ry = length(node, QStringLiteral("ry"), vertical, viewport, -1.0);
         if (!x || !y || !w || !h || !rx || !ry)
             return std::nullopt;
         if (*rx < 0.0)
@@ -537,22 +948,22 @@ std::optional<QPainterPath> Parser::shapeGeometry(const Frame &frame)
     }
     if (name == QLatin1String("circle") || name == QLatin1String("ellipse")) {
         const bool circle = name == QLatin1String("circle");
-        const auto cx = length(QStringLiteral("cx"), horizontal, frame);
-        const auto cy = length(QStringLiteral("cy"), vertical, frame);
-        const auto rx = circle ? length(QStringLiteral("r"), SvgLengthAxis::Other, frame)
-                               : length(QStringLiteral("rx"), horizontal, frame);
-        const auto ry = circle ? rx : length(QStringLiteral("ry"), vertical, frame);
+        const auto cx = length(node, QStringLiteral("cx"), horizontal, viewport);
+        const auto cy = length(node, QStringLiteral("cy"), vertical, viewport);
+        const auto rx = circle ? length(node, QStringLiteral("r"), SvgLengthAxis::Other, viewport)
+                               : length(node, QStringLiteral("rx"), horizontal, viewport);
+        const auto ry = circle ? rx : length(node, QStringLiteral("ry"), vertical, viewport);
         if (!cx || !cy || !rx || !ry)
             return std::nullopt;
         if (*rx > 0.0 && *ry > 0.0)
-            path.addEllipse(QPointF(*cx, *cy), *rx, *ry);
+            path = ellipsePath(QPointF(*cx, *cy), *rx, *ry);
         return path;
     }
     if (name == QLatin1String("line")) {
-        const auto x1 = length(QStringLiteral("x1"), horizontal, frame);
-        const auto y1 = length(QStringLiteral("y1"), vertical, frame);
-        const auto x2 = length(QStringLiteral("x2"), horizontal, frame);
-        const auto y2 = length(QStringLiteral("y2"), vertical, frame);
+        const auto x1 = length(node, QStringLiteral("x1"), horizontal, viewport);
+        const auto y1 = length(node, QStringLiteral("y1"), vertical, viewport);
+        const auto x2 = length(node, QStringLiteral("x2"), horizontal, viewport);
+        const auto y2 = length(node, QStringLiteral("y2"), vertical, viewport);
         if (!x1 || !y1 || !x2 || !y2)
             return std::nullopt;
         path.moveTo(*x1, *y1);
@@ -561,11 +972,11 @@ std::optional<QPainterPath> Parser::shapeGeometry(const Frame &frame)
     }
     if (name == QLatin1String("polyline") || name == QLatin1String("polygon")) {
         const std::optional<QPolygonF> points
-            = parseSvgPoints(m_xml.attributes().value(QStringLiteral("points")).toString());
+            = parseSvgPoints(node.attribute(QStringLiteral("points")));
         if (!points) {
             fail(tr("The points of the <%1> element on line %2 cannot be read.")
-                     .arg(m_xml.qualifiedName().toString())
-                     .arg(m_xml.lineNumber()));
+                     .arg(node.qualifiedName)
+                     .arg(node.line));
             return std::nullopt;
         }
         if (points->size() >= 2) {
@@ -575,48 +986,394 @@ std::optional<QPainterPath> Parser::shapeGeometry(const Frame &frame)
         }
         return path;
     }
-    return path; // a group or another container: its children give the shapes
+    return path; // anything else draws nothing
 }
 
-bool Parser::readShape(const Frame &frame)
+// The style a shape is painted with, or none when it paints nothing: no visible fill and no
+// visible stroke.
+std::optional<ShapeStyle> Parser::paintedStyle(const Context &context) const
 {
-    const std::optional<QPainterPath> geometry = shapeGeometry(frame);
+    const Style &style = context.style;
+    ShapeStyle shape;
+    if (context.clipContent) {
+        shape.filled = true;
+        shape.fillRule = style.clipRule;
+        shape.outlineWidth = 0.0;
+        return shape;
+    }
+    if (!style.visible)
+        return std::nullopt;
+    shape.filled = style.fill.kind != SvgPaint::None && style.fillOpacity > 0.0;
+    if (style.fill.kind == SvgPaint::Color)
+        shape.fillColor = toCmyk(style.fill.color);
+    shape.fillRule = style.fillRule;
+    const bool stroked = style.stroke.kind != SvgPaint::None && style.strokeOpacity > 0.0
+        && style.strokeWidth > 0.0;
+    shape.outlineWidth = stroked ? style.strokeWidth * lengthScale(context.toPage) : 0.0;
+    if (style.stroke.kind == SvgPaint::Color)
+        shape.outlineColor = toCmyk(style.stroke.color);
+    shape.outlineJoin = style.join;
+    shape.outlineCap = style.cap;
+    shape.miterLimit = style.miterLimit;
+    if (!shape.filled && !(shape.outlineWidth > 0.0))
+        return std::nullopt;
+    return shape;
+}
+
+bool Parser::readShape(const Node &node, const Context &context)
+{
+    const std::optional<QPainterPath> geometry = shapeGeometry(node, context);
     if (!geometry)
         return false;
     if (geometry->isEmpty())
         return true;
+    const std::optional<ShapeStyle> style = paintedStyle(context);
+    if (!style)
+        return true;
+    return addShape(node, context, *geometry, *style);
+}
+
+bool Parser::addShape(
+    const Node &node, const Context &context, const QPainterPath &userPath, const ShapeStyle &style)
+{
     ReadShape shape;
-    shape.path = frame.toPage.map(*geometry);
+    shape.path = context.toPage.map(userPath);
     const QRectF bounds = shape.path.controlPointRect();
     if (!withinDrawingSize(bounds.left()) || !withinDrawingSize(bounds.right())
         || !withinDrawingSize(bounds.top()) || !withinDrawingSize(bounds.bottom())
-        || !std::isfinite(lengthScale(frame.toPage)))
+        || !std::isfinite(lengthScale(context.toPage)))
         return fail(tr("The <%1> element on line %2 lies out of any page.")
-                        .arg(m_xml.qualifiedName().toString())
-                        .arg(m_xml.lineNumber()));
-    shape.item = frame.item;
-    const InheritedStyle &style = frame.style;
-    shape.style.filled = style.fill.kind != SvgPaint::None;
-    if (style.fill.kind == SvgPaint::Color)
-        shape.style.fillColor = toCmyk(style.fill.color);
-    shape.style.outlineWidth
-        = style.stroke.kind == SvgPaint::None ? 0.0 : style.strokeWidth * lengthScale(frame.toPage);
-    if (style.stroke.kind == SvgPaint::Color)
-        shape.style.outlineColor = toCmyk(style.stroke.color);
-    m_layers[frame.layer].shapes.append(shape);
+                        .arg(node.qualifiedName)
+                        .arg(node.line));
+    if (m_clipParts) {
+        shape.path.setFillRule(style.fillRule);
+        m_clipParts->append(shape.path);
+        return true;
+    }
+    shape.style = style;
+    shape.clips = context.clips;
+    ReadLayer &layer = m_layers[context.layer >= 0 ? context.layer : looseLayer()];
+    if (context.itemNode >= 0) {
+        auto item = layer.itemOfNode.constFind(context.itemNode);
+        if (item == layer.itemOfNode.constEnd()) {
+            const Node &element = m_nodes.at(context.itemNode);
+            SvgSourceItem source;
+            source.begin = element.begin;
+            source.end = element.end;
+            layer.source.items.append(source);
+            item = layer.itemOfNode.insert(context.itemNode, layer.source.items.size() - 1);
+        }
+        shape.item = item.value();
+    }
+    layer.shapes.append(shape);
     return true;
+}
+
+// The clip path of that id in the user space of the element it clips: a null clip for one
+// that lets nothing show, no value for a reference to nothing (which clips nothing).
+std::optional<std::shared_ptr<const ShapeClip>> Parser::clipOf(
+    const QString &id, const Context &context)
+{
+    const int index = m_ids.value(id, -1);
+    if (index < 0 || m_nodes.at(index).name != QLatin1String("clipPath")
+        || m_clipsBeingRead.contains(index) || m_clipParts)
+        return std::nullopt;
+    const Node &node = m_nodes.at(index);
+    const std::optional<QTransform> transform
+        = parseSvgTransform(node.attribute(QStringLiteral("transform")));
+    if (!transform) {
+        fail(tr("The transform of the <%1> element on line %2 cannot be read.")
+                 .arg(node.qualifiedName)
+                 .arg(node.line));
+        return std::nullopt;
+    }
+    const QTransform toPage = *transform * context.toPage;
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                            .arg(index)
+                            .arg(toPage.m11(), 0, 'g', 17)
+                            .arg(toPage.m12(), 0, 'g', 17)
+                            .arg(toPage.m21(), 0, 'g', 17)
+                            .arg(toPage.m22(), 0, 'g', 17)
+                            .arg(toPage.dx(), 0, 'g', 17)
+                            .arg(toPage.dy(), 0, 'g', 17);
+    if (m_clips.contains(key))
+        return m_clips.value(key);
+    if (node.attribute(QStringLiteral("clipPathUnits")).trimmed()
+        == QLatin1String("objectBoundingBox")) {
+        skip(tr("clip path in object units"));
+        return std::nullopt;
+    }
+    Context clip;
+    clip.toPage = toPage;
+    clip.viewport = context.viewport;
+    clip.clipContent = true;
+    clip.instantiated = true;
+    clip.layer = context.layer;
+    clip.depth = context.depth;
+    applyStyle(clip.style, node, declarations(node), context.viewport);
+    QVector<QPainterPath> parts;
+    m_clipsBeingRead.append(index);
+    m_clipParts = &parts;
+    const bool read = walkChildren(index, clip);
+    m_clipParts = nullptr;
+    m_clipsBeingRead.removeLast();
+    if (!read)
+        return std::nullopt;
+    std::shared_ptr<const ShapeClip> result;
+    if (!parts.isEmpty()) {
+        auto shapeClip = std::make_shared<ShapeClip>();
+        shapeClip->parts = parts;
+        result = shapeClip;
+    }
+    m_clips.insert(key, result);
+    return result;
+}
+
+// The text of a text element as runs in chunks: each absolute x or y starts a chunk, and
+// white space is handled as xml:space says.
+void Parser::collectText(int index, const Style &style, const QSizeF &viewport,
+    QVector<TextChunk> &chunks, bool &lastWasSpace, bool top)
+{
+    const Node &node = m_nodes.at(index);
+    if (node.isText()) {
+        QString text;
+        for (QChar c : node.text) {
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+                if (!style.preserveSpace)
+                    continue;
+                c = QLatin1Char(' ');
+            }
+            if (c == QLatin1Char('\t'))
+                c = QLatin1Char(' ');
+            if (!style.preserveSpace && c == QLatin1Char(' ') && lastWasSpace)
+                continue;
+            lastWasSpace = c == QLatin1Char(' ');
+            text += c;
+        }
+        if (!text.isEmpty()) {
+            TextRun run;
+            run.text = text;
+            run.style = style;
+            chunks.last().runs.append(run);
+        }
+        return;
+    }
+    if (node.namespaceUri != m_rootNamespace)
+        return;
+    if (!top && node.name != QLatin1String("tspan") && node.name != QLatin1String("a")) {
+        if (node.name == QLatin1String("textPath"))
+            skip(tr("text on a path"));
+        return;
+    }
+    const QHash<QString, QString> declared = declarations(node);
+    if (declared.value(QStringLiteral("display"), node.attribute(QStringLiteral("display")))
+            .trimmed()
+        == QLatin1String("none"))
+        return;
+    Style own = style;
+    if (!top)
+        applyStyle(own, node, declared, viewport);
+    const auto position = [&](const char *name, SvgLengthAxis axis) -> std::optional<double> {
+        if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
+            return std::nullopt;
+        return length(node, QString::fromLatin1(name), axis, viewport);
+    };
+    const std::optional<double> x = position("x", SvgLengthAxis::Horizontal);
+    const std::optional<double> y = position("y", SvgLengthAxis::Vertical);
+    if (x || y || chunks.isEmpty()) {
+        TextChunk chunk;
+        chunk.x = x;
+        chunk.y = y;
+        chunks.append(chunk);
+    }
+    const std::optional<double> dx = position("dx", SvgLengthAxis::Horizontal);
+    const std::optional<double> dy = position("dy", SvgLengthAxis::Vertical);
+    if (dx || dy) {
+        TextRun shift;
+        shift.style = own;
+        shift.dx = dx.value_or(0.0);
+        shift.dy = dy.value_or(0.0);
+        chunks.last().runs.append(shift);
+    }
+    for (const int child : node.children)
+        collectText(child, own, viewport, chunks, lastWasSpace, false);
+}
+
+bool Parser::readText(int index, const Node &node, const Context &context)
+{
+    QVector<TextChunk> chunks;
+    bool lastWasSpace = true; // leading white space goes
+    collectText(index, context.style, context.viewport, chunks, lastWasSpace, true);
+    if (!m_error.isEmpty())
+        return false;
+    // Trailing white space goes too.
+    if (!context.style.preserveSpace) {
+        for (int c = chunks.size() - 1; c >= 0; --c) {
+            QVector<TextRun> &runs = chunks[c].runs;
+            int r = runs.size() - 1;
+            while (r >= 0 && runs.at(r).text.isEmpty())
+                --r;
+            if (r >= 0) {
+                if (runs[r].text.endsWith(QLatin1Char(' ')))
+                    runs[r].text.chop(1);
+                break;
+            }
+        }
+    }
+    bool anyText = false;
+    for (const TextChunk &chunk : chunks) {
+        for (const TextRun &run : chunk.runs)
+            anyText = anyText || !run.text.trimmed().isEmpty();
+    }
+    if (!anyText)
+        return true;
+
+    QPointF pen;
+    for (const TextChunk &chunk : chunks) {
+        pen = QPointF(chunk.x.value_or(pen.x()), chunk.y.value_or(pen.y()));
+        QVector<std::optional<GlyphRun>> glyphs;
+        double width = 0.0;
+        for (const TextRun &run : chunk.runs) {
+            glyphs.append(run.text.isEmpty() ? std::optional<GlyphRun>(GlyphRun())
+                                             : glyphRun(run.text, run.style.font));
+            if (!glyphs.last()) {
+                // Without a font database there are no glyphs to turn into shapes.
+                skip(tr("text"));
+                return true;
+            }
+            width += run.dx + glyphs.last()->advance;
+        }
+        const Style::Anchor anchor
+            = chunk.runs.isEmpty() ? Style::Start : chunk.runs.first().style.anchor;
+        pen.rx() -= anchor == Style::Middle ? width / 2 : anchor == Style::End ? width : 0.0;
+        for (int i = 0; i < chunk.runs.size(); ++i) {
+            const TextRun &run = chunk.runs.at(i);
+            pen += QPointF(run.dx, run.dy);
+            const GlyphRun &glyph = *glyphs.at(i);
+            if (!glyph.outline.isEmpty()) {
+                Context runContext = context;
+                runContext.style = run.style;
+                if (const std::optional<ShapeStyle> style = paintedStyle(runContext)) {
+                    ShapeStyle textStyle = *style;
+                    if (!context.clipContent)
+                        textStyle.fillRule = Qt::WindingFill;
+                    if (!addShape(node, runContext, glyph.outline.translated(pen), textStyle))
+                        return false;
+                }
+            }
+            pen.rx() += glyph.advance;
+        }
+    }
+    return true;
+}
+
+std::optional<QImage> Parser::loadImage(const QString &reference) const
+{
+    const QString trimmed = reference.trimmed();
+    if (trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+        const int comma = trimmed.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            return std::nullopt;
+        const QString header = trimmed.mid(5, comma - 5);
+        const QByteArray data = trimmed.mid(comma + 1).toLatin1();
+        const QByteArray bytes = header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
+            ? QByteArray::fromBase64(QByteArray(data).replace(' ', "").replace('\n', ""))
+            : QByteArray::fromPercentEncoding(data);
+        QImage image;
+        if (!image.loadFromData(bytes))
+            return std::nullopt;
+        return image;
+    }
+    const QUrl url(trimmed);
+    QString path
+        = url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(trimmed.toUtf8());
+    if (url.scheme().size() > 1 && !url.isLocalFile())
+        return std::nullopt; // only files of this machine
+    if (QFileInfo(path).isRelative()) {
+        if (m_baseDirectory.isEmpty())
+            return std::nullopt;
+        path = QDir(m_baseDirectory).filePath(path);
+    }
+    QImage image(path);
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+bool Parser::readImage(const Node &node, const Context &context)
+{
+    if (!context.style.visible || context.clipContent)
+        return true;
+    QString reference = node.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
+    if (reference.isEmpty())
+        reference = node.attribute(QStringLiteral("href"));
+    const std::optional<QImage> image = loadImage(reference);
+    if (!image) {
+        skip(tr("image"));
+        return true;
+    }
+    const QSizeF &viewport = context.viewport;
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport);
+    // Without a width and height the image takes its own size in pixels.
+    const auto width = length(
+        node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport, image->width());
+    const auto height = length(
+        node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport, image->height());
+    if (!x || !y || !width || !height)
+        return false;
+    if (!(*width > 0.0) || !(*height > 0.0))
+        return true;
+    const QRectF placement(*x, *y, *width, *height);
+    const SvgAspectRatio aspectRatio
+        = parseSvgAspectRatio(node.attribute(QStringLiteral("preserveAspectRatio")))
+              .value_or(SvgAspectRatio());
+    const QTransform toViewport = svgViewBoxTransform(
+        QRectF(0, 0, image->width(), image->height()), placement, aspectRatio);
+    const QPainterPath outline = opaqueOutline(*image);
+    if (outline.isEmpty())
+        return true;
+    Context imageContext = context;
+    if (aspectRatio.slice && !aspectRatio.none) {
+        auto clip = std::make_shared<ShapeClip>();
+        QPainterPath area;
+        area.addRect(placement);
+        clip->parts.append(context.toPage.map(area));
+        imageContext.clips.append(clip);
+    }
+    ShapeStyle style;
+    style.filled = true;
+    style.fillRule = Qt::OddEvenFill;
+    style.outlineWidth = 0.0;
+    return addShape(node, imageContext, toViewport.map(outline), style);
 }
 
 } // namespace
 
-std::optional<SvgReader::Result> SvgReader::read(const QByteArray &bytes, QString *error)
+QString SvgReader::Result::skippedSummary() const
+{
+    int total = 0;
+    QStringList kinds;
+    for (auto it = skipped.constBegin(); it != skipped.constEnd(); ++it) {
+        total += it.value();
+        kinds << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    }
+    if (total == 0)
+        return QString();
+    return (total == 1 ? Text::tr("1 element not turned into shapes: %1")
+                       : Text::tr("%1 elements not turned into shapes: %2").arg(total))
+        .arg(kinds.join(QStringLiteral(", ")));
+}
+
+std::optional<SvgReader::Result> SvgReader::read(
+    const QByteArray &bytes, QString *error, const QString &baseDirectory)
 {
     static const QByteArray byteOrderMark("\xEF\xBB\xBF");
     const bool hasByteOrderMark = bytes.startsWith(byteOrderMark);
     const QByteArray body = hasByteOrderMark ? bytes.mid(byteOrderMark.size()) : bytes;
     if (body.trimmed().isEmpty()) {
         if (error)
-            *error = tr("It is empty.");
+            *error = Text::tr("It is empty.");
         return std::nullopt;
     }
     const QString text = QString::fromUtf8(body);
@@ -624,10 +1381,10 @@ std::optional<SvgReader::Result> SvgReader::read(const QByteArray &bytes, QStrin
     // the untouched parts exactly as they were.
     if (text.toUtf8() != body) {
         if (error)
-            *error = tr("It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.");
+            *error = Text::tr("It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.");
         return std::nullopt;
     }
-    Parser parser(text);
+    Parser parser(text, baseDirectory);
     std::optional<Result> result = parser.run(error);
     if (result)
         result->source.byteOrderMark = hasByteOrderMark;

@@ -4,19 +4,23 @@
 #include "host/svg/svgsource.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <optional>
 
-// Reads an SVG file into a document of the embedded host. The page takes the size of the
-// outermost element (width and height in mm, cm, in, pt, pc or px at 96 per inch; the
-// viewBox maps user units onto it). Each top-level group with inkscape:groupmode="layer"
-// becomes a layer named by its inkscape:label, locked by sodipodi:insensitive and not
-// printable when hidden (display:none); the elements outside every layer make a layer
-// "图层 1". Paths, rectangles, circles, ellipses, lines, polylines and polygons become
-// shapes, with the transforms of their groups, their fill and their stroke. Text, images,
-// references (use), definitions and hidden elements give no shapes; they stay in the file.
-// The topmost layer is active, nothing is selected.
+// Reads an SVG file into a document of the embedded host, taking from it what a renderer
+// draws. The page takes the size of the outermost element (width and height in mm, cm, in,
+// pt, pc or px at 96 per inch; the viewBox maps user units onto it by preserveAspectRatio).
+// Each top-level group with inkscape:groupmode="layer" becomes a layer named by its
+// inkscape:label, locked by sodipodi:insensitive and hidden (not visible, and so not
+// printable) by display:none; the elements outside every layer make a layer "图层 1".
+// Paths, rectangles, circles, ellipses, lines, polylines, polygons, text (as glyph
+// outlines) and images (as the outline of their opaque pixels) become shapes, with the
+// transforms and viewports of their groups, nested svg elements and clones (use, symbol),
+// their fill and stroke, and their clip paths. Nothing that is not drawn gives a shape:
+// definitions, hidden elements (display:none, visibility:hidden, opacity 0), elements with
+// neither fill nor stroke, flowed text. The topmost layer is active, nothing is selected.
 class SvgReader
 {
 public:
@@ -24,9 +28,15 @@ public:
     {
         std::shared_ptr<HostDocument> document;
         SvgSource source;
+        // Drawn elements that gave no shapes, by kind ("text", "image", "flowed text", ...).
+        QMap<QString, int> skipped;
+        // "3 elements not turned into shapes: 2 text, 1 image"; empty when none.
+        QString skippedSummary() const;
     };
 
     // The document in the file's bytes (UTF-8); no value and the reason in `error` when the
-    // bytes are not SVG, are cut short, or hold a value that cannot be read.
-    static std::optional<Result> read(const QByteArray &bytes, QString *error);
+    // bytes are not SVG, are cut short, or hold a value that cannot be read. Images given by
+    // a relative file name are looked up in `baseDirectory`.
+    static std::optional<Result> read(
+        const QByteArray &bytes, QString *error, const QString &baseDirectory = QString());
 };

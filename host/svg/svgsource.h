@@ -15,6 +15,7 @@
 // gave shapes lies in it. Positions count UTF-16 units of the decoded text.
 
 // An element that gave shapes: a child of a layer group, or an element outside every layer.
+// The shapes of a clone (use) belong to the clone, not to the element it repeats.
 struct SvgSourceItem
 {
     int begin = 0;
@@ -36,6 +37,8 @@ struct SvgSourceLayer
     QXmlStreamNamespaceDeclarations namespaceDeclarations;
     QXmlStreamAttributes attributes;
     QTransform toPage; // the group's content coordinates to page inches
+    bool visible = true; // as the file had it: not display:none
+    bool editable = true; // as the file had it: not sodipodi:insensitive
     QVector<std::weak_ptr<HostShape>> shapes; // in the order they were read
     QVector<SvgSourceItem> items;
 };

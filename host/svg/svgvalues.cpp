@@ -15,9 +15,11 @@
 #include <svgpp/policy/length.hpp>
 #include <svgpp/policy/path.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -159,6 +161,27 @@ struct PaintContext
     }
 };
 
+struct AspectRatioContext
+{
+    SvgAspectRatio value;
+
+    static SvgAspectRatio::Align align(svgpp::tag::min_tag) { return SvgAspectRatio::Min; }
+    static SvgAspectRatio::Align align(svgpp::tag::mid_tag) { return SvgAspectRatio::Mid; }
+    static SvgAspectRatio::Align align(svgpp::tag::max_tag) { return SvgAspectRatio::Max; }
+
+    void set(svgpp::tag::attribute::preserveAspectRatio, bool, svgpp::tag::value::none)
+    {
+        value.none = true;
+    }
+    template <class AlignTag, class MeetOrSlice>
+    void set(svgpp::tag::attribute::preserveAspectRatio, bool, AlignTag, MeetOrSlice)
+    {
+        value.x = align(typename AlignTag::x());
+        value.y = align(typename AlignTag::y());
+        value.slice = std::is_same<MeetOrSlice, svgpp::tag::value::slice>::value;
+    }
+};
+
 std::string utf8(const QString &text)
 {
     return text.toStdString();
@@ -243,6 +266,40 @@ std::optional<QRectF> parseSvgViewBox(const QString &text)
     if (!parsed || !(context.box.width() > 0.0) || !(context.box.height() > 0.0))
         return std::nullopt;
     return context.box;
+}
+
+std::optional<SvgAspectRatio> parseSvgAspectRatio(const QString &text)
+{
+    AspectRatioContext context;
+    const std::string value = utf8(text.trimmed());
+    const bool parsed = svgpp::value_parser<svgpp::tag::attribute::preserveAspectRatio,
+        ErrorPolicy<AspectRatioContext>>::parse(svgpp::tag::attribute::preserveAspectRatio(),
+        context, value, svgpp::tag::source::attribute());
+    if (!parsed)
+        return std::nullopt;
+    return context.value;
+}
+
+QTransform svgViewBoxTransform(
+    const QRectF &viewBox, const QRectF &viewport, const SvgAspectRatio &aspectRatio)
+{
+    double scaleX = viewport.width() / viewBox.width();
+    double scaleY = viewport.height() / viewBox.height();
+    if (!aspectRatio.none)
+        scaleX = scaleY = aspectRatio.slice ? std::max(scaleX, scaleY) : std::min(scaleX, scaleY);
+    // Where the view box's start lands: at the viewport's start, middle or end.
+    const auto offset = [&](SvgAspectRatio::Align align, double start, double size, double boxStart,
+                            double boxSize, double scale) {
+        if (aspectRatio.none || align == SvgAspectRatio::Min)
+            return start - scale * boxStart;
+        if (align == SvgAspectRatio::Mid)
+            return start + size / 2 - scale * (boxStart + boxSize / 2);
+        return start + size - scale * (boxStart + boxSize);
+    };
+    return QTransform(scaleX, 0, 0, scaleY,
+        offset(aspectRatio.x, viewport.x(), viewport.width(), viewBox.x(), viewBox.width(), scaleX),
+        offset(
+            aspectRatio.y, viewport.y(), viewport.height(), viewBox.y(), viewBox.height(), scaleY));
 }
 
 std::optional<double> parseSvgLength(

@@ -23,6 +23,26 @@ std::optional<QPolygonF> parseSvgPoints(const QString &text);
 // "min-x min-y width height".
 std::optional<QRectF> parseSvgViewBox(const QString &text);
 
+// How a view box fits its viewport: scaled alike on both axes (meet: all of it shows; slice:
+// it fills the viewport) and aligned, or stretched to fill it (none).
+struct SvgAspectRatio
+{
+    enum Align
+    {
+        Min,
+        Mid,
+        Max
+    };
+    bool none = false;
+    Align x = Mid;
+    Align y = Mid;
+    bool slice = false;
+};
+std::optional<SvgAspectRatio> parseSvgAspectRatio(const QString &text);
+// The transform from view box coordinates to viewport coordinates.
+QTransform svgViewBoxTransform(
+    const QRectF &viewBox, const QRectF &viewport, const SvgAspectRatio &aspectRatio);
+
 // Which way a percentage of a length refers to.
 enum class SvgLengthAxis
 {

@@ -159,7 +159,7 @@ QString layerAttributes(const HostLayer &layer, const SvgSource &source, bool wi
                 .arg(escaped(layer.name(), source.asciiMarkup));
     if (!layer.isEditable())
         text += QStringLiteral(" sodipodi:insensitive=\"true\"");
-    if (!layer.isPrintable())
+    if (!layer.isVisible())
         text += QStringLiteral(" style=\"display:none\"");
     return text;
 }
@@ -264,7 +264,7 @@ QString startTag(const HostLayer &layer, const SvgSourceLayer &source, const Svg
                 if (name != QLatin1String("display"))
                     declarations << name + QLatin1Char(':') + declared;
             }
-            if (!layer.isPrintable())
+            if (!layer.isVisible())
                 declarations << QStringLiteral("display:none");
             styleWritten = true;
             if (declarations.isEmpty())
@@ -274,7 +274,7 @@ QString startTag(const HostLayer &layer, const SvgSourceLayer &source, const Svg
         text += QStringLiteral(" %1=\"%2\"")
                     .arg(attribute.qualifiedName().toString(), escaped(value, file.asciiMarkup));
     }
-    if (!styleWritten && !layer.isPrintable())
+    if (!styleWritten && !layer.isVisible())
         text += QStringLiteral(" style=\"display:none\"");
     if (!layer.isEditable()) {
         if (!file.declaresSodipodi)
@@ -314,9 +314,16 @@ Edit rewrittenGroup(const HostLayer &layer, const SvgSourceLayer &source, const 
     return Edit{ source.begin, source.end, result + endTag };
 }
 
-} // namespace
+// For printing, a layer that is not printed: its group hidden inside a group of its own, so
+// that references into it (clones, gradients) still resolve as they do in the drawing program.
+Edit hiddenForPrint(const Edit &group, const SvgSource &source)
+{
+    return Edit{ group.begin, group.end,
+        QStringLiteral("<%1g style=\"display:none\">").arg(source.elementPrefix) + group.text
+            + QStringLiteral("</%1g>").arg(source.elementPrefix) };
+}
 
-QString SvgWriter::write(const HostDocument &document, const SvgSource &source)
+QString composed(const HostDocument &document, const SvgSource &source, bool forPrint)
 {
     const std::shared_ptr<HostPage> page = document.activePage();
     QVector<Edit> edits;
@@ -329,17 +336,37 @@ QString SvgWriter::write(const HostDocument &document, const SvgSource &source)
     for (const std::shared_ptr<HostLayer> &layer : page->layers()) {
         const auto read = std::find_if(source.layers.begin(), source.layers.end(),
             [&](const SvgSourceLayer &candidate) { return candidate.layer.lock() == layer; });
+        const bool leftOut = forPrint && !layer->isPrinted();
         if (read == source.layers.end()) {
-            appended += newLayerGroup(*layer, layer->shapes(), rootIndent, source);
+            if (!leftOut)
+                appended += newLayerGroup(*layer, layer->shapes(), rootIndent, source);
+            continue;
+        }
+        if (leftOut && read->outsideLayers) {
+            for (const SvgSourceItem &item : read->items)
+                edits.append(removal(item, text));
             continue;
         }
         const LayerChange change = compare(*layer, *read);
-        if (!change.changed)
+        // A layer shown, hidden, locked or unlocked by a command gets its start tag anew.
+        const bool flagsChanged
+            = layer->isVisible() != read->visible || layer->isEditable() != read->editable;
+        const bool rewrite = change.changed || (flagsChanged && !read->outsideLayers);
+        if (!rewrite && !forPrint)
             continue;
         if (!read->outsideLayers) {
-            edits.append(rewrittenGroup(*layer, *read, change, source));
+            const Edit group = rewrite
+                ? rewrittenGroup(*layer, *read, change, source)
+                : Edit{ read->begin, read->end, text.mid(read->begin, read->end - read->begin) };
+            if (leftOut) {
+                edits.append(hiddenForPrint(group, source));
+            } else if (rewrite) {
+                edits.append(group);
+            }
             continue;
         }
+        if (!change.changed)
+            continue;
         // The elements outside every layer stay where they are; the shapes drawn on their
         // layer go into a layer group of its name.
         for (const SvgSourceItem &item : read->items) {
@@ -375,4 +402,16 @@ QString SvgWriter::write(const HostDocument &document, const SvgSource &source)
     }
     result += text.midRef(position);
     return result;
+}
+
+} // namespace
+
+QString SvgWriter::write(const HostDocument &document, const SvgSource &source)
+{
+    return composed(document, source, false);
+}
+
+QString SvgWriter::writeForPrint(const HostDocument &document, const SvgSource &source)
+{
+    return composed(document, source, true);
 }

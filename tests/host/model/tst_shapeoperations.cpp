@@ -1,6 +1,122 @@
+// Edits on shapes through the automation members, and the boundary traced around what
+// shapes print, measured against the true printed edge.
+#include "host/model/hostdocument.h"
+#include "host/model/pathtools.h"
+#include "host/output/boundarytracer.h"
+#include "host/svg/svgreader.h"
 #include "tests/host/hostfixture.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// A 200 mm square sheet whose user unit is one millimetre.
+QByteArray sheet(const QByteArray &content)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='200mm' height='200mm' "
+           "viewBox='0 0 200 200'>"
+        + content + "</svg>";
+}
+
+// Page inches (y up) to the sheet's millimetres (y down).
+QPointF toSheetMm(const QPointF &inches)
+{
+    return QPointF(inches.x() * 25.4, 200 - inches.y() * 25.4);
+}
+
+QVector<QPolygonF> polygonsMm(const QPainterPath &inches)
+{
+    QVector<QPolygonF> polygons;
+    for (QPolygonF polygon : flattenSubpaths(inches, 1e-6)) {
+        for (QPointF &point : polygon)
+            point = toSheetMm(point);
+        polygons.append(polygon);
+    }
+    return polygons;
+}
+
+double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t
+        = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+// How far the point is from the nearest edge of the closed polygons.
+double distanceToEdges(const QPointF &point, const QVector<QPolygonF> &polygons)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const QPolygonF &polygon : polygons) {
+        for (int i = 0; i < polygon.size(); ++i)
+            best = std::min(best,
+                distanceToSegment(point, polygon.at(i), polygon.at((i + 1) % polygon.size())));
+    }
+    return best;
+}
+
+// The largest distance of a vertex of `from` to the edges of `to`; with both ways, the
+// largest gap between two outlines.
+double farthestVertex(const QVector<QPolygonF> &from, const QVector<QPolygonF> &to)
+{
+    double worst = 0;
+    for (const QPolygonF &polygon : from) {
+        for (const QPointF &point : polygon)
+            worst = std::max(worst, distanceToEdges(point, to));
+    }
+    return worst;
+}
+
+QPolygonF arc(const QPointF &centre, double radius, double from, double to, int points = 2000)
+{
+    QPolygonF polygon;
+    for (int i = 0; i <= points; ++i) {
+        const double angle = from + (to - from) * i / points;
+        polygon << centre + radius * QPointF(std::cos(angle), std::sin(angle));
+    }
+    return polygon;
+}
+
+QPolygonF circle(const QPointF &centre, double radius)
+{
+    return arc(centre, radius, 0, 2 * M_PI, 6000);
+}
+
+QPolygonF roundedRect(const QRectF &rect, double radius)
+{
+    QPolygonF polygon;
+    polygon << arc(rect.topRight() + QPointF(-radius, radius), radius, -M_PI / 2, 0)
+            << arc(rect.bottomRight() + QPointF(-radius, -radius), radius, 0, M_PI / 2)
+            << arc(rect.bottomLeft() + QPointF(radius, -radius), radius, M_PI / 2, M_PI)
+            << arc(rect.topLeft() + QPointF(radius, radius), radius, M_PI, 3 * M_PI / 2);
+    return polygon;
+}
+
+// A PNG as a data URI: `pixels` square, transparent but for a disc of `radius` pixels.
+QByteArray discPng(int pixels, double radius)
+{
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::darkGreen);
+    painter.drawEllipse(QPointF(pixels / 2.0, pixels / 2.0), radius, radius);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "data:image/png;base64," + png.toBase64();
+}
+
+} // namespace
 
 class TestShapeOperations : public QObject
 {
@@ -16,6 +132,9 @@ private slots:
     void boundaryTracesTheOuterOutline_data();
     void boundaryTracesTheOuterOutline();
     void boundaryGoesOnTheActiveLayer();
+    void traceFollowsThePrintedEdge_data();
+    void traceFollowsThePrintedEdge();
+    void hiddenLayersAreNotTraced();
 };
 
 void TestShapeOperations::stretchAboutTheReferencePoint_data()
@@ -157,8 +276,9 @@ void TestShapeOperations::boundaryTracesTheOuterOutline_data()
                                << QStringList{ grown(1, 1, 2, 2), grown(3, 1, 4, 2) };
     QTest::newRow("overlapping") << QVector<QRectF>{ { 1, 1, 2, 1 }, { 2, 1.5, 2, 1 } }
                                  << QStringList{ grown(1, 1, 4, 2.5) };
-    QTest::newRow("one inside another drops the inner")
-        << QVector<QRectF>{ { 1, 1, 4, 4 }, { 2, 2, 1, 1 } } << QStringList{ grown(1, 1, 5, 5) };
+    // Outlines only: the inner square lies in the outer one's hole and is cut on its own.
+    QTest::newRow("one inside another's hole keeps both") << QVector<QRectF>{ { 1, 1, 4, 4 },
+        { 2, 2, 1, 1 } } << QStringList{ grown(1, 1, 5, 5), grown(2, 2, 3, 3) };
 }
 
 void TestShapeOperations::boundaryTracesTheOuterOutline()
@@ -212,6 +332,117 @@ void TestShapeOperations::boundaryGoesOnTheActiveLayer()
     call(cut.get(), "SetEditable(bool)", { false });
     QVERIFY(!query(query(query(art.get(), "Shapes()").get(), "All()").get(),
         "CreateBoundary(double,double,bool,bool)", { 0, 0, true, false }));
+}
+
+void TestShapeOperations::traceFollowsThePrintedEdge_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<int>("curves");
+    // The printed edge in the sheet's millimetres; none: the shapes' own outlines, and then
+    // only the traced points are checked against them.
+    QTest::addColumn<QVector<QPolygonF>>("edge");
+
+    for (const double radius : { 2.0, 5.0, 10.0, 25.0, 50.0, 90.0 }) {
+        QTest::addRow("filled circle, r %g mm", radius) << sheet(
+            QStringLiteral("<circle cx='100' cy='100' r='%1' fill='#123'/>").arg(radius).toUtf8())
+                                                        << 1
+                                                        << QVector<QPolygonF>{ circle(
+                                                               { 100, 100 }, radius) };
+    }
+    QTest::newRow("stroked circle: the outline's outer edge")
+        << sheet("<circle cx='50' cy='50' r='20' fill='none' stroke='#000' stroke-width='2'/>") << 1
+        << QVector<QPolygonF>{ circle({ 50, 50 }, 21) };
+    QTest::newRow("rounded rectangle")
+        << sheet("<rect x='20' y='30' width='80' height='50' rx='10' fill='#f80'/>") << 1
+        << QVector<QPolygonF>{ roundedRect(QRectF(20, 30, 80, 50), 10) };
+    QTest::newRow("stroked open path: miter join, butt caps")
+        << sheet("<path d='M10 10 L50 10 L50 40' fill='none' stroke='#000' stroke-width='4'/>") << 1
+        << QVector<QPolygonF>{ QPolygonF(QVector<QPointF>{
+               { 10, 8 }, { 52, 8 }, { 52, 40 }, { 48, 40 }, { 48, 12 }, { 10, 12 } }) };
+    QTest::newRow("stroked line: round caps")
+        << sheet("<line x1='20' y1='50' x2='60' y2='50' stroke='#000' stroke-width='6' "
+                 "stroke-linecap='round'/>")
+        << 1
+        << QVector<QPolygonF>{ arc({ 60, 50 }, 3, -M_PI / 2, M_PI / 2)
+               << arc({ 20, 50 }, 3, M_PI / 2, 3 * M_PI / 2) };
+    QTest::newRow("miter beyond its limit is bevelled") << sheet(
+        "<path d='M10 100 L100 90 L10 80' fill='none' stroke='#000' stroke-width='2' "
+        "stroke-miterlimit='4'/>") << 1 << QVector<QPolygonF>{};
+    QTest::newRow("text: one curve a letter, holes dropped")
+        << sheet("<text x='20' y='100' style='font-family:sans-serif;font-size:40px'>IO</text>")
+        << 2 << QVector<QPolygonF>{};
+    QTest::newRow("image: its opaque pixels")
+        << sheet("<image x='40' y='40' width='20' height='20' href='" + discPng(236, 94.4) + "'/>")
+        << 1 << QVector<QPolygonF>{ circle({ 50, 50 }, 20 * 94.4 / 236) };
+    QTest::newRow("clone: a curve of its own")
+        << sheet("<circle id='c' cx='50' cy='50' r='10'/><use href='#c' x='60'/>") << 2
+        << QVector<QPolygonF>{ circle({ 50, 50 }, 10), circle({ 110, 50 }, 10) };
+    QTest::newRow("shape in another's hole: two curves")
+        << sheet("<path fill-rule='evenodd' d='M20 20 h60 v60 h-60 z M30 30 h40 v40 h-40 z'/>"
+                 "<rect x='45' y='45' width='10' height='10'/>")
+        << 2
+        << QVector<QPolygonF>{ QPolygonF(QRectF(20, 20, 60, 60)),
+               QPolygonF(QRectF(45, 45, 10, 10)) };
+    QTest::newRow("two overlapping shapes: one curve")
+        << sheet("<rect x='20' y='20' width='40' height='20'/>"
+                 "<rect x='40' y='30' width='40' height='20'/>")
+        << 1
+        << QVector<QPolygonF>{ QPolygonF(QVector<QPointF>{ { 20, 20 }, { 60, 20 }, { 60, 30 },
+               { 80, 30 }, { 80, 50 }, { 40, 50 }, { 40, 40 }, { 20, 40 } }) };
+    QTest::newRow("clip path: only what shows")
+        << sheet("<clipPath id='left'><rect width='50' height='200'/></clipPath>"
+                 "<circle cx='50' cy='50' r='20' clip-path='url(#left)'/>")
+        << 1 << QVector<QPolygonF>{ arc({ 50, 50 }, 20, M_PI / 2, 3 * M_PI / 2) };
+}
+
+void TestShapeOperations::traceFollowsThePrintedEdge()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(int, curves);
+    QFETCH(QVector<QPolygonF>, edge);
+    QString error;
+    const std::optional<SvgReader::Result> read = SvgReader::read(svg, &error);
+    QVERIFY2(read, qPrintable(error));
+    const ShapeList shapes = read->document->activePage()->selectableShapes();
+    const QVector<QPolygonF> traced = polygonsMm(traceOuterBoundary(shapes));
+    QCOMPARE(traced.size(), curves);
+
+    const double tolerance = 0.05;
+    if (edge.isEmpty()) {
+        for (const std::shared_ptr<HostShape> &shape : shapes)
+            edge += polygonsMm(shape->path());
+        const double away = farthestVertex(traced, edge);
+        QVERIFY2(away <= tolerance || QTest::currentDataTag()[0] == 'm',
+            qPrintable(QString::number(away)));
+        if (QTest::currentDataTag()[0] == 'm') {
+            // The tip would reach 9 mm past the corner; the bevel stays within the stroke.
+            QRectF box = traced.first().boundingRect();
+            QVERIFY2(box.right() < 101.1, qPrintable(QString::number(box.right())));
+        }
+        return;
+    }
+    const double outward = farthestVertex(traced, edge);
+    const double missed = farthestVertex(edge, traced);
+    QVERIFY2(outward <= tolerance && missed <= tolerance,
+        qPrintable(QStringLiteral("traced points up to %1 mm from the edge, edge up to %2 mm from "
+                                  "the trace")
+                       .arg(outward)
+                       .arg(missed)));
+}
+
+void TestShapeOperations::hiddenLayersAreNotTraced()
+{
+    const QByteArray svg
+        = sheet("<g xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' "
+                "inkscape:groupmode='layer' inkscape:label='Notes' style='display:none'>"
+                "<rect width='10' height='10'/></g><rect x='50' width='10' height='10'/>");
+    const std::optional<SvgReader::Result> read = SvgReader::read(svg, nullptr);
+    QVERIFY(read);
+    const ShapeList shapes = read->document->activePage()->selectableShapes();
+    QCOMPARE(shapes.size(), 2);
+    const QVector<QPolygonF> traced = polygonsMm(traceOuterBoundary(shapes));
+    QCOMPARE(traced.size(), 1);
+    QVERIFY(traced.first().boundingRect().left() > 49);
 }
 
 QTEST_MAIN(TestShapeOperations)

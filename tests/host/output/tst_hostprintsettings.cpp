@@ -1,22 +1,56 @@
+// Printing: the print dialog through the host's seam, and the page printed on a real CUPS
+// scheduler of the test's own as the same PDF a publication writes.
+#include "corel/cdrcontrol.h"
+#include "host/model/hostdocument.h"
+#include "host/output/cupsprinter.h"
 #include "tests/host/hostfixture.h"
+#include "tests/host/output/pagepictures.h"
+#include "tests/host/output/printsheet.h"
+#include "tests/host/output/privatecups.h"
 
+#include <QLocalServer>
 #include <QPrinter>
 #include <QtTest>
+
+#include <cups/cups.h>
 
 class TestHostPrintSettings : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void dialogAnswerComesThroughTheSeam_data();
     void dialogAnswerComesThroughTheSeam();
-    void printOutUsesThePrinterChosenInTheDialog();
     void withoutASeamTheOffscreenDialogIsCancelled();
+    void printingToAFileWritesThePublishedPage();
+    void printedSheetReachesThePrinterAsInkscapeShowsIt();
+    void aPageRangeWithoutThePagePrintsNothing();
+    void aPrinterThatNeverFinishesDoesNotHoldTheProgram();
+    void printingFails_data();
+    void printingFails();
+    void aPrintServerThatNeverAnswersIsGivenUp();
 
 private:
     QTemporaryDir m_folder;
+    std::unique_ptr<PrivateCups> m_cups;
 };
+
+void TestHostPrintSettings::initTestCase()
+{
+    setApplicationFactory(createHostApplication);
+    m_cups = std::make_unique<PrivateCups>();
+    QVERIFY2(m_cups->isRunning(), qPrintable(m_cups->reason()));
+    QVERIFY2(m_cups->addCopyingPrinter(QStringLiteral("copier")), qPrintable(m_cups->reason()));
+    QVERIFY2(m_cups->addStalledPrinter(QStringLiteral("stalled")), qPrintable(m_cups->reason()));
+}
+
+void TestHostPrintSettings::cleanupTestCase()
+{
+    m_cups.reset();
+}
 
 void TestHostPrintSettings::cleanup()
 {
@@ -44,34 +78,150 @@ void TestHostPrintSettings::dialogAnswerComesThroughTheSeam()
     QCOMPARE(asked, 1);
 }
 
-void TestHostPrintSettings::printOutUsesThePrinterChosenInTheDialog()
-{
-    HostFixture host;
-    const AutomationHandle marks = host.createLayer(QStringLiteral("标记层"));
-    line(marks.get(), 0.3, 0.3, 0.7, 0.3);
-    const QString path = m_folder.filePath(QStringLiteral("printed.pdf"));
-    DrawingHost::instance().setPrintDialogAnswer([&path](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    });
-    QVERIFY(call(query(host.document.get(), "PrintSettings()").get(), "ShowDialog()").toBool());
-    QVERIFY(!QFile::exists(path));
-
-    // The document keeps its print settings: a later handle prints to the chosen printer.
-    const AutomationHandle later = query(host.document.get(), "PrintSettings()");
-    QVERIFY(call(later.get(), "PrintOut()").toBool());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.read(5) == "%PDF-");
-}
-
 void TestHostPrintSettings::withoutASeamTheOffscreenDialogIsCancelled()
 {
     HostFixture host;
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
     const AutomationHandle settings = query(host.document.get(), "PrintSettings()");
     QCOMPARE(call(settings.get(), "ShowDialog()").toBool(), false);
+}
+
+void TestHostPrintSettings::printingToAFileWritesThePublishedPage()
+{
+    HostFixture host;
+    const AutomationHandle marks = host.createLayer(QStringLiteral("标记层"));
+    rectangle(marks.get(), 1, 2, 3, 1);
+    const QString printed = m_folder.filePath(QStringLiteral("printed.pdf"));
+    DrawingHost::instance().setPrintDialogAnswer([&printed](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    QVERIFY(call(query(host.document.get(), "PrintSettings()").get(), "ShowDialog()").toBool());
+    QVERIFY(!QFile::exists(printed));
+
+    // The document keeps its print settings: a later handle prints to the chosen file.
+    const AutomationHandle later = query(host.document.get(), "PrintSettings()");
+    QVERIFY(call(later.get(), "PrintOut()").toBool());
+    const QString published = m_folder.filePath(QStringLiteral("published.pdf"));
+    QVERIFY(call(host.document.get(), "PublishToPDF(QString)", { published }).toBool());
+    QString error;
+    const QImage printedPage = PagePictures::fromPdf(printed, 50, &error);
+    QVERIFY2(!printedPage.isNull(), qPrintable(error));
+    const QImage publishedPage = PagePictures::fromPdf(published, 50, &error);
+    QCOMPARE(printedPage.size(), publishedPage.size());
+    QCOMPARE(
+        PagePictures::compare(printedPage, publishedPage, publishedPage.rect(), 0).differing, 0);
+    QVERIFY(PagePictures::countNear(printedPage, printedPage.rect(), Qt::black, 0) > 0);
+}
+
+void TestHostPrintSettings::printedSheetReachesThePrinterAsInkscapeShowsIt()
+{
+    PrintSheet sheet;
+    QVERIFY2(sheet.isOpen(), qPrintable(sheet.error()));
+    int asked = 0;
+    DrawingHost::instance().setPrintDialogAnswer([&asked](QPrinter &printer) {
+        ++asked;
+        printer.setPrinterName(QStringLiteral("copier"));
+        printer.setCopyCount(2);
+        return true;
+    });
+    const int before = m_cups->printedJobs().size();
+    {
+        CdrControl control(progId);
+        QVERIFY(control.connected);
+        PrintSheet::drawMarks(control);
+        control.preparePrint();
+    }
+    QCOMPARE(asked, 1);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        m_cups->printedJobs().size() == before + 1, qPrintable(m_cups->log()), 20000);
+    const QString job = m_cups->printedJobs().last();
+    QCOMPARE(PagePictures::pdfInfo(job, QStringLiteral("Title")), QStringLiteral("printsheet"));
+    QCOMPARE(
+        readBytes(QString(job).replace(QLatin1String(".pdf"), QLatin1String(".copies"))).trimmed(),
+        QByteArray("2"));
+    QString figures;
+    const QString differences = sheet.compareWith(job, &figures);
+    qInfo("Differing pixels: %s", qPrintable(figures));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    // After the print the drawing shows what printed.
+    const std::shared_ptr<HostPage> page = DrawingHost::instance().activeDocument()->activePage();
+    QVERIFY(!page->findLayer(QStringLiteral("切割层"))->isVisible());
+    QVERIFY(page->findLayer(QStringLiteral("标记层"))->isVisible());
+}
+
+void TestHostPrintSettings::aPageRangeWithoutThePagePrintsNothing()
+{
+    HostFixture host;
+    const AutomationHandle guide = host.createLayer(QStringLiteral("辅助层"));
+    call(guide.get(), "SetPrintable(bool)", { false });
+    DrawingHost::instance().setPrintDialogAnswer([](QPrinter &printer) {
+        printer.setPrinterName(QStringLiteral("copier"));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        return true;
+    });
+    const int before = m_cups->printedJobs().size();
+    const AutomationHandle settings = query(host.document.get(), "PrintSettings()");
+    QVERIFY(call(settings.get(), "ShowDialog()").toBool());
+    QVERIFY(call(settings.get(), "PrintOut()").toBool());
+    QVERIFY(DrawingHost::instance()
+                .activeDocument()
+                ->activePage()
+                ->findLayer(QStringLiteral("辅助层"))
+                ->isVisible());
+    QCOMPARE(m_cups->printedJobs().size(), before);
+}
+
+void TestHostPrintSettings::aPrinterThatNeverFinishesDoesNotHoldTheProgram()
+{
+    HostFixture host;
+    DrawingHost::instance().setPrintDialogAnswer([](QPrinter &printer) {
+        printer.setPrinterName(QStringLiteral("stalled"));
+        return true;
+    });
+    const AutomationHandle settings = query(host.document.get(), "PrintSettings()");
+    QVERIFY(call(settings.get(), "ShowDialog()").toBool());
+    // The scheduler holds the job; the program goes on.
+    QVERIFY(call(settings.get(), "PrintOut()").toBool());
+}
+
+void TestHostPrintSettings::printingFails_data()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unknown printer") << "nosuchprinter"
+                                     << "did not take";
+    QTest::newRow("no printer") << ""
+                                << "No printer";
+}
+
+void TestHostPrintSettings::printingFails()
+{
+    QFETCH(QString, printer);
+    QFETCH(QString, reason);
+    CupsJob job;
+    job.destination = printer;
+    QString error;
+    QCOMPARE(printPdfWithCups("%PDF-1.4", job, 5000, &error), 0);
+    QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void TestHostPrintSettings::aPrintServerThatNeverAnswersIsGivenUp()
+{
+    // A socket that takes connections and never answers a request.
+    QLocalServer silent;
+    const QString socket = m_folder.filePath(QStringLiteral("silent.sock"));
+    QVERIFY(silent.listen(socket));
+    cupsSetServer(socket.toLocal8Bit().constData());
+    CupsJob job;
+    job.destination = QStringLiteral("copier");
+    QString error;
+    const int id = printPdfWithCups("%PDF-1.4", job, 500, &error);
+    cupsSetServer(m_cups->socketPath().toLocal8Bit().constData());
+    QCOMPARE(id, 0);
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(TestHostPrintSettings)

@@ -1,30 +1,82 @@
+// Publishing PDF: the settings object, the published file's metadata and refusals, and the
+// page itself: rendered as Inkscape shows the drawing, with only the printed layers.
+#include "corel/cdrcontrol.h"
 #include "host/model/hostdocument.h"
-#include "host/output/pagerenderer.h"
+#include "host/output/svgpagerenderer.h"
 #include "tests/host/hostfixture.h"
+#include "tests/host/output/pagepictures.h"
+#include "tests/host/output/printsheet.h"
 #include "tests/support/smalldisk.h"
 
-#include <QImage>
-#include <QPainter>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+namespace {
+
+// The elements a renderer draws (those with no display:none on them or above them) by id, or
+// by label for the layers the host writes.
+QStringList shownIds(const QByteArray &svg)
+{
+    QXmlStreamReader xml(svg);
+    QVector<bool> hidden{ false };
+    QStringList ids;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const bool hides = attributes.value(QStringLiteral("style"))
+                                   .toString()
+                                   .remove(QLatin1Char(' '))
+                                   .contains(QLatin1String("display:none"))
+                || attributes.value(QStringLiteral("display")) == QLatin1String("none");
+            hidden.append(hidden.last() || hides);
+            QString id = attributes.value(QStringLiteral("id")).toString();
+            if (id.isEmpty())
+                id = attributes.value(QStringLiteral("inkscape:label")).toString();
+            if (!hidden.last() && !id.isEmpty())
+                ids << id;
+        } else if (xml.isEndElement()) {
+            hidden.removeLast();
+        }
+    }
+    return xml.hasError() ? QStringList{ xml.errorString() } : ids;
+}
+
+std::shared_ptr<HostLayer> modelLayer(const QString &name)
+{
+    return DrawingHost::instance().activeDocument()->activePage()->findLayer(name);
+}
+
+} // namespace
 
 class TestPdfPublisher : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void settingsTakeTheirValues_data();
     void settingsTakeTheirValues();
     void settingsRefuseUnknownNamesAndWrongTypes_data();
     void settingsRefuseUnknownNamesAndWrongTypes();
-    void publishWritesAPdfOfThePage();
+    void publishedPdfCarriesTheSettings();
     void publishRefuses_data();
     void publishRefuses();
-    void onlyPrintableLayersArePainted();
+    void aNewDocumentPrintsItsPrintableLayersAtTrueSize();
+    void printedSvgShowsOnlyPrintedLayers_data();
+    void printedSvgShowsOnlyPrintedLayers();
+    void publishedSheetLooksAsInkscapeShowsIt();
+    void publishingLeavesVisibleWhatPrinted();
     void fullDiskKeepsTheOldPdf();
 
 private:
     QTemporaryDir m_folder;
 };
+
+void TestPdfPublisher::initTestCase()
+{
+    setApplicationFactory(createHostApplication);
+}
 
 void TestPdfPublisher::settingsTakeTheirValues_data()
 {
@@ -91,23 +143,33 @@ void TestPdfPublisher::settingsRefuseUnknownNamesAndWrongTypes()
     QVERIFY(!settings->setProperty(name, value));
 }
 
-void TestPdfPublisher::publishWritesAPdfOfThePage()
+void TestPdfPublisher::publishedPdfCarriesTheSettings()
 {
     HostFixture host;
     const AutomationHandle marks = host.createLayer(QStringLiteral("标记层"));
     line(marks.get(), 0.3, 0.3, 0.7, 0.3);
     const AutomationHandle settings = query(host.document.get(), "PDFSettings()");
     settings->setProperty(QStringLiteral("Author"), QStringLiteral("Administrator"));
+    settings->setProperty(QStringLiteral("Subject"), QStringLiteral("贴纸"));
     settings->setProperty(QStringLiteral("Keywords"), QStringLiteral("cut <&> print"));
 
     const QString path = m_folder.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool());
-    const QByteArray pdf = readBytes(path);
-    QVERIFY(pdf.startsWith("%PDF-"));
-    QVERIFY(pdf.contains("Administrator"));
-    QVERIFY(pdf.contains("cut &lt;&amp;&gt; print"));
-    // A4 in points.
-    QVERIFY2(pdf.contains("/MediaBox [0 0 595"), pdf.left(2000).constData());
+    QVERIFY(readBytes(path).startsWith("%PDF-"));
+    QCOMPARE(PagePictures::pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(PagePictures::pdfInfo(path, QStringLiteral("Title")), QStringLiteral("sheet"));
+    QCOMPARE(
+        PagePictures::pdfInfo(path, QStringLiteral("Author")), QStringLiteral("Administrator"));
+    QCOMPARE(PagePictures::pdfInfo(path, QStringLiteral("Subject")), QStringLiteral("贴纸"));
+    QCOMPARE(
+        PagePictures::pdfInfo(path, QStringLiteral("Keywords")), QStringLiteral("cut <&> print"));
+    QCOMPARE(PagePictures::pdfInfo(path, QStringLiteral("Creator")),
+        QStringLiteral("cutcompanion " CUTCOMPANION_VERSION));
+    QCOMPARE(PagePictures::pdfInfo(path, QStringLiteral("Encrypted")), QStringLiteral("no"));
+    // The new document's page: A4 in points.
+    QVERIFY2(PagePictures::pdfInfo(path, QStringLiteral("Page size"))
+                 .startsWith(QLatin1String("595.276 x 841.89 pts")),
+        qPrintable(PagePictures::pdfInfo(path, QStringLiteral("Page size"))));
 }
 
 void TestPdfPublisher::publishRefuses_data()
@@ -131,14 +193,18 @@ void TestPdfPublisher::publishRefuses()
     QFETCH(QString, setting);
     QFETCH(QVariant, value);
     HostFixture host;
+    const AutomationHandle guide = host.createLayer(QStringLiteral("辅助层"));
+    call(guide.get(), "SetPrintable(bool)", { false });
     if (!setting.isEmpty())
         QVERIFY(query(host.document.get(), "PDFSettings()")->setProperty(setting, value));
     const QString path = fileName.isEmpty() ? QString() : m_folder.filePath(fileName);
     QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool(), false);
     QVERIFY(path.isEmpty() || !QFile::exists(path));
+    // Nothing was published, so the drawing shows what it showed.
+    QVERIFY(modelLayer(QStringLiteral("辅助层"))->isVisible());
 }
 
-void TestPdfPublisher::onlyPrintableLayersArePainted()
+void TestPdfPublisher::aNewDocumentPrintsItsPrintableLayersAtTrueSize()
 {
     HostFixture host;
     call(host.page.get(), "SetSize(double,double)", { 2.0, 1.0 });
@@ -152,22 +218,135 @@ void TestPdfPublisher::onlyPrintableLayersArePainted()
         "CMYKAssign(int,int,int,int)", { 0, 0, 0, 100 });
     call(hidden.get(), "SetPrintable(bool)", { false });
 
-    QImage image(200, 100, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paintPrintableLayers(painter, *DrawingHost::instance().activeDocument()->activePage(), 100);
-    painter.end();
-    QCOMPARE(QColor(image.pixel(50, 50)).lightness(), 0);
-    QCOMPARE(QColor(image.pixel(150, 50)).lightness(), 255);
-    // y grows upwards on the page, downwards on the image.
+    const QString path = m_folder.filePath(QStringLiteral("new.pdf"));
+    QVERIFY(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool());
+    QCOMPARE(
+        PagePictures::pdfInfo(path, QStringLiteral("Page size")), QStringLiteral("144 x 72 pts"));
+    QString error;
+    QImage page = PagePictures::fromPdf(path, 100, &error);
+    QVERIFY2(!page.isNull(), qPrintable(error));
+    QCOMPARE(page.size(), QSize(200, 100));
+    // K100 prints as black; the layer that is not printable does not print.
+    QCOMPARE(QColor(page.pixel(50, 50)).lightness(), 0);
+    QCOMPARE(QColor(page.pixel(150, 50)).lightness(), 255);
+    QCOMPARE(QColor(page.pixel(50, 10)).lightness(), 255);
+
+    // y grows upwards on the page, downwards in the picture.
+    // The publication hid the layer that did not print; the user shows it again.
+    QVERIFY(!modelLayer(QStringLiteral("辅助层"))->isVisible());
+    modelLayer(QStringLiteral("辅助层"))->setVisible(true);
     call(hidden.get(), "SetPrintable(bool)", { true });
-    call(right.get(), "Stretch(double)", { 0.5 });
     call(host.document.get(), "SetReferencePoint(enum)", { 5 });
-    image.fill(Qt::white);
-    painter.begin(&image);
-    paintPrintableLayers(painter, *DrawingHost::instance().activeDocument()->activePage(), 100);
-    painter.end();
-    QCOMPARE(QColor(image.pixel(150, 45)).lightness(), 0);
+    call(right.get(), "Stretch(double)", { 0.5 });
+    QVERIFY(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool());
+    page = PagePictures::fromPdf(path, 100, &error);
+    QCOMPARE(QColor(page.pixel(150, 65)).lightness(), 0);
+    QCOMPARE(QColor(page.pixel(150, 35)).lightness(), 255);
+}
+
+void TestPdfPublisher::printedSvgShowsOnlyPrintedLayers_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList all{ "loose", "shown", "artwork", "clone" };
+    QTest::newRow("as read") << "" << all;
+    // Print preparation makes every layer printable; the user's hidden layer stays hidden.
+    QTest::newRow("hidden layer made printable") << "print Hidden" << all;
+    QTest::newRow("layer not printable") << "no-print Shown" << QStringList{ "loose" };
+    QTest::newRow("hidden layer shown")
+        << "print Hidden, show Hidden" << all + QStringList{ "hidden", "hiddenShape" };
+    QTest::newRow("loose elements not printable")
+        << "no-print 图层 1" << QStringList{ "shown", "artwork", "clone" };
+    QTest::newRow("new layer printable") << "new Drawn" << all + QStringList{ "Drawn" };
+    QTest::newRow("new layer not printable") << "new Drawn, no-print Drawn" << all;
+}
+
+void TestPdfPublisher::printedSvgShowsOnlyPrintedLayers()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, shown);
+    freshApplication();
+    const QString path = m_folder.filePath(QStringLiteral("layered.svg"));
+    QVERIFY(
+        writeBytes(path, readBytes(QStringLiteral(CUTCOMPANION_OUTPUT_FIXTURES "/layered.svg"))));
+    QString error;
+    const std::shared_ptr<HostDocument> document
+        = DrawingHost::instance().openDocument(path, &error);
+    QVERIFY2(document, qPrintable(error));
+    for (const QString &step : change.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        const QString name = step.section(QLatin1Char(' '), 1);
+        if (verb == QLatin1String("new")) {
+            document->activePage()->createLayer(name)->addShape(QPainterPath(QPointF(1, 1)));
+            continue;
+        }
+        const std::shared_ptr<HostLayer> layer = modelLayer(name);
+        QVERIFY2(layer, qPrintable(name));
+        if (verb == QLatin1String("print"))
+            layer->setPrintable(true);
+        else if (verb == QLatin1String("no-print"))
+            layer->setPrintable(false);
+        else if (verb == QLatin1String("show"))
+            layer->setVisible(true);
+    }
+
+    const PrintedSvg printed = printedSvg(*document);
+    QCOMPARE(printed.baseFile, QFileInfo(path).absoluteFilePath());
+    QCOMPARE(shownIds(printed.text), shown);
+    // What is hidden stays in the text, so that clones of it still resolve.
+    QVERIFY(printed.text.contains("id=\"hiddenShape\""));
+}
+
+void TestPdfPublisher::publishedSheetLooksAsInkscapeShowsIt()
+{
+    PrintSheet sheet;
+    QVERIFY2(sheet.isOpen(), qPrintable(sheet.error()));
+    const QString pdf = sheet.filePath(QStringLiteral("sheet.pdf"));
+    {
+        CdrControl control(progId);
+        QVERIFY(control.connected);
+        PrintSheet::drawMarks(control);
+        control.publishPdf(pdf);
+    }
+    QVERIFY2(QFile::exists(pdf), "nothing was published");
+    QCOMPARE(PagePictures::pdfInfo(pdf, QStringLiteral("Page size")),
+        QStringLiteral("340.157 x 255.118 pts"));
+    QString figures;
+    const QString differences = sheet.compareWith(pdf, &figures);
+    qInfo("Differing pixels: %s", qPrintable(figures));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    // Vector output: the text as text in an embedded font, the images at their own size.
+    QVERIFY2(!PagePictures::pdfFonts(pdf).isEmpty(), "the text has no font");
+    const QStringList images = PagePictures::pdfImageSizes(pdf);
+    QVERIFY2(images.contains(QStringLiteral("40x40")) && images.contains(QStringLiteral("32x32")),
+        qPrintable(images.join(QLatin1Char(' '))));
+    // The blur is drawn as an image, at print resolution.
+    const QList<int> resolutions = PagePictures::pdfImageResolutions(pdf);
+    QVERIFY2(
+        std::any_of(resolutions.begin(), resolutions.end(), [](int ppi) { return ppi >= 290; }),
+        qPrintable(images.join(QLatin1Char(' '))));
+}
+
+void TestPdfPublisher::publishingLeavesVisibleWhatPrinted()
+{
+    PrintSheet sheet;
+    QVERIFY2(sheet.isOpen(), qPrintable(sheet.error()));
+    {
+        CdrControl control(progId);
+        PrintSheet::drawMarks(control);
+        // An export changes no layer's visibility; only what prints does.
+        QVERIFY(modelLayer(QStringLiteral("切割层"))->isVisible());
+        control.publishPdf(sheet.filePath(QStringLiteral("sheet.pdf")));
+    }
+    const QList<QPair<QString, bool>> expected{ { "Artwork", true }, { "Notes", false },
+        { "切割层", false }, { "辅助层", false }, { "标记层", true }, { "附加层", true } };
+    for (const auto &[name, visible] : expected) {
+        const std::shared_ptr<HostLayer> layer = modelLayer(name);
+        QVERIFY2(layer, qPrintable(name));
+        QVERIFY2(layer->isVisible() == visible, qPrintable(name));
+    }
+    // The user's hidden layer is printable after print preparation, and still not printed.
+    QVERIFY(modelLayer(QStringLiteral("Notes"))->isPrintable());
 }
 
 void TestPdfPublisher::fullDiskKeepsTheOldPdf()

@@ -1,11 +1,13 @@
 // Documents on disk: an SVG file opened in the embedded host goes through the commands and
-// is written back, keeping what the host did not create; a second open reads what was
-// written; the cut export of an opened file; files that cannot be read or written.
+// is written back, keeping what the host did not create and the file as it was opened; a
+// second open reads what was written; layer flags in the file; the cut export of an opened
+// file and the boundary traced on the example sheet; files that cannot be read or written.
 #include "corel/cdrcontrol.h"
 #include "cutdata/pltreader.h"
 #include "host/automation/hostapplication.h"
 #include "host/drawinghost.h"
 #include "host/model/hostdocument.h"
+#include "host/model/pathtools.h"
 #include "tests/support/smalldisk.h"
 
 #include <QTemporaryDir>
@@ -53,8 +55,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Every layer of the active document: name, flags, and each shape's box and style, rounded
-// so that what went through the file's text compares equal.
+// Every layer of the active document: name, the flags the file keeps (editable, visible),
+// and each shape's box and style, rounded so that what went through the file's text
+// compares equal.
 QStringList describeDocument()
 {
     const std::shared_ptr<HostDocument> document = DrawingHost::instance().activeDocument();
@@ -65,7 +68,7 @@ QStringList describeDocument()
     for (const std::shared_ptr<HostLayer> &layer : document->activePage()->layers()) {
         lines << QStringLiteral("layer %1 %2%3")
                      .arg(layer->name(), layer->isEditable() ? "e" : "-",
-                         layer->isPrintable() ? "p" : "-");
+                         layer->isVisible() ? "v" : "-");
         for (const std::shared_ptr<HostShape> &shape : layer->shapes()) {
             const QRectF box = shape->bounds();
             const ShapeStyle &style = shape->style();
@@ -148,6 +151,101 @@ QStringList corners(const CutPathList &paths)
     return points;
 }
 
+// Page inches (y up) to the example's millimetres (y down on an A4 portrait page).
+QPointF exampleMm(const QPointF &inches)
+{
+    return QPointF(inches.x() * 25.4, 297 - inches.y() * 25.4);
+}
+
+double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t
+        = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+double distanceToOutline(const QPointF &point, const QPolygonF &outline)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < outline.size(); ++i)
+        best = std::min(
+            best, distanceToSegment(point, outline.at(i), outline.at((i + 1) % outline.size())));
+    return best;
+}
+
+QPolygonF arc(const QPointF &centre, double radius, double from, double to)
+{
+    QPolygonF polygon;
+    for (int i = 0; i <= 1000; ++i) {
+        const double angle = from + (to - from) * i / 1000;
+        polygon << centre + radius * QPointF(std::cos(angle), std::sin(angle));
+    }
+    return polygon;
+}
+
+QPointF cubic(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3, double t)
+{
+    const double u = 1 - t;
+    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+}
+
+// The printed edges of the example's four stickers, worked out from the markup by hand, in
+// millimetres from the page's top-left corner.
+QVector<QPair<QString, QPolygonF>> exampleStickerEdges()
+{
+    QVector<QPair<QString, QPolygonF>> edges;
+    // The sun: a circle of 22 mm with a 1.5 mm outline.
+    edges.append({ QStringLiteral("sun"), arc({ 60, 75 }, 22.75, 0, 2 * M_PI) });
+    // The label card: 70 x 40 mm at (100, 52), corners of 6 mm, no outline; its text lies
+    // within it.
+    QPolygonF card;
+    card << arc({ 164, 58 }, 6, -M_PI / 2, 0) << arc({ 164, 86 }, 6, 0, M_PI / 2)
+         << arc({ 106, 86 }, 6, M_PI / 2, M_PI) << arc({ 106, 58 }, 6, M_PI, 3 * M_PI / 2);
+    edges.append({ QStringLiteral("label"), card });
+    // The star: its polygon with a 1 mm outline, mitred at every point (the sharpest has a
+    // miter of 3.05 widths, within the limit of 4), so its edge is the polygon moved out by
+    // 0.5 mm along every side.
+    const QPolygonF star(QVector<QPointF>{ { 0, -26 }, { 6.1, -8.4 }, { 24.7, -8 }, { 9.9, 3.2 },
+        { 15.3, 21 }, { 0, 10.5 }, { -15.3, 21 }, { -9.9, 3.2 }, { -24.7, -8 }, { -6.1, -8.4 } });
+    QPolygonF starEdge;
+    const int n = star.size();
+    const auto offsetLine = [&](int i) {
+        const QPointF a = star.at(i), b = star.at((i + 1) % n);
+        const QPointF d = (b - a) / std::hypot((b - a).x(), (b - a).y());
+        QPointF normal(d.y(), -d.x());
+        if (star.containsPoint((a + b) / 2 + 0.01 * normal, Qt::OddEvenFill))
+            normal = -normal;
+        return QLineF(a + 0.5 * normal, b + 0.5 * normal);
+    };
+    QTransform starPlace;
+    starPlace.translate(60, 160);
+    starPlace.rotate(-10);
+    for (int i = 0; i < n; ++i) {
+        QPointF corner;
+        offsetLine((i + n - 1) % n).intersects(offsetLine(i), &corner);
+        starEdge << starPlace.map(corner);
+    }
+    edges.append({ QStringLiteral("star"), starEdge });
+    // The heart: four cubic pieces, filled, no outline.
+    const QVector<QPointF> heart{ { 0, 12 }, { -8, -2 }, { -30, 4 }, { -30, 20 }, { -30, 34 },
+        { -12, 44 }, { 0, 56 }, { 12, 44 }, { 30, 34 }, { 30, 20 }, { 30, 4 }, { 8, -2 },
+        { 0, 12 } };
+    QTransform heartPlace;
+    heartPlace.translate(135, 150);
+    heartPlace.scale(0.8, 0.8);
+    QPolygonF heartEdge;
+    for (int piece = 0; piece < 4; ++piece) {
+        for (int i = 0; i < 1000; ++i)
+            heartEdge << heartPlace.map(cubic(heart.at(3 * piece), heart.at(3 * piece + 1),
+                heart.at(3 * piece + 2), heart.at(3 * piece + 3), i / 1000.0));
+    }
+    edges.append({ QStringLiteral("heart"), heartEdge });
+    return edges;
+}
+
 } // namespace
 
 class TestSvgDocumentFile : public QObject
@@ -163,6 +261,11 @@ private slots:
     void elementsOutsideLayersTakeNewShapesInALayer();
     void cutExportOfAnOpenedDocument();
     void exampleSheetOpensAndExports();
+    void exampleSheetIsTracedAlongThePrintedEdge();
+    void layerFlagsAreWrittenWhenOnlyTheyChange();
+    void fileIsKeptAsItWasOpened();
+    void failedBackupStopsTheSave();
+    void reopenedFileReplacesItsDocument();
     void unreadableFileStaysAsItWas_data();
     void unreadableFileStaysAsItWas();
     void unwritableTargetIsReported();
@@ -225,17 +328,26 @@ void TestSvgDocumentFile::marksRoundTripThroughTheFile()
     const int untouched = sheet.indexOf("</svg>");
     QVERIFY(saved.startsWith(sheet.left(untouched)));
     QVERIFY(saved.endsWith("</svg>\n"));
+    // The guide layer does not print, but nothing has hidden it yet: display:none is the
+    // user's (and the print step's) visibility, not the printable state.
     const QStringList expectedLayers{ QStringLiteral("Artwork  "),
-        QStringLiteral("Notes  display:none"), QStringLiteral("辅助层 true display:none"),
+        QStringLiteral("Notes  display:none"), QStringLiteral("辅助层 true "),
         QStringLiteral("标记层 true "), QStringLiteral("附加层 true "),
         QStringLiteral("切割层 true ") };
     QCOMPARE(inkscapeLayers(saved), expectedLayers);
+    const auto guide = [] {
+        return DrawingHost::instance().activeDocument()->activePage()->findLayer("辅助层");
+    };
+    QVERIFY(!guide()->isPrintable());
 
-    // A second open reads the same layers and shapes.
+    // A second open reads the same layers and shapes; a layer read from a file prints when
+    // it shows.
     DrawingHost::instance().reset();
     QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
     QCOMPARE(describeDocument(), inMemory);
-    QVERIFY(inMemory.contains(QStringLiteral("layer 图层 1 ep")));
+    QVERIFY(guide()->isPrintable());
+    QVERIFY(inMemory.contains(QStringLiteral("layer 图层 1 ev")));
+    QVERIFY(inMemory.contains(QStringLiteral("layer Notes e-")));
     QCOMPARE(inMemory.filter(QStringLiteral("layer ")).size(), 7);
 }
 
@@ -355,7 +467,8 @@ void TestSvgDocumentFile::exampleSheetOpensAndExports()
     QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
     const std::shared_ptr<HostPage> page = DrawingHost::instance().activeDocument()->activePage();
     QCOMPARE(page->layers().size(), 2);
-    QCOMPARE(page->findLayer("Artwork")->shapes().size(), 4);
+    // Four stickers and the label's text.
+    QCOMPARE(page->findLayer("Artwork")->shapes().size(), 5);
     const std::shared_ptr<HostLayer> cut = page->findLayer("切割层");
     QCOMPARE(cut->shapes().size(), 4);
     QVERIFY(!cut->isEditable());
@@ -368,6 +481,175 @@ void TestSvgDocumentFile::exampleSheetOpensAndExports()
     QCOMPARE(readPlt(QString::fromLatin1(readBytes(plt))).size(), 4);
     QCOMPARE(control.readMarkCentres().size(), 4);
     QVERIFY(m_saveFailures.isEmpty());
+}
+
+void TestSvgDocumentFile::exampleSheetIsTracedAlongThePrintedEdge()
+{
+    const QString path = writeSheet(
+        readBytes(QStringLiteral(CUTCOMPANION_EXAMPLES_DIR "/stickers.svg")), "stickers.svg");
+    QString error;
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    {
+        CdrControl control(progId);
+        control.createCutBoundary();
+    }
+    QVERIFY(m_saveFailures.isEmpty());
+    const std::shared_ptr<HostLayer> cut
+        = DrawingHost::instance().activeDocument()->activePage()->findLayer("切割层");
+    QVERIFY(cut);
+
+    const QVector<QPair<QString, QPolygonF>> stickers = exampleStickerEdges();
+    QMap<QString, QPolygonF> cutOf;
+    for (const std::shared_ptr<HostShape> &shape : cut->shapes()) {
+        const QVector<QPolygonF> parts = flattenSubpaths(shape->path(), 1e-6);
+        QCOMPARE(parts.size(), 1);
+        QPolygonF curve;
+        for (const QPointF &point : parts.first())
+            curve << exampleMm(point);
+        // The sticker this curve goes around, and the farthest it strays from its edge.
+        int nearest = 0;
+        for (int i = 1; i < stickers.size(); ++i) {
+            if (distanceToOutline(curve.first(), stickers.at(i).second)
+                < distanceToOutline(curve.first(), stickers.at(nearest).second))
+                nearest = i;
+        }
+        const QString &name = stickers.at(nearest).first;
+        double farthest = 0;
+        for (const QPointF &point : curve)
+            farthest = std::max(farthest, distanceToOutline(point, stickers.at(nearest).second));
+        QVERIFY2(farthest <= 0.05,
+            qPrintable(QStringLiteral("%1: cut points up to %2 mm off").arg(name).arg(farthest)));
+        QVERIFY2(!cutOf.contains(name), qPrintable(name));
+        cutOf.insert(name, curve);
+    }
+    // Every sticker has its cut line, all the way round.
+    for (const auto &[name, edge] : stickers) {
+        QVERIFY2(cutOf.contains(name), qPrintable(name));
+        double farthest = 0;
+        for (const QPointF &point : edge)
+            farthest = std::max(farthest, distanceToOutline(point, cutOf.value(name)));
+        QVERIFY2(farthest <= 0.05,
+            qPrintable(QStringLiteral("%1: the edge is up to %2 mm from "
+                                      "its cut")
+                           .arg(name)
+                           .arg(farthest)));
+    }
+}
+
+void TestSvgDocumentFile::layerFlagsAreWrittenWhenOnlyTheyChange()
+{
+    const QString path = writeSheet(sheet);
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    const std::shared_ptr<HostPage> page = DrawingHost::instance().activeDocument()->activePage();
+
+    // The printable state alone (as the exports change it) never reaches the file.
+    page->findLayer("Artwork")->setPrintable(false);
+    page->findLayer("Notes")->setPrintable(true);
+    QVERIFY(DrawingHost::instance().saveChangedDocuments());
+    QCOMPARE(readBytes(path), sheet);
+
+    // Shown, and locked: the start tags change, nothing else does.
+    page->findLayer("Notes")->setVisible(true);
+    page->findLayer("Artwork")->setEditable(false);
+    QVERIFY(DrawingHost::instance().saveChangedDocuments());
+    const QByteArray saved = readBytes(path);
+    QCOMPARE(inkscapeLayers(saved),
+        QStringList({ QStringLiteral("Artwork true "), QStringLiteral("Notes  ") }));
+    QByteArray expected = sheet;
+    expected.replace(R"tag(id="layer1" transform="translate(0,10)">)tag",
+        R"tag(id="layer1" transform="translate(0,10)" sodipodi:insensitive="true">)tag");
+    expected.replace(R"( style="display:none" id="layer2">)", R"( id="layer2">)");
+    QCOMPARE(QString::fromUtf8(saved), QString::fromUtf8(expected));
+
+    // Hidden again, it reads back hidden and not printable.
+    page->findLayer("Notes")->setVisible(false);
+    QVERIFY(DrawingHost::instance().saveChangedDocuments());
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    const std::shared_ptr<HostLayer> notes
+        = DrawingHost::instance().activeDocument()->activePage()->findLayer("Notes");
+    QVERIFY(!notes->isVisible() && !notes->isPrintable());
+}
+
+void TestSvgDocumentFile::fileIsKeptAsItWasOpened()
+{
+    const QString path = writeSheet(sheet);
+    const QString backup = path + QStringLiteral(".orig");
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    {
+        CdrControl control(progId);
+        // Reading changes nothing and keeps no copy.
+        QCOMPARE(control.readMarkCentres().size(), 0);
+        QVERIFY(!QFile::exists(backup));
+        drawVerticalMarks(control);
+    }
+    QCOMPARE(readBytes(backup), sheet);
+    const QByteArray marked = readBytes(path);
+    {
+        CdrControl control(progId);
+        control.createCutBoundary();
+    }
+    // Later saves of the same opening leave the copy alone.
+    QVERIFY(readBytes(path) != marked);
+    QCOMPARE(readBytes(backup), sheet);
+
+    // The next opening keeps the file as that opening found it, at its first change.
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    const QByteArray traced = readBytes(path);
+    DrawingHost::instance().activeDocument()->activePage()->findLayer("Notes")->setVisible(true);
+    QVERIFY(DrawingHost::instance().saveChangedDocuments());
+    QCOMPARE(readBytes(backup), traced);
+}
+
+void TestSvgDocumentFile::failedBackupStopsTheSave()
+{
+    const QString path = writeSheet(sheet);
+    // A folder where the copy would go: it cannot be written.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sheet.svg.orig")));
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+    QCOMPARE(readBytes(path), sheet);
+    QCOMPARE(m_saveFailures.size(), 1);
+    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("sheet.svg.orig"))
+            && m_saveFailures.first().contains(QStringLiteral("left as it is")),
+        qPrintable(m_saveFailures.first()));
+
+    // Once the copy can be made, the save goes through.
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("sheet.svg.orig"))).removeRecursively());
+    m_saveFailures.clear();
+    QVERIFY(DrawingHost::instance().saveChangedDocuments());
+    QCOMPARE(readBytes(path + QStringLiteral(".orig")), sheet);
+    QVERIFY(readBytes(path).contains("标记层"));
+}
+
+void TestSvgDocumentFile::reopenedFileReplacesItsDocument()
+{
+    const QString path = writeSheet(sheet);
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    const QByteArray theirs = QByteArray(sheet).replace("Label", "Edited elsewhere");
+    QVERIFY(writeBytes(path, theirs));
+    {
+        CdrControl control(progId);
+        drawVerticalMarks(control);
+    }
+    QCOMPARE(m_saveFailures.size(), 1);
+
+    // Opened again (a drop, the command line): their version replaces the stale document,
+    // and the commands save again.
+    m_saveFailures.clear();
+    const std::shared_ptr<HostDocument> reopened = DrawingHost::instance().openDocument(path);
+    QVERIFY(reopened);
+    QCOMPARE(DrawingHost::instance().documents().size(), 1);
+    QCOMPARE(DrawingHost::instance().activeDocument(), reopened);
+    QVERIFY(!reopened->activePage()->findLayer("标记层"));
+    {
+        CdrControl control(progId);
+        drawVerticalMarks(control);
+    }
+    QVERIFY2(m_saveFailures.isEmpty(), qPrintable(m_saveFailures.join('\n')));
+    const QByteArray saved = readBytes(path);
+    QVERIFY(saved.contains("Edited elsewhere") && saved.contains("标记层"));
+    QCOMPARE(readBytes(path + QStringLiteral(".orig")), theirs);
 }
 
 void TestSvgDocumentFile::unreadableFileStaysAsItWas_data()
@@ -482,5 +764,6 @@ void TestSvgDocumentFile::namedPipeIsRefused()
     QVERIFY2(error.contains(QStringLiteral("not a plain file")), qPrintable(error));
 }
 
-QTEST_GUILESS_MAIN(TestSvgDocumentFile)
+// Text is read as glyph outlines, which needs the fonts of a GUI application.
+QTEST_MAIN(TestSvgDocumentFile)
 #include "tst_svgdocumentfile.moc"

@@ -1,9 +1,11 @@
 // Reading SVG markup into the host's document model: page size and units, layers and their
-// flags, the shapes of each element with their transforms and styles, and the messages for
-// input that cannot be read.
+// flags, the shapes of each element with their transforms and styles, what is drawn and what
+// is not, and the messages for input that cannot be read.
 #include "host/model/hostdocument.h"
 #include "host/svg/svgreader.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -23,6 +25,25 @@ std::shared_ptr<HostDocument> readDocument(const QByteArray &bytes, QString *err
 {
     const std::optional<SvgReader::Result> result = SvgReader::read(bytes, error);
     return result ? result->document : nullptr;
+}
+
+// A PNG as a data URI: a transparent square of `size` pixels holding an opaque disc of
+// `radius` pixels in its middle.
+QByteArray discPng(int size, double radius)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(QPointF(size / 2.0, size / 2.0), radius, radius);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "data:image/png;base64," + png.toBase64();
 }
 
 ShapeList allShapes(const HostDocument &document)
@@ -65,6 +86,13 @@ private slots:
     void shapeStyle();
     void layersAndTheirFlags();
     void elementsWithoutShapes();
+    void whatTheRendererDraws_data();
+    void whatTheRendererDraws();
+    void clipPathsGoWithTheirShapes();
+    void textBecomesGlyphOutlines_data();
+    void textBecomesGlyphOutlines();
+    void imagesGiveTheirOpaquePixels();
+    void skippedElementsAreSummed();
     void unreadableInputIsRefused_data();
     void unreadableInputIsRefused();
 };
@@ -181,8 +209,9 @@ void TestSvgReader::shapeStyle_data()
                        "stroke='black' stroke-width='0.25'/></g>")
         << false << "0,0,0,100" << 0.5 << "0,0,0,100";
     QTest::newRow("unreadable paint is left out")
-        << squareSheet("<g fill='none'><rect width='5' height='5' fill='wobbly'/></g>") << false
-        << "0,0,0,100" << 0.0 << "0,0,0,100";
+        << squareSheet("<g fill='none' stroke='#000'><rect width='5' height='5' "
+                       "fill='wobbly'/></g>")
+        << false << "0,0,0,100" << 1.0 << "0,0,0,100";
 }
 
 void TestSvgReader::shapeStyle()
@@ -225,13 +254,15 @@ void TestSvgReader::layersAndTheirFlags()
     QVERIFY2(document, qPrintable(error));
     QStringList layers;
     for (const std::shared_ptr<HostLayer> &layer : document->activePage()->layers()) {
-        layers << QStringLiteral("%1 %2%3 %4")
+        layers << QStringLiteral("%1 %2%3%4 %5")
                       .arg(layer->name(), layer->isEditable() ? "e" : "-",
-                          layer->isPrintable() ? "p" : "-")
+                          layer->isPrintable() ? "p" : "-", layer->isVisible() ? "v" : "-")
                       .arg(layer->shapes().size());
     }
-    const QStringList expected{ QStringLiteral("图层 1 ep 2"), QStringLiteral("Artwork ep 3"),
-        QStringLiteral("切割层 -p 1"), QStringLiteral("hiddenLayer e- 1") };
+    // A hidden layer keeps its shapes (they stay in the file) but is neither shown nor
+    // printed.
+    const QStringList expected{ QStringLiteral("图层 1 epv 2"), QStringLiteral("Artwork epv 3"),
+        QStringLiteral("切割层 -pv 1"), QStringLiteral("hiddenLayer e-- 1") };
     QCOMPARE(layers, expected);
     QCOMPARE(document->activeLayer(), document->activePage()->layers().last());
     QVERIFY(document->selection().shapes().isEmpty());
@@ -239,20 +270,245 @@ void TestSvgReader::layersAndTheirFlags()
 
 void TestSvgReader::elementsWithoutShapes()
 {
-    const QByteArray svg = squareSheet(
-        "<defs><rect id='d' width='9' height='9'/></defs>"
-        "<g inkscape:groupmode='layer' inkscape:label='A'>"
-        "<text x='1' y='1'>words <tspan>more</tspan></text><image width='5' height='5'/>"
-        "<use href='#d'/><rect width='5' height='5' style='display:none'/>"
-        "<rect width='0' height='5'/><path d=''/><circle r='0'/>"
-        "<foo:bar xmlns:foo='urn:x'><rect width='3' height='3'/></foo:bar>"
-        "<!-- a comment --><rect width='8' height='8'/></g>");
+    const QByteArray svg
+        = squareSheet("<defs><rect id='d' width='9' height='9'/></defs>"
+                      "<g inkscape:groupmode='layer' inkscape:label='A'>"
+                      "<text x='1' y='1'> </text><image width='5' height='5'/>"
+                      "<rect width='5' height='5' style='display:none'/>"
+                      "<rect width='0' height='5'/><path d=''/><circle r='0'/>"
+                      "<foo:bar xmlns:foo='urn:x'><rect width='3' height='3'/></foo:bar>"
+                      "<!-- a comment --><rect width='8' height='8'/></g>");
     QString error;
     const auto document = readDocument(svg, &error);
     QVERIFY2(document, qPrintable(error));
     const ShapeList shapes = allShapes(*document);
     QCOMPARE(shapes.size(), 1);
     QCOMPARE(boxMm(shapes.first()->bounds()), QStringLiteral("0,92 8,100"));
+}
+
+void TestSvgReader::whatTheRendererDraws_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<int>("shapes");
+    QTest::addColumn<QString>("box"); // of all shapes together
+
+    // A 12 x 5.25 cm page with a 1200 x 400 view box: a 120 x 40 mm drawing.
+    const auto wide = [](const QByteArray &aspectRatio) {
+        return svgOpen + "width='12cm' height='5.25cm' viewBox='0 0 1200 400' " + aspectRatio
+            + "><rect width='1200' height='400'/></svg>";
+    };
+    QTest::newRow("view box centred by default") << wide("") << 1 << "0,6.25 120,46.25";
+    QTest::newRow("view box at the top")
+        << wide("preserveAspectRatio='xMidYMin'") << 1 << "0,12.5 120,52.5";
+    QTest::newRow("view box at the bottom")
+        << wide("preserveAspectRatio='xMinYMax meet'") << 1 << "0,0 120,40";
+    QTest::newRow("view box stretched")
+        << wide("preserveAspectRatio='none'") << 1 << "0,0 120,52.5";
+    QTest::newRow("view box sliced")
+        << wide("preserveAspectRatio='xMinYMin slice'") << 1 << "0,0 157.5,52.5";
+    QTest::newRow("nested svg with its own view box") << squareSheet(
+        "<svg x='10' y='10' width='20' height='10' viewBox='0 0 10 10'>"
+        "<rect width='10' height='10'/></svg>") << 1 << "15,80 25,90";
+    QTest::newRow("nested svg stretched")
+        << squareSheet("<svg x='10' y='10' width='20' height='10' viewBox='0 0 10 10' "
+                       "preserveAspectRatio='none'><rect width='10' height='10'/></svg>")
+        << 1 << "10,80 30,90";
+
+    QTest::newRow("clone of a definition")
+        << squareSheet("<defs><rect id='d' width='9' height='9'/></defs>"
+                       "<use href='#d' x='10' y='20'/>")
+        << 1 << "10,71 19,80";
+    QTest::newRow("clone and original, xlink and transform") << squareSheet(
+        "<rect id='d' width='9' height='9'/>"
+        "<use xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#d' "
+        "transform='translate(50,0)'/>") << 2 << "0,91 59,100";
+    QTest::newRow("clone refers forward") << squareSheet(
+        "<use href='#later' x='5'/><defs><circle id='later' cx='10' cy='10' "
+        "r='5'/></defs>") << 1 << "10,85 20,95";
+    QTest::newRow("symbol sized by its clone")
+        << squareSheet("<symbol id='s' viewBox='0 0 10 10'><circle cx='5' cy='5' r='5'/></symbol>"
+                       "<use href='#s' x='30' y='0' width='20' height='20'/>")
+        << 1 << "30,80 50,100";
+    QTest::newRow("symbol alone draws nothing")
+        << squareSheet("<symbol id='s'><rect width='10' height='10'/></symbol>") << 0 << "";
+    QString gear = QStringLiteral("<path id='tooth' d='M48 10 h4 v6 h-4 z'/>");
+    for (int tooth = 1; tooth < 39; ++tooth)
+        gear += QStringLiteral("<use href='#tooth' transform='rotate(%1 50 50)'/>")
+                    .arg(tooth * 360.0 / 39, 0, 'f', 4);
+    QTest::newRow("gear of 39 cloned teeth") << squareSheet(gear.toUtf8()) << 39 << "";
+    QTest::newRow("clone of itself is refused")
+        << squareSheet("<g id='a'><rect width='5' height='5'/><use href='#a' x='10'/></g>") << 1
+        << "0,95 5,100";
+    QTest::newRow("clones in a ring are refused") << squareSheet(
+        "<use id='a' href='#b'/><use id='b' href='#a'/>"
+        "<rect width='5' height='5'/>") << 1 << "0,95 5,100";
+    QTest::newRow("clone of nothing") << squareSheet("<use href='#missing'/>") << 0 << "";
+
+    // Nothing that does not show becomes something to cut, however far off the page.
+    QTest::newRow("opacity 0") << squareSheet(
+        "<rect x='500' width='5' height='5' style='opacity:0'/>")
+                               << 0 << "";
+    QTest::newRow("opacity 0 inherited")
+        << squareSheet("<g opacity='0'><g><rect x='-500' width='5' height='5'/></g></g>") << 0
+        << "";
+    QTest::newRow("no fill and no stroke")
+        << squareSheet("<rect x='-500' width='5' height='5' fill='none'/>") << 0 << "";
+    QTest::newRow("transparent fill, no stroke")
+        << squareSheet("<rect width='5' height='5' style='fill:#f00;fill-opacity:0'/>") << 0 << "";
+    QTest::newRow("stroke of no width")
+        << squareSheet("<rect width='5' height='5' style='fill:none;stroke:#000;stroke-width:0'/>")
+        << 0 << "";
+    QTest::newRow("display none on a group")
+        << squareSheet("<g display='none'><g><rect width='5' height='5'/></g></g>") << 0 << "";
+    QTest::newRow("visibility hidden inherited, visible child shows")
+        << squareSheet("<g style='visibility:hidden'><rect x='-500' width='5' height='5'/>"
+                       "<g><rect x='10' width='5' height='5' visibility='visible'/></g></g>")
+        << 1 << "10,95 15,100";
+    QTest::newRow("definitions") << squareSheet(
+        "<defs><rect width='5' height='5'/><g><circle r='3'/></g></defs>")
+                                 << 0 << "";
+    QTest::newRow("flowed text frame")
+        << squareSheet("<flowRoot><flowRegion><rect width='50' height='50'/></flowRegion>"
+                       "<flowPara>words</flowPara></flowRoot>")
+        << 0 << "";
+    QTest::newRow("clip path content")
+        << squareSheet("<clipPath id='c'><rect x='-500' width='5' height='5'/></clipPath>") << 0
+        << "";
+    QTest::newRow("clip path with nothing in it hides")
+        << squareSheet("<clipPath id='c'/><rect width='5' height='5' clip-path='url(#c)'/>") << 0
+        << "";
+}
+
+void TestSvgReader::whatTheRendererDraws()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(int, shapes);
+    QFETCH(QString, box);
+    QString error;
+    const auto document = readDocument(svg, &error);
+    QVERIFY2(document, qPrintable(error));
+    const ShapeList read = allShapes(*document);
+    QCOMPARE(read.size(), shapes);
+    if (box.isEmpty())
+        return;
+    QRectF united;
+    for (const std::shared_ptr<HostShape> &shape : read)
+        united = united.isNull() ? shape->bounds() : united.united(shape->bounds());
+    QCOMPARE(boxMm(united), box);
+}
+
+void TestSvgReader::clipPathsGoWithTheirShapes()
+{
+    // The clip is in the user space of the element it clips, its own transform included.
+    const QByteArray svg
+        = squareSheet("<defs><clipPath id='c'><rect width='10' height='20'/></clipPath></defs>"
+                      "<g clip-path='url(#c)' transform='translate(10,0)'>"
+                      "<rect width='50' height='50'/><circle cx='5' cy='5' r='30'/></g>");
+    QString error;
+    const auto document = readDocument(svg, &error);
+    QVERIFY2(document, qPrintable(error));
+    const ShapeList shapes = allShapes(*document);
+    QCOMPARE(shapes.size(), 2);
+    // The geometry stays whole; the clip goes with it, one shared by both.
+    QCOMPARE(boxMm(shapes.at(0)->bounds()), QStringLiteral("10,50 60,100"));
+    QCOMPARE(shapes.at(0)->clips().size(), 1);
+    QCOMPARE(shapes.at(0)->clips().first(), shapes.at(1)->clips().first());
+    const QVector<QPainterPath> &parts = shapes.at(0)->clips().first()->parts;
+    QCOMPARE(parts.size(), 1);
+    QCOMPARE(boxMm(parts.first().boundingRect()), QStringLiteral("10,80 20,100"));
+}
+
+void TestSvgReader::textBecomesGlyphOutlines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("centre"); // of the outline, mm from the left
+    QTest::addColumn<int>("shapes");
+    const QByteArray style = "style='font-family:sans-serif;font-size:10px' ";
+    QTest::newRow("start") << "<text x='50' y='50' " + style + ">HELLO</text>" << 65.0 << 1;
+    QTest::newRow("middle") << "<text x='50' y='50' text-anchor='middle' " + style + ">HELLO</text>"
+                            << 50.0 << 1;
+    QTest::newRow("end") << "<text x='50' y='50' " + style + "text-anchor='end'>HELLO</text>"
+                         << 35.0 << 1;
+    // Inkscape's lines: tspans placed on their own, the blanks between words collapsed.
+    QTest::newRow("lines in tspans, blanks collapsed") << "<text " + style
+            + "text-anchor='middle' x='0' y='0'>"
+              "<tspan x='50' y='40'>  HEL</tspan><tspan x='50' y='50'>LO\n  </tspan></text>"
+                                                       << 50.0 << 2;
+}
+
+void TestSvgReader::textBecomesGlyphOutlines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, centre);
+    QFETCH(int, shapes);
+    QString error;
+    const auto document = readDocument(squareSheet(text), &error);
+    QVERIFY2(document, qPrintable(error));
+    const ShapeList read = allShapes(*document);
+    QCOMPARE(read.size(), shapes);
+    QRectF united;
+    for (const std::shared_ptr<HostShape> &shape : read) {
+        QVERIFY(shape->style().filled);
+        united = united.isNull() ? shape->bounds() : united.united(shape->bounds());
+    }
+    const double mm = 25.4;
+    // Capitals of a 10 px (10 mm here) sans-serif face: about 7 mm high on the baseline at
+    // 50 mm from the top, some 30 mm wide for five of them.
+    QVERIFY2(qAbs(united.top() * mm - 50) < 0.3 || shapes > 1, qPrintable(boxMm(united)));
+    QVERIFY2(united.height() * mm > 6 && united.height() * mm < (shapes > 1 ? 18 : 8.5),
+        qPrintable(boxMm(united)));
+    QVERIFY2(qAbs(united.center().x() * mm - centre) < (shapes > 1 ? 1.0 : 1.5),
+        qPrintable(boxMm(united)));
+    QVERIFY2(shapes > 1 || (united.width() * mm > 25 && united.width() * mm < 40),
+        qPrintable(boxMm(united)));
+}
+
+void TestSvgReader::imagesGiveTheirOpaquePixels()
+{
+    // A 100 px square image drawn 40 x 20 mm: fitted into the middle (20 mm square), its
+    // disc of 40 px radius is 16 mm across.
+    const QByteArray svg = squareSheet(
+        "<image x='10' y='10' width='40' height='20' href='" + discPng(100, 40) + "'/>");
+    QString error;
+    const auto document = readDocument(svg, &error);
+    QVERIFY2(document, qPrintable(error));
+    const ShapeList shapes = allShapes(*document);
+    QCOMPARE(shapes.size(), 1);
+    const QRectF box = shapes.first()->bounds();
+    const double mm = 25.4;
+    QVERIFY2(qAbs(box.width() * mm - 16) < 0.2 && qAbs(box.height() * mm - 16) < 0.2,
+        qPrintable(boxMm(box)));
+    QVERIFY2(qAbs(box.center().x() * mm - 30) < 0.05 && qAbs(box.center().y() * mm - 80) < 0.05,
+        qPrintable(boxMm(box)));
+
+    // Sliced, the image fills the viewport and is clipped to it.
+    const auto sliced = readDocument(squareSheet("<image x='10' y='10' width='40' height='20' "
+                                                 "preserveAspectRatio='xMidYMid slice' href='"
+        + discPng(100, 40) + "'/>"));
+    QVERIFY(sliced);
+    const std::shared_ptr<HostShape> slice = allShapes(*sliced).value(0);
+    QVERIFY(slice);
+    QVERIFY2(qAbs(slice->bounds().width() * mm - 32) < 0.5, qPrintable(boxMm(slice->bounds())));
+    QCOMPARE(slice->clips().size(), 1);
+    QCOMPARE(
+        boxMm(slice->clips().first()->parts.first().boundingRect()), QStringLiteral("10,70 50,90"));
+}
+
+void TestSvgReader::skippedElementsAreSummed()
+{
+    const std::optional<SvgReader::Result> result = SvgReader::read(
+        squareSheet("<flowRoot><flowRegion><rect width='5' height='5'/></flowRegion></flowRoot>"
+                    "<image width='5' height='5' href='missing.png'/><rect width='5' "
+                    "height='5'/><foreignObject width='5' height='5'/>"
+                    "<image width='5' height='5' href='data:image/png;base64,AAAA'/>"),
+        nullptr);
+    QVERIFY(result);
+    QCOMPARE(result->skippedSummary(),
+        QStringLiteral("4 elements not turned into shapes: 1 flowed text, 1 foreign object, "
+                       "2 image"));
+    QCOMPARE(
+        SvgReader::read(squareSheet("<rect width='5' height='5'/>"), nullptr)->skippedSummary(),
+        QString());
 }
 
 void TestSvgReader::unreadableInputIsRefused_data()
@@ -298,6 +554,9 @@ void TestSvgReader::unreadableInputIsRefused_data()
         "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'/></svg>")
                                   << "no page size";
     QTest::newRow("unknown unit") << (svgOpen + "width='3furlongs' height='5'/>") << "not a length";
+    QTest::newRow("nested beyond any drawing")
+        << squareSheet(QByteArray("<g>").repeated(300) + QByteArray("</g>").repeated(300))
+        << "nested more than 256 deep";
     QTest::newRow("not UTF-8") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' "
                                              "width='5' height='5'><!-- caf\xe9 --></svg>")
                                << "not UTF-8";
@@ -312,5 +571,6 @@ void TestSvgReader::unreadableInputIsRefused()
     QVERIFY2(error.contains(message), qPrintable(error));
 }
 
-QTEST_GUILESS_MAIN(TestSvgReader)
+// Text needs the fonts of a GUI application.
+QTEST_MAIN(TestSvgReader)
 #include "tst_svgreader.moc"

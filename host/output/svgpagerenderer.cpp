@@ -1,0 +1,190 @@
+#include "host/output/svgpagerenderer.h"
+
+#include "host/drawinghost.h"
+#include "host/model/hostdocument.h"
+#include "host/svg/svgdocumentfile.h"
+#include "host/svg/svgwriter.h"
+
+#include <QFile>
+
+// GLib names a structure member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <cairo-pdf.h>
+#include <gio/gio.h>
+#include <librsvg/rsvg.h>
+#pragma pop_macro("signals")
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#ifndef CUTCOMPANION_VERSION
+#error "CUTCOMPANION_VERSION must name the program's version"
+#endif
+
+namespace {
+
+constexpr double pointsPerInch = 72.0;
+// librsvg draws filters and masks into images at the resolution of cairo's device space; a
+// device scale gives those images print resolution while everything else stays vector. The
+// longest side is capped so that a sheet of a metre or more does not need gigabytes.
+constexpr double effectsDpi = 300.0;
+constexpr double maximumEffectsPixels = 6000.0;
+// Inkscape's user unit; the reader takes px at the same resolution.
+constexpr double pxPerInch = 96.0;
+
+template <typename T, void (*Free)(T *)> struct Deleter
+{
+    void operator()(T *object) const { Free(object); }
+};
+struct ObjectUnref
+{
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <typename T> using GObjectPointer = std::unique_ptr<T, ObjectUnref>;
+template <typename T> GObjectPointer<T> adopt(T *object)
+{
+    return GObjectPointer<T>(object);
+}
+using ErrorPointer = std::unique_ptr<GError, Deleter<GError, g_error_free>>;
+using SurfacePointer
+    = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>>;
+using ContextPointer = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
+// A drawing without a file is written as into an empty Inkscape document of its page.
+SvgSource blankSource(const QSizeF &pageSize)
+{
+    SvgSource source;
+    source.text
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<svg xmlns=\"%1\" xmlns:inkscape=\"%2\" xmlns:sodipodi=\"%3\""
+                         " width=\"%4in\" height=\"%5in\" viewBox=\"0 0 %6 %7\">\n"
+                         "</svg>\n")
+              .arg(SvgNamespace::svg, SvgNamespace::inkscape, SvgNamespace::sodipodi,
+                  number(pageSize.width()), number(pageSize.height()),
+                  number(pageSize.width() * pxPerInch), number(pageSize.height() * pxPerInch));
+    source.declaresInkscape = true;
+    source.declaresSodipodi = true;
+    source.rootQualifiedName = QStringLiteral("svg");
+    source.rootEndTag = source.text.indexOf(QLatin1String("</svg>"));
+    // px with y down onto page inches with y up.
+    source.rootToPage = QTransform(1 / pxPerInch, 0, 0, -1 / pxPerInch, 0, pageSize.height());
+    return source;
+}
+
+cairo_status_t appendToBytes(void *closure, const unsigned char *data, unsigned int length)
+{
+    QByteArray &bytes = *static_cast<QByteArray *>(closure);
+    if (length > unsigned(std::numeric_limits<int>::max() - bytes.size()))
+        return CAIRO_STATUS_NO_MEMORY;
+    bytes.append(reinterpret_cast<const char *>(data), int(length));
+    return CAIRO_STATUS_SUCCESS;
+}
+
+QByteArray failed(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return QByteArray();
+}
+
+void setMetadata(cairo_surface_t *surface, cairo_pdf_metadata_t key, const QString &value)
+{
+    if (!value.isEmpty())
+        cairo_pdf_surface_set_metadata(surface, key, value.toUtf8().constData());
+}
+
+} // namespace
+
+PrintedSvg printedSvg(const HostDocument &document)
+{
+    PrintedSvg printed;
+    if (const SvgDocumentFile *file = DrawingHost::instance().fileOf(document)) {
+        printed.text = SvgWriter::writeForPrint(document, file->source()).toUtf8();
+        printed.baseFile = file->path();
+    } else {
+        printed.text
+            = SvgWriter::writeForPrint(document, blankSource(document.activePage()->size()))
+                  .toUtf8();
+    }
+    return printed;
+}
+
+QByteArray renderSvgAsPdf(
+    const PrintedSvg &svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error)
+{
+    GError *rawError = nullptr;
+    const GObjectPointer<GInputStream> stream = adopt(
+        g_memory_input_stream_new_from_data(svg.text.constData(), svg.text.size(), nullptr));
+    const GObjectPointer<GFile> base = adopt(svg.baseFile.isEmpty()
+            ? nullptr
+            : g_file_new_for_path(QFile::encodeName(svg.baseFile).constData()));
+    // The user's own drawing may embed photographs beyond libxml2's default size limits.
+    const GObjectPointer<RsvgHandle> handle = adopt(rsvg_handle_new_from_stream_sync(
+        stream.get(), base.get(), RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &rawError));
+    ErrorPointer readError(rawError);
+    if (!handle)
+        return failed(error,
+            QStringLiteral("The drawing cannot be rendered: %1.")
+                .arg(QString::fromUtf8(readError ? readError->message : "unknown error")));
+    rsvg_handle_set_dpi(handle.get(), pxPerInch);
+
+    const double width = pageSize.width() * pointsPerInch;
+    const double height = pageSize.height() * pointsPerInch;
+    QByteArray pdf;
+    const SurfacePointer surface(
+        cairo_pdf_surface_create_for_stream(appendToBytes, &pdf, width, height));
+    setMetadata(surface.get(), CAIRO_PDF_METADATA_TITLE, metadata.title);
+    setMetadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, metadata.author);
+    setMetadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT, metadata.subject);
+    setMetadata(surface.get(), CAIRO_PDF_METADATA_KEYWORDS, metadata.keywords);
+    setMetadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
+        QStringLiteral("cutcompanion " CUTCOMPANION_VERSION));
+    const double scale = std::max(
+        1.0, std::min(effectsDpi / pointsPerInch, maximumEffectsPixels / std::max(width, height)));
+    cairo_surface_set_device_scale(surface.get(), 1 / scale, 1 / scale);
+
+    bool rendered = false;
+    ErrorPointer renderError;
+    {
+        const ContextPointer context(cairo_create(surface.get()));
+        const RsvgRectangle viewport{ 0, 0, width * scale, height * scale };
+        GError *rawRenderError = nullptr;
+        rendered
+            = rsvg_handle_render_document(handle.get(), context.get(), &viewport, &rawRenderError);
+        renderError.reset(rawRenderError);
+        if (rendered && cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
+            return failed(error,
+                QStringLiteral("The PDF cannot be written: %1.")
+                    .arg(QString::fromUtf8(cairo_status_to_string(cairo_status(context.get())))));
+    }
+    cairo_surface_finish(surface.get());
+    if (!rendered)
+        return failed(error,
+            QStringLiteral("The drawing cannot be rendered: %1.")
+                .arg(QString::fromUtf8(renderError ? renderError->message : "unknown error")));
+    const cairo_status_t status = cairo_surface_status(surface.get());
+    if (status != CAIRO_STATUS_SUCCESS)
+        return failed(error,
+            QStringLiteral("The PDF cannot be written: %1.")
+                .arg(QString::fromUtf8(cairo_status_to_string(status))));
+    return pdf;
+}
+
+QByteArray renderPrintedPdf(
+    const HostDocument &document, const PdfMetadata &metadata, QString *error)
+{
+    return renderSvgAsPdf(printedSvg(document), document.activePage()->size(), metadata, error);
+}
+
+void showOnlyPrintedLayers(HostPage &page)
+{
+    for (const std::shared_ptr<HostLayer> &layer : page.layers())
+        layer->setVisible(layer->isPrinted());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+class HostDocument;
+class HostPage;
+
+// What the host prints: the document's SVG as the host would write it, with every layer that
+// is not printed hidden, rendered by librsvg onto a one-page cairo PDF of the page's size. The
+// printer gets the same PDF as a publication, so print, PDF and the drawing program agree.
+
+// The SVG text to render, and the file its relative links (linked images) resolve against.
+struct PrintedSvg
+{
+    QByteArray text;
+    QString baseFile; // empty for a document that did not come from a file
+};
+
+struct PdfMetadata
+{
+    QString title;
+    QString author;
+    QString subject;
+    QString keywords;
+};
+
+// The document as it prints now: the file's text with what the commands drew, or for a
+// document created here the SVG the host writes for a new drawing of its page.
+PrintedSvg printedSvg(const HostDocument &document);
+
+// A vector PDF of one page of `pageSize` inches (text as text, images at their own resolution,
+// filters and masks, which librsvg draws as images, at 300 dpi on sheets up to 50 cm) with the
+// metadata and the program as its creator; empty with the reason in `error` when librsvg
+// cannot read the SVG or cairo cannot write the PDF.
+QByteArray renderSvgAsPdf(
+    const PrintedSvg &svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error);
+
+// The document's page as it prints now, as a PDF.
+QByteArray renderPrintedPdf(
+    const HostDocument &document, const PdfMetadata &metadata, QString *error);
+
+// After a print or a publication the drawing shows what was printed: each layer of the page
+// becomes visible exactly when it is printed (guide, crease and cut layers hide).
+void showOnlyPrintedLayers(HostPage &page);
