@@ -44,4 +44,12 @@ private:
 // and as a kernel object name whatever the id holds, and the same on every platform.
 std::string lockName(const std::string &cutterId);
 
+struct WriteOptions;
+
+// Takes the cutter's lock for a write with these options. With a cancel flag the wait for
+// another program polls, so that a stop request ends it (then `cancelled` is set and Busy is
+// returned); without one it blocks in the lock itself.
+CutterLock::Outcome lockCutter(
+    CutterLock &lock, const std::string &id, const WriteOptions &options, bool *cancelled);
+
 } // namespace cutterport

@@ -2,7 +2,9 @@
 #include "usb/cutterport.h"
 #include "usb/cutterlock.h"
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace cutterport {
 
@@ -34,6 +36,28 @@ std::string lockName(const std::string &cutterId)
     for (int shift = 60; shift >= 0; shift -= 4)
         name += digits[(hash >> shift) & 0xF];
     return name;
+}
+
+CutterLock::Outcome lockCutter(
+    CutterLock &lock, const std::string &id, const WriteOptions &options, bool *cancelled)
+{
+    *cancelled = false;
+    if (!options.cancel)
+        return lock.acquire(id, options.waitWhileBusy, options.waiting);
+    CutterLock::Outcome outcome = lock.acquire(id, false);
+    if (outcome != CutterLock::Outcome::Busy || !options.waitWhileBusy)
+        return outcome;
+    if (options.waiting)
+        options.waiting();
+    while (outcome == CutterLock::Outcome::Busy) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (cancelRequested(options)) {
+            *cancelled = true;
+            return outcome;
+        }
+        outcome = lock.acquire(id, false);
+    }
+    return outcome;
 }
 
 } // namespace cutterport

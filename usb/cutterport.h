@@ -79,6 +79,12 @@ bool isCutterPresent(const std::string &id);
 WriteResult writeToCutter(const std::string &id, const char *data, std::size_t size,
     const WriteOptions &options = WriteOptions());
 
+// Whether the write's cancel flag asks it to stop.
+inline bool cancelRequested(const WriteOptions &options)
+{
+    return options.cancel && options.cancel->load();
+}
+
 // The message of a Stalled write: "cutter stopped accepting data after N of M bytes (...)".
 std::string stallMessage(
     std::size_t bytesWritten, std::size_t size, std::chrono::milliseconds stallTimeout);

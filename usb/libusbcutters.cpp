@@ -274,11 +274,6 @@ unsigned int sliceMs(std::chrono::milliseconds stallTimeout)
     return unsigned(std::clamp<long long>(quarter, 1, 60 * 1000));
 }
 
-bool cancelRequested(const WriteOptions &options)
-{
-    return options.cancel && options.cancel->load();
-}
-
 void LIBUSB_CALL pieceCompleted(libusb_transfer *transfer)
 {
     *static_cast<int *>(transfer->user_data) = 1;
@@ -412,30 +407,6 @@ WriteResult transfer(libusb_context *context, libusb_device_handle *handle, cons
     if (error != 0)
         return failure(Status::Failed, sent, errorText(error));
     return WriteResult{ Status::Ok, sent, {} };
-}
-
-// Takes the cutter's lock against other programs. With a cancel flag the wait for another
-// program polls, so that a stop request ends it; without one it blocks in the lock itself.
-CutterLock::Outcome lockCutter(
-    CutterLock &lock, const std::string &id, const WriteOptions &options, bool *cancelled)
-{
-    *cancelled = false;
-    if (!options.cancel)
-        return lock.acquire(id, options.waitWhileBusy, options.waiting);
-    CutterLock::Outcome outcome = lock.acquire(id, false);
-    if (outcome != CutterLock::Outcome::Busy || !options.waitWhileBusy)
-        return outcome;
-    if (options.waiting)
-        options.waiting();
-    while (outcome == CutterLock::Outcome::Busy) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (cancelRequested(options)) {
-            *cancelled = true;
-            return outcome;
-        }
-        outcome = lock.acquire(id, false);
-    }
-    return outcome;
 }
 
 WriteResult notAttached(const std::string &id)

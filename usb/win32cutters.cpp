@@ -153,11 +153,6 @@ struct Piece
     DWORD error = ERROR_SUCCESS; // ERROR_TIMEOUT: still pending when the slice ended
 };
 
-bool cancelRequested(const WriteOptions &options)
-{
-    return options.cancel && options.cancel->load();
-}
-
 // One overlapped write of a piece, waited for at most `sliceMs`; a write still pending then,
 // or when a stop is requested, is cancelled, and what it got through before that counts.
 Piece writePiece(HANDLE device, HANDLE event, const char *data, DWORD size, std::size_t offset,
@@ -189,30 +184,6 @@ Piece writePiece(HANDLE device, HANDLE event, const char *data, DWORD size, std:
     if (piece.error == ERROR_OPERATION_ABORTED)
         piece.error = ERROR_TIMEOUT;
     return piece;
-}
-
-// Takes the cutter's lock against other programs; with a cancel flag the wait polls, so
-// that a stop request ends it.
-CutterLock::Outcome lockCutter(
-    CutterLock &lock, const std::string &id, const WriteOptions &options, bool *cancelled)
-{
-    *cancelled = false;
-    if (!options.cancel)
-        return lock.acquire(id, options.waitWhileBusy, options.waiting);
-    CutterLock::Outcome outcome = lock.acquire(id, false);
-    if (outcome != CutterLock::Outcome::Busy || !options.waitWhileBusy)
-        return outcome;
-    if (options.waiting)
-        options.waiting();
-    while (outcome == CutterLock::Outcome::Busy) {
-        Sleep(50);
-        if (cancelRequested(options)) {
-            *cancelled = true;
-            return outcome;
-        }
-        outcome = lock.acquire(id, false);
-    }
-    return outcome;
 }
 
 DWORD sliceMs(std::chrono::milliseconds stallTimeout)
