@@ -4,6 +4,7 @@
 #include "host/model/pathtools.h"
 #include "host/output/boundarytracer.h"
 #include "host/svg/svgreader.h"
+#include "tests/host/drawingprobes.h"
 #include "tests/host/hostfixture.h"
 
 #include <QBuffer>
@@ -37,16 +38,6 @@ QVector<QPolygonF> polygonsMm(const QPainterPath &inches)
         polygons.append(polygon);
     }
     return polygons;
-}
-
-double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t
-        = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
 }
 
 // How far the point is from the nearest edge of the closed polygons.
@@ -96,24 +87,6 @@ QPolygonF roundedRect(const QRectF &rect, double radius)
             << arc(rect.bottomLeft() + QPointF(radius, -radius), radius, M_PI / 2, M_PI)
             << arc(rect.topLeft() + QPointF(radius, radius), radius, M_PI, 3 * M_PI / 2);
     return polygon;
-}
-
-// A PNG as a data URI: `pixels` square, transparent but for a disc of `radius` pixels.
-QByteArray discPng(int pixels, double radius)
-{
-    QImage image(pixels, pixels, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::darkGreen);
-    painter.drawEllipse(QPointF(pixels / 2.0, pixels / 2.0), radius, radius);
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return "data:image/png;base64," + png.toBase64();
 }
 
 } // namespace
@@ -371,9 +344,9 @@ void TestShapeOperations::traceFollowsThePrintedEdge_data()
     QTest::newRow("text: one curve a letter, holes dropped")
         << sheet("<text x='20' y='100' style='font-family:sans-serif;font-size:40px'>IO</text>")
         << 2 << QVector<QPolygonF>{};
-    QTest::newRow("image: its opaque pixels")
-        << sheet("<image x='40' y='40' width='20' height='20' href='" + discPng(236, 94.4) + "'/>")
-        << 1 << QVector<QPolygonF>{ circle({ 50, 50 }, 20 * 94.4 / 236) };
+    QTest::newRow("image: its opaque pixels") << sheet(
+        "<image x='40' y='40' width='20' height='20' href='" + discPng(236, 94.4, Qt::darkGreen)
+        + "'/>") << 1 << QVector<QPolygonF>{ circle({ 50, 50 }, 20 * 94.4 / 236) };
     QTest::newRow("clone: a curve of its own")
         << sheet("<circle id='c' cx='50' cy='50' r='10'/><use href='#c' x='60'/>") << 2
         << QVector<QPolygonF>{ circle({ 50, 50 }, 10), circle({ 110, 50 }, 10) };

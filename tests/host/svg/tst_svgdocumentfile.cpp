@@ -8,6 +8,7 @@
 #include "host/drawinghost.h"
 #include "host/model/hostdocument.h"
 #include "host/model/pathtools.h"
+#include "tests/host/drawingprobes.h"
 #include "tests/support/smalldisk.h"
 
 #include <QTemporaryDir>
@@ -155,16 +156,6 @@ QStringList corners(const CutPathList &paths)
 QPointF exampleMm(const QPointF &inches)
 {
     return QPointF(inches.x() * 25.4, 297 - inches.y() * 25.4);
-}
-
-double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t
-        = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
 }
 
 double distanceToOutline(const QPointF &point, const QPolygonF &outline)

@@ -3,6 +3,7 @@
 // is not, and the messages for input that cannot be read.
 #include "host/model/hostdocument.h"
 #include "host/svg/svgreader.h"
+#include "tests/host/drawingprobes.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -25,25 +26,6 @@ std::shared_ptr<HostDocument> readDocument(const QByteArray &bytes, QString *err
 {
     const std::optional<SvgReader::Result> result = SvgReader::read(bytes, error);
     return result ? result->document : nullptr;
-}
-
-// A PNG as a data URI: a transparent square of `size` pixels holding an opaque disc of
-// `radius` pixels in its middle.
-QByteArray discPng(int size, double radius)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::red);
-    painter.drawEllipse(QPointF(size / 2.0, size / 2.0), radius, radius);
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return "data:image/png;base64," + png.toBase64();
 }
 
 ShapeList allShapes(const HostDocument &document)
