@@ -1,5 +1,10 @@
 #include "app/commandreport.h"
 
+#include "app/cutjobpipeline.h"
+#include "cutdata/units.h"
+
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -119,6 +124,66 @@ QString CommandReport::nothingToCut(bool blankCut)
 {
     return blankCut ? tr("Nothing to cut: the page is empty")
                     : tr("Nothing to cut: the cut layer is empty");
+}
+
+QString CommandReport::unsupportedInstructions(const QVector<UnsupportedInstruction> &found)
+{
+    QStringList names;
+    for (const UnsupportedInstruction &instruction : found) {
+        switch (instruction.kind) {
+        case UnsupportedInstruction::Kind::NotRead:
+            names << instruction.mnemonic;
+            break;
+        case UnsupportedInstruction::Kind::DecimalCoordinates:
+            names << tr("%1 with decimal coordinates").arg(instruction.mnemonic);
+            break;
+        case UnsupportedInstruction::Kind::BlankSeparatedPairs:
+            names << tr("%1 with blank-separated pairs").arg(instruction.mnemonic);
+            break;
+        case UnsupportedInstruction::Kind::NotEnded:
+            names << tr("%1 not ended by ;").arg(instruction.mnemonic);
+            break;
+        }
+    }
+    return tr("unsupported HPGL instructions: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+QString CommandReport::offPage(const OffPage &extent)
+{
+    // Whole millimetres with thousands grouped: a misread file reaches kilometres away.
+    const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+    const QString reach = grouped.toString(qlonglong(std::llround(extent.reach / kUnitsPerMm)));
+    const auto pageSide = [](int units) {
+        const double mm = units / kUnitsPerMm;
+        return std::abs(mm - std::round(mm)) < 0.05 ? QString::number(std::lround(mm))
+                                                    : QString::number(mm, 'f', 1);
+    };
+    const QString text = extent.axis == OffPage::Axis::X
+        ? tr("the job reaches x = %1 mm; the page is %2 x %3 mm")
+        : tr("the job reaches y = %1 mm; the page is %2 x %3 mm");
+    return text.arg(reach, pageSide(extent.pageWidth), pageSide(extent.pageHeight));
+}
+
+QString CommandReport::noCutPaths(const QString &fileName)
+{
+    return tr("no cut paths in %1").arg(fileName);
+}
+
+QString CommandReport::refusal(const JobRefusal &refusal, bool blankCut)
+{
+    switch (refusal.reason) {
+    case JobRefusal::Reason::NoMarks:
+        return noMarks();
+    case JobRefusal::Reason::TooManyMarks:
+        return tooManyMarks(refusal.markCount);
+    case JobRefusal::Reason::UnsupportedInstructions:
+        return tr("Not cut: %1").arg(unsupportedInstructions(refusal.unsupported));
+    case JobRefusal::Reason::NothingToCut:
+        return nothingToCut(blankCut);
+    case JobRefusal::Reason::OffPage:
+        return tr("Not cut: %1").arg(offPage(refusal.offPage));
+    }
+    return QString();
 }
 
 QString CommandReport::saved(const QString &fileName, const CutPathList &cutPaths,

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "cutdata/cutpath.h"
+#include "cutdata/jobcheck.h"
 #include "usb/cutterport.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QVector>
+
+struct JobRefusal;
 
 // What the operator is told after a command, in a few words: the window's status line shows
 // these texts, and a front end without the window can print the same. English source texts
@@ -37,6 +41,13 @@ public:
     static QString noMarks();
     static QString tooManyMarks(int count);
     static QString nothingToCut(bool blankCut);
+    // What the reader would skip or misread: "unsupported HPGL instructions: PR, AA".
+    static QString unsupportedInstructions(const QVector<UnsupportedInstruction> &found);
+    // "the job reaches x = 1,389,851 mm; the page is 210 x 297 mm".
+    static QString offPage(const OffPage &extent);
+    static QString noCutPaths(const QString &fileName);
+    // The status line of a job refused for any of these reasons.
+    static QString refusal(const JobRefusal &refusal, bool blankCut);
 
     static QString saved(const QString &fileName, const CutPathList &cutPaths,
         const CutPathList &creasePaths, qint64 bytes);

@@ -1,10 +1,21 @@
 #include "app/cutjobpipeline.h"
 
+#include "app/settingsvalues.h"
 #include "corel/cdrcontrol.h"
 #include "cutdata/jobcomposition.h"
 #include "cutdata/jobpipeline.h"
 
 #include <QFile>
+
+JobSettings JobSettings::from(const SettingsValues &values)
+{
+    JobSettings settings;
+    settings.blankCut = values.blankCut;
+    settings.autoSort = values.autoSort;
+    settings.knifeOffset = values.knifeOffsetUnits();
+    settings.closeOffset = values.closeOffsetUnits();
+    return settings;
+}
 
 CutJobPipeline::CutJobPipeline(
     CdrControl &control, QString scratchPath, const JobSettings &settings)
@@ -20,12 +31,14 @@ bool CutJobPipeline::run()
         m_control.exportForBlankCut(m_scratchPath);
         const QString cutText = readScratch();
         m_cutPaths = m_processor.blankCutPaths(cutText, m_control.pageHeightUnits(), finish);
+        m_ran = true;
         return true;
     }
 
     m_marks = m_control.readMarkCentres();
     if (m_marks.isEmpty())
         return false;
+    m_ran = true;
     const QPoint firstMark = m_marks.first();
 
     m_control.exportCreaseLayer(m_scratchPath);
@@ -42,6 +55,39 @@ bool CutJobPipeline::run()
 bool CutJobPipeline::hasValidRegistration() const
 {
     return m_settings.blankCut || isRegistration(m_marks);
+}
+
+std::optional<JobRefusal> CutJobPipeline::refusal() const
+{
+    JobRefusal refusal;
+    if (!m_ran)
+        return refusal;
+    if (!hasValidRegistration()) {
+        refusal.reason = JobRefusal::Reason::TooManyMarks;
+        refusal.markCount = m_marks.size();
+        return refusal;
+    }
+    if (!m_unsupported.isEmpty() && !m_settings.ignoreUnsupported) {
+        refusal.reason = JobRefusal::Reason::UnsupportedInstructions;
+        refusal.unsupported = m_unsupported;
+        return refusal;
+    }
+    // A job with empty sections would make the cutter move and cut nothing.
+    if (m_cutPaths.isEmpty() && m_creasePaths.isEmpty()) {
+        refusal.reason = JobRefusal::Reason::NothingToCut;
+        return refusal;
+    }
+    if (m_settings.allowOffPage)
+        return std::nullopt;
+    const QPoint origin = m_settings.blankCut ? QPoint() : m_marks.first();
+    const int width = m_control.pageWidthUnits();
+    const int height = m_control.pageHeightUnits();
+    std::optional<OffPage> offPage = findOffPage(m_creasePaths + m_cutPaths, width, height, origin);
+    if (!offPage)
+        return std::nullopt;
+    refusal.reason = JobRefusal::Reason::OffPage;
+    refusal.offPage = *offPage;
+    return refusal;
 }
 
 QString CutJobPipeline::composeJob(std::optional<int> continuousSendCount) const
@@ -61,7 +107,7 @@ CutPathList CutJobPipeline::previewPaths() const
     return m_creasePaths + m_cutPaths;
 }
 
-QString CutJobPipeline::readScratch() const
+QString CutJobPipeline::readScratch()
 {
     // An export that failed leaves no file: that is an empty text, hence no paths.
     QFile file(m_scratchPath);
@@ -69,5 +115,9 @@ QString CutJobPipeline::readScratch() const
         return QString();
     // With the size: a NUL byte in the file must not end the text early.
     const QByteArray bytes = file.readAll();
+    for (const UnsupportedInstruction &found : findUnsupportedInstructions(bytes)) {
+        if (!m_unsupported.contains(found))
+            m_unsupported.append(found);
+    }
     return QString::fromLatin1(bytes.constData(), bytes.size());
 }

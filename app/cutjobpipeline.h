@@ -2,6 +2,7 @@
 
 #include "cutdata/cutpath.h"
 #include "cutdata/cutprocessor.h"
+#include "cutdata/jobcheck.h"
 
 #include <QPoint>
 #include <QString>
@@ -10,8 +11,9 @@
 #include <optional>
 
 class CdrControl;
+struct SettingsValues;
 
-// What the job commands read from the form: the mode, the sort and the compensation
+// What the job commands read from the settings: the mode, the sort and the compensation
 // distances in plotter units (0 when the option is off).
 struct JobSettings
 {
@@ -19,6 +21,28 @@ struct JobSettings
     bool autoSort = false;
     double knifeOffset = 0.0;
     double closeOffset = 0.0;
+    // The command line's way past two checks, for a job known to be right.
+    bool allowOffPage = false;
+    bool ignoreUnsupported = false;
+
+    static JobSettings from(const SettingsValues &values);
+};
+
+// Why the pipeline gives no job to save or send, in the order the commands check.
+struct JobRefusal
+{
+    enum class Reason
+    {
+        NoMarks, // a registered cut finds no mark to place the job by
+        TooManyMarks,
+        UnsupportedInstructions, // the exports hold what the reader skips or misreads
+        NothingToCut,
+        OffPage,
+    };
+    Reason reason = Reason::NoMarks;
+    int markCount = 0;
+    QVector<UnsupportedInstruction> unsupported;
+    OffPage offPage;
 };
 
 // The save and send commands' way from the drawing program's page to a job text: the
@@ -37,6 +61,10 @@ public:
     // A blank cut always; a registered cut when its marks make one registration.
     bool hasValidRegistration() const;
 
+    // Why the job that run() made cannot be saved or sent; nothing when it can. Reads the
+    // page size from the drawing program for the check against the page.
+    std::optional<JobRefusal> refusal() const;
+
     // The job text, its header numbers read from the drawing program now.
     QString composeJob(std::optional<int> continuousSendCount) const;
 
@@ -48,12 +76,15 @@ public:
     const QVector<QPoint> &marks() const { return m_marks; }
 
 private:
-    QString readScratch() const;
+    // The export's text, its unsupported instructions noted.
+    QString readScratch();
 
     CdrControl &m_control;
     const CutProcessor m_processor;
     QString m_scratchPath;
     JobSettings m_settings;
+    bool m_ran = false;
+    QVector<UnsupportedInstruction> m_unsupported; // of the exports read so far
     QVector<QPoint> m_marks;
     CutPathList m_creasePaths;
     CutPathList m_cutPaths;

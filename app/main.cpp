@@ -5,6 +5,7 @@
 #include "app/pluginmw.h"
 #include "app/widgetdialogs.h"
 #include "corel/automationobject.h"
+#include "translations/language.h"
 
 #include <QtGlobal>
 #ifdef Q_OS_WIN
@@ -24,12 +25,17 @@ namespace {
 int runProgram(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The system's language for what is said before the window exists; the window then
+    // installs the language chosen in its menu.
+    Translations::install(Translations::forLocale(QLocale::system()));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 2) {
-        std::fprintf(stderr, "usage: cutcompanion [DOCUMENT.svg]\n");
+        std::fprintf(stderr, "%s\n",
+            qPrintable(QCoreApplication::translate("main", "usage: cutcompanion [DOCUMENT.svg]")));
         return 2;
     }
     PluginMW::Services services;
+    services.installLanguage = Translations::install;
 #ifdef Q_OS_WIN
     setApplicationFactory(createAxApplication);
 #else
@@ -73,7 +79,8 @@ int main(int argc, char *argv[])
     try {
         return runProgram(argc, argv);
     } catch (const std::bad_alloc &) {
-        std::fprintf(stderr, "cutcompanion: out of memory\n");
+        std::fprintf(stderr, "cutcompanion: %s\n",
+            qPrintable(QCoreApplication::translate("main", "out of memory")));
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/cutjobpipeline.h"
 #include "app/cuttertransfer.h"
 #include "app/devicechangemessage.h"
+#include "app/languagesetting.h"
 #include "app/recentdocuments.h"
 #include "app/settingsstore.h"
 #include "app/statusline.h"
@@ -18,13 +19,17 @@
 #include "usb/cutterwatcher.h"
 #include "usb/usbcheck.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -42,6 +47,24 @@ static void initResources()
 }
 
 namespace {
+
+// The wait cursor while a command or an opening works on a large sheet.
+class BusyCursor
+{
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+// What a long piece of work is doing, painted before it starts; the operator's input waits
+// until it is done.
+void showProgress(StatusLine *line, const QString &text)
+{
+    line->report(text, StatusLine::Kind::Done);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 // The top rows of the window act as its title bar.
 constexpr int dragStripHeight = 10;
@@ -123,6 +146,17 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     dragOrigin = QPoint(0, 0);
     dragging = false;
 
+    // The stored language before the form, so that the form comes up in it.
+    language = LanguageSetting::load(configPath);
+    if (this->services.installLanguage)
+        this->services.installLanguage(LanguageSetting::resolve(language, QLocale::system()));
+
+    // The form's places are fixed in pixels and laid out for 9 pt text, the size its fonts
+    // inherit; a larger desktop font would cut its labels off.
+    QFont formFont = font();
+    formFont.setPointSize(9);
+    setFont(formFont);
+
     // Binds the on_<object>_<signal> slots by name.
     ui->setupUi(this);
 
@@ -141,20 +175,38 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     statusLine = new StatusLine(this);
     statusLine->setGeometry(10, 10, 241, 29);
     transferIndicator = new TransferIndicator(ui->sendToCutter);
-    sendToolTip = ui->sendToCutter->toolTip();
 
+    // The menu's texts come from retranslate(), like every other text the window sets.
     windowMenu = new QMenu(this);
     windowMenu->setObjectName(QStringLiteral("windowMenu"));
-    openAction = new QAction(tr("Open…"), this);
+    openAction = new QAction(this);
     openAction->setObjectName(QStringLiteral("openAction"));
     connect(openAction, &QAction::triggered, this, &PluginMW::chooseDocument);
-    dataFolderAction = new QAction(tr("Open data folder"), this);
+    dataFolderAction = new QAction(this);
     dataFolderAction->setObjectName(QStringLiteral("dataFolderAction"));
     connect(dataFolderAction, &QAction::triggered, this, &PluginMW::showDataFolder);
-    aboutAction = new QAction(tr("About cutcompanion"), this);
+    aboutAction = new QAction(this);
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction, &QAction::triggered, this, &PluginMW::showAbout);
     connect(windowMenu, &QMenu::aboutToShow, this, &PluginMW::fillWindowMenu);
+    languageMenu = new QMenu(this);
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    languageActions = new QActionGroup(this);
+    languageActions->setExclusive(true);
+    const std::pair<LanguageSetting::Choice, const char *> languageChoices[] = {
+        { LanguageSetting::Choice::System, "languageSystemAction" },
+        { LanguageSetting::Choice::English, "languageEnglishAction" },
+        { LanguageSetting::Choice::Chinese, "languageChineseAction" },
+    };
+    for (const auto &[choice, name] : languageChoices) {
+        QAction *action = languageMenu->addAction(QString());
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        languageActions->addAction(action);
+        connect(
+            action, &QAction::triggered, this, [this, choice = choice] { chooseLanguage(choice); });
+    }
+    retranslate();
     // The button shows the transfer to the cutter chosen in the list.
     connect(ui->macName, &QComboBox::currentTextChanged, this, &PluginMW::updateSendButton);
 
@@ -240,9 +292,16 @@ void PluginMW::runCommand(QPushButton *button, CommandWork work)
         return;
     }
     // A drawing or a job too large for the memory ends its command, not the program.
-    try {
-        (this->*work)(*control);
-    } catch (const std::bad_alloc &) {
+    bool outOfMemory = false;
+    {
+        const BusyCursor busy;
+        try {
+            (this->*work)(*control);
+        } catch (const std::bad_alloc &) {
+            outOfMemory = true;
+        }
+    }
+    if (outOfMemory) {
         report(CommandReport::outOfMemory(), true);
         services.dialogs->warning(this, tr("警告"),
             tr("There is not enough memory for this command; nothing more was done."));
@@ -276,6 +335,7 @@ void PluginMW::generateMarkWork(CdrControl &control)
 void PluginMW::generateBoundaryWork(CdrControl &control)
 {
     if (ui->createEdge->isChecked()) {
+        showProgress(statusLine, tr("Tracing the cut boundary…"));
         control.createCutBoundary();
         report(CommandReport::boundaryTraced(), false);
     } else {
@@ -311,39 +371,23 @@ void PluginMW::printOutWork(CdrControl &control)
 
 JobSettings PluginMW::jobSettings() const
 {
-    JobSettings settings;
-    settings.blankCut = ui->blankCut->isChecked();
-    settings.autoSort = ui->autoSort->isChecked();
-    settings.knifeOffset
-        = ui->knifeOffsetChx->isChecked() ? ui->knifeOffsetDspbx->value() * unitsPerMm : 0.0;
-    settings.closeOffset
-        = ui->closeOffsetChx->isChecked() ? ui->closeOffsetDspbx->value() * unitsPerMm : 0.0;
-    return settings;
+    return JobSettings::from(formSettings(*ui));
 }
 
-bool PluginMW::refusedJob(const CutJobPipeline &pipeline, bool ran)
+bool PluginMW::refusedJob(const CutJobPipeline &pipeline)
 {
-    if (!ran) {
-        report(CommandReport::noMarks(), true);
-        return true;
-    }
-    if (!pipeline.hasValidRegistration()) {
-        report(CommandReport::tooManyMarks(pipeline.marks().size()), true);
-        return true;
-    }
-    // A job with empty sections would make the cutter move and cut nothing.
-    if (pipeline.cutPaths().isEmpty() && pipeline.creasePaths().isEmpty()) {
-        report(CommandReport::nothingToCut(ui->blankCut->isChecked()), true);
-        return true;
-    }
-    return false;
+    const std::optional<JobRefusal> refusal = pipeline.refusal();
+    if (!refusal)
+        return false;
+    report(CommandReport::refusal(*refusal, ui->blankCut->isChecked()), true);
+    return true;
 }
 
 void PluginMW::saveAsFileWork(CdrControl &control)
 {
     CutJobPipeline pipeline(control, pltPath, jobSettings());
-    const bool ran = pipeline.run();
-    if (refusedJob(pipeline, ran))
+    pipeline.run();
+    if (refusedJob(pipeline))
         return;
     // A saved job never carries the continuous-send count.
     const QByteArray job = pipeline.composeJob(std::nullopt).toLatin1();
@@ -375,21 +419,18 @@ void PluginMW::sendToCutterWork(CdrControl &control)
     // Whatever ends this send early, the preview must not show an earlier job.
     ui->paintWidget->paths.clear();
     CutJobPipeline pipeline(control, pltPath, jobSettings());
-    const bool ran = pipeline.run();
-    if (ran)
+    if (pipeline.run())
         ui->paintWidget->paths = pipeline.previewPaths();
     ui->paintWidget->fitToPaths();
     if (ui->paintWidget->isVisible())
         ui->paintWidget->repaint();
-    if (refusedJob(pipeline, ran))
+    if (refusedJob(pipeline))
         return;
 
-    const QString text
-        = QStringList{ QStringLiteral("Ensure the effect what you see is what you want."),
-              QStringLiteral("Click 'OK' to start, or"),
-              QStringLiteral("Click 'Cancel' to adjust the parameters.") }
-              .join(QLatin1Char('\n'));
-    if (!services.dialogs->confirm(this, QStringLiteral("All Ready?"), text)) {
+    const QString text = QStringList{ tr("Ensure the effect what you see is what you want."),
+        tr("Click 'OK' to start, or"), tr("Click 'Cancel' to adjust the parameters.") }
+                             .join(QLatin1Char('\n'));
+    if (!services.dialogs->confirm(this, tr("All Ready?"), text)) {
         report(CommandReport::sendNotConfirmed(), false);
         return;
     }
@@ -460,11 +501,11 @@ void PluginMW::on_exitBtn_clicked()
 
 void PluginMW::on_horizontalMark_stateChanged(int arg1)
 {
-    const bool horizontal = arg1 != 0;
-    ui->topDspbx->setValue(horizontal ? 8.5 : 22.5);
-    ui->leftDspbx->setValue(8.5);
-    ui->bottomDspbx->setValue(horizontal ? 8.5 : 38.5);
-    ui->rightDspbx->setValue(8.5);
+    const SettingsValues::Margins margins = SettingsValues::marginsFor(arg1 != 0);
+    ui->topDspbx->setValue(margins.top);
+    ui->leftDspbx->setValue(margins.left);
+    ui->bottomDspbx->setValue(margins.bottom);
+    ui->rightDspbx->setValue(margins.right);
 }
 
 void PluginMW::on_blankCut_stateChanged(int arg1)
@@ -644,7 +685,17 @@ bool PluginMW::openDocument(const QString &path, QString *error)
         return false;
     }
     QString reason;
-    if (!services.openDocument(path, &reason)) {
+    const QString progress = tr("Opening %1…").arg(QFileInfo(path).fileName());
+    showProgress(statusLine, progress);
+    bool opened = false;
+    {
+        const BusyCursor busy;
+        opened = services.openDocument(path, &reason);
+    }
+    // The caller says how it went; the line must not go on saying it is opening.
+    if (statusLine->text() == progress)
+        statusLine->hide();
+    if (!opened) {
         if (error)
             *error = reason;
         return false;
@@ -702,8 +753,130 @@ void PluginMW::fillWindowMenu()
         windowMenu->addSeparator();
     }
     windowMenu->addAction(dataFolderAction);
+    if (services.installLanguage)
+        windowMenu->addMenu(languageMenu);
     windowMenu->addSeparator();
     windowMenu->addAction(aboutAction);
+}
+
+// Language
+
+void PluginMW::chooseLanguage(LanguageSetting::Choice choice)
+{
+    if (!services.installLanguage)
+        return;
+    const Translations::Language before = LanguageSetting::resolve(language, QLocale::system());
+    const Translations::Language after = LanguageSetting::resolve(choice, QLocale::system());
+    language = choice;
+    // A settings file that cannot be written costs the next start the choice, not this one.
+    LanguageSetting::save(configPath, choice);
+    services.installLanguage(after);
+    // What the line says is in the language it was said in; the next command speaks the new
+    // one.
+    if (after != before)
+        statusLine->hide();
+    // At once rather than on the posted language-change event, and also when the new
+    // translation changes no text, so that the check marks follow the choice.
+    retranslate();
+}
+
+void PluginMW::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void PluginMW::retranslate()
+{
+    ui->retranslateUi(this);
+
+    openAction->setText(tr("Open…"));
+    dataFolderAction->setText(tr("Open data folder"));
+    aboutAction->setText(tr("About cutcompanion"));
+
+    // The languages go by their own names, so that each finds its reader whatever the
+    // window's language now.
+    languageMenu->setTitle(tr("Language"));
+    const QString english = QStringLiteral("English");
+    const QString chinese = QStringLiteral("中文");
+    const bool systemChinese
+        = Translations::forLocale(QLocale::system()) == Translations::Language::Chinese;
+    for (QAction *action : languageActions->actions()) {
+        const QString name = action->objectName();
+        LanguageSetting::Choice choice = LanguageSetting::Choice::System;
+        if (name == QLatin1String("languageEnglishAction")) {
+            choice = LanguageSetting::Choice::English;
+            action->setText(english);
+        } else if (name == QLatin1String("languageChineseAction")) {
+            choice = LanguageSetting::Choice::Chinese;
+            action->setText(chinese);
+        } else {
+            action->setText(tr("System (%1)").arg(systemChinese ? chinese : english));
+        }
+        action->setChecked(choice == language);
+    }
+
+#ifndef Q_OS_WIN
+    // Here the embedded drawing host does the commands and answers to every version in the
+    // list, so the label names no product.
+    ui->cdrVersionLbl->setText(tr("Program:"));
+    const QString program = tr("Drawing program: the built-in drawing host carries out the "
+                               "commands here and answers to every version in the list.");
+    ui->cdrVersionLbl->setToolTip(program);
+    ui->cdrVersion->setToolTip(program);
+#endif
+
+    // The form's labels are short to fit their fixed places; these say what they stand for.
+    const auto explain = [](std::initializer_list<QWidget *> widgets, const QString &text) {
+        for (QWidget *widget : widgets)
+            widget->setToolTip(text);
+    };
+    explain({ ui->topLbl, ui->topDspbx },
+        tr("Distance of the registration marks from the top edge of the page; the mark "
+           "layout sets it."));
+    explain({ ui->leftLbl, ui->leftDspbx },
+        tr("Distance of the registration marks from the left edge of the page; the mark "
+           "layout sets it."));
+    explain({ ui->rightLbl, ui->rightDspbx },
+        tr("Distance of the registration marks from the right edge of the page; the mark "
+           "layout sets it."));
+    explain({ ui->bottomLbl, ui->bottomDspbx },
+        tr("Distance of the registration marks from the bottom edge of the page; the mark "
+           "layout sets it."));
+    explain({ ui->markWidthLbl, ui->markWidthDspbx }, tr("Width of a registration cross"));
+    explain({ ui->markHeightLbl, ui->markHeightDspbx }, tr("Height of a registration cross"));
+    explain({ ui->markWeightLbl, ui->markWeightDspbx }, tr("Line weight of a registration cross"));
+    explain({ ui->horizontalMark },
+        tr("Horizontal mark layout: the orientation mark goes to the left of the top-right "
+           "cross and all four margins are 8.5 mm. Unchecked, it goes below that cross, with "
+           "22.5 mm at the top and 38.5 mm at the bottom."));
+    explain({ ui->blankCut },
+        tr("Cut the page without registration marks, placed by the page size alone."));
+    explain({ ui->knifeOffsetChx, ui->knifeOffsetDspbx },
+        tr("Knife offset: the tip of a drag knife trails a little behind the centre of its "
+           "holder. Each cut line is carried on by this distance and the blade is swung round "
+           "every corner, so that corners come out sharp. Use the offset given for your "
+           "blade, in millimetres."));
+    explain({ ui->closeOffsetChx, ui->closeOffsetDspbx },
+        tr("Closing overcut: each closed shape is cut this far past its starting point, so "
+           "that the cut meets itself and the piece comes out cleanly. In millimetres."));
+    explain({ ui->autoSort },
+        tr("Cut the shapes row by row from the top of the sheet, each row the other way "
+           "round, so that the knife travels less between them."));
+    explain({ ui->conSend, ui->sendCount },
+        tr("Continuous sending: the job sent to the cutter carries this count, for cutters "
+           "that cut the same job on that many sheets in a row. Saved .plt files never carry "
+           "it."));
+    explain({ ui->createEdge },
+        tr("The cut layer button also traces a cut line around all the artwork."));
+    explain({ ui->publishToPDF },
+        tr("The print button saves the page as a PDF file instead of opening the print "
+           "dialog."));
+
+    sendToolTip = ui->sendToCutter->toolTip();
+    updateSendButton();
+    updateDocument();
 }
 
 // Sending

@@ -2,6 +2,7 @@
 
 #include "app/cutjobpipeline.h"
 #include "app/datapaths.h"
+#include "app/languagesetting.h"
 #include "cutdata/units.h"
 
 #include <QHash>
@@ -20,6 +21,7 @@ class CutterTransfer;
 class CutterWatcher;
 class Dialogs;
 class QAction;
+class QActionGroup;
 class QMenu;
 class QPushButton;
 class StatusLine;
@@ -49,6 +51,8 @@ public:
     using DocumentPath = std::function<QString()>;
     // Shows a folder in the desktop's file manager; false when that failed.
     using FolderOpener = std::function<bool(const QString &folder)>;
+    // Puts the program's texts in a language for the whole process; false when that failed.
+    using LanguageInstaller = std::function<bool(Translations::Language language)>;
 
     // What the window reaches outside itself. Tests replace each part; an empty member
     // keeps the real one.
@@ -65,6 +69,9 @@ public:
         // Which document the commands work on; empty: the window does not name one.
         DocumentPath currentDocument;
         FolderOpener openFolder; // "Open data folder" in the window's menu
+        // The stored language at start and the menu's choice later go through it; empty:
+        // no translation is installed, the source texts stay and the menu offers no choice.
+        LanguageInstaller installLanguage;
     };
 
     explicit PluginMW(QWidget *parent = nullptr);
@@ -90,6 +97,11 @@ public:
     // The transfers this window started that have not ended yet, oldest first.
     QList<CutterTransfer *> activeTransfers() const;
 
+    // Stores the language choice and applies it at once: the form and every text the window
+    // set itself follow on the language-change event.
+    void chooseLanguage(LanguageSetting::Choice choice);
+    LanguageSetting::Choice languageChoice() const { return language; }
+
 private slots:
     void on_generateMark_clicked();
     void on_generateBoundary_clicked();
@@ -111,7 +123,9 @@ protected:
     // Closing while a job is still going out asks first, and then stops it before closing.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Right click: Open..., the recent documents, Open data folder, About.
+    // A new translation: the form's texts and the window's own texts again.
+    void changeEvent(QEvent *event) override;
+    // Right click: Open..., the recent documents, Open data folder, Language, About.
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A single .svg file dropped on the window opens as the active document, where the
     // services can open documents.
@@ -138,7 +152,7 @@ private:
     // The mode, sort and compensation distances as the form holds them now.
     JobSettings jobSettings() const;
     // Says why the pipeline gives no job to save or send; false when it gives one.
-    bool refusedJob(const CutJobPipeline &pipeline, bool ran);
+    bool refusedJob(const CutJobPipeline &pipeline);
 
     void report(const QString &text, bool failed, const QString &detail = QString());
 
@@ -154,6 +168,8 @@ private:
     void showDataFolder();
     void showAbout();
     void fillWindowMenu();
+    // The form's texts and every text the window sets itself, in the language now installed.
+    void retranslate();
 
     // Sending: what a click on the busy send button offers (false: the command stops here),
     // the hand-over of a job, and what the window shows while jobs go out.
@@ -191,6 +207,9 @@ private:
     QAction *openAction = nullptr;
     QAction *dataFolderAction = nullptr;
     QAction *aboutAction = nullptr;
+    QMenu *languageMenu = nullptr;
+    QActionGroup *languageActions = nullptr;
+    LanguageSetting::Choice language = LanguageSetting::Choice::System;
     QString sendCutter; // the cutter the running send command was started for
     QList<CutterTransfer *> transfers; // started and not yet ended, oldest first
     QHash<const CutterTransfer *, int> droppedWith; // queued jobs stopped with a running one

@@ -2,82 +2,80 @@
 
 #include "ui_pluginmw.h"
 
-#include <QFileInfo>
-#include <QSettings>
-
-#include <cmath>
-
 namespace {
 
-// Every value is read as text with an empty default and converted as QVariant does: an
-// empty, "0" or "false" text is false, a text that is not a number is 0, and the widget
-// clamps what is out of its range.
-QVariant readValue(const QSettings &settings, const char *key)
+void setRange(QDoubleSpinBox *box, const SettingsValues::Range &range)
 {
-    return settings.value(QLatin1String(key), QString());
-}
-
-// A number as the form takes it; a hand-edited "nan", "inf" or "1e999" reads as the key
-// missing, so that a spin box does not take it as its maximum.
-double readNumber(const QSettings &settings, const char *key)
-{
-    const double value = readValue(settings, key).toDouble();
-    return std::isfinite(value) ? value : QVariant(QString()).toDouble();
-}
-
-void openIni(QSettings &settings)
-{
-    settings.setIniCodec("UTF-8");
+    box->setDecimals(range.decimals);
+    box->setRange(range.minimum, range.maximum);
 }
 
 } // namespace
 
 void loadSettings(const QString &configPath, Ui::PluginMW &form)
 {
-    if (!QFileInfo(configPath).isFile())
-        return;
-    QSettings settings(configPath, QSettings::IniFormat);
-    openIni(settings);
-    form.horizontalMark->setChecked(readValue(settings, "TK_Plugin/horizontalMark").toBool());
-    form.blankCut->setChecked(readValue(settings, "TK_Plugin/directCut").toBool());
-    // An unknown version text matches no item, so the current item stays.
-    form.cdrVersion->setCurrentText(readValue(settings, "TK_Plugin/cdrVersion").toString());
-    form.knifeOffsetChx->setChecked(readValue(settings, "TK_Plugin/knifeOffsetChx").toBool());
-    form.knifeOffsetDspbx->setValue(readNumber(settings, "TK_Plugin/knifeOffsetDspbx"));
-    form.closeOffsetChx->setChecked(readValue(settings, "TK_Plugin/closeOffsetChx").toBool());
-    form.closeOffsetDspbx->setValue(readNumber(settings, "TK_Plugin/closeOffsetDspbx"));
-    form.autoSort->setChecked(readValue(settings, "TK_Plugin/autoSort").toBool());
-    form.conSend->setChecked(readValue(settings, "TK_Plugin/conSend").toBool());
-    form.sendCount->setValue(readValue(settings, "TK_Plugin/sendCount").toInt());
-    form.createEdge->setChecked(readValue(settings, "TK_Plugin/createEdge").toBool());
-    form.publishToPDF->setChecked(readValue(settings, "TK_Plugin/publishToPDF").toBool());
+    setRange(form.topDspbx, SettingsValues::kTopRange);
+    setRange(form.leftDspbx, SettingsValues::kSideRange);
+    setRange(form.bottomDspbx, SettingsValues::kBottomRange);
+    setRange(form.rightDspbx, SettingsValues::kSideRange);
+    setRange(form.markWidthDspbx, SettingsValues::kMarkSizeRange);
+    setRange(form.markHeightDspbx, SettingsValues::kMarkSizeRange);
+    setRange(form.markWeightDspbx, SettingsValues::kMarkWeightRange);
+    setRange(form.knifeOffsetDspbx, SettingsValues::kKnifeOffsetRange);
+    setRange(form.closeOffsetDspbx, SettingsValues::kCloseOffsetRange);
+    form.sendCount->setRange(0, SettingsValues::kMaxSendCount);
+
+    // In the order the keys are read, so that a checked box runs its slot (the margin preset,
+    // the button icons) as it always did.
+    const SettingsValues values = SettingsValues::load(configPath);
+    form.horizontalMark->setChecked(values.horizontalMark);
+    form.blankCut->setChecked(values.blankCut);
+    form.cdrVersion->setCurrentText(values.cdrVersion);
+    form.knifeOffsetChx->setChecked(values.knifeOffsetOn);
+    form.knifeOffsetDspbx->setValue(values.knifeOffset);
+    form.closeOffsetChx->setChecked(values.closeOffsetOn);
+    form.closeOffsetDspbx->setValue(values.closeOffset);
+    form.autoSort->setChecked(values.autoSort);
+    form.conSend->setChecked(values.conSend);
+    form.sendCount->setValue(values.sendCount);
+    form.createEdge->setChecked(values.createEdge);
+    form.publishToPDF->setChecked(values.publishToPDF);
+    form.topDspbx->setValue(values.top);
+    form.leftDspbx->setValue(values.left);
+    form.bottomDspbx->setValue(values.bottom);
+    form.rightDspbx->setValue(values.right);
+    form.markWidthDspbx->setValue(values.markWidth);
+    form.markHeightDspbx->setValue(values.markHeight);
+    form.markWeightDspbx->setValue(values.markWeight);
 }
 
 void saveSettings(const QString &configPath, const Ui::PluginMW &form)
 {
-    QSettings settings(configPath, QSettings::IniFormat);
-    openIni(settings);
-    const auto write = [&settings](const char *key, const QVariant &value) {
-        settings.setValue(QLatin1String(key), value);
-    };
-    write("TK_Plugin/topDspbx", form.topDspbx->value());
-    write("TK_Plugin/leftDspbx", form.leftDspbx->value());
-    write("TK_Plugin/bottomDspbx", form.bottomDspbx->value());
-    write("TK_Plugin/rightDspbx", form.rightDspbx->value());
-    write("TK_Plugin/horizontalMark", form.horizontalMark->isChecked());
-    write("TK_Plugin/directCut", form.blankCut->isChecked());
-    write("TK_Plugin/markWidthDspbx", form.markWidthDspbx->value());
-    write("TK_Plugin/markHeightDspbx", form.markHeightDspbx->value());
-    write("TK_Plugin/markWeightDspbx", form.markWeightDspbx->value());
-    write("TK_Plugin/cdrVersion", form.cdrVersion->currentText());
-    write("TK_Plugin/knifeOffsetChx", form.knifeOffsetChx->isChecked());
-    write("TK_Plugin/knifeOffsetDspbx", form.knifeOffsetDspbx->value());
-    write("TK_Plugin/closeOffsetChx", form.closeOffsetChx->isChecked());
-    write("TK_Plugin/closeOffsetDspbx", form.closeOffsetDspbx->value());
-    write("TK_Plugin/autoSort", form.autoSort->isChecked());
-    write("TK_Plugin/conSend", form.conSend->isChecked());
-    write("TK_Plugin/sendCount", form.sendCount->value());
-    write("TK_Plugin/createEdge", form.createEdge->isChecked());
-    write("TK_Plugin/publishToPDF", form.publishToPDF->isChecked());
-    settings.sync();
+    // A file that cannot be written costs this run's settings, nothing more.
+    formSettings(form).save(configPath);
+}
+
+SettingsValues formSettings(const Ui::PluginMW &form)
+{
+    SettingsValues values;
+    values.top = form.topDspbx->value();
+    values.left = form.leftDspbx->value();
+    values.bottom = form.bottomDspbx->value();
+    values.right = form.rightDspbx->value();
+    values.horizontalMark = form.horizontalMark->isChecked();
+    values.blankCut = form.blankCut->isChecked();
+    values.markWidth = form.markWidthDspbx->value();
+    values.markHeight = form.markHeightDspbx->value();
+    values.markWeight = form.markWeightDspbx->value();
+    values.cdrVersion = form.cdrVersion->currentText();
+    values.knifeOffsetOn = form.knifeOffsetChx->isChecked();
+    values.knifeOffset = form.knifeOffsetDspbx->value();
+    values.closeOffsetOn = form.closeOffsetChx->isChecked();
+    values.closeOffset = form.closeOffsetDspbx->value();
+    values.autoSort = form.autoSort->isChecked();
+    values.conSend = form.conSend->isChecked();
+    values.sendCount = form.sendCount->value();
+    values.createEdge = form.createEdge->isChecked();
+    values.publishToPDF = form.publishToPDF->isChecked();
+    return values;
 }

@@ -2,18 +2,29 @@
 // (knife 0.3 mm = 12, closing 0.5 mm = 20 plotter units), from the PLT text to the job
 // text, on generated sheets of 100,000 and 1,000,000 segments: as the window runs it,
 // from a QString to a QString, and as cutjob runs it, from the file's bytes to a job
-// written in pieces (here to a sink that only counts them). Equal items_per_second at
-// both sizes means the pipeline is linear in the input.
+// written in pieces (here to a sink that only counts them), on one thread. Equal
+// items_per_second at both sizes means the pipeline is linear in the input.
+//
+// cutjob convert's own work, from the PLT file on disk to the job, is measured with one
+// worker thread and with the hardware's, beside the floor no converter can go below: the
+// file read and its bytes scanned once with every number parsed.
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
+#include "cutdata/parallelpaths.h"
 #include "cutdata/units.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QPoint>
 #include <QString>
+#include <QTemporaryFile>
+
+#include <cstdint>
+#include <memory>
 
 #include <map>
 
@@ -21,6 +32,15 @@ namespace {
 
 // Mark centres 5 mm in from the page's corners, in plotter units.
 constexpr int kMarkInset = 200;
+
+// Every benchmark of the program reports the same counters, as the CSV output needs.
+void setCounters(benchmark::State &state, long long segments, qsizetype jobBytes, int threads)
+{
+    state.SetItemsProcessed(state.iterations() * segments);
+    state.counters["segments"] = double(segments);
+    state.counters["job_bytes"] = double(jobBytes);
+    state.counters["threads"] = double(threads);
+}
 
 struct Job
 {
@@ -64,6 +84,7 @@ QString convert(const CutProcessor &processor, const Job &job)
 
 void BM_ConvertPipeline(benchmark::State &state)
 {
+    setWorkerThreadCount(1);
     const Job &input = job(state.range(0));
     const CutProcessor processor;
     qsizetype jobSize = 0;
@@ -72,13 +93,12 @@ void BM_ConvertPipeline(benchmark::State &state)
         jobSize = text.size();
         benchmark::DoNotOptimize(jobSize);
     }
-    state.SetItemsProcessed(state.iterations() * input.segments);
-    state.counters["segments"] = double(input.segments);
-    state.counters["job_bytes"] = double(jobSize);
+    setCounters(state, input.segments, jobSize, 1);
 }
 
 void BM_ConvertPipelineFromBytes(benchmark::State &state)
 {
+    setWorkerThreadCount(1);
     const Job &input = job(state.range(0));
     const CutProcessor processor;
     const QPoint firstMark(kMarkInset, kMarkInset);
@@ -96,13 +116,104 @@ void BM_ConvertPipelineFromBytes(benchmark::State &state)
         processor.writeRegisteredCutJob({ firstMark, lastMark }, 0, std::nullopt, CutPathList(),
             paths, 0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm, sink);
     }
-    state.SetItemsProcessed(state.iterations() * input.segments);
-    state.counters["segments"] = double(input.segments);
-    state.counters["job_bytes"] = double(jobSize);
+    setCounters(state, input.segments, jobSize, 1);
+}
+
+// The sheet as a PLT file in the temporary folder, written once.
+const QString &sheetFile(long long segments)
+{
+    static std::map<long long, std::unique_ptr<QTemporaryFile>> files;
+    auto found = files.find(segments);
+    if (found == files.end()) {
+        auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/bench-sheet-XXXXXX.plt");
+        const QByteArray &bytes = job(segments).bytes;
+        if (!file->open() || file->write(bytes) != bytes.size() || !file->flush())
+            qFatal("bench_pipeline: cannot write the sheet file");
+        file->close();
+        found = files.emplace(segments, std::move(file)).first;
+    }
+    static QString name;
+    name = found->second->fileName();
+    return name;
+}
+
+QByteArray readSheet(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("bench_pipeline: cannot read the sheet file");
+    return file.readAll();
+}
+
+void BM_ByteScanFloor(benchmark::State &state)
+{
+    const QString name = sheetFile(state.range(0));
+    std::int64_t sum = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = readSheet(name);
+        std::int64_t value = 0;
+        bool inNumber = false;
+        for (const char c : bytes) {
+            if (c >= '0' && c <= '9') {
+                value = value * 10 + (c - '0');
+                inNumber = true;
+            } else if (inNumber) {
+                sum += value;
+                value = 0;
+                inNumber = false;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    setCounters(state, job(state.range(0)).segments, 0, 1);
+}
+
+// Arguments: segments, worker threads (0: the hardware's).
+void BM_ConvertFile(benchmark::State &state)
+{
+    const QString name = sheetFile(state.range(0));
+    const Job &input = job(state.range(0));
+    setWorkerThreadCount(int(state.range(1)));
+    const CutProcessor processor;
+    const QPoint firstMark(kMarkInset, kMarkInset);
+    const QPoint lastMark(input.pageWidth - kMarkInset, input.pageHeight - kMarkInset);
+    qsizetype jobSize = 0;
+    const JobTextSink sink = [&jobSize](const char *text, qsizetype size) {
+        benchmark::DoNotOptimize(text);
+        jobSize += size;
+        return true;
+    };
+    for (auto _ : state) {
+        jobSize = 0;
+        CutPathList paths;
+        {
+            const QByteArray bytes = readSheet(name);
+            paths = processor.registeredCutLayout(bytes, input.pageHeight, firstMark, true);
+        }
+        processor.writeRegisteredCutJob({ firstMark, lastMark }, 0, std::nullopt, CutPathList(),
+            paths, 0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm, sink);
+    }
+    const int threads = workerThreadCount();
+    setWorkerThreadCount(0);
+    setCounters(state, input.segments, jobSize, threads);
 }
 
 } // namespace
 
+BENCHMARK(BM_ByteScanFloor)
+    ->Arg(1000000)
+    ->Arg(10000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(addMinimumStatistic);
+BENCHMARK(BM_ConvertFile)
+    ->ArgNames({ "segments", "threads" })
+    ->Args({ 1000000, 1 })
+    ->Args({ 1000000, 0 })
+    ->Args({ 10000000, 1 })
+    ->Args({ 10000000, 0 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(addMinimumStatistic);
 BENCHMARK(BM_ConvertPipeline)
     ->Arg(100000)
     ->Arg(1000000)

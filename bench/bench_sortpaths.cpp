@@ -4,6 +4,7 @@
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
+#include "cutdata/parallelpaths.h"
 #include "cutdata/units.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +30,8 @@ CutPathList stickers(bool shuffled)
 
 void BM_SortPaths(benchmark::State &state)
 {
+    // Measured on one core, as scripts/bench.sh runs it.
+    setWorkerThreadCount(1);
     const CutPathList paths = stickers(state.range(0) != 0);
     const CutProcessor processor;
     for (auto _ : state) {

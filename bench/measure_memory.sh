@@ -34,8 +34,12 @@ height=${size#*,}
 inset=200
 marks="$inset,$inset;$((width - inset)),$inset;$inset,$((height - inset));$((width - inset)),$((height - inset))"
 
-/usr/bin/time -v -o "$work/time.txt" "$cutjob" convert --page-size "$size" --marks "$marks" \
-    --sort --knife-offset 0.3 --close-offset 0.5 -o "$work/job.plt" "$work/sheet.plt"
+# The generated rows run a little past the roll's edge; the job is written all the same.
+extra=()
+"$cutjob" convert --help | grep -q -- --allow-off-page && extra=(--allow-off-page)
+/usr/bin/time -v -o "$work/time.txt" "$cutjob" convert "${extra[@]}" --page-size "$size" \
+    --marks "$marks" --sort --knife-offset 0.3 --close-offset 0.5 -o "$work/job.plt" \
+    "$work/sheet.plt"
 
 input_bytes=$(stat -c %s "$work/sheet.plt")
 peak_kb=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")

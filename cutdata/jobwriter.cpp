@@ -4,10 +4,13 @@
 // caller gets: a QString for the composed sections, bytes for a job written to a sink.
 // A path is written segment by segment as it comes, so that compensated segments can go
 // straight into the text, and a job for a sink leaves the buffer in pieces of a bounded
-// size.
+// size. A section of many paths is written by the worker threads in chunks of consecutive
+// paths, each into a buffer of its own, and the chunks are joined in path order: a path's
+// text depends on that path alone, so the text is the one a single thread writes.
 #include "cutdata/jobwriter.h"
 
 #include "cutdata/knifeoffset.h"
+#include "cutdata/parallelpaths.h"
 
 #include <QByteArray>
 
@@ -15,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <numeric>
 #include <type_traits>
@@ -23,6 +27,8 @@ namespace {
 
 // What a job for a sink holds before the text goes out.
 constexpr qsizetype kPieceSize = qsizetype(1) << 18;
+// The paths a worker thread writes at a time: about a piece of text.
+constexpr qsizetype kChunkSegments = 12000;
 
 // The character type of each string the writer fills.
 template <typename Text> struct CharOf;
@@ -80,6 +86,28 @@ public:
         m_pos += n;
         return start;
     }
+
+    // Text written by another buffer, after this one's.
+    void append(const TextBuffer &other)
+    {
+        const Char *text = reinterpret_cast<const Char *>(other.m_text.constData());
+        const qsizetype n = other.used();
+        if constexpr (std::is_same_v<Text, QByteArray>) {
+            // A piece of half the buffer or more goes to the sink as it is, without a copy.
+            if (m_sink && n >= kPieceSize / 2) {
+                handOver();
+                if (!m_refused)
+                    m_refused = !(*m_sink)(text, n);
+                return;
+            }
+        }
+        reserve(n);
+        std::copy(text, text + n, m_pos);
+        m_pos += n;
+    }
+
+    // Empty again, keeping the room.
+    void clear() { m_pos = begin(); }
 
     // The whole text, when there is no sink.
     Text take()
@@ -261,23 +289,65 @@ qsizetype expectedSize(const CutPathList &paths)
 }
 
 template <typename Text>
-void writeSection(TextBuffer<Text> &out, const CutPathList &paths, const char *opening,
-    const char *closing, const std::optional<Offsets> &offsets)
+void writePaths(TextBuffer<Text> &out, const CutPath *first, const CutPath *last,
+    const std::optional<Offsets> &offsets)
 {
-    out.put(opening);
-    for (const CutPath &path : paths) {
+    for (const CutPath *path = first; path != last; ++path) {
         // Work for a sink that refused a piece would only be thrown away.
         if (out.refused())
             return;
         PathText<Text> text(out);
         if (offsets) {
-            compensatePath(path.segments, offsets->knife, offsets->close, text);
+            compensatePath(path->segments, offsets->knife, offsets->close, text);
         } else {
-            for (const QLineF &segment : path.segments)
+            for (const QLineF &segment : path->segments)
                 text.add(segment);
         }
         text.finish();
     }
+}
+
+template <typename Text>
+void writeSection(TextBuffer<Text> &out, const CutPathList &paths, const char *opening,
+    const char *closing, const std::optional<Offsets> &offsets)
+{
+    out.put(opening);
+    const CutPath *data = paths.constData();
+    const PathChunks chunks = pathChunks(paths, kChunkSegments);
+    const int threads = workerThreadCount();
+    if (threads <= 1 || chunks.count() <= 1) {
+        writePaths(out, data, data + paths.size(), offsets);
+        out.put(closing);
+        return;
+    }
+    // A long path is written by the calling thread straight into the text when its turn
+    // comes, so that its text is never held whole.
+    const int window = 2 * threads;
+    std::deque<TextBuffer<Text>> pieces;
+    for (int slot = 0; slot < std::min(window, chunks.count()); ++slot)
+        pieces.emplace_back(kPieceSize);
+    const auto range = [&](int chunk) {
+        return std::make_pair(data + chunks.starts.at(chunk), data + chunks.starts.at(chunk + 1));
+    };
+    runInOrder(
+        chunks.count(), window,
+        [&](int chunk, int slot) {
+            if (chunks.isLong.at(chunk))
+                return;
+            TextBuffer<Text> &piece = pieces[std::size_t(slot)];
+            piece.clear();
+            const auto [first, last] = range(chunk);
+            writePaths(piece, first, last, offsets);
+        },
+        [&](int chunk, int slot) {
+            if (chunks.isLong.at(chunk)) {
+                const auto [first, last] = range(chunk);
+                writePaths(out, first, last, offsets);
+            } else {
+                out.append(pieces[std::size_t(slot)]);
+            }
+            return !out.refused();
+        });
     out.put(closing);
 }
 

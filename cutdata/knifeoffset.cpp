@@ -6,15 +6,21 @@
 // size of the turn. A zero-length segment has no direction and stays where it is.
 // Segments go through one at a time: each moved segment's angle is worked out once and
 // serves the turns on both its sides, and a path's compensated segments can be handed on
-// as they come, without a list of them.
+// as they come, without a list of them. A list of paths is compensated by the worker
+// threads, a chunk of paths each.
 #include "cutdata/knifeoffset.h"
 
+#include "cutdata/parallelpaths.h"
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 const double kPi = 4.0 * std::atan(1.0);
+// The segments a worker thread compensates at a time.
+constexpr qsizetype kChunkSegments = 12000;
 
 bool isClosedChain(const QLineF *segments, int count)
 {
@@ -153,25 +159,35 @@ private:
     MovedSegment m_previous{};
 };
 
-// Gathers a path's compensated segments for a list of exactly their number; the buffer
-// keeps its capacity from path to path.
+// Gathers the compensated segments of a chunk of paths, path after path, with where each
+// path's segments end. The buffers keep their capacity from chunk to chunk.
 class SegmentCollector final : public SegmentSink
 {
 public:
     void add(const QLineF &segment) override { m_segments.push_back(segment); }
+    void endPath() { m_ends.push_back(m_segments.size()); }
 
-    QVector<QLineF> take()
+    // The segments of the chunk's path at that index, as a list of exactly their number.
+    QVector<QLineF> path(std::size_t index) const
     {
+        const std::size_t begin = index == 0 ? 0 : m_ends[index - 1];
+        const std::size_t end = m_ends[index];
         QVector<QLineF> out;
-        out.reserve(int(m_segments.size()));
-        for (const QLineF &segment : m_segments)
-            out.append(segment);
-        m_segments.clear();
+        out.reserve(int(end - begin));
+        for (std::size_t i = begin; i < end; ++i)
+            out.append(m_segments[i]);
         return out;
+    }
+
+    void clear()
+    {
+        m_segments.clear();
+        m_ends.clear();
     }
 
 private:
     std::vector<QLineF> m_segments;
+    std::vector<std::size_t> m_ends;
 };
 
 } // namespace
@@ -201,12 +217,32 @@ QVector<QLineF> cornerArc(const QLineF &j, const QLineF &q, int steps)
 
 CutPathList compensate(CutPathList paths, double knifeOffset, double closeOffset)
 {
-    SegmentCollector collector;
-    for (CutPath &path : paths) {
-        if (path.segments.isEmpty())
-            continue;
-        compensatePath(path.segments, knifeOffset, closeOffset, collector);
-        path.segments = collector.take();
-    }
+    // Each path is compensated on its own, so chunks of them go to the worker threads. The
+    // lists the paths keep are made by the calling thread as the chunks come in: memory
+    // taken by many threads at once grows their heaps page by page, one system call each,
+    // and that costs more than the copy.
+    const PathChunks chunks = pathChunks(paths, kChunkSegments);
+    CutPath *data = paths.data();
+    const int window = 2 * workerThreadCount();
+    std::vector<SegmentCollector> collectors(std::size_t(std::min(window, chunks.count())));
+    runInOrder(
+        chunks.count(), window,
+        [&](int chunk, int slot) {
+            SegmentCollector &collector = collectors[std::size_t(slot)];
+            collector.clear();
+            for (int i = chunks.starts.at(chunk); i < chunks.starts.at(chunk + 1); ++i) {
+                compensatePath(data[i].segments, knifeOffset, closeOffset, collector);
+                collector.endPath();
+            }
+        },
+        [&](int chunk, int slot) {
+            const SegmentCollector &collector = collectors[std::size_t(slot)];
+            const int first = chunks.starts.at(chunk);
+            for (int i = first; i < chunks.starts.at(chunk + 1); ++i) {
+                if (!data[i].segments.isEmpty())
+                    data[i].segments = collector.path(std::size_t(i - first));
+            }
+            return true;
+        });
     return paths;
 }

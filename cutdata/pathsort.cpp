@@ -8,12 +8,16 @@
 // stably by left (the same result as the passes), other blocks run the passes.
 #include "cutdata/pathsort.h"
 
+#include "cutdata/parallelpaths.h"
 #include "cutdata/pathgeometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The segments a worker thread measures at a time.
+constexpr qsizetype kChunkSegments = 50000;
 
 struct Extent
 {
@@ -120,13 +124,21 @@ CutPathList sortPaths(CutPathList paths)
     if (paths.size() < 2)
         return paths;
 
-    QVector<Extent> extents;
-    extents.reserve(paths.size());
-    for (int i = 0; i < paths.size(); ++i) {
-        const QPointF low = pathMinCorner(paths[i]);
-        const QPointF high = pathMaxCorner(paths[i]);
-        extents.append(Extent{ low.y(), high.y(), low.x(), i });
-    }
+    // The corners take a pass over every segment; the worker threads share it.
+    QVector<Extent> extents(paths.size());
+    const CutPath *data = paths.constData();
+    Extent *out = extents.data();
+    const PathChunks chunks = pathChunks(paths, kChunkSegments);
+    runInOrder(
+        chunks.count(), 2 * workerThreadCount(),
+        [&](int chunk, int) {
+            for (int i = chunks.starts.at(chunk); i < chunks.starts.at(chunk + 1); ++i) {
+                const QPointF low = pathMinCorner(data[i]);
+                const QPointF high = pathMaxCorner(data[i]);
+                out[i] = Extent{ low.y(), high.y(), low.x(), i };
+            }
+        },
+        [](int, int) { return true; });
 
     std::stable_sort(extents.begin(), extents.end(),
         [](const Extent &a, const Extent &b) { return a.top < b.top; });

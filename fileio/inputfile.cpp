@@ -6,10 +6,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The messages' translation context, declared where lupdate finds it.
+struct Text
 {
-    return QCoreApplication::translate("InputFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InputFile)
+};
 
 InputFile refused(const QString &reason)
 {
@@ -21,20 +22,21 @@ InputFile refused(const QString &reason)
 QString shownSize(qint64 bytes)
 {
     const qint64 megabyte = 1024 * 1024;
-    return bytes % megabyte == 0 ? tr("%1 MB").arg(bytes / megabyte) : tr("%1 bytes").arg(bytes);
+    return bytes % megabyte == 0 ? Text::tr("%1 MB").arg(bytes / megabyte)
+                                 : Text::tr("%1 bytes").arg(bytes);
 }
 
 InputFile readInputFile(const QString &path, qint64 maximumBytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return refused(tr("There is no such file."));
+        return refused(Text::tr("There is no such file."));
     if (info.isDir())
-        return refused(tr("It is a folder, not a file."));
+        return refused(Text::tr("It is a folder, not a file."));
     if (!info.isFile())
-        return refused(tr("It is not a plain file (a pipe or a device, for instance)."));
+        return refused(Text::tr("It is not a plain file (a pipe or a device, for instance)."));
     if (info.size() > maximumBytes)
-        return refused(tr("It is larger than %1.").arg(shownSize(maximumBytes)));
+        return refused(Text::tr("It is larger than %1.").arg(shownSize(maximumBytes)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refused(file.errorString() + QLatin1Char('.'));
@@ -44,6 +46,6 @@ InputFile readInputFile(const QString &path, qint64 maximumBytes)
     if (file.error() != QFileDevice::NoError)
         return refused(file.errorString() + QLatin1Char('.'));
     if (bytes.size() > maximumBytes)
-        return refused(tr("It is larger than %1.").arg(shownSize(maximumBytes)));
+        return refused(Text::tr("It is larger than %1.").arg(shownSize(maximumBytes)));
     return InputFile{ std::move(bytes), QString() };
 }

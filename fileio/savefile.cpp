@@ -7,10 +7,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The messages' translation context, declared where lupdate finds it.
+struct Text
 {
-    return QCoreApplication::translate("SaveFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SaveFile)
+};
 
 QString sentence(const QString &reason)
 {
@@ -43,8 +44,9 @@ QString writeInPlace(const QString &path, const DeviceWriter &write)
     const QString reason = sentence(file.errorString());
     const bool restored
         = file.seek(0) && file.resize(0) && file.write(previous) == previous.size() && file.flush();
-    return restored ? reason + QLatin1Char(' ') + tr("The file keeps its earlier content.")
-                    : reason + QLatin1Char(' ') + tr("Its earlier content could not be put back.");
+    return restored
+        ? reason + QLatin1Char(' ') + Text::tr("The file keeps its earlier content.")
+        : reason + QLatin1Char(' ') + Text::tr("Its earlier content could not be put back.");
 }
 
 } // namespace
@@ -59,7 +61,7 @@ QString saveFile(const QString &path, const DeviceWriter &write)
     }
     if (!writeAndFlush(file, write)) {
         const QString reason = file.error() == QFileDevice::NoError
-            ? tr("The content could not be written.")
+            ? Text::tr("The content could not be written.")
             : sentence(file.errorString());
         file.cancelWriting(); // the temporary goes with the QSaveFile
         return reason;

@@ -1,5 +1,7 @@
 #include "preview/qpaintwidget.h"
 
+#include "cutdata/parallelpaths.h"
+
 #include <QFont>
 #include <QLine>
 #include <QMouseEvent>
@@ -9,12 +11,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
 constexpr int intMin = std::numeric_limits<int>::min();
 constexpr int intMax = std::numeric_limits<int>::max();
+// Segments of a path under one box.
+constexpr int kRunSegments = 64;
+// How far ink reaches beyond a line's end points: half the pen, its square cap and the
+// antialiasing, with room to spare.
+constexpr double kInkReachPixels = 3.0;
 
 int clampToInt(double v)
 {
@@ -123,10 +132,82 @@ void QPaintWidget::fitToPaths()
     pan = panBase = QPoint(roundHalfUp(offsetX), roundHalfUp(offsetY));
 }
 
-void QPaintWidget::paintEvent(QPaintEvent *)
+// The part of the path plane that a rectangle of the widget shows, widened by the reach of
+// the ink, so that a segment outside it leaves no pixel inside the rectangle.
+struct QPaintWidget::View
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    double left;
+    double top;
+    double right;
+    double bottom;
+
+    static View of(const QRectF &area, double zoom, const QPoint &pan)
+    {
+        if (!(zoom > 0) || !std::isfinite(zoom)) {
+            const double all = std::numeric_limits<double>::infinity();
+            return { -all, -all, all, all };
+        }
+        const double reach = kInkReachPixels / zoom;
+        return { area.left() / zoom - pan.x() - reach, area.top() / zoom - pan.y() - reach,
+            area.right() / zoom - pan.x() + reach, area.bottom() / zoom - pan.y() + reach };
+    }
+
+    bool sees(const Box &box) const
+    {
+        return box.right >= left && box.left <= right && box.bottom >= top && box.top <= bottom;
+    }
+};
+
+QPaintWidget::~QPaintWidget() = default;
+
+namespace {
+
+// A segment as it is drawn: its end points rounded.
+QLine drawnLine(const QLineF &segment)
+{
+    return QLine(roundHalfUp(segment.x1()), roundHalfUp(segment.y1()), roundHalfUp(segment.x2()),
+        roundHalfUp(segment.y2()));
+}
+
+} // namespace
+
+void QPaintWidget::index()
+{
+    if (m_indexed.constData() == paths.constData() && m_indexed.size() == paths.size())
+        return;
+    // Holding the list keeps it from changing under the boxes: a change to `paths` would
+    // detach it from this copy first.
+    m_indexed = paths;
+    m_frame = QImage();
+    m_pathBoxes.clear();
+    m_runBoxes.clear();
+    m_pathBoxes.reserve(paths.size());
+    const Box none{ intMax, intMax, intMin, intMin };
+    for (const CutPath &path : qAsConst(m_indexed)) {
+        PathBoxes boxes{ none, m_runBoxes.size(), 0 };
+        const int count = path.segments.size();
+        for (int first = 0; first < count; first += kRunSegments) {
+            Box run = none;
+            for (int i = first; i < std::min(count, first + kRunSegments); ++i) {
+                const QLine line = drawnLine(path.segments.at(i));
+                run.left = std::min({ run.left, line.x1(), line.x2() });
+                run.right = std::max({ run.right, line.x1(), line.x2() });
+                run.top = std::min({ run.top, line.y1(), line.y2() });
+                run.bottom = std::max({ run.bottom, line.y1(), line.y2() });
+            }
+            boxes.box.left = std::min(boxes.box.left, run.left);
+            boxes.box.right = std::max(boxes.box.right, run.right);
+            boxes.box.top = std::min(boxes.box.top, run.top);
+            boxes.box.bottom = std::max(boxes.box.bottom, run.bottom);
+            m_runBoxes.append(run);
+            ++boxes.runCount;
+        }
+        m_pathBoxes.append(boxes);
+    }
+}
+
+void QPaintWidget::paintBackground(QPainter &painter) const
+{
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
     painter.drawRect(rect());
 
@@ -150,22 +231,130 @@ void QPaintWidget::paintEvent(QPaintEvent *)
     painter.rotate(90);
     painter.drawText(labelPos, QStringLiteral("Direction Y:"));
     painter.rotate(-90);
+}
 
-    for (const CutPath &path : qAsConst(paths)) {
+void QPaintWidget::paintPaths(QPainter &painter, const View &view) const
+{
+    // Only what lies outside the view is left out, and every segment is still a line of its
+    // own, so the pixels are those of drawing every segment.
+    for (int p = 0; p < m_indexed.size(); ++p) {
+        const PathBoxes &boxes = m_pathBoxes.at(p);
+        if (!view.sees(boxes.box))
+            continue;
+        const CutPath &path = m_indexed.at(p);
         painter.setPen(QPen(QBrush(penColour(path.pen)), 1.0 / zoom,
             path.lineType == 0 ? Qt::SolidLine : Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
-        for (const QLineF &segment : path.segments) {
-            painter.drawLine(QLine(roundHalfUp(segment.x1()), roundHalfUp(segment.y1()),
-                roundHalfUp(segment.x2()), roundHalfUp(segment.y2())));
+        const QLineF *segments = path.segments.constData();
+        for (int r = 0; r < boxes.runCount; ++r) {
+            if (!view.sees(m_runBoxes.at(boxes.firstRun + r)))
+                continue;
+            const int first = r * kRunSegments;
+            const int last = std::min(path.segments.size(), first + kRunSegments);
+            for (int i = first; i < last; ++i) {
+                const QLine line = drawnLine(segments[i]);
+                const Box box{ std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()),
+                    std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()) };
+                if (view.sees(box))
+                    painter.drawLine(line);
+            }
         }
     }
+}
+
+qsizetype QPaintWidget::segmentsIn(const View &view) const
+{
+    qsizetype count = 0;
+    for (int p = 0; p < m_pathBoxes.size(); ++p) {
+        const PathBoxes &boxes = m_pathBoxes.at(p);
+        if (!view.sees(boxes.box))
+            continue;
+        const int segments = m_indexed.at(p).segments.size();
+        for (int r = 0; r < boxes.runCount; ++r) {
+            if (view.sees(m_runBoxes.at(boxes.firstRun + r)))
+                count += std::min(kRunSegments, segments - r * kRunSegments);
+        }
+    }
+    return count;
+}
+
+QImage QPaintWidget::bandedFrame(const View &) const
+{
+    // The background once, then each band of rows from a copy of it with the paths clipped
+    // to the band: a pixel gets the same lines in the same order as in a single paint.
+    const qreal ratio = devicePixelRatioF();
+    QImage base(size() * ratio, QImage::Format_RGB32);
+    base.setDevicePixelRatio(ratio);
+    // The labels' point size turns into the pixels of the widget's resolution.
+    base.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    base.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    {
+        QPainter painter(&base);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        paintBackground(painter);
+    }
+    const int bands = std::max(1, std::min(workerThreadCount(), height() / 8));
+    std::vector<QImage> images;
+    images.reserve(std::size_t(bands));
+    for (int band = 0; band < bands; ++band)
+        images.push_back(base.copy());
+    const auto rowsOf = [this, bands](int band) { return height() * band / bands; };
+    QImage frame = base;
+    runInOrder(
+        bands, bands,
+        [&](int band, int) {
+            QImage &image = images[std::size_t(band)];
+            const QRect area(0, rowsOf(band), width(), rowsOf(band + 1) - rowsOf(band));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setClipRect(area);
+            // The same steps as the background's, for the same transform to the last bit.
+            painter.scale(zoom, zoom);
+            painter.translate(pan.x(), pan.y());
+            painter.rotate(90);
+            painter.rotate(-90);
+            paintPaths(painter, View::of(QRectF(area), zoom, pan));
+        },
+        [&](int band, int) {
+            const QImage &image = images[std::size_t(band)];
+            const int first = int(rowsOf(band) * ratio);
+            const int last = int(rowsOf(band + 1) * ratio);
+            for (int y = first; y < last; ++y)
+                std::memcpy(
+                    frame.scanLine(y), image.constScanLine(y), size_t(frame.bytesPerLine()));
+            return true;
+        });
+    return frame;
+}
+
+void QPaintWidget::paintEvent(QPaintEvent *)
+{
+    index();
+    const View view = View::of(QRectF(rect()), zoom, pan);
+    // Bands need whole device rows; a fractional pixel ratio paints in one piece.
+    const qreal ratio = devicePixelRatioF();
+    if (workerThreadCount() > 1 && ratio == std::floor(ratio) && segmentsIn(view) >= bandedFrom) {
+        const QVector<double> key{ zoom, double(pan.x()), double(pan.y()), double(width()),
+            double(height()), ratio };
+        if (m_frame.isNull() || key != m_frameKey) {
+            m_frame = bandedFrame(view);
+            m_frameKey = key;
+        }
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), m_frame);
+        return;
+    }
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintBackground(painter);
+    paintPaths(painter, view);
 }
 
 void QPaintWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         pressPos = event->pos();
-    repaint();
+    update();
 }
 
 void QPaintWidget::mouseMoveEvent(QMouseEvent *event)
@@ -175,14 +364,14 @@ void QPaintWidget::mouseMoveEvent(QMouseEvent *event)
         pan.setX(addSaturated(panBase.x(), roundHalfUp((pos.x() - pressPos.x()) / zoom)));
         pan.setY(addSaturated(panBase.y(), roundHalfUp((pos.y() - pressPos.y()) / zoom)));
     }
-    repaint();
+    update();
 }
 
 void QPaintWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         panBase = pan;
-    repaint();
+    update();
 }
 
 void QPaintWidget::wheelEvent(QWheelEvent *event)
@@ -198,12 +387,12 @@ void QPaintWidget::wheelEvent(QWheelEvent *event)
     } else if (zoom > zoomOutFloor) {
         zoom -= zoomStep;
     } else {
-        repaint();
+        update();
         return;
     }
 
     pan.setX(subSaturated(roundHalfUp(px / zoom), ax));
     pan.setY(subSaturated(roundHalfUp(py / zoom), ay));
     panBase = pan;
-    repaint();
+    update();
 }

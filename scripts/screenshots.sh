@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Renders the main window in its three states (compact, settings, preview) to
-# docs/screenshots/*.png, headless. Builds what it needs into build-screenshots/.
+# Renders the main window in its three states (compact, settings, preview) and while sending
+# (status), in English, and the settings panel in English and in Chinese (settings-en,
+# settings-zh), to docs/screenshots/*.png, headless. Builds what it needs into
+# build-screenshots/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"

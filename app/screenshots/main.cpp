@@ -1,13 +1,15 @@
 // Renders the main window in its three states (compact, settings, preview), and the compact
-// window while a job goes to a cutter (status), to PNG files in the folder given as the only
-// argument. The window works on a throw-away data folder, so the operator's settings are
-// neither read nor written.
+// window while a job goes to a cutter (status), in English, and the settings panel in each
+// language (settings-en, settings-zh), to PNG files in the folder given as the only argument.
+// The window works on a throw-away data folder, so the operator's settings are neither read
+// nor written.
 #include "app/commandreport.h"
 #include "app/pluginmw.h"
 #include "app/statusline.h"
 #include "app/transferindicator.h"
 #include "cutdata/cutpath.h"
 #include "preview/qpaintwidget.h"
+#include "translations/language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,13 +92,19 @@ int main(int argc, char *argv[])
 
     PluginMW::Services services;
     services.dataParent = data.path();
+    services.installLanguage = Translations::install;
     PluginMW window(services);
+    window.chooseLanguage(LanguageSetting::Choice::English);
     window.show();
 
     bool ok = grabTo(window, folder, "compact.png");
 
     window.findChild<QPushButton *>(QStringLiteral("configCenter"))->click();
     ok &= grabTo(window, folder, "settings.png");
+    ok &= grabTo(window, folder, "settings-en.png");
+    window.chooseLanguage(LanguageSetting::Choice::Chinese);
+    ok &= grabTo(window, folder, "settings-zh.png");
+    window.chooseLanguage(LanguageSetting::Choice::English);
 
     window.showJobPreview();
     auto *preview = window.findChild<QPaintWidget *>(QStringLiteral("paintWidget"));

@@ -4,6 +4,7 @@
 #include "host/automation/hostarguments.h"
 #include "host/automation/shapeobject.h"
 #include "host/model/hostdocument.h"
+#include "host/model/hostlayer.h"
 #include "host/model/shapeoperations.h"
 
 namespace {
@@ -25,6 +26,37 @@ int referencePointOf(const ShapeList &shapes)
             return document->referencePoint();
     }
     return HostDocument::centreReferencePoint;
+}
+
+// Each document's shapes of the range join its selection in one step, in range order. The
+// shapes of a layer come one after another, so the document is looked up once a layer.
+void addToSelections(const ShapeList &shapes)
+{
+    QVector<QPair<std::shared_ptr<HostDocument>, ShapeList>> byDocument;
+    const HostLayer *lastLayer = nullptr;
+    int group = -1;
+    for (const std::shared_ptr<HostShape> &shape : shapes) {
+        const std::shared_ptr<HostLayer> layer = shape->layer();
+        if (!layer)
+            continue;
+        if (layer.get() != lastLayer) {
+            lastLayer = layer.get();
+            const std::shared_ptr<HostDocument> document = layer->document();
+            group = -1;
+            for (int i = 0; i < byDocument.size() && document; ++i) {
+                if (byDocument.at(i).first == document)
+                    group = i;
+            }
+            if (group < 0 && document) {
+                byDocument.append({ document, ShapeList() });
+                group = byDocument.size() - 1;
+            }
+        }
+        if (group >= 0)
+            byDocument[group].second.append(shape);
+    }
+    for (const auto &entry : qAsConst(byDocument))
+        entry.first->selection().add(entry.second);
 }
 
 } // namespace
@@ -84,10 +116,7 @@ ShapeRangeObject::ShapeRangeObject(Source source)
         return combined ? std::make_unique<ShapeObject>(combined) : nullptr;
     });
     addMethod(Member::AddToSelection, [this](const QVariantList &) {
-        for (const std::shared_ptr<HostShape> &shape : shapes()) {
-            if (const std::shared_ptr<HostDocument> document = shape->document())
-                document->selection().add({ shape });
-        }
+        addToSelections(shapes());
         return QVariant();
     });
     addMethod(Member::Stretch, [this](const QVariantList &arguments) {

@@ -3,9 +3,13 @@
 ShapeList HostSelection::shapes() const
 {
     ShapeList result;
-    for (const std::weak_ptr<HostShape> &entry : m_shapes) {
-        const std::shared_ptr<HostShape> shape = entry.lock();
-        if (shape && shape->isEditable())
+    result.reserve(m_members.size());
+    for (const Entry &entry : m_order) {
+        const std::shared_ptr<HostShape> shape = entry.shape.lock();
+        if (!shape || !shape->isEditable())
+            continue;
+        const Entry *member = memberAt(shape.get());
+        if (member && member->serial == entry.serial)
             result.append(shape);
     }
     return result;
@@ -13,14 +17,20 @@ ShapeList HostSelection::shapes() const
 
 bool HostSelection::contains(const std::shared_ptr<HostShape> &shape) const
 {
-    return shape && shape->isEditable() && m_members.count(shape) > 0;
+    return shape && shape->isEditable() && memberAt(shape.get());
 }
 
 void HostSelection::add(const ShapeList &shapes)
 {
     for (const std::shared_ptr<HostShape> &shape : shapes) {
-        if (shape && shape->isEditable() && m_members.insert(shape).second)
-            m_shapes.append(shape);
+        if (!shape || !shape->isEditable() || memberAt(shape.get()))
+            continue;
+        const Entry entry{ shape, m_nextSerial++ };
+        // A stale member of a shape that is gone leaves a place in the order behind.
+        if (m_members.contains(shape.get()))
+            ++m_gone;
+        m_members.insert(shape.get(), entry);
+        m_order.append(entry);
     }
 }
 
@@ -32,29 +42,54 @@ void HostSelection::selectOnly(const ShapeList &shapes)
 
 void HostSelection::remove(const std::shared_ptr<HostShape> &shape)
 {
-    remove(ShapeList{ shape });
+    if (shape && m_members.remove(shape.get()) > 0)
+        ++m_gone;
+    if (m_gone > m_members.size())
+        compact();
 }
 
 void HostSelection::remove(const ShapeList &shapes)
 {
-    bool removed = false;
-    for (const std::shared_ptr<HostShape> &shape : shapes)
-        removed = m_members.erase(shape) > 0 || removed;
-    if (!removed)
-        return;
-    // Entries of deleted shapes go as well.
-    QVector<std::weak_ptr<HostShape>> kept;
-    for (const std::weak_ptr<HostShape> &entry : qAsConst(m_shapes)) {
-        if (!entry.expired() && m_members.count(entry) > 0)
-            kept.append(entry);
-        else
-            m_members.erase(entry);
+    for (const std::shared_ptr<HostShape> &shape : shapes) {
+        if (shape && m_members.remove(shape.get()) > 0)
+            ++m_gone;
     }
-    m_shapes = std::move(kept);
+    if (m_gone > m_members.size())
+        compact();
 }
 
 void HostSelection::clear()
 {
-    m_shapes.clear();
+    m_order.clear();
     m_members.clear();
+    m_gone = 0;
+}
+
+const HostSelection::Entry *HostSelection::memberAt(const HostShape *shape) const
+{
+    const auto found = m_members.constFind(shape);
+    if (found == m_members.constEnd() || found->shape.expired())
+        return nullptr;
+    return &found.value();
+}
+
+void HostSelection::compact()
+{
+    // Members of shapes that are gone have no place to keep.
+    for (auto it = m_members.begin(); it != m_members.end();) {
+        if (it->shape.expired())
+            it = m_members.erase(it);
+        else
+            ++it;
+    }
+    QVector<Entry> kept;
+    kept.reserve(m_members.size());
+    for (const Entry &entry : qAsConst(m_order)) {
+        const std::shared_ptr<HostShape> shape = entry.shape.lock();
+        const Entry *member = shape ? memberAt(shape.get()) : nullptr;
+        if (member && member->serial == entry.serial)
+            kept.append(entry);
+    }
+    m_order = std::move(kept);
+    m_gone = 0;
 }

@@ -1,5 +1,7 @@
 #include "host/output/cupsprinter.h"
 
+#include <QCoreApplication>
+
 #include <cups/cups.h>
 
 #include <memory>
@@ -55,13 +57,13 @@ int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, Q
 {
     const QByteArray name = job.destination.section(QLatin1Char('/'), 0, 0).toUtf8();
     if (name.isEmpty())
-        return failed(error, QStringLiteral("No printer was chosen."));
+        return failed(error, QCoreApplication::translate("CupsPrinter", "No printer was chosen."));
 
     const std::unique_ptr<http_t, HttpClose> http(httpConnect2(
         cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr));
     if (!http)
         return failed(error,
-            QStringLiteral("The print server %1 cannot be reached.")
+            QCoreApplication::translate("CupsPrinter", "The print server %1 cannot be reached.")
                 .arg(QString::fromUtf8(cupsServer())));
     httpSetTimeout(http.get(), timeoutMs / 1000.0, giveUp, nullptr);
 
@@ -104,7 +106,7 @@ int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, Q
     ippDelete(response);
     if (jobId == 0)
         return failed(error,
-            QStringLiteral("The printer %1 did not take the job: %2.")
+            QCoreApplication::translate("CupsPrinter", "The printer %1 did not take the job: %2.")
                 .arg(job.destination, lastError()));
     return jobId;
 }

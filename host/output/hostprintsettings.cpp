@@ -9,6 +9,7 @@
 #include "host/output/svgpagerenderer.h"
 #include "host/svg/svgdocumentfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -55,7 +56,9 @@ bool HostPrintSettings::printOut(HostDocument &document, QString *error)
 {
     QPrinter *current = printer();
     if (!current)
-        return failed(error, QStringLiteral("Printing needs the program's window system."));
+        return failed(error,
+            QCoreApplication::translate(
+                "HostPrintSettings", "Printing needs the program's window system."));
     if (current->printRange() == QPrinter::PageRange && current->fromPage() > 1)
         return true;
 
@@ -65,7 +68,9 @@ bool HostPrintSettings::printOut(HostDocument &document, QString *error)
         return false;
     if (current->outputFormat() == QPrinter::PdfFormat) {
         if (current->outputFileName().isEmpty())
-            return failed(error, QStringLiteral("No file was chosen to print to."));
+            return failed(error,
+                QCoreApplication::translate(
+                    "HostPrintSettings", "No file was chosen to print to."));
         const QString reason = saveFile(current->outputFileName(), pdf);
         if (!reason.isEmpty())
             return failed(error, reason);

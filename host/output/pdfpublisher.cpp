@@ -6,6 +6,7 @@
 #include "host/model/propertytable.h"
 #include "host/output/svgpagerenderer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -30,10 +31,12 @@ bool publishPagePdf(
     HostDocument &document, const PropertyTable &settings, const QString &path, QString *error)
 {
     if (path.isEmpty())
-        return refused(error, QStringLiteral("No file name was given."));
-    if (asksForProtection(settings))
         return refused(
-            error, QStringLiteral("A PDF with a password or encryption cannot be written here."));
+            error, QCoreApplication::translate("PdfPublisher", "No file name was given."));
+    if (asksForProtection(settings))
+        return refused(error,
+            QCoreApplication::translate(
+                "PdfPublisher", "A PDF with a password or encryption cannot be written here."));
     PdfMetadata metadata;
     metadata.title = QFileInfo(path).completeBaseName();
     metadata.author = settings.value(Member::PdfSettings::Author).toString();

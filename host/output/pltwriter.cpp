@@ -1,3 +1,6 @@
+// The plotter export's text, written straight into one byte buffer: a sheet's cut layer
+// runs to millions of points, and a string built from a temporary per number would cost
+// more than the flattening.
 #include "host/output/pltwriter.h"
 
 #include "host/model/pathtools.h"
@@ -6,6 +9,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -24,7 +28,8 @@ QTransform plotTransform(const QVector<QPainterPath> &paths, const PltExportOpti
     QTransform transform;
     if (options.origin == PltExportOptions::PageCentre)
         transform.translate(-options.plotPage.width() / 2, -options.plotPage.height() / 2);
-    const QRectF bounds = boundsOf(paths);
+    // Only a fit to the page needs the drawing's extent.
+    const QRectF bounds = options.fitToPage ? boundsOf(paths) : QRectF();
     if (options.fitToPage && bounds.width() > 0 && bounds.height() > 0
         && !options.plotPage.isEmpty()) {
         const double fit = std::min(
@@ -43,10 +48,44 @@ QPoint toUnits(const QPointF &plotInches, int unitsPerInch)
         static_cast<int>(std::lround(plotInches.y() * unitsPerInch)));
 }
 
-QByteArray pair(const QPoint &point)
+// The text, with room made ahead for each piece.
+class PltText
 {
-    return QByteArray::number(point.x()) + ',' + QByteArray::number(point.y());
-}
+public:
+    void reserve(qsizetype n)
+    {
+        if (m_text.size() - m_used < n)
+            m_text.resize(int(std::max(m_used + n, 2 * qsizetype(m_text.size()))));
+    }
+
+    void put(const char *text, qsizetype n)
+    {
+        reserve(n);
+        std::copy(text, text + n, m_text.data() + m_used);
+        m_used += n;
+    }
+
+    void putPair(const QPoint &point)
+    {
+        // Two ints with their signs and the comma.
+        reserve(24);
+        char *out = m_text.data() + m_used;
+        out = std::to_chars(out, out + 11, point.x()).ptr;
+        *out++ = ',';
+        out = std::to_chars(out, out + 11, point.y()).ptr;
+        m_used = out - m_text.data();
+    }
+
+    QByteArray take()
+    {
+        m_text.resize(int(m_used));
+        return std::move(m_text);
+    }
+
+private:
+    QByteArray m_text;
+    qsizetype m_used = 0;
+};
 
 } // namespace
 
@@ -56,10 +95,14 @@ QByteArray composePlt(const QVector<QPainterPath> &paths, const PltExportOptions
     const double scale = std::max(std::abs(transform.m11()), 1e-12);
     const double tolerance = std::max(options.curveResolution, 1e-6) / scale;
 
-    QByteArray text = "IN;PA;SP1;\n";
+    PltText text;
+    static const char kStart[] = "IN;PA;SP1;\n";
+    static const char kEnd[] = "PU;SP0;\n";
+    text.put(kStart, sizeof kStart - 1);
+    QVector<QPoint> points;
     for (const QPainterPath &path : paths) {
         for (const QPolygonF &polyline : flattenSubpaths(path, tolerance)) {
-            QVector<QPoint> points;
+            points.clear();
             for (const QPointF &point : polyline) {
                 const QPoint units = toUnits(transform.map(point), options.unitsPerInch);
                 if (points.isEmpty() || points.last() != units)
@@ -67,12 +110,17 @@ QByteArray composePlt(const QVector<QPainterPath> &paths, const PltExportOptions
             }
             if (points.size() < 2)
                 continue;
-            text += "PU" + pair(points.first()) + ";PD";
-            for (int i = 1; i < points.size(); ++i)
-                text += (i > 1 ? "," : "") + pair(points.at(i));
-            text += ";\n";
+            text.put("PU", 2);
+            text.putPair(points.first());
+            text.put(";PD", 3);
+            for (int i = 1; i < points.size(); ++i) {
+                if (i > 1)
+                    text.put(",", 1);
+                text.putPair(points.at(i));
+            }
+            text.put(";\n", 2);
         }
     }
-    text += "PU;SP0;\n";
-    return text;
+    text.put(kEnd, sizeof kEnd - 1);
+    return text.take();
 }

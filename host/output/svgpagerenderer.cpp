@@ -5,6 +5,7 @@
 #include "host/svg/svgdocumentfile.h"
 #include "host/svg/svgwriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 // GLib names a structure member "signals", which Qt defines as a keyword.
@@ -131,7 +132,7 @@ QByteArray renderSvgAsPdf(
     ErrorPointer readError(rawError);
     if (!handle)
         return failed(error,
-            QStringLiteral("The drawing cannot be rendered: %1.")
+            QCoreApplication::translate("SvgPageRenderer", "The drawing cannot be rendered: %1.")
                 .arg(QString::fromUtf8(readError ? readError->message : "unknown error")));
     rsvg_handle_set_dpi(handle.get(), pxPerInch);
 
@@ -161,18 +162,18 @@ QByteArray renderSvgAsPdf(
         renderError.reset(rawRenderError);
         if (rendered && cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
             return failed(error,
-                QStringLiteral("The PDF cannot be written: %1.")
+                QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
                     .arg(QString::fromUtf8(cairo_status_to_string(cairo_status(context.get())))));
     }
     cairo_surface_finish(surface.get());
     if (!rendered)
         return failed(error,
-            QStringLiteral("The drawing cannot be rendered: %1.")
+            QCoreApplication::translate("SvgPageRenderer", "The drawing cannot be rendered: %1.")
                 .arg(QString::fromUtf8(renderError ? renderError->message : "unknown error")));
     const cairo_status_t status = cairo_surface_status(surface.get());
     if (status != CAIRO_STATUS_SUCCESS)
         return failed(error,
-            QStringLiteral("The PDF cannot be written: %1.")
+            QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
                 .arg(QString::fromUtf8(cairo_status_to_string(status))));
     return pdf;
 }

@@ -100,6 +100,11 @@ expected=$(sort <<'EOF'
 ./usr/share/doc/cutcompanion/changelog.gz
 ./usr/share/doc/cutcompanion/copyright
 ./usr/share/icons/hicolor/128x128/apps/cutcompanion.png
+./usr/share/inkscape/extensions/cutcompanion_cutjob.py
+./usr/share/inkscape/extensions/cutcompanion_cutlayer.inx
+./usr/share/inkscape/extensions/cutcompanion_marks.inx
+./usr/share/inkscape/extensions/cutcompanion_save.inx
+./usr/share/inkscape/extensions/cutcompanion_send.inx
 ./usr/share/man/man1/cutcompanion.1.gz
 ./usr/share/man/man1/cutjob.1.gz
 ./usr/share/metainfo/org.example.cutcompanion.metainfo.xml

@@ -1,12 +1,16 @@
 // Mouse input goes through the window so that QTest tracks the held buttons for moves.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "cutdata/parallelpaths.h"
 #include "preview/qpaintwidget.h"
 #include "tests/preview/pixelprobe.h"
 
+#include <QPainter>
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <climits>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -62,6 +66,10 @@ private slots:
     void fitShowsTheWholeJob_data();
     void fitShowsTheWholeJob();
     void fitWithoutPathsIsTheStartView();
+    void quickPaintsEqualTheFullPaint_data();
+    void quickPaintsEqualTheFullPaint();
+    void newPathsAreDrawnAtTheSameView();
+    void inputRepaintsLater();
 };
 
 void TestQPaintWidget::initialState()
@@ -391,6 +399,195 @@ void TestQPaintWidget::fitWithoutPathsIsTheStartView()
     QCOMPARE(widget.zoom, 0.05);
     QCOMPARE(widget.pan, QPoint(100, 100));
     QCOMPARE(widget.panBase, QPoint(100, 100));
+}
+
+namespace {
+
+// The painting as specified, every segment drawn in full, as the measure of the widget's
+// own painting.
+class FullPaint : public QWidget
+{
+public:
+    FullPaint(const QPaintWidget &view)
+        : m_view(view)
+    {
+        resize(view.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const auto round = [](double v) {
+            const double r = std::floor(v + 0.5);
+            if (std::isnan(r))
+                return 0;
+            return r <= double(INT_MIN) ? INT_MIN : r >= double(INT_MAX) ? INT_MAX : int(r);
+        };
+        const double zoom = m_view.zoom;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        painter.drawRect(rect());
+        painter.scale(zoom, zoom);
+        painter.translate(m_view.pan.x(), m_view.pan.y());
+        painter.setPen(
+            QPen(QBrush(Qt::green), 1.0 / zoom, Qt::DashDotLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(QLine(INT_MIN, 0, INT_MAX, 0));
+        painter.drawLine(QLine(0, INT_MIN, 0, INT_MAX));
+        painter.setPen(
+            QPen(QBrush(Qt::red), 5.0 / zoom, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawPoint(QPoint(0, 0));
+        QFont labelFont(QStringLiteral("Consolas"));
+        labelFont.setPointSize(qMax(1, int(10.0 / zoom)));
+        painter.setFont(labelFont);
+        const QPoint labelPos(int(100.0 / zoom), int(5.0 / zoom));
+        painter.drawText(labelPos, QStringLiteral("Direction X:"));
+        painter.rotate(90);
+        painter.drawText(labelPos, QStringLiteral("Direction Y:"));
+        painter.rotate(-90);
+        const QColor colours[] = { Qt::black, Qt::black, Qt::blue, Qt::red, Qt::green, Qt::magenta,
+            Qt::yellow, Qt::cyan, Qt::gray };
+        for (const CutPath &path : m_view.paths) {
+            const QColor colour = path.pen >= 0 && path.pen <= 8 ? colours[path.pen] : Qt::black;
+            painter.setPen(QPen(QBrush(colour), 1.0 / zoom,
+                path.lineType == 0 ? Qt::SolidLine : Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+            for (const QLineF &s : path.segments)
+                painter.drawLine(QLine(round(s.x1()), round(s.y1()), round(s.x2()), round(s.y2())));
+        }
+    }
+
+private:
+    const QPaintWidget &m_view;
+};
+
+// A sheet of stickers in all pens, some dashed, with a frame round it, long strokes across
+// it, a stroke of many segments and one with coordinates far off the page.
+CutPathList stickerSheet()
+{
+    CutPathList sheet;
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            CutPath sticker;
+            sticker.pen = (row * 8 + column) % 11 - 1;
+            sticker.lineType = (row + column) % 5 == 0 ? 2 : 0;
+            const QPointF centre(600 + column * 1050.5, 500 + row * 980.25);
+            QPointF previous = centre + QPointF(420, 0);
+            for (int step = 1; step <= 24; ++step) {
+                const double angle = step * M_PI / 12;
+                const QPointF next = centre + QPointF(420 * std::cos(angle), 380 * std::sin(angle));
+                sticker.segments.append(QLineF(previous, next));
+                previous = next;
+            }
+            sheet.append(sticker);
+        }
+    }
+    CutPath frame;
+    frame.pen = 2;
+    frame.segments = { QLineF(0, 0, 8900, 0), QLineF(8900, 0, 8900, 11900),
+        QLineF(8900, 11900, 0, 11900), QLineF(0, 11900, 0, 0) };
+    sheet.append(frame);
+    CutPath across;
+    across.pen = 3;
+    across.lineType = 1;
+    across.segments = { QLineF(-3000, -2000, 12000, 14000), QLineF(12000, 14000, 12000, -5000) };
+    sheet.append(across);
+    CutPath wave;
+    wave.pen = 5;
+    for (int i = 0; i < 2000; ++i)
+        wave.segments.append(QLineF(i * 4.5, 6000 + 300 * std::sin(i / 40.0), (i + 1) * 4.5,
+            6000 + 300 * std::sin((i + 1) / 40.0)));
+    sheet.append(wave);
+    CutPath far;
+    far.segments = { QLineF(-1e12, 3000, 1e12, 3000.4), QLineF(5e9, 5e9, 5e9 + 10, 5e9) };
+    sheet.append(far);
+    return sheet;
+}
+
+} // namespace
+
+void TestQPaintWidget::quickPaintsEqualTheFullPaint_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("pan");
+    QTest::addColumn<bool>("banded");
+
+    for (const bool banded : { false, true }) {
+        const char *way = banded ? "banded" : "single";
+        QTest::addRow("start view, %s", way) << 0.05 << QPoint(100, 100) << banded;
+        QTest::addRow("whole sheet, %s", way) << 0.025 << QPoint(2000, 1500) << banded;
+        QTest::addRow("zoomed out, %s", way) << 0.005000000000000005 << QPoint(100, 100) << banded;
+        QTest::addRow("close up, %s", way) << 1.3 << QPoint(-4150, -5890) << banded;
+        QTest::addRow("mostly off the edges, %s", way) << 0.07 << QPoint(-5600, -8200) << banded;
+        QTest::addRow("nothing of the sheet, %s", way) << 0.05 << QPoint(-40000, 100) << banded;
+    }
+}
+
+void TestQPaintWidget::quickPaintsEqualTheFullPaint()
+{
+    QFETCH(double, zoom);
+    QFETCH(QPoint, pan);
+    QFETCH(bool, banded);
+    setWorkerThreadCount(banded ? 4 : 1);
+
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.paths = stickerSheet();
+    widget.zoom = zoom;
+    widget.pan = widget.panBase = pan;
+    widget.bandedFrom = 0;
+    FullPaint full(widget);
+    const QImage expected = renderWidget(full);
+    QCOMPARE(renderWidget(widget), expected);
+    // Again at the same view, from what the first paint kept.
+    QCOMPARE(renderWidget(widget), expected);
+    setWorkerThreadCount(0);
+}
+
+void TestQPaintWidget::newPathsAreDrawnAtTheSameView()
+{
+    setWorkerThreadCount(4);
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.bandedFrom = 0;
+    widget.paths = stickerSheet();
+    const QImage sheet = renderWidget(widget);
+    widget.paths = { horizontalPath(3, 0, 1010.0) };
+    FullPaint full(widget);
+    const QImage line = renderWidget(widget);
+    QVERIFY(line != sheet);
+    QCOMPARE(line, renderWidget(full));
+    // A path changed in place is seen as well.
+    widget.paths[0].segments[0] = QLineF(1000, 2010, 3000, 2010);
+    QCOMPARE(renderWidget(widget), renderWidget(full));
+    setWorkerThreadCount(0);
+}
+
+void TestQPaintWidget::inputRepaintsLater()
+{
+    // Moves and wheel steps ask for a paint and leave it to the event loop, so that a burst
+    // of them costs one paint.
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    int paints = 0;
+    struct Counter : QObject
+    {
+        int *count;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &paints;
+    widget.installEventFilter(&counter);
+    for (int i = 0; i < 10; ++i)
+        wheel(widget, 120, QPointF(100, 100));
+    QCOMPARE(paints, 0);
+    QTRY_VERIFY(paints >= 1);
+    QVERIFY(paints <= 2);
 }
 
 QTEST_MAIN(TestQPaintWidget)

@@ -132,6 +132,8 @@ private slots:
     void overcutOfSpecksStaysSmall();
     void refusals_data();
     void refusals();
+    void jobsThatCannotBeRight_data();
+    void jobsThatCannotBeRight();
     void outputNamingAnInputIsRefused_data();
     void outputNamingAnInputIsRefused();
     void fullDiskKeepsTheOldJob_data();
@@ -250,12 +252,14 @@ void TestCutjobConvert::referenceJobs_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("md5");
 
+    // The generated roll is larger than the A4 page these jobs were first written for, and
+    // its cut file doubles as a crease file at five times the size: off the page both.
     QTest::newRow("blank cut, sorted, both offsets") << QStringList{ "--page-size", "8400,11880",
-        "--sort", "--knife-offset", "0.3", "--close-offset", "0.5",
+        "--sort", "--knife-offset", "0.3", "--close-offset", "0.5", "--allow-off-page",
         file("sheet.plt") } << QByteArray("20f3ba0be70a52ba8696f620c6a6ac81");
     QTest::newRow("registered cut with crease, knife offset, copies") << QStringList{ "--page-size",
         "8400,11880", "--marks", "400,400;8000,400;400,11400;8000,11400", "--crease",
-        file("sheet.plt"), "--sort", "--knife-offset", "0.3", "--copies", "2",
+        file("sheet.plt"), "--sort", "--knife-offset", "0.3", "--copies", "2", "--allow-off-page",
         file("sheet.plt") } << QByteArray("20d2b8878351a0033142a5f4510194cc");
 }
 
@@ -373,6 +377,75 @@ void TestCutjobConvert::refusals()
     QVERIFY(!QFile::exists(out));
 }
 
+// A small PLT file for each way a file from another program gives a wrong job: refused with
+// the cause named, or written all the same when the option for that cause is given.
+void TestCutjobConvert::jobsThatCannotBeRight_data()
+{
+    QTest::addColumn<QByteArray>("plt");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray relative = "IN;PU400,8000;PR;PD400,0,0,400;";
+    // A decimal point is passed over: 271465.844 reads as 271465844.
+    const QByteArray decimals = "IN;PU400,12960;PD271465.844,12075.200;";
+    QTest::newRow("relative moves")
+        << relative << QStringList() << 2 << "unsupported HPGL instructions: PR";
+    QTest::newRow("relative moves, ignored")
+        << relative << QStringList{ "--ignore-unsupported" } << 0 << QString();
+    QTest::newRow("arcs and circles")
+        << QByteArray("IN;PU400,12960;PD4400,12960;AA400,12960,90;CI500;") << QStringList() << 2
+        << "unsupported HPGL instructions: AA, CI";
+    QTest::newRow("label") << QByteArray(
+        "IN;PU400,12960;PD4400,12960;LBUPDATE 2024\x03;PU400,100;PD4400,100;")
+                           << QStringList() << 2 << "unsupported HPGL instructions: LB";
+    QTest::newRow("encoded polyline") << QByteArray("IN;PU400,12960;PE<=_p_;PD4400,12960;")
+                                      << QStringList() << 2 << "unsupported HPGL instructions: PE";
+    QTest::newRow("lower-case mnemonics")
+        << QByteArray("in;pu400,12960;pd4400,12960;") << QStringList() << 2
+        << "unsupported HPGL instructions: in, pu, pd";
+    QTest::newRow("blank-separated pairs")
+        << QByteArray("IN;PU400 12960;PD4400 12960 4400 8960;") << QStringList() << 2
+        << "unsupported HPGL instructions: PD with blank-separated pairs";
+    QTest::newRow("decimal coordinates") << decimals << QStringList() << 2
+                                         << "unsupported HPGL instructions: PD with decimal "
+                                            "coordinates";
+    QTest::newRow("decimal coordinates read anyway")
+        << decimals << QStringList{ "--ignore-unsupported" } << 2
+        << "the job reaches x = 1,357,337 mm; the page is 203.2 x 254 mm";
+    QTest::newRow("decimal coordinates cut anyway")
+        << decimals << QStringList{ "--ignore-unsupported", "--allow-off-page" } << 0 << QString();
+    QTest::newRow("no cut paths") << QByteArray("IN;PU400,12960;SP0;") << QStringList() << 2
+                                  << QStringLiteral("no cut paths in %1").arg(file("cause.plt"));
+    // The crease layer is exported at true size: read as a cut export's, it overhangs. The
+    // extent is told on the page, whose corner is not the job's origin at the first mark.
+    QTest::newRow("registered, crease beyond the page")
+        << QByteArray("IN;PU400,2000;PD9000,2000;")
+        << QStringList{ "--marks", "340,900", "--crease", file("cause.plt") } << 2
+        << "the job reaches x = 225 mm; the page is 203.2 x 254 mm";
+}
+
+void TestCutjobConvert::jobsThatCannotBeRight()
+{
+    QFETCH(QByteArray, plt);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QVERIFY(writeAll(file("cause.plt"), plt));
+    const QString out = file("refused.plt");
+    QFile::remove(out);
+    const Run run = cutjob(QStringList{ "--page-size", "8128,10160", "-o", out } + options
+        + QStringList{ file("cause.plt") });
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY(QFile::exists(out));
+        return;
+    }
+    QCOMPARE(QString::fromLocal8Bit(run.err), QStringLiteral("cutjob convert: %1\n").arg(message));
+    QVERIFY(!QFile::exists(out));
+}
+
 void TestCutjobConvert::outputNamingAnInputIsRefused_data()
 {
     QTest::addColumn<QString>("output");
@@ -416,7 +489,8 @@ void TestCutjobConvert::fullDiskKeepsTheOldJob()
     QVERIFY(writeAll(out, kOldJob));
     QVERIFY(disk.fill());
 
-    const Run run = cutjob({ "--page-size", m_sheetSize, "-o", out, cutFile });
+    // Scaled down about its lowest corner, the generated roll overhangs its own page.
+    const Run run = cutjob({ "--page-size", m_sheetSize, "--allow-off-page", "-o", out, cutFile });
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromLocal8Bit(run.err),
         QStringLiteral("cutjob convert: cannot write %1: No space left on device.\n").arg(out));
@@ -428,7 +502,8 @@ void TestCutjobConvert::fullStandardOutput()
 {
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    const Run run = cutjob({ "--page-size", m_sheetSize, file("sheet.plt") }, process);
+    const Run run
+        = cutjob({ "--page-size", m_sheetSize, "--allow-off-page", file("sheet.plt") }, process);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err,
         QByteArray("cutjob convert: cannot write the job to standard output: No space left on "

@@ -6,15 +6,19 @@
 // each cut path compensated on the way.
 #include "tools/cutjob/convertcommand.h"
 
+#include "app/commandreport.h"
 #include "cutdata/cutprocessor.h"
+#include "cutdata/jobcheck.h"
 #include "cutdata/jobcomposition.h"
 #include "cutdata/markorder.h"
+#include "cutdata/parallelpaths.h"
 #include "cutdata/units.h"
 #include "fileio/inputfile.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -28,6 +32,12 @@
 
 namespace {
 
+// The messages' translation context, declared where lupdate finds it.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ConvertCommand)
+};
+
 constexpr int kUsageError = 2;
 constexpr int kOutputError = 1;
 // A larger export is no sheet of stickers, and its paths would not fit the memory of the
@@ -36,6 +46,7 @@ constexpr qint64 kMaxInputBytes = 512LL * 1024 * 1024;
 constexpr double kMaxKnifeOffsetMm = 1.5;
 constexpr double kMaxCloseOffsetMm = 3.0;
 constexpr int kMaxCopies = 500;
+constexpr int kMaxThreads = 256;
 // Mark coordinates beyond this (25 km) are not a page; the bound keeps the spacing an int.
 constexpr int kMaxMarkCoordinate = 1000000000;
 
@@ -56,6 +67,9 @@ struct ConvertRequest
     QString outputFile;
     CutFinish finish;
     std::optional<int> copies;
+    int threads = 0; // 0: the hardware's
+    bool allowOffPage = false;
+    bool ignoreUnsupported = false;
 };
 
 std::optional<int> parseInt(const QString &text)
@@ -111,7 +125,7 @@ std::optional<QByteArray> readExport(const QString &fileName, QString *error)
 {
     InputFile input = readInputFile(fileName, kMaxInputBytes);
     if (!input.bytes)
-        *error = QStringLiteral("cannot read %1: %2").arg(shownName(fileName), input.error);
+        *error = Text::tr("cannot read %1: %2").arg(shownName(fileName), input.error);
     return std::move(input.bytes);
 }
 
@@ -140,7 +154,7 @@ bool writeOutput(const QString &fileName, const std::function<bool(const JobText
             ok = false;
         }
         if (!ok)
-            *error = QStringLiteral("cannot write the job to standard output: %1.")
+            *error = Text::tr("cannot write the job to standard output: %1.")
                          .arg(QString::fromLocal8Bit(std::strerror(reason)));
         return ok;
     }
@@ -159,55 +173,63 @@ bool writeOutput(const QString &fileName, const std::function<bool(const JobText
     });
     if (reason.isEmpty())
         return true;
-    *error
-        = QStringLiteral("cannot write %1: %2")
-              .arg(shownName(fileName),
-                  outOfMemory ? QStringLiteral("There is not enough memory for the job.") : reason);
+    *error = Text::tr("cannot write %1: %2")
+                 .arg(shownName(fileName),
+                     outOfMemory ? Text::tr("There is not enough memory for the job.") : reason);
     return false;
 }
 
 void describeOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Turns a cut layer exported as PLT into the cutter job text.\n"
-                       "Without --marks: blank cut, placed by the page (header H, W, 3).\n"
-                       "With --marks: registered cut, placed by the first mark (header dy, dx, "
-                       "orientation), with the crease section before the cut section.\n"
-                       "The job is written exactly, with no line end."));
+        Text::tr("Turns a cut layer exported as PLT into the cutter job text.\n"
+                 "Without --marks: blank cut, placed by the page (header H, W, 3).\n"
+                 "With --marks: registered cut, placed by the first mark (header dy, dx, "
+                 "orientation), with the crease section before the cut section.\n"
+                 "The job is written exactly, with no line end."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("CUT.plt"),
-        QStringLiteral("PLT export of the cut paths (a plain file of at most %1).")
+        Text::tr("PLT export of the cut paths (a plain file of at most %1).")
             .arg(shownSize(kMaxInputBytes)));
     parser.addOptions({
         { QStringLiteral("page-size"),
-            QStringLiteral("Page width and height in plotter units (1/40 mm); the height is "
-                           "the flip height. Required."),
+            Text::tr("Page width and height in plotter units (1/40 mm); the height is "
+                     "the flip height. Required."),
             QStringLiteral("W,H") },
         { QStringLiteral("marks"),
-            QStringLiteral("Registration mark centres in plotter units, in any order, as "
-                           "X,Y;X,Y;... (at most four)."),
+            Text::tr("Registration mark centres in plotter units, in any order, as "
+                     "X,Y;X,Y;... (at most four)."),
             QStringLiteral("MARKS") },
         { QStringLiteral("orientation"),
-            QStringLiteral("Orientation code of a registered cut: 0, 1 or 2 (default 0)."),
+            Text::tr("Orientation code of a registered cut: 0, 1 or 2 (default 0)."),
             QStringLiteral("N") },
         { QStringLiteral("crease"),
-            QStringLiteral("PLT export of the crease layer of a registered cut (none: a bare "
-                           "crease section)."),
+            Text::tr("PLT export of the crease layer of a registered cut (none: a bare "
+                     "crease section)."),
             QStringLiteral("CREASE.plt") },
-        { QStringLiteral("sort"), QStringLiteral("Sort the cut paths in rows.") },
+        { QStringLiteral("sort"), Text::tr("Sort the cut paths in rows.") },
         { QStringLiteral("knife-offset"),
-            QStringLiteral("Knife offset in millimetres, 0 to 1.5; 0 or absent: off."),
+            Text::tr("Knife offset in millimetres, 0 to 1.5; 0 or absent: off."),
             QStringLiteral("MM") },
         { QStringLiteral("close-offset"),
-            QStringLiteral("Closing overcut in millimetres, 0 to 3; 0 or absent: off."),
+            Text::tr("Closing overcut in millimetres, 0 to 3; 0 or absent: off."),
             QStringLiteral("MM") },
         { QStringLiteral("copies"),
-            QStringLiteral("Continuous-send count, 0 to 500, written as when sending with "
-                           "continuous send on."),
+            Text::tr("Continuous-send count, 0 to 500, written as when sending with "
+                     "continuous send on."),
+            QStringLiteral("N") },
+        { QStringLiteral("threads"),
+            Text::tr("Threads that compensate and write the paths, 1 to 256 (default: "
+                     "one per hardware thread). The job is the same for any number."),
             QStringLiteral("N") },
         { { QStringLiteral("o"), QStringLiteral("output") },
-            QStringLiteral("Write the job to OUT instead of standard output."),
-            QStringLiteral("OUT") },
+            Text::tr("Write the job to OUT instead of standard output."), QStringLiteral("OUT") },
+        { QStringLiteral("allow-off-page"),
+            Text::tr("Write a job that reaches more than 10 mm beyond the page all the "
+                     "same.") },
+        { QStringLiteral("ignore-unsupported"),
+            Text::tr("Go on when a PLT file holds instructions the reader skips or "
+                     "misreads (relative moves, arcs, labels, decimals...).") },
     });
 }
 
@@ -218,19 +240,19 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) {
-        *error = positional.isEmpty() ? QStringLiteral("no CUT.plt given")
-                                      : QStringLiteral("exactly one CUT.plt expected");
+        *error = positional.isEmpty() ? Text::tr("no CUT.plt given")
+                                      : Text::tr("exactly one CUT.plt expected");
         return std::nullopt;
     }
     request.cutFile = positional.first();
 
     if (!parser.isSet(QStringLiteral("page-size"))) {
-        *error = QStringLiteral("--page-size W,H is required");
+        *error = Text::tr("--page-size W,H is required");
         return std::nullopt;
     }
     const std::optional<QPoint> size = parsePair(parser.value(QStringLiteral("page-size")));
     if (!size || size->x() <= 0 || size->y() <= 0) {
-        *error = QStringLiteral("--page-size takes two positive whole numbers W,H");
+        *error = Text::tr("--page-size takes two positive whole numbers W,H");
         return std::nullopt;
     }
     request.pageWidth = size->x();
@@ -239,25 +261,25 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
     if (parser.isSet(QStringLiteral("marks"))) {
         request.marks = parseMarks(parser.value(QStringLiteral("marks")));
         if (!request.marks) {
-            *error = QStringLiteral("--marks takes whole-number pairs X,Y;X,Y;...");
+            *error = Text::tr("--marks takes whole-number pairs X,Y;X,Y;...");
             return std::nullopt;
         }
         if (!isRegistration(*request.marks)) {
-            *error = QStringLiteral("%1 registration marks given; a registered cut takes at "
-                                    "most four")
+            *error = Text::tr("%1 registration marks given; a registered cut takes at "
+                              "most four")
                          .arg(request.marks->size());
             return std::nullopt;
         }
     } else if (parser.isSet(QStringLiteral("orientation"))
         || parser.isSet(QStringLiteral("crease"))) {
-        *error = QStringLiteral("--orientation and --crease need --marks (a registered cut)");
+        *error = Text::tr("--orientation and --crease need --marks (a registered cut)");
         return std::nullopt;
     }
 
     if (parser.isSet(QStringLiteral("orientation"))) {
         const std::optional<int> code = parseInt(parser.value(QStringLiteral("orientation")));
         if (!code || *code < 0 || *code > 2) {
-            *error = QStringLiteral("--orientation takes 0, 1 or 2");
+            *error = Text::tr("--orientation takes 0, 1 or 2");
             return std::nullopt;
         }
         request.orientation = *code;
@@ -269,7 +291,7 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
         const std::optional<double> distance
             = parseOffset(parser.value(QStringLiteral("knife-offset")), kMaxKnifeOffsetMm);
         if (!distance) {
-            *error = QStringLiteral("--knife-offset takes millimetres from 0 to 1.5");
+            *error = Text::tr("--knife-offset takes millimetres from 0 to 1.5");
             return std::nullopt;
         }
         request.finish.knifeOffset = *distance;
@@ -278,7 +300,7 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
         const std::optional<double> distance
             = parseOffset(parser.value(QStringLiteral("close-offset")), kMaxCloseOffsetMm);
         if (!distance) {
-            *error = QStringLiteral("--close-offset takes millimetres from 0 to 3");
+            *error = Text::tr("--close-offset takes millimetres from 0 to 3");
             return std::nullopt;
         }
         request.finish.closeOffset = *distance;
@@ -286,18 +308,29 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
     if (parser.isSet(QStringLiteral("copies"))) {
         request.copies = parseInt(parser.value(QStringLiteral("copies")));
         if (!request.copies || *request.copies < 0 || *request.copies > kMaxCopies) {
-            *error = QStringLiteral("--copies takes a whole number from 0 to 500");
+            *error = Text::tr("--copies takes a whole number from 0 to 500");
             return std::nullopt;
         }
     }
+    if (parser.isSet(QStringLiteral("threads"))) {
+        const std::optional<int> threads = parseInt(parser.value(QStringLiteral("threads")));
+        if (!threads || *threads < 1 || *threads > kMaxThreads) {
+            *error = Text::tr("--threads takes a whole number from 1 to 256");
+            return std::nullopt;
+        }
+        request.threads = *threads;
+    }
+    request.allowOffPage = parser.isSet(QStringLiteral("allow-off-page"));
+    request.ignoreUnsupported = parser.isSet(QStringLiteral("ignore-unsupported"));
     request.outputFile = parser.value(QStringLiteral("output"));
     // The job would take the place of the file it is made from.
     const QPair<QString, const char *> inputs[]
-        = { { request.cutFile, "cut" }, { request.creaseFile, "crease" } };
+        = { { request.cutFile, QT_TRANSLATE_NOOP("ConvertCommand", "cut") },
+              { request.creaseFile, QT_TRANSLATE_NOOP("ConvertCommand", "crease") } };
     for (const auto &input : inputs) {
         if (!request.outputFile.isEmpty() && isSameFile(request.outputFile, input.first)) {
-            *error = QStringLiteral("-o %1 names the %2 file; the job would replace its own input")
-                         .arg(shownName(request.outputFile), QLatin1String(input.second));
+            *error = Text::tr("-o %1 names the %2 file; the job would replace its own input")
+                         .arg(shownName(request.outputFile), Text::tr(input.second));
             return std::nullopt;
         }
     }
@@ -322,11 +355,14 @@ int runConvert(const QStringList &arguments)
     if (!request)
         return fail(error);
 
+    setWorkerThreadCount(request->threads);
     const CutProcessor processor;
     const CutFinish &finish = request->finish;
     std::optional<QByteArray> cutBytes = readExport(request->cutFile, &error);
     if (!cutBytes)
         return fail(error);
+    // Scanned before the bytes go: what the reader skips makes a job that cuts something else.
+    QVector<UnsupportedInstruction> unsupported = findUnsupportedInstructions(*cutBytes);
 
     std::function<bool(const JobTextSink &)> compose;
     CutPathList cut;
@@ -347,12 +383,30 @@ int runConvert(const QStringList &arguments)
             const std::optional<QByteArray> creaseBytes = readExport(request->creaseFile, &error);
             if (!creaseBytes)
                 return fail(error);
+            for (const UnsupportedInstruction &found : findUnsupportedInstructions(*creaseBytes)) {
+                if (!unsupported.contains(found))
+                    unsupported.append(found);
+            }
             crease = processor.creasePaths(*creaseBytes, request->pageHeight, first);
         }
         compose = [&, marks](const JobTextSink &sink) {
             return processor.writeRegisteredCutJob(marks, request->orientation, request->copies,
                 crease, cut, finish.knifeOffset, finish.closeOffset, sink);
         };
+    }
+
+    if (!unsupported.isEmpty() && !request->ignoreUnsupported)
+        return fail(CommandReport::unsupportedInstructions(unsupported));
+    if (cut.isEmpty())
+        return fail(CommandReport::noCutPaths(shownName(request->cutFile)));
+    if (!request->allowOffPage) {
+        const QPoint origin = request->marks ? sortMarkCentres(*request->marks).first() : QPoint();
+        for (const CutPathList *paths : { &crease, &cut }) {
+            const std::optional<OffPage> offPage
+                = findOffPage(*paths, request->pageWidth, request->pageHeight, origin);
+            if (offPage)
+                return fail(CommandReport::offPage(*offPage));
+        }
     }
 
     if (!writeOutput(request->outputFile, compose, &error))

@@ -6,6 +6,7 @@
 #include "usb/cutterport.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -13,13 +14,19 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// The messages' translation context, declared where lupdate finds it.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DevicesCommand)
+};
+
 } // namespace
 
 int runDevices(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("List the instance ids of the attached cutters, one per line."));
+        Text::tr("List the instance ids of the attached cutters, one per line."));
     parser.addHelpOption();
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "cutjob devices: %s\n", parser.errorText().toLocal8Bit().constData());
@@ -30,7 +37,8 @@ int runDevices(const QStringList &arguments)
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fputs("cutjob devices: takes no arguments\n", stderr);
+        std::fprintf(stderr, "cutjob devices: %s\n",
+            Text::tr("takes no arguments").toLocal8Bit().constData());
         return kUsageError;
     }
 

@@ -8,6 +8,7 @@
 #include "usb/cutterport.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -32,6 +33,23 @@ constexpr int kUsageError = 2;
 constexpr int kNoCutter = 3;
 constexpr int kTransferFailed = 4;
 constexpr int kInterrupted = 130; // what a shell reports for a program ended by SIGINT
+
+// The messages' translation context, declared where lupdate finds it.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SendCommand)
+};
+
+// Text for the terminal, in its encoding.
+std::string local(const QString &text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+
+QString fromLocal(const std::string &text)
+{
+    return QString::fromLocal8Bit(text.c_str());
+}
 
 bool standardErrorIsTerminal()
 {
@@ -77,15 +95,15 @@ public:
         m_lastDrawn = now;
         const double seconds = std::chrono::duration<double>(now - m_start).count();
         const int percent = total > 0 ? int(100.0 * double(sent) / double(total)) : 100;
-        char line[160];
-        if (seconds >= 0.2) {
-            std::snprintf(line, sizeof line, "sending to %s: %zu of %zu bytes (%d%%), %.1f kB/s",
-                m_id.c_str(), sent, total, percent, double(sent) / seconds / 1000.0);
-        } else {
-            std::snprintf(line, sizeof line, "sending to %s: %zu of %zu bytes (%d%%)", m_id.c_str(),
-                sent, total, percent);
-        }
-        std::fprintf(stderr, "\r%s\033[K", line);
+        QString line = Text::tr("sending to %1: %2 of %3 bytes (%4%)")
+                           .arg(QString::fromStdString(m_id))
+                           .arg(qulonglong(sent))
+                           .arg(qulonglong(total))
+                           .arg(percent);
+        if (seconds >= 0.2)
+            line += Text::tr(", %1 kB/s")
+                        .arg(QString::number(double(sent) / seconds / 1000.0, 'f', 1));
+        std::fprintf(stderr, "\r%s\033[K", local(line).c_str());
         std::fflush(stderr);
         m_drawn = true;
     }
@@ -113,6 +131,11 @@ int fail(const std::string &message, int code)
     return code;
 }
 
+int fail(const QString &message, int code)
+{
+    return fail(local(message), code);
+}
+
 // The id of the first cutter that can be opened, or the exit code and message of why there
 // is none.
 std::optional<std::string> firstCutter(int *code, std::string *message)
@@ -125,7 +148,7 @@ std::optional<std::string> firstCutter(int *code, std::string *message)
             denied = cutter.message;
     }
     *code = denied.empty() ? kNoCutter : kTransferFailed;
-    *message = denied.empty() ? std::string("no cutter attached") : denied;
+    *message = denied.empty() ? local(Text::tr("no cutter attached")) : denied;
     return std::nullopt;
 }
 
@@ -147,64 +170,84 @@ std::optional<std::chrono::milliseconds> parseTimeout(const QString &text)
 
 } // namespace
 
+void addSendOptions(QCommandLineParser &parser)
+{
+    parser.addOption({ QStringLiteral("device"),
+        Text::tr("The instance id of the cutter (see 'cutjob devices'); without it the first "
+                 "cutter listed."),
+        QStringLiteral("ID") });
+    parser.addOption({ QStringLiteral("timeout"),
+        Text::tr("Give up when the cutter takes no data at all for this many seconds (default "
+                 "%1). A cutter that is cutting takes data slowly; that is not a stop.")
+            .arg(defaultTimeoutSeconds()),
+        QStringLiteral("SECONDS") });
+    parser.addOption({ QStringLiteral("no-wait"),
+        Text::tr("When another program is sending to the cutter, fail at once (\"cutter "
+                 "busy\") instead of waiting until it has finished.") });
+}
+
+int readSendOptions(const QCommandLineParser &parser, SendOptions *send)
+{
+    if (parser.isSet(QStringLiteral("device"))) {
+        send->device = parser.value(QStringLiteral("device")).toStdString();
+        if (send->device->empty())
+            return fail(Text::tr("--device needs an instance id"), kUsageError);
+    }
+    if (parser.isSet(QStringLiteral("timeout"))) {
+        const std::optional<std::chrono::milliseconds> timeout
+            = parseTimeout(parser.value(QStringLiteral("timeout")));
+        if (!timeout)
+            return fail(Text::tr("--timeout needs a number of seconds above 0"), kUsageError);
+        send->stallTimeout = *timeout;
+    }
+    send->waitWhileBusy = !parser.isSet(QStringLiteral("no-wait"));
+    return kSent;
+}
+
 int runSend(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Write a cutter job file to a cutter and wait until it is sent. "
-                       "Ctrl-C stops the transfer."));
+        Text::tr("Write a cutter job file to a cutter and wait until it is sent. Ctrl-C stops the "
+                 "transfer."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("JOB.plt"), QStringLiteral("The job to send."));
-    parser.addOption({ QStringLiteral("device"),
-        QStringLiteral("The instance id of the cutter (see 'cutjob devices'); "
-                       "without it the first cutter listed."),
-        QStringLiteral("ID") });
-    parser.addOption({ QStringLiteral("timeout"),
-        QStringLiteral("Give up when the cutter takes no data at all for this many seconds "
-                       "(default %1). A cutter that is cutting takes data slowly; "
-                       "that is not a stop.")
-            .arg(defaultTimeoutSeconds()),
-        QStringLiteral("SECONDS") });
-    parser.addOption({ QStringLiteral("no-wait"),
-        QStringLiteral("When another program is sending to the cutter, fail at once "
-                       "(\"cutter busy\") instead of waiting until it has finished.") });
+    parser.addPositionalArgument(QStringLiteral("JOB.plt"), Text::tr("The job to send."));
+    addSendOptions(parser);
     if (!parser.parse(arguments))
-        return fail(parser.errorText().toStdString(), kUsageError);
+        return fail(parser.errorText(), kUsageError);
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return fail("takes exactly one job file", kUsageError);
-    const bool deviceGiven = parser.isSet(QStringLiteral("device"));
-    const QString deviceOption = parser.value(QStringLiteral("device"));
-    if (deviceGiven && deviceOption.isEmpty())
-        return fail("--device needs an instance id", kUsageError);
-    cutterport::WriteOptions options;
-    if (parser.isSet(QStringLiteral("timeout"))) {
-        const std::optional<std::chrono::milliseconds> timeout
-            = parseTimeout(parser.value(QStringLiteral("timeout")));
-        if (!timeout)
-            return fail("--timeout needs a number of seconds above 0", kUsageError);
-        options.stallTimeout = *timeout;
-    }
-    options.waitWhileBusy = !parser.isSet(QStringLiteral("no-wait"));
+        return fail(Text::tr("takes exactly one job file"), kUsageError);
+    SendOptions send;
+    if (const int code = readSendOptions(parser, &send))
+        return code;
 
     QFile file(positional.first());
-    if (!file.open(QIODevice::ReadOnly))
-        return fail("cannot read " + positional.first().toStdString() + ": "
-                + file.errorString().toStdString(),
+    const auto unreadable = [&file, &positional] {
+        return fail(Text::tr("cannot read %1: %2").arg(positional.first(), file.errorString()),
             kUsageError);
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
     const QByteArray job = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fail("cannot read " + positional.first().toStdString() + ": "
-                + file.errorString().toStdString(),
-            kUsageError);
+        return unreadable();
 
+    return sendJob(job, send);
+}
+
+int sendJob(const QByteArray &job, const SendOptions &send)
+{
+    cutterport::WriteOptions options;
+    options.stallTimeout = send.stallTimeout;
+    options.waitWhileBusy = send.waitWhileBusy;
     std::string id;
-    if (deviceGiven) {
-        id = deviceOption.toStdString();
+    if (send.device) {
+        id = *send.device;
     } else {
         int code = 0;
         std::string message;
@@ -216,8 +259,10 @@ int runSend(const QStringList &arguments)
 
     // Without this line a send queued behind another program would look hung.
     options.waiting = [&id] {
-        std::fprintf(
-            stderr, "cutjob send: waiting for %s: another program is sending to it\n", id.c_str());
+        std::fprintf(stderr, "cutjob send: %s\n",
+            local(Text::tr("waiting for %1: another program is sending to it")
+                      .arg(QString::fromStdString(id)))
+                .c_str());
     };
     ProgressLine progress(id);
     options.progress
@@ -231,7 +276,11 @@ int runSend(const QStringList &arguments)
     progress.clear();
     switch (result.status) {
     case cutterport::Status::Ok:
-        std::fprintf(stderr, "sent %zu bytes to %s\n", result.bytesWritten, id.c_str());
+        std::fprintf(stderr, "%s\n",
+            local(Text::tr("sent %1 bytes to %2")
+                      .arg(qulonglong(result.bytesWritten))
+                      .arg(QString::fromStdString(id)))
+                .c_str());
         return kSent;
     case cutterport::Status::NotAttached:
         return fail(result.message, kNoCutter);
@@ -240,14 +289,19 @@ int runSend(const QStringList &arguments)
     case cutterport::Status::Stalled:
         return fail(result.message, kTransferFailed);
     case cutterport::Status::Cancelled:
-        return fail("stopped: " + std::to_string(result.bytesWritten) + " of "
-                + std::to_string(job.size()) + " bytes went to " + id,
+        return fail(Text::tr("stopped: %1 of %2 bytes went to %3")
+                        .arg(qulonglong(result.bytesWritten))
+                        .arg(job.size())
+                        .arg(QString::fromStdString(id)),
             kInterrupted);
     case cutterport::Status::Unplugged:
     case cutterport::Status::Failed:
         break;
     }
-    return fail("transfer to " + id + " failed after " + std::to_string(result.bytesWritten)
-            + " of " + std::to_string(job.size()) + " bytes: " + result.message,
+    return fail(Text::tr("transfer to %1 failed after %2 of %3 bytes: %4")
+                    .arg(QString::fromStdString(id))
+                    .arg(qulonglong(result.bytesWritten))
+                    .arg(job.size())
+                    .arg(fromLocal(result.message)),
         kTransferFailed);
 }

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "usb/cutterport.h"
+
+#include <QByteArray>
 #include <QStringList>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+class QCommandLineParser;
 
 // "cutjob send [--device ID] [--timeout SECONDS] [--no-wait] JOB.plt": writes the file's
 // bytes to a cutter (the first one listed without --device) and waits until they are out.
@@ -11,3 +20,20 @@
 // terminal, standard error shows the progress while the bytes go out. Returns the process
 // exit code.
 int runSend(const QStringList &arguments);
+
+// How a job goes to the cutter, from the command line: the same for a job file and for the
+// job composed from a document.
+struct SendOptions
+{
+    std::optional<std::string> device; // none: the first cutter that can be opened
+    std::chrono::milliseconds stallTimeout = cutterport::kDefaultStallTimeout;
+    bool waitWhileBusy = true;
+};
+
+// --device, --timeout and --no-wait.
+void addSendOptions(QCommandLineParser &parser);
+// Takes them from the parsed command line; 0, or the exit code after the message.
+int readSendOptions(const QCommandLineParser &parser, SendOptions *send);
+// Sends the job as runSend sends a file's bytes: progress, the busy lock, Ctrl-C, one line
+// on standard error for the outcome. Returns the exit code.
+int sendJob(const QByteArray &job, const SendOptions &send);

@@ -1,0 +1,59 @@
+#include "app/languagesetting.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace LanguageSetting {
+
+namespace {
+
+const char kKey[] = "cutcompanion/language";
+
+// The values as the settings file holds them: the translation files' suffixes, so that a
+// hand-edited file reads naturally.
+const char kSystem[] = "system";
+const char kEnglish[] = "en";
+const char kChinese[] = "zh_CN";
+
+} // namespace
+
+Choice load(const QString &configPath)
+{
+    if (!QFileInfo(configPath).isFile())
+        return Choice::System;
+    QSettings settings(configPath, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const QString value = settings.value(QLatin1String(kKey)).toString().trimmed();
+    if (value.compare(QLatin1String(kEnglish), Qt::CaseInsensitive) == 0)
+        return Choice::English;
+    if (value.compare(QLatin1String(kChinese), Qt::CaseInsensitive) == 0)
+        return Choice::Chinese;
+    return Choice::System;
+}
+
+bool save(const QString &configPath, Choice choice)
+{
+    QSettings settings(configPath, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const char *value = choice == Choice::English ? kEnglish
+        : choice == Choice::Chinese               ? kChinese
+                                                  : kSystem;
+    settings.setValue(QLatin1String(kKey), QString::fromLatin1(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+Translations::Language resolve(Choice choice, const QLocale &system)
+{
+    switch (choice) {
+    case Choice::English:
+        return Translations::Language::English;
+    case Choice::Chinese:
+        return Translations::Language::Chinese;
+    case Choice::System:
+        break;
+    }
+    return Translations::forLocale(system);
+}
+
+} // namespace LanguageSetting

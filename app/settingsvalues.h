@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The settings of the window's panel as plain values, and the one table of their config.ini
+// keys, form defaults and ranges. The window's settings store shows them on the form and
+// reads them back from it; cutjob reads the same file without a window. Needs Qt Core only.
+struct SettingsValues
+{
+    // What a number setting may be, and the decimals the form keeps of it.
+    struct Range
+    {
+        double minimum;
+        double maximum;
+        int decimals;
+    };
+
+    struct Margins
+    {
+        double top;
+        double left;
+        double bottom;
+        double right;
+    };
+
+    // In millimetres. The margins follow horizontalMark (marginsFor); the file's margin and
+    // mark-size keys are written but never read.
+    double top = 22.5;
+    double left = 8.5;
+    double bottom = 38.5;
+    double right = 8.5;
+    bool horizontalMark = false;
+    bool blankCut = false;
+    double markWidth = 9.0;
+    double markHeight = 9.0;
+    double markWeight = 1.0;
+    QString cdrVersion = QStringLiteral("CorelDraw.Application.14");
+    bool knifeOffsetOn = false;
+    double knifeOffset = 0.3;
+    bool closeOffsetOn = false;
+    double closeOffset = 0.5;
+    bool autoSort = false;
+    bool conSend = false;
+    int sendCount = 50;
+    bool createEdge = false;
+    bool publishToPDF = false;
+
+    static constexpr Range kTopRange{ 8.0, 30.0, 1 };
+    static constexpr Range kSideRange{ 8.0, 15.0, 1 }; // left and right
+    static constexpr Range kBottomRange{ 8.0, 50.0, 1 };
+    static constexpr Range kMarkSizeRange{ 5.0, 15.0, 1 }; // width and height
+    static constexpr Range kMarkWeightRange{ 0.5, 1.5, 1 };
+    static constexpr Range kKnifeOffsetRange{ 0.1, 1.5, 1 };
+    static constexpr Range kCloseOffsetRange{ 0.1, 3.0, 1 };
+    static constexpr int kMaxSendCount = 500;
+
+    // The margins of the two mark layouts: marks in a row at the top take 8.5 mm all round;
+    // the vertical layout leaves room for the orientation mark below the top-right cross.
+    static Margins marginsFor(bool horizontalMark);
+    void setMargins(const Margins &margins);
+
+    // The drawing program versions the form offers, in its order; the first is the default.
+    static QStringList cdrVersions();
+
+    // A number as the form holds it: rounded to the range's decimals, then clamped to it.
+    static double shown(double value, const Range &range);
+
+    // The values of an existing settings file, read as the window reads them: a missing or
+    // malformed key reads as empty (unchecked, 0 clamped to the range, the default version
+    // kept), and the margins follow the stored horizontalMark. Without the file, the defaults.
+    static SettingsValues load(const QString &configPath);
+    // Writes all nineteen keys; other keys and sections of the file stay. False when the file
+    // could not be written.
+    bool save(const QString &configPath) const;
+
+    // What the job commands take: distances in plotter units (0 when off) and the
+    // continuous-send count of a send (none when off).
+    double knifeOffsetUnits() const;
+    double closeOffsetUnits() const;
+    std::optional<int> continuousSendCount() const;
+};

@@ -1,0 +1,275 @@
+// The scan reads the text as HPGL does: a mnemonic is two letters, its parameters run up to
+// ";" or the next letter, a label runs up to its terminator (ETX unless DT names another) and
+// an encoded polyline up to ";". Escape sequences of the device-control language are passed
+// over. It looks at every byte once and keeps nothing but what it reports.
+#include "cutdata/jobcheck.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr char kEndOfText = '\x03';
+constexpr char kEscape = '\x1b';
+
+// Mnemonics that draw, or change where drawing lands, and that the reader skips.
+constexpr const char *kNotRead[] = {
+    "AA",
+    "AR",
+    "AT",
+    "BR",
+    "BZ",
+    "CI",
+    "EA",
+    "EP",
+    "ER",
+    "EW",
+    "FP",
+    "IP",
+    "IR",
+    "LB",
+    "PE",
+    "PM",
+    "PR",
+    "RA",
+    "RO",
+    "RR",
+    "RT",
+    "SC",
+    "SM",
+    "WG",
+};
+
+bool isLetter(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isLower(unsigned char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+
+bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isBlank(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+class Scanner
+{
+public:
+    Scanner(const unsigned char *begin, const unsigned char *end)
+        : m_at(begin)
+        , m_end(end)
+    { }
+
+    QVector<UnsupportedInstruction> scan();
+
+private:
+    void instruction(unsigned char first, unsigned char second);
+    // Passes over the parameters; true when they ended at the start of another instruction
+    // rather than at ";" or the end of the text.
+    bool parameters(bool coordinates, unsigned char first, unsigned char second);
+    void skipPast(unsigned char terminator);
+    void escapeSequence();
+    void report(unsigned char first, unsigned char second, UnsupportedInstruction::Kind kind);
+
+    const unsigned char *m_at;
+    const unsigned char *m_end;
+    unsigned char m_labelTerminator = kEndOfText;
+    char m_spelling[2] = {};
+    QVector<UnsupportedInstruction> m_found;
+};
+
+QVector<UnsupportedInstruction> Scanner::scan()
+{
+    while (m_at != m_end) {
+        const unsigned char c = *m_at++;
+        if (c == kEscape)
+            escapeSequence();
+        else if (isLetter(c) && m_at != m_end && isLetter(*m_at))
+            instruction(c, *m_at++);
+    }
+    return m_found;
+}
+
+void Scanner::instruction(unsigned char first, unsigned char second)
+{
+    using Kind = UnsupportedInstruction::Kind;
+    const auto is = [first, second](const char *name) {
+        return (first & 0xdf) == name[0] && (second & 0xdf) == name[1];
+    };
+    const bool lowerCase = isLower(first) || isLower(second);
+    // The reader matches upper-case letters only: a lower-case instruction is lost whole.
+    bool notRead = lowerCase;
+    for (const char *name : kNotRead)
+        notRead = notRead || is(name);
+    if (notRead)
+        report(first, second, Kind::NotRead);
+
+    if (is("LB")) {
+        skipPast(m_labelTerminator);
+        return;
+    }
+    if (is("PE")) {
+        // Its parameters are the letters and digits of a base-64 code.
+        skipPast(';');
+        return;
+    }
+    if (is("DT")) {
+        // The next character ends the labels from here on; none given restores ETX.
+        if (m_at != m_end && *m_at != ';')
+            m_labelTerminator = *m_at++;
+        else
+            m_labelTerminator = kEndOfText;
+    } else if (is("SM")) {
+        // The symbol drawn at each point: a character, not an instruction.
+        if (m_at != m_end && *m_at != ';')
+            ++m_at;
+    }
+
+    const bool coordinates = !lowerCase && (is("PA") || is("PD") || is("PU"));
+    const bool runOn = parameters(coordinates, first, second);
+    if (runOn && !lowerCase && (coordinates || is("SP") || is("LT")))
+        report(first, second, Kind::NotEnded);
+}
+
+bool Scanner::parameters(bool coordinates, unsigned char first, unsigned char second)
+{
+    using Kind = UnsupportedInstruction::Kind;
+    int numbers = 0; // numbers ended so far
+    bool inNumber = false;
+    bool commaSinceNumber = false;
+    bool blankSinceNumber = false;
+    while (m_at != m_end) {
+        const unsigned char c = *m_at;
+        if (c == ';') {
+            ++m_at;
+            return false;
+        }
+        if (isLetter(c) || c == kEscape)
+            return true;
+        ++m_at;
+        if (c == '"') {
+            skipPast('"');
+            continue;
+        }
+        if (!coordinates)
+            continue;
+        const bool numberPart = isDigit(c) || c == '.' || c == '-' || c == '+';
+        if (numberPart) {
+            if (!inNumber) {
+                // A y ends at an odd count: the x after it needs a comma between them.
+                if (numbers % 2 == 0 && numbers > 0 && blankSinceNumber && !commaSinceNumber)
+                    report(first, second, Kind::BlankSeparatedPairs);
+                inNumber = true;
+            }
+            if (c == '.')
+                report(first, second, Kind::DecimalCoordinates);
+            continue;
+        }
+        if (inNumber) {
+            inNumber = false;
+            ++numbers;
+            commaSinceNumber = false;
+            blankSinceNumber = false;
+        }
+        if (c == ',')
+            commaSinceNumber = true;
+        else if (isBlank(c))
+            blankSinceNumber = true;
+    }
+    return false;
+}
+
+void Scanner::skipPast(unsigned char terminator)
+{
+    while (m_at != m_end && *m_at++ != terminator) { }
+}
+
+void Scanner::escapeSequence()
+{
+    // ESC . letter [numbers ;]... [:] — set-up of the plotter, never drawing.
+    if (m_at == m_end || *m_at != '.')
+        return;
+    ++m_at;
+    if (m_at != m_end)
+        ++m_at;
+    while (m_at != m_end && (isDigit(*m_at) || *m_at == ';'))
+        ++m_at;
+    if (m_at != m_end && *m_at == ':')
+        ++m_at;
+}
+
+void Scanner::report(unsigned char first, unsigned char second, UnsupportedInstruction::Kind kind)
+{
+    // A text may repeat the same instruction millions of times: no text is made for those.
+    m_spelling[0] = char(first);
+    m_spelling[1] = char(second);
+    const QLatin1String mnemonic(m_spelling, 2);
+    for (const UnsupportedInstruction &found : qAsConst(m_found)) {
+        if (found.kind == kind && found.mnemonic == mnemonic)
+            return;
+    }
+    m_found.append(UnsupportedInstruction{ QString(mnemonic), kind });
+}
+
+// How far a coordinate lies outside [low, high]; 0 inside.
+double outside(double value, double low, double high)
+{
+    if (value < low)
+        return low - value;
+    if (value > high)
+        return value - high;
+    return 0.0;
+}
+
+} // namespace
+
+QVector<UnsupportedInstruction> findUnsupportedInstructions(const char *data, qsizetype size)
+{
+    const auto *begin = reinterpret_cast<const unsigned char *>(data);
+    return Scanner(begin, begin + size).scan();
+}
+
+QVector<UnsupportedInstruction> findUnsupportedInstructions(const QByteArray &plt)
+{
+    return findUnsupportedInstructions(plt.constData(), plt.size());
+}
+
+QVector<UnsupportedInstruction> findUnsupportedInstructions(const QString &plt)
+{
+    // Characters beyond Latin-1 are stray characters to the reader; '?' is one as well.
+    return findUnsupportedInstructions(plt.toLatin1());
+}
+
+std::optional<OffPage> findOffPage(
+    const CutPathList &paths, int pageWidth, int pageHeight, const QPoint &origin)
+{
+    std::optional<OffPage> farthest;
+    double farthestDistance = kOffPageTolerance;
+    const auto consider = [&](OffPage::Axis axis, double onPage) {
+        const double high = axis == OffPage::Axis::X ? pageWidth : pageHeight;
+        const double distance = outside(onPage, 0.0, high);
+        // A NaN is no coordinate on any sheet.
+        if (distance > farthestDistance || std::isnan(onPage)) {
+            farthestDistance
+                = std::isnan(onPage) ? std::numeric_limits<double>::infinity() : distance;
+            farthest = OffPage{ axis, onPage, pageWidth, pageHeight };
+        }
+    };
+    for (const CutPath &path : paths) {
+        for (const QLineF &segment : path.segments) {
+            for (const QPointF &point : { segment.p1(), segment.p2() }) {
+                consider(OffPage::Axis::X, point.x() + origin.x());
+                consider(OffPage::Axis::Y, point.y() + origin.y());
+            }
+        }
+    }
+    return farthest;
+}

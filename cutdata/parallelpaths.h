@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cutdata/cutpath.h"
+
+#include <QVector>
+
+#include <functional>
+
+// Cut paths spread over worker threads in chunks of consecutive paths, with the results
+// taken in path order, so that a job written by many threads is the job one thread writes.
+
+// The threads the cut-data steps use: the hardware's by default.
+int workerThreadCount();
+// Sets the number of threads; 0 or less restores the hardware's.
+void setWorkerThreadCount(int threads);
+
+// Consecutive paths of about `segments` segments together. A path at least that long is a
+// chunk of its own, marked long, for a caller that streams it instead of holding its
+// result whole.
+struct PathChunks
+{
+    // Chunk i holds the paths from starts[i] up to starts[i + 1].
+    QVector<int> starts;
+    QVector<bool> isLong;
+
+    int count() const { return isLong.size(); }
+};
+PathChunks pathChunks(const CutPathList &paths, qsizetype segments);
+
+// Runs work(chunk, slot) for every chunk on the worker threads, at most `window` chunks
+// ahead of the caller, and consume(chunk, slot) on the calling thread in chunk order as
+// each one is done; slot (0 to window - 1) names state that the chunk has to itself until
+// it is consumed. A consume that returns false ends the run: no more chunks are started
+// or consumed, and false is returned once the running ones are done. An exception of
+// either is thrown on the calling thread, likewise after the running chunks. With one
+// thread every chunk is worked and consumed in turn on the calling thread.
+bool runInOrder(int chunks, int window, const std::function<void(int chunk, int slot)> &work,
+    const std::function<bool(int chunk, int slot)> &consume);

@@ -1,0 +1,136 @@
+"""The Print and Cut effects of cutcompanion: each runs one cutjob document command on a copy
+of the drawing Inkscape hands over and gives Inkscape the changed drawing back, so that the new
+layers show at once and Undo takes them away again.
+
+cutjob is found on the PATH. It runs with an argument list, never through a shell, so no value
+of a dialog can become a command.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+
+import inkex
+
+
+def flag(condition, on, off):
+    return [on] if condition else [off]
+
+
+def millimetres(value):
+    return "{:g}".format(value)
+
+
+class CutjobEffect(inkex.EffectExtension):
+    def add_arguments(self, pars):
+        pars.add_argument("--command", default="marks")
+        pars.add_argument("--use_settings", type=inkex.Boolean, default=True)
+        # Registration marks
+        pars.add_argument("--horizontal", type=inkex.Boolean, default=False)
+        for margin in ("top", "bottom", "left", "right"):
+            pars.add_argument("--" + margin, type=float, default=0.0)
+        pars.add_argument("--mark_width", type=float, default=9.0)
+        pars.add_argument("--mark_height", type=float, default=9.0)
+        pars.add_argument("--mark_stroke", type=float, default=1.0)
+        # Cut layer
+        pars.add_argument("--trace", type=inkex.Boolean, default=False)
+        # Save and send
+        pars.add_argument("--blank", type=inkex.Boolean, default=False)
+        pars.add_argument("--sort", type=inkex.Boolean, default=False)
+        pars.add_argument("--knife_offset", type=float, default=0.0)
+        pars.add_argument("--close_offset", type=float, default=0.0)
+        pars.add_argument("--allow_off_page", type=inkex.Boolean, default=False)
+        pars.add_argument("--report", type=inkex.Boolean, default=True)
+        pars.add_argument("--job_file", default="")
+        pars.add_argument("--replace", type=inkex.Boolean, default=True)
+        pars.add_argument("--continuous_send", type=inkex.Boolean, default=False)
+        pars.add_argument("--copies", type=int, default=50)
+        pars.add_argument("--device", default="")
+
+    def settings_options(self):
+        """The options that stand in for the window's settings when they are not used."""
+        opts = self.options
+        if opts.use_settings:
+            return []
+        if opts.command == "marks":
+            args = flag(opts.horizontal, "--horizontal", "--vertical")
+            # 0 keeps the margin the layout gives, as the window does.
+            for margin in ("top", "bottom", "left", "right"):
+                value = getattr(opts, margin)
+                if value > 0:
+                    args += ["--" + margin, millimetres(value)]
+            return args + [
+                "--mark-width", millimetres(opts.mark_width),
+                "--mark-height", millimetres(opts.mark_height),
+                "--mark-stroke", millimetres(opts.mark_stroke),
+            ]
+        if opts.command == "cut-layer":
+            return flag(opts.trace, "--trace", "--no-trace")
+        args = flag(opts.blank, "--blank", "--no-blank")
+        args += flag(opts.sort, "--sort", "--no-sort")
+        args += ["--knife-offset", millimetres(opts.knife_offset)]
+        args += ["--close-offset", millimetres(opts.close_offset)]
+        if opts.command == "send":
+            if opts.continuous_send:
+                args += ["--copies", str(opts.copies)]
+            else:
+                args.append("--no-copies")
+        return args
+
+    def job_file(self):
+        """Where Save cutter job writes: the chosen file, else the drawing's name with .plt."""
+        if self.options.job_file:
+            return self.options.job_file
+        # Inkscape names the drawing's own file here; inkex puts its copy's name in when
+        # Inkscape does not, and that copy is deleted as soon as the effect ends.
+        document = os.environ.get("DOCUMENT_PATH", "")
+        if not document or os.path.abspath(document) == os.path.abspath(self.options.input_file):
+            raise inkex.AbortExtension(
+                "Save the drawing first, or choose the job file in the dialog.")
+        return os.path.splitext(document)[0] + ".plt"
+
+    def command_options(self):
+        opts = self.options
+        args = []
+        if opts.command == "save":
+            args += ["-o", self.job_file()]
+            if opts.replace:
+                args.append("--force")
+        if opts.command == "send" and opts.device:
+            args += ["--device", opts.device]
+        if opts.command in ("save", "send") and opts.allow_off_page:
+            args.append("--allow-off-page")
+        return args
+
+    def effect(self):
+        cutjob = shutil.which("cutjob")
+        if not cutjob:
+            raise inkex.AbortExtension(
+                "cutjob was not found: install cutcompanion, or put cutjob on the PATH.")
+        folder = tempfile.mkdtemp(prefix="cutcompanion-")
+        try:
+            drawing = os.path.join(folder, "drawing.svg")
+            shutil.copyfile(self.options.input_file, drawing)
+            arguments = [cutjob, self.options.command, drawing]
+            arguments += self.settings_options() + self.command_options()
+            try:
+                run = subprocess.run(arguments, stdin=subprocess.DEVNULL, capture_output=True,
+                                     text=True, check=False)
+            except OSError as error:
+                raise inkex.AbortExtension("cutjob could not be started: {}".format(error))
+            message = run.stderr.strip()
+            if run.returncode != 0:
+                raise inkex.AbortExtension(message or "cutjob ended with {}".format(run.returncode))
+            if self.options.command in ("marks", "cut-layer"):
+                self.document = inkex.load_svg(drawing)
+            elif message and self.options.report:
+                # Where the job went, or that it was sent. Inkscape shows it in a message box,
+                # which a batch run would wait on: such a run turns the report off.
+                inkex.utils.errormsg(message)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    CutjobEffect().run()

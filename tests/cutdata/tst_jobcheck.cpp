@@ -1,0 +1,182 @@
+// The checks before a job is written: a small PLT file for each thing the reader skips or
+// misreads, the drawing program's own export passing untouched, and the extent of a job
+// against its page in both modes.
+#include "cutdata/jobcheck.h"
+#include "cutdata/pltreader.h"
+#include "host/output/pltwriter.h"
+
+#include <QPainterPath>
+#include <QtTest>
+
+using Kind = UnsupportedInstruction::Kind;
+using Found = QVector<UnsupportedInstruction>;
+
+Q_DECLARE_METATYPE(Found)
+Q_DECLARE_METATYPE(OffPage::Axis)
+Q_DECLARE_METATYPE(CutPathList)
+
+namespace {
+
+CutPath line(double x1, double y1, double x2, double y2)
+{
+    CutPath path;
+    path.segments.append(QLineF(x1, y1, x2, y2));
+    return path;
+}
+
+} // namespace
+
+class TestJobCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unsupported_data();
+    void unsupported();
+    void hostExportPasses_data();
+    void hostExportPasses();
+    void offPage_data();
+    void offPage();
+};
+
+void TestJobCheck::unsupported_data()
+{
+    QTest::addColumn<QByteArray>("plt");
+    QTest::addColumn<Found>("found");
+
+    QTest::newRow("the drawing program's export")
+        << QByteArray("IN;PA;SP1;\nPU400,12960;PD4400,12960,4400,8960;\nPU;SP0;\n") << Found{};
+    QTest::newRow("line types with decimals")
+        << QByteArray("IN;SP1;LT2,4.5,1;PU0,0;PD100,0;LT;") << Found{};
+    QTest::newRow("blank between x and y, read right")
+        << QByteArray("IN;PU 100 200;PD100,300;") << Found{};
+    QTest::newRow("negative coordinates") << QByteArray("IN;PU-5,-5;PD-100,-200;") << Found{};
+    QTest::newRow("device control escape")
+        << QByteArray("\x1b.(;\x1b.I81;;17:IN;PU0,0;PD10,10;\x1b.)") << Found{};
+
+    QTest::newRow("relative moves")
+        << QByteArray("IN;PU0,0;PR;PD100,0,0,100;") << Found{ { "PR", Kind::NotRead } };
+    QTest::newRow("arcs and circles")
+        << QByteArray("IN;PU100,100;AA100,0,90;CI50;AR10,10,45;")
+        << Found{ { "AA", Kind::NotRead }, { "CI", Kind::NotRead }, { "AR", Kind::NotRead } };
+    QTest::newRow("wedges and rectangles")
+        << QByteArray("IN;PU0,0;EW50,0,90;WG50,0,90;RA100,100;ER10,10;EA5,5;RR1,1;")
+        << Found{ { "EW", Kind::NotRead }, { "WG", Kind::NotRead }, { "RA", Kind::NotRead },
+               { "ER", Kind::NotRead }, { "EA", Kind::NotRead }, { "RR", Kind::NotRead } };
+    // Its code is letters: none of them may be taken for an instruction.
+    QTest::newRow("encoded polyline")
+        << QByteArray("IN;PU0,0;PE<=_p_PA?PR@;PD10,10;") << Found{ { "PE", Kind::NotRead } };
+    // The reader found a pen-down in "UPDATE" and cut to x = 4,048,280 units.
+    QTest::newRow("label") << QByteArray("IN;PU100,100;LBUPDATE 2024\x03;PU0,0;")
+                           << Found{ { "LB", Kind::NotRead } };
+    QTest::newRow("label with its own terminator")
+        << QByteArray("IN;DT#;LBPR AA CI#;PU0,0;PD5,5;") << Found{ { "LB", Kind::NotRead } };
+    QTest::newRow("scaling and rotation")
+        << QByteArray("IN;IP0,0,4000,4000;SC0,100,0,100;RO90;PU0,0;PD10,10;")
+        << Found{ { "IP", Kind::NotRead }, { "SC", Kind::NotRead }, { "RO", Kind::NotRead } };
+    QTest::newRow("lower-case mnemonics")
+        << QByteArray("in;sp1;pu0,0;pd100,100;")
+        << Found{ { "in", Kind::NotRead }, { "sp", Kind::NotRead }, { "pu", Kind::NotRead },
+               { "pd", Kind::NotRead } };
+    QTest::newRow("mixed case") << QByteArray("IN;Pd100,100;") << Found{ { "Pd", Kind::NotRead } };
+    QTest::newRow("each instruction named once")
+        << QByteArray("IN;PR10,0;PR0,10;PR-10,0;") << Found{ { "PR", Kind::NotRead } };
+
+    // PA271465.844 read as 271465844: the head went 1.4 km off the sheet.
+    QTest::newRow("decimal coordinates") << QByteArray("IN;PA271465.844,12075.200;PD10,10;")
+                                         << Found{ { "PA", Kind::DecimalCoordinates } };
+    QTest::newRow("blank-separated pairs") << QByteArray("IN;PU0 0;PD100 0 100 100 0 100;")
+                                           << Found{ { "PD", Kind::BlankSeparatedPairs } };
+    QTest::newRow("instructions not ended by a semicolon") << QByteArray(
+        "IN;SP1PU0,0PD100,100;") << Found{ { "SP", Kind::NotEnded }, { "PU", Kind::NotEnded } };
+    QTest::newRow("causes in order of appearance")
+        << QByteArray("IN;PD1.5,2;PR;PD1.5,2;aa;")
+        << Found{ { "PD", Kind::DecimalCoordinates }, { "PR", Kind::NotRead },
+               { "aa", Kind::NotRead } };
+}
+
+void TestJobCheck::unsupported()
+{
+    QFETCH(QByteArray, plt);
+    QFETCH(Found, found);
+    QCOMPARE(findUnsupportedInstructions(plt), found);
+    QCOMPARE(findUnsupportedInstructions(QString::fromLatin1(plt)), found);
+}
+
+// What the host's plotter export writes for curves, several subpaths and the plot-page
+// centre as origin (negative numbers) is read whole by the reader and passes.
+void TestJobCheck::hostExportPasses_data()
+{
+    QTest::addColumn<int>("origin");
+    QTest::newRow("lower-left origin") << int(PltExportOptions::PageLowerLeft);
+    QTest::newRow("page-centre origin") << int(PltExportOptions::PageCentre);
+}
+
+void TestJobCheck::hostExportPasses()
+{
+    QFETCH(int, origin);
+    QPainterPath circle;
+    circle.addEllipse(QPointF(2, 3), 1.2, 0.8);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(4, 1, 3, 2), 0.4, 0.4);
+    rounded.addRect(QRectF(4.5, 1.5, 1, 1));
+    QPainterPath text;
+    text.addText(QPointF(1, 6), QFont(QStringLiteral("sans"), 40), QStringLiteral("PD LB 2024"));
+    PltExportOptions options;
+    options.origin = origin;
+    options.plotPage = QSizeF(8.27, 11.69);
+    const QByteArray plt = composePlt({ circle, rounded, text }, options);
+    QVERIFY(readPlt(plt).size() > 3);
+    QCOMPARE(findUnsupportedInstructions(plt), Found{});
+}
+
+void TestJobCheck::offPage_data()
+{
+    QTest::addColumn<CutPathList>("paths");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<OffPage::Axis>("axis");
+    QTest::addColumn<double>("reach");
+
+    // An A4 page is 8400 x 11880 plotter units; 10 mm is 400.
+    const QPoint blank;
+    const QPoint firstMark(340, 900);
+    QTest::newRow("inside the page")
+        << CutPathList{ line(0, 0, 8400, 11880) } << blank << false << OffPage::Axis::X << 0.0;
+    QTest::newRow("10 mm beyond every edge") << CutPathList{ line(-400, -400, 8800, 12280) }
+                                             << blank << false << OffPage::Axis::X << 0.0;
+    QTest::newRow("just past 10 mm on the right")
+        << CutPathList{ line(100, 100, 8801, 200) } << blank << true << OffPage::Axis::X << 8801.0;
+    QTest::newRow("below the page") << CutPathList{ line(100, 100, 200, 13000) } << blank << true
+                                    << OffPage::Axis::Y << 13000.0;
+    QTest::newRow("left of the page")
+        << CutPathList{ line(-900, 100, 200, 100) } << blank << true << OffPage::Axis::X << -900.0;
+    QTest::newRow("the farthest of several")
+        << CutPathList{ line(9000, 100, 200, 100), line(100, 100, 100, 55000000) } << blank << true
+        << OffPage::Axis::Y << 55000000.0;
+    // Placed by the first mark: (0, 0) of the job is the mark, not the page corner.
+    QTest::newRow("registered, on the page") << CutPathList{ line(-340, -900, 8060, 10980) }
+                                             << firstMark << false << OffPage::Axis::X << 0.0;
+    QTest::newRow("registered, reaching past the right edge")
+        << CutPathList{ line(0, 0, 8500, 0) } << firstMark << true << OffPage::Axis::X << 8840.0;
+}
+
+void TestJobCheck::offPage()
+{
+    QFETCH(CutPathList, paths);
+    QFETCH(QPoint, origin);
+    QFETCH(bool, refused);
+    QFETCH(OffPage::Axis, axis);
+    QFETCH(double, reach);
+    const std::optional<OffPage> found = findOffPage(paths, 8400, 11880, origin);
+    QCOMPARE(found.has_value(), refused);
+    if (!found)
+        return;
+    QCOMPARE(found->axis, axis);
+    QCOMPARE(found->reach, reach);
+    QCOMPARE(found->pageWidth, 8400);
+    QCOMPARE(found->pageHeight, 11880);
+}
+
+QTEST_MAIN(TestJobCheck)
+#include "tst_jobcheck.moc"

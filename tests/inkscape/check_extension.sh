@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The Print and Cut effects in Inkscape itself: Inkscape runs headless under Xvfb with the
+# extensions of the source tree in a home of its own and the built cutjob first on the PATH.
+# "Registration marks" and "Cut layer" on the example sheet must give a drawing with the four
+# layers and the traced contours; "Save cutter job" on that drawing must write beside it the
+# job that cutjob save writes. Skips (exit 77) where Inkscape or xvfb-run is not installed.
+set -euo pipefail
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+source_dir='' bin_dir='' work=''
+while [ $# -gt 0 ]; do
+    case $1 in
+    --source) source_dir=$2 ;;
+    --bin) bin_dir=$2 ;;
+    --work) work=$2 ;;
+    *) fail "unknown argument $1" ;;
+    esac
+    shift 2
+done
+
+command -v inkscape >/dev/null || skip "Inkscape is not installed (scripts/deps.sh installs it)"
+command -v xvfb-run >/dev/null || skip "xvfb-run is not installed (package xvfb)"
+[ -x "$bin_dir/cutjob" ] || fail "no cutjob in $bin_dir"
+started=$SECONDS
+
+rm -rf "$work"
+home=$work/home
+mkdir -p "$home/.config/inkscape" "$home/Documents/TalvikCommonPlugin" "$work/runtime"
+chmod 0700 "$work/runtime"
+# Inkscape finds user extensions in its profile folder, as after the README's installation.
+ln -s "$source_dir/packaging/inkscape" "$home/.config/inkscape/extensions"
+# A batch run waits on every message box: the save's report of where the job went is off.
+cat >"$home/.config/inkscape/preferences.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8" standalone="no"?>
+<inkscape version="1.2">
+  <group id="extensions" org.example.cutcompanion.save.report="false" />
+</inkscape>
+EOF
+# The window's settings, which the effects use by default: the cut layer is traced.
+printf '[TK_Plugin]\ncreateEdge=true\n' >"$home/Documents/TalvikCommonPlugin/config.ini"
+cp "$source_dir/examples/stickers.svg" "$work/stickers.svg"
+
+environment=(env -i HOME="$home" PATH="$bin_dir:/usr/bin:/bin" XDG_RUNTIME_DIR="$work/runtime"
+    LANG=C.UTF-8 LSAN_OPTIONS="${LSAN_OPTIONS:-}:print_suppressions=0"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
+
+# Runs the actions on the file; an extension that fails would show a message box and leave
+# Inkscape waiting, hence the time limit.
+inkscape_run() {
+    local actions=$1 input=$2
+    if ! "${environment[@]}" timeout 120 xvfb-run -a inkscape --with-gui --batch-process \
+        --actions="$actions" "$input" >"$work/inkscape.log" 2>&1; then
+        cat "$work/inkscape.log" >&2
+        fail "inkscape --actions=$actions ended with an error or did not end"
+    fi
+}
+
+marked=$work/marked.svg
+inkscape_run "org.example.cutcompanion.marks.noprefs;org.example.cutcompanion.cutlayer.noprefs;export-filename:$marked;export-do" \
+    "$work/stickers.svg"
+[ -f "$marked" ] || fail "Inkscape wrote no $marked"
+layers=$(grep -o 'inkscape:label="[^"]*"' "$marked" | sort | tr '\n' ' ')
+expected_layers=$(printf 'inkscape:label="%s"\n' Artwork 切割层 辅助层 标记层 附加层 | sort | tr '\n' ' ')
+[ "$layers" = "$expected_layers" ] || fail "the layers are $layers, not $expected_layers"
+# The traced contours: outlines of 0.076 mm in the cut layer, one per sticker.
+traced=$(grep -c 'stroke-width:0.076' "$marked" || true)
+[ "$traced" -eq 4 ] || fail "$traced traced contours in the cut layer instead of 4"
+! grep -q 'id="sun-contour"' "$marked" || fail "the cut layer still holds the contours drawn by hand"
+
+# Save cutter job writes the drawing's name with .plt beside it.
+inkscape_run "org.example.cutcompanion.save.noprefs;export-filename:$work/after-save.svg;export-do" \
+    "$marked"
+[ -f "$work/marked.plt" ] || fail "Save cutter job wrote no marked.plt"
+"${environment[@]}" cutjob save "$marked" -o "$work/reference.plt" >/dev/null 2>"$work/cutjob.log" \
+    || { cat "$work/cutjob.log" >&2; fail "cutjob save on the drawing Inkscape wrote"; }
+cmp "$work/marked.plt" "$work/reference.plt" || fail "Save cutter job wrote another job than cutjob save"
+
+echo "Inkscape extension checked in $((SECONDS - started)) s"

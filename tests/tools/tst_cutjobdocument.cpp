@@ -1,0 +1,420 @@
+// cutjob's document commands against the window: the same sheet and the same settings, the
+// window's buttons in this process and cutjob marks, cut-layer and save as children, must
+// leave the same drawing on disk byte for byte and write the same job (or refuse it in the
+// same words). Then what cutjob refuses before it touches anything, a drawing that cannot be
+// written back, printing to PDF, and the help of every command.
+#include "app/settingsvalues.h"
+#include "tests/app/hostsheet.h"
+#include "tests/app/windowfixture.h"
+#include "tests/tools/cutjobprocess.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kCutjob = QStringLiteral(CUTJOB_PATH);
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// An A4 drawing with one empty layer, as a new file of the drawing program.
+const QByteArray kBlankSheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
+                               "   xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"\n"
+                               "   width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\">\n"
+                               "  <g inkscape:groupmode=\"layer\" inkscape:label=\"Layer 1\" "
+                               "id=\"layer1\" />\n"
+                               "</svg>\n";
+
+} // namespace
+
+class TestCutjobDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void sameAsTheWindow_data();
+    void sameAsTheWindow();
+    void refusals_data();
+    void refusals();
+    void drawingThatCannotBeWrittenBack();
+    void printToPdf();
+    void formOffersTheSettingsVersions();
+    void help();
+
+private:
+    // The sheets of the window's job command tests, drawn by hostsheet.h into a blank drawing
+    // and written to a file by the host.
+    QString makeSheet(
+        const QString &name, const std::function<bool(const std::shared_ptr<HostLayer> &)> &draw);
+    QString sheet(const QString &name) const { return m_dir.filePath(name + ".svg"); }
+    // A copy of the sheet in a folder of its own.
+    QString copySheet(const QString &sheet, const QString &folder);
+    QProcessEnvironment environment(const QString &home) const;
+    CutjobRun cutjob(const QStringList &arguments, const QString &home) const;
+
+    QTemporaryDir m_dir;
+};
+
+void TestCutjobDocument::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(EXAMPLES_DIR "/stickers.svg"), sheet("stickers")));
+    QVERIFY(!makeSheet("squares", addTwoSquares).isEmpty());
+    QVERIFY(!makeSheet("cut square", [](const std::shared_ptr<HostLayer> &) {
+        return addContour(hostLayer(QStringLiteral("切割层")),
+            { { 30, 40 }, { 50, 40 }, { 50, 60 }, { 30, 60 } });
+    }).isEmpty());
+    // 400 mm from the left of a page 210 mm wide: drawn where no sheet can be cut.
+    QVERIFY(!makeSheet("beside the page", [](const std::shared_ptr<HostLayer> &layer) {
+        return addContour(layer, { { 400, 10 }, { 420, 10 }, { 420, 30 }, { 400, 30 } });
+    }).isEmpty());
+}
+
+void TestCutjobDocument::cleanup()
+{
+    DrawingHost::instance().reset();
+}
+
+QString TestCutjobDocument::makeSheet(
+    const QString &name, const std::function<bool(const std::shared_ptr<HostLayer> &)> &draw)
+{
+    const QString path = sheet(name);
+    DrawingHost &host = DrawingHost::instance();
+    host.reset();
+    if (!writeAll(path, kBlankSheet) || !host.openDocument(path)
+        || !draw(hostLayer(QStringLiteral("Layer 1"))) || !host.saveChangedDocuments())
+        return QString();
+    host.reset();
+    QFile::remove(path + QStringLiteral(".orig"));
+    return path;
+}
+
+QString TestCutjobDocument::copySheet(const QString &sheet, const QString &folder)
+{
+    const QString copy = QDir(folder).filePath(QStringLiteral("sheet.svg"));
+    return QDir().mkpath(folder) && QFile::copy(sheet, copy) ? copy : QString();
+}
+
+QProcessEnvironment TestCutjobDocument::environment(const QString &home) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The data folder with config.ini is found in the documents folder of this home.
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    // Qt warns on every start without a runtime folder.
+    if (environment.value(QStringLiteral("XDG_RUNTIME_DIR")).isEmpty()) {
+        const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(
+            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    }
+    // The sanitizer's statistics of the platform's known leaks would end up in the messages.
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+        environment.value(QStringLiteral("LSAN_OPTIONS"))
+            + QStringLiteral(":print_suppressions=0"));
+    return environment;
+}
+
+CutjobRun TestCutjobDocument::cutjob(const QStringList &arguments, const QString &home) const
+{
+    return runCutjob(kCutjob, arguments, environment(home));
+}
+
+void TestCutjobDocument::sameAsTheWindow_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QByteArray>("settings"); // the window's config.ini; empty: no file
+    // Where cutjob finds the same settings: "data folder" (config.ini under its home),
+    // "named" (--settings FILE) or "options" (none: the options below say it).
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("marks"); // options of cutjob marks, cut-layer and save
+    QTest::addColumn<QStringList>("cutLayer");
+    QTest::addColumn<QStringList>("save");
+
+    const QString folder = QStringLiteral("data folder");
+    const QByteArray traced = "[TK_Plugin]\nhorizontalMark=true\ncreateEdge=true\nautoSort=true\n"
+                              "knifeOffsetChx=true\nknifeOffsetDspbx=0.3\ncloseOffsetChx=true\n"
+                              "closeOffsetDspbx=0.5\n";
+    QTest::newRow("example sheet, form defaults")
+        << "stickers" << QByteArray() << folder << QStringList() << QStringList() << QStringList();
+    QTest::newRow("example sheet, traced, horizontal, sorted, both offsets")
+        << "stickers" << traced << folder << QStringList() << QStringList() << QStringList();
+    QTest::newRow("the same by options")
+        << "stickers" << traced << "options" << QStringList{ "--horizontal" }
+        << QStringList{ "--trace" }
+        << QStringList{ "--sort", "--knife-offset", "0.3", "--close-offset", "0.5" };
+    // The knife offset of a file lacking its key is the spin box's minimum.
+    QTest::newRow("settings file named on the command line")
+        << "stickers" << QByteArray("[TK_Plugin]\nknifeOffsetChx=true\n") << "named"
+        << QStringList() << QStringList() << QStringList();
+    QTest::newRow("example sheet, blank cut")
+        << "stickers" << QByteArray("[TK_Plugin]\ndirectCut=true\n") << folder << QStringList()
+        << QStringList() << QStringList();
+    // A saved job never carries the continuous-send count.
+    QTest::newRow("two squares, blank cut, continuous send")
+        << "squares" << QByteArray("[TK_Plugin]\ndirectCut=true\nconSend=true\nsendCount=7\n")
+        << folder << QStringList() << QStringList() << QStringList();
+    QTest::newRow("cut square, registered, sorted")
+        << "cut square" << QByteArray("[TK_Plugin]\nautoSort=true\n") << folder << QStringList()
+        << QStringList() << QStringList();
+    QTest::newRow("contour beside the page, refused")
+        << "beside the page" << QByteArray("[TK_Plugin]\ndirectCut=true\n") << "options"
+        << QStringList() << QStringList() << QStringList{ "--blank" };
+}
+
+void TestCutjobDocument::sameAsTheWindow()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, source);
+    QFETCH(QStringList, marks);
+    QFETCH(QStringList, cutLayer);
+    QFETCH(QStringList, save);
+
+    // The window. Every cutjob command reads the drawing from its file, so the window reads it
+    // anew (Open) before each of its commands: what the host keeps only while a drawing is
+    // open, such as which layers print, must not count.
+    QTemporaryDir work;
+    const QString windowSheet = copySheet(this->sheet(sheet), work.filePath("window"));
+    QVERIFY(!windowSheet.isEmpty());
+    const QString windowJob = work.filePath("window/job.plt");
+    QString windowStatus;
+    {
+        WindowFixture fixture;
+        if (!settings.isEmpty())
+            QVERIFY(fixture.writeConfig(settings));
+        fixture.dialogs->saveAnswer = windowJob;
+        const auto window = fixture.makeWindow();
+        for (const char *button : { "generateMark", "generateBoundary", "saveAsFile" }) {
+            QString error;
+            QVERIFY2(window->openDocument(windowSheet, &error), qPrintable(error));
+            child<QPushButton>(*window, button)->click();
+        }
+        windowStatus = statusText(*window);
+        DrawingHost::instance().reset();
+    }
+
+    // cutjob, with the same settings.
+    const QString home = work.filePath("home");
+    QString config;
+    if (source == QLatin1String("data folder"))
+        config = home + QStringLiteral("/Documents/TalvikCommonPlugin/config.ini");
+    if (source == QLatin1String("named")) {
+        config = work.filePath("named.ini");
+        for (QStringList *options : { &marks, &cutLayer, &save })
+            *options << QStringLiteral("--settings") << config;
+    }
+    if (!config.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(config).path()));
+        if (!settings.isEmpty())
+            QVERIFY(writeAll(config, settings));
+    }
+    const QString cutjobSheet = copySheet(this->sheet(sheet), work.filePath("cutjob"));
+    const QString cutjobJob = work.filePath("cutjob/job.plt");
+    const CutjobRun marked = cutjob(QStringList{ "marks", cutjobSheet } + marks, home);
+    QCOMPARE(marked.err, QByteArray("4 marks drawn\n"));
+    QCOMPARE(marked.exitCode, 0);
+    // The drawing as it was opened is kept beside it, as the window keeps it.
+    QCOMPARE(readAll(cutjobSheet + ".orig"), readAll(this->sheet(sheet)));
+    const CutjobRun layered = cutjob(QStringList{ "cut-layer", cutjobSheet } + cutLayer, home);
+    QCOMPARE(layered.exitCode, 0);
+    const CutjobRun saved
+        = cutjob(QStringList{ "save", cutjobSheet, "-o", cutjobJob } + save, home);
+
+    QCOMPARE(readAll(cutjobSheet), readAll(windowSheet));
+    QVERIFY(readAll(cutjobSheet) != readAll(this->sheet(sheet)));
+    if (QFile::exists(windowJob)) {
+        QCOMPARE(saved.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(saved.err), windowStatus + '\n');
+        QCOMPARE(readAll(cutjobJob), readAll(windowJob));
+    } else {
+        // Refused by both, in the window's words: a job beside the page is never cut silently.
+        QCOMPARE(windowStatus,
+            QStringLiteral("Not cut: the job reaches x = 420 mm; the page is 210 x 297 mm"));
+        QCOMPARE(saved.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(saved.err), "cutjob save: " + windowStatus + '\n');
+        QVERIFY(!QFile::exists(cutjobJob));
+    }
+    // An option is for one run: the settings stay as they were.
+    if (!config.isEmpty())
+        QCOMPARE(readAll(config), settings.isEmpty() ? QByteArray("<no file>") : settings);
+}
+
+void TestCutjobDocument::refusals_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("arguments"); // DOC stands for the copy of the sheet
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // the start of the one line on standard error
+
+    const QString doc = QStringLiteral("DOC");
+    QTest::newRow("no such drawing")
+        << "stickers" << QStringList{ "marks", "/nonexistent/sheet.svg" } << 5
+        << "cutjob marks: Not opened: sheet.svg could not be read: ";
+    QTest::newRow("not a drawing") << "not a drawing" << QStringList{ "cut-layer", doc } << 5
+                                   << "cutjob cut-layer: Not opened: sheet.svg could not be read: ";
+    QTest::newRow("job file exists") << "stickers" << QStringList{ "save", doc } << 2
+                                     << "cutjob save: %1/sheet.plt exists; --force replaces it";
+    QTest::newRow("job over the drawing")
+        << "stickers" << QStringList{ "save", doc, "-o", doc, "--force" } << 2
+        << "cutjob save: -o %1/sheet.svg names the drawing itself";
+    QTest::newRow("registered cut without marks")
+        << "squares" << QStringList{ "save", doc, "-o", "JOB" } << 2
+        << "cutjob save: No registration marks: add marks or choose blank cut";
+    QTest::newRow("send without marks") << "squares" << QStringList{ "send", doc } << 2
+                                        << "cutjob send: No registration marks: add marks or "
+                                           "choose blank cut";
+    QTest::newRow("margin out of range")
+        << "stickers" << QStringList{ "marks", doc, "--top", "3" } << 2
+        << "cutjob marks: --top takes millimetres from 8 to 30";
+    QTest::newRow("knife offset out of range")
+        << "stickers" << QStringList{ "save", doc, "--knife-offset", "2", "-o", "JOB" } << 2
+        << "cutjob save: --knife-offset takes millimetres from 0.1 to 1.5, or 0 for none";
+    QTest::newRow("both of a switch")
+        << "stickers" << QStringList{ "cut-layer", doc, "--trace", "--no-trace" } << 2
+        << "cutjob cut-layer: --trace and --no-trace exclude each other";
+    QTest::newRow("copies out of range")
+        << "stickers" << QStringList{ "send", doc, "--copies", "501" } << 2
+        << "cutjob send: --copies takes a whole number from 0 to 500";
+    QTest::newRow("settings file missing")
+        << "stickers" << QStringList{ "marks", doc, "--settings", "/nonexistent/config.ini" } << 2
+        << "cutjob marks: cannot read the settings file /nonexistent/config.ini";
+    QTest::newRow("print to nowhere")
+        << "stickers" << QStringList{ "print", doc } << 2
+        << "cutjob print: takes either --pdf OUT.pdf or --printer NAME";
+    QTest::newRow("two drawings") << "stickers" << QStringList{ "marks", doc, doc } << 2
+                                  << "cutjob marks: exactly one DOC.svg expected";
+}
+
+void TestCutjobDocument::refusals()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    QString doc;
+    if (sheet == QLatin1String("not a drawing")) {
+        doc = work.filePath("sheet.svg");
+        QVERIFY(writeAll(doc, "IN;PU0,0;PD100,100;"));
+    } else {
+        doc = copySheet(this->sheet(sheet), work.path());
+    }
+    const QString job = work.filePath("sheet.plt");
+    QVERIFY(writeAll(job, "an earlier job"));
+    arguments.replaceInStrings(QRegularExpression("^DOC$"), doc);
+    arguments.replaceInStrings(QRegularExpression("^JOB$"), work.filePath("new.plt"));
+    const QByteArray before = readAll(doc);
+
+    const CutjobRun run = cutjob(arguments, work.filePath("home"));
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(QString::fromUtf8(run.err).startsWith(message.arg(work.path())), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+    // Nothing was written: not the drawing, not its backup, not a job.
+    QCOMPARE(readAll(doc), before);
+    QVERIFY(!QFile::exists(doc + ".orig"));
+    QCOMPARE(readAll(job), QByteArray("an earlier job"));
+    QVERIFY(!QFile::exists(work.filePath("new.plt")));
+}
+
+// A folder that takes no new file: the backup cannot be made, so the drawing is not written
+// and the command fails as a drawing that cannot be saved.
+void TestCutjobDocument::drawingThatCannotBeWrittenBack()
+{
+    if (geteuid() == 0 && !mayDropCapabilities())
+        QSKIP("running as root without the right to drop a child's capabilities");
+    QTemporaryDir work;
+    const QString folder = work.filePath("locked");
+    const QString doc = copySheet(sheet("stickers"), folder);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    PreparedProcess process(dropPermissionOverride);
+    const CutjobRun run
+        = runCutjob(kCutjob, { "marks", doc }, environment(work.filePath("home")), process);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    QCOMPARE(run.exitCode, 5);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.startsWith("cutjob marks: The drawing could not be saved to "),
+        run.err.constData());
+    QCOMPARE(readAll(doc), readAll(sheet("stickers")));
+}
+
+void TestCutjobDocument::printToPdf()
+{
+    QTemporaryDir work;
+    const QString doc = copySheet(sheet("stickers"), work.path());
+    const QString pdf = work.filePath("sheet.pdf");
+    const QString home = work.filePath("home");
+    const CutjobRun run = cutjob({ "print", doc, "--pdf", pdf }, home);
+    QCOMPARE(run.err, QByteArray("Saved sheet.pdf\n"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(readAll(pdf).startsWith("%PDF-"));
+
+    const CutjobRun unknown = cutjob({ "print", doc, "--printer", "no-such-printer" }, home);
+    QCOMPARE(unknown.exitCode, 1);
+    QCOMPARE(unknown.err, QByteArray("cutjob print: no printer named no-such-printer\n"));
+}
+
+// cutjob takes the version from the same list the form offers.
+void TestCutjobDocument::formOffersTheSettingsVersions()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    const QComboBox *versions = child<QComboBox>(*window, "cdrVersion");
+    QStringList offered;
+    for (int i = 0; i < versions->count(); ++i)
+        offered << versions->itemText(i);
+    QCOMPARE(offered, SettingsValues::cdrVersions());
+    QCOMPARE(versions->currentText(), SettingsValues().cdrVersion);
+}
+
+void TestCutjobDocument::help()
+{
+    const QString home = m_dir.filePath("home");
+    const CutjobRun all = cutjob({ "--help" }, home);
+    QCOMPARE(all.exitCode, 0);
+    const QList<QPair<const char *, QStringList>> commands{
+        { "marks",
+            { "--horizontal", "--top", "--bottom", "--left", "--right", "--mark-width",
+                "--mark-height", "--mark-stroke", "--settings" } },
+        { "cut-layer", { "--trace", "--settings" } },
+        { "print", { "--pdf", "--printer", "--settings" } },
+        { "save",
+            { "--blank", "--sort", "--knife-offset", "--close-offset", "--output", "--force",
+                "--allow-off-page", "--ignore-unsupported", "--settings" } },
+        { "send",
+            { "--device", "--timeout", "--no-wait", "--blank", "--sort", "--knife-offset",
+                "--close-offset", "--copies", "--settings", "JOB.plt", "DOC.svg" } },
+    };
+    for (const auto &command : commands) {
+        QVERIFY2(all.out.contains(QByteArray("\n  ") + command.first + ' '), command.first);
+        const CutjobRun run = cutjob({ command.first, "--help" }, home);
+        QCOMPARE(run.exitCode, 0);
+        for (const QString &option : command.second)
+            QVERIFY2(run.out.contains(option.toLatin1()), qPrintable(option));
+    }
+}
+
+QTEST_MAIN(TestCutjobDocument)
+#include "tst_cutjobdocument.moc"

@@ -1,0 +1,107 @@
+// cutjob send DOC.svg end to end: the job the window's send hands to its USB worker for a
+// drawing must be what an emulated cutter receives from cutjob for the same drawing and
+// settings, continuous-send count included. The child inherits the testbed (UMOCKDEV_DIR).
+#include "tests/app/windowfixture.h"
+#include "tests/tools/cutjobprocess.h"
+#include "tests/usb/usbtestbed.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+        && file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+class TestCutjobDocumentSend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(UsbTestbed::preloadActive(), "run under the umockdev preload"); }
+    void sendsTheWindowsJob_data();
+    void sendsTheWindowsJob();
+};
+
+void TestCutjobDocumentSend::sendsTheWindowsJob_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // the window's config.ini
+    QTest::addColumn<bool>("cutjobReadsThem"); // else the options say the same
+    QTest::addColumn<QStringList>("options"); // of cutjob send
+
+    const QByteArray repeated
+        = "[TK_Plugin]\nconSend=true\nsendCount=7\ncreateEdge=true\nautoSort=true\n";
+    QTest::newRow("continuous send from the settings") << repeated << true << QStringList();
+    QTest::newRow("continuous send by options")
+        << repeated << false << QStringList{ "--copies", "7", "--sort" };
+}
+
+void TestCutjobDocumentSend::sendsTheWindowsJob()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, cutjobReadsThem);
+    QFETCH(QStringList, options);
+    QTemporaryDir work;
+
+    // The window: marks, the traced cut layer, then a confirmed send to SN0001.
+    const QString windowSheet = work.filePath("window/sheet.svg");
+    QVERIFY(writeAll(windowSheet, readAll(EXAMPLES_DIR "/stickers.svg")));
+    QString windowJob;
+    {
+        WindowFixture fixture;
+        QVERIFY(fixture.writeConfig(settings));
+        fixture.cutters.listed = QStringList{ "SN0001" };
+        fixture.cutters.present = { "SN0001" };
+        fixture.dialogs->confirmAnswer = true;
+        PluginMW::Services services = fixture.services();
+        services.transfer
+            = [&windowJob](CutterTransfer &, const QString &jobText) { windowJob = jobText; };
+        PluginMW window(services);
+        for (const char *button : { "generateMark", "generateBoundary", "sendToCutter" }) {
+            QString error;
+            QVERIFY2(window.openDocument(windowSheet, &error), qPrintable(error));
+            child<QPushButton>(window, button)->click();
+        }
+        DrawingHost::instance().reset();
+    }
+    QVERIFY(windowJob.contains(QStringLiteral(";CB7;")));
+
+    // cutjob on a copy of the same drawing, to the emulated cutter.
+    UsbTestbed testbed;
+    EmulatedCutter *cutter = testbed.plug(cutterProfile(QStringLiteral("3"), "SN0001"));
+    const QString home = work.filePath("home");
+    const QString config = home + "/Documents/TalvikCommonPlugin/config.ini";
+    QVERIFY(writeAll(
+        config, cutjobReadsThem ? settings : QByteArray("[TK_Plugin]\ncreateEdge=true\n")));
+    const QString sheet = work.filePath("cutjob/sheet.svg");
+    QVERIFY(writeAll(sheet, readAll(EXAMPLES_DIR "/stickers.svg")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("LSAN_OPTIONS", environment.value("LSAN_OPTIONS") + ":print_suppressions=0");
+    for (const char *command : { "marks", "cut-layer" })
+        QCOMPARE(runCutjob(CUTJOB_PATH, { command, sheet }, environment).exitCode, 0);
+    const CutjobRun sent
+        = runCutjob(CUTJOB_PATH, QStringList{ "send", sheet } + options, environment);
+    QCOMPARE(sent.err, "sent " + QByteArray::number(windowJob.size()) + " bytes to SN0001\n");
+    QCOMPARE(sent.exitCode, 0);
+    QCOMPARE(QString::fromLatin1(cutter->received()), windowJob);
+    // The drawing went to disk as the window left it.
+    QCOMPARE(readAll(sheet), readAll(windowSheet));
+}
+
+QTEST_MAIN(TestCutjobDocumentSend)
+#include "tst_cutjobdocumentsend.moc"

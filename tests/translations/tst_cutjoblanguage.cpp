@@ -1,0 +1,117 @@
+// cutjob speaks the language of the locale it runs in: Chinese for a Chinese locale, English
+// for every other, with the English exactly as written in the code.
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// cutjob with the locale variables of the row only; C.UTF-8 for the character set, which
+// every Debian system has, so that Chinese text reaches the pipe intact.
+Run cutjob(const QStringList &arguments, const QStringList &locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : environment.keys()) {
+        if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE")
+            || name.startsWith(QLatin1String("LC_")))
+            environment.remove(name);
+    }
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const QString &setting : locale)
+        environment.insert(
+            setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CUTJOB_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(30000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+class TestCutjobLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messages_data();
+    void messages();
+    void helpFollowsTheLocale_data();
+    void helpFollowsTheLocale();
+};
+
+void TestCutjobLanguage::messages_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+
+    const QStringList devices{ QStringLiteral("devices"), QStringLiteral("extra") };
+    const QStringList send{ QStringLiteral("send") };
+    const QString devicesEnglish = QStringLiteral("cutjob devices: takes no arguments\n");
+    const QString devicesChinese = QStringLiteral("cutjob devices: 不接受参数\n");
+    QTest::newRow("C") << QStringList{ "LC_ALL=C" } << devices << 2 << devicesEnglish;
+    QTest::newRow("C.UTF-8") << QStringList() << devices << 2 << devicesEnglish;
+    QTest::newRow("German") << QStringList{ "LANGUAGE=de_DE" } << devices << 2 << devicesEnglish;
+    QTest::newRow("Simplified Chinese")
+        << QStringList{ "LANGUAGE=zh_CN" } << devices << 2 << devicesChinese;
+    QTest::newRow("Traditional Chinese")
+        << QStringList{ "LANGUAGE=zh_TW:en" } << devices << 2 << devicesChinese;
+    // The first language listed decides.
+    QTest::newRow("German before Chinese")
+        << QStringList{ "LANGUAGE=de_DE:zh_CN" } << devices << 2 << devicesEnglish;
+    QTest::newRow("send, English") << QStringList() << send << 2
+                                   << QStringLiteral("cutjob send: takes exactly one job file\n");
+    QTest::newRow("send, Chinese") << QStringList{ "LANGUAGE=zh_CN" } << send << 2
+                                   << QStringLiteral("cutjob send: 只接受一个任务文件\n");
+}
+
+void TestCutjobLanguage::messages()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    const Run run = cutjob(arguments, locale);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(QString::fromUtf8(run.err), err);
+}
+
+void TestCutjobLanguage::helpFollowsTheLocale_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("English") << QStringList()
+                             << QStringLiteral(
+                                    "List the instance ids of the attached cutters, one per line.");
+    QTest::newRow("Chinese") << QStringList{ "LANGUAGE=zh_CN" }
+                             << QStringLiteral("列出已连接切割机的实例 ID，每行一个。");
+}
+
+void TestCutjobLanguage::helpFollowsTheLocale()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QString, description);
+    const Run run = cutjob({ QStringLiteral("devices"), QStringLiteral("--help") }, locale);
+    QCOMPARE(run.exitCode, 0);
+    const QString out = QString::fromUtf8(run.out);
+    QVERIFY2(out.contains(description), qPrintable(out));
+    // Qt's own part of the help (the help option's line) follows too, from Qt's translations.
+    QCOMPARE(
+        out.contains(QStringLiteral("Displays help on commandline options.")), locale.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCutjobLanguage)
+#include "tst_cutjoblanguage.moc"

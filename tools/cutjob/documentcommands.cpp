@@ -1,0 +1,601 @@
+// The document commands: each parses its options over the settings, opens the document in the
+// embedded host, runs the controller operation the window's button runs, and says what came
+// of it. Everything that can be refused without the document is refused before it is opened,
+// so a refused call leaves the document and every output as they were.
+#include "tools/cutjob/documentcommands.h"
+
+#include "app/commandreport.h"
+#include "app/cutjobpipeline.h"
+#include "app/datapaths.h"
+#include "app/settingsvalues.h"
+#include "corel/cdrcontrol.h"
+#include "cutdata/units.h"
+#include "fileio/savefile.h"
+#include "fileio/shownname.h"
+#include "host/drawinghost.h"
+#include "tools/cutjob/documentsession.h"
+#include "tools/cutjob/sendcommand.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kNotWritten = 1;
+constexpr int kBadInput = 2;
+constexpr int kDocumentError = 5;
+
+// The messages' translation context, declared where lupdate finds it.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DocumentCommands)
+};
+
+// What a print that the host could not carry out leaves in its warning.
+const char kNotPrinted[] = "The page was not printed";
+
+QString option(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The frame of one command: its name in every message, the parser, the document.
+class Command
+{
+public:
+    Command(const char *name, const QString &description)
+        : m_name(name)
+    {
+        m_parser.setApplicationDescription(description);
+        m_parser.addHelpOption();
+        m_parser.addPositionalArgument(
+            QStringLiteral("DOC.svg"), Text::tr("The drawing; it is written back changed."));
+        m_parser.addOption({ option("settings"),
+            Text::tr("Read the settings from FILE instead of the window's config.ini (%1).")
+                .arg(shownName(DataPaths::standard().configPath)),
+            QStringLiteral("FILE") });
+    }
+
+    QCommandLineParser &parser() { return m_parser; }
+    const QString &document() const { return m_document; }
+    SettingsValues &settings() { return m_settings; }
+
+    // Parses the arguments and reads the settings; the exit code when the command ends here
+    // (help printed or arguments refused), else nothing.
+    std::optional<int> parse(const QStringList &arguments)
+    {
+        if (!m_parser.parse(arguments))
+            return fail(m_parser.errorText(), kBadInput);
+        if (m_parser.isSet(QStringLiteral("help"))) {
+            std::fputs(m_parser.helpText().toLocal8Bit().constData(), stdout);
+            return kDone;
+        }
+        const QStringList positional = m_parser.positionalArguments();
+        if (positional.size() != 1)
+            return fail(positional.isEmpty() ? Text::tr("no DOC.svg given")
+                                             : Text::tr("exactly one DOC.svg expected"),
+                kBadInput);
+        m_document = positional.first();
+        QString settingsFile = DataPaths::standard().configPath;
+        if (m_parser.isSet(option("settings"))) {
+            settingsFile = m_parser.value(option("settings"));
+            // A mistyped name must not quietly give the defaults.
+            if (!QFileInfo(settingsFile).isFile())
+                return fail(
+                    Text::tr("cannot read the settings file %1").arg(shownName(settingsFile)),
+                    kBadInput);
+        }
+        m_settings = SettingsValues::load(settingsFile);
+        return std::nullopt;
+    }
+
+    // Opens the document and connects the controller; the exit code when that fails.
+    std::optional<int> open()
+    {
+        QString message;
+        if (!m_session.open(m_document, &message))
+            return fail(message, kDocumentError);
+        m_control = std::make_unique<CdrControl>(m_settings.cdrVersion);
+        if (!m_control->connected)
+            return fail(CommandReport::notConnected(), kNotWritten);
+        return std::nullopt;
+    }
+
+    CdrControl &control() { return *m_control; }
+    DocumentSession &session() { return m_session; }
+
+    // The end of a command that did its work: the document must be on disk as it now is.
+    int finish(const QString &status, int code = kDone)
+    {
+        const QStringList failures = m_session.saveFailures();
+        if (!failures.isEmpty())
+            return fail(failures.first(), kDocumentError);
+        if (code != kDone)
+            return fail(status, code);
+        std::fprintf(stderr, "%s\n", status.toLocal8Bit().constData());
+        return kDone;
+    }
+
+    int fail(const QString &message, int code) const
+    {
+        std::fprintf(stderr, "cutjob %s: %s\n", m_name, message.toLocal8Bit().constData());
+        return code;
+    }
+
+private:
+    const char *m_name;
+    QCommandLineParser m_parser;
+    QString m_document;
+    SettingsValues m_settings;
+    DocumentSession m_session;
+    std::unique_ptr<CdrControl> m_control;
+};
+
+// A flag and its opposite, for settings the file may have switched on.
+void addSwitch(QCommandLineParser &parser, const char *on, const QString &onText, const char *off,
+    const QString &offText)
+{
+    parser.addOption({ option(on), onText });
+    parser.addOption({ option(off), offText });
+}
+
+// The switch's value over the setting; false with the message when both are given.
+bool readSwitch(
+    const QCommandLineParser &parser, const char *on, const char *off, bool *value, QString *error)
+{
+    const bool setOn = parser.isSet(option(on));
+    const bool setOff = parser.isSet(option(off));
+    if (setOn && setOff) {
+        *error = Text::tr("--%1 and --%2 exclude each other")
+                     .arg(QLatin1String(on), QLatin1String(off));
+        return false;
+    }
+    if (setOn || setOff)
+        *value = setOn;
+    return true;
+}
+
+QString mmRange(const SettingsValues::Range &range)
+{
+    return Text::tr("%1 to %2").arg(range.minimum).arg(range.maximum);
+}
+
+// A length in millimetres within the form's range; false with the message otherwise.
+bool readMm(const QCommandLineParser &parser, const char *name, const SettingsValues::Range &range,
+    double *value, QString *error)
+{
+    if (!parser.isSet(option(name)))
+        return true;
+    bool ok = false;
+    const double mm = parser.value(option(name)).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(mm) || mm < range.minimum || mm > range.maximum) {
+        *error
+            = Text::tr("--%1 takes millimetres from %2").arg(QLatin1String(name), mmRange(range));
+        return false;
+    }
+    *value = mm;
+    return true;
+}
+
+// An offset in millimetres: 0 switches it off, else within the form's range.
+bool readOffset(const QCommandLineParser &parser, const char *name,
+    const SettingsValues::Range &range, bool *on, double *value, QString *error)
+{
+    if (!parser.isSet(option(name)))
+        return true;
+    bool ok = false;
+    const double mm = parser.value(option(name)).trimmed().toDouble(&ok);
+    if (ok && mm == 0.0) {
+        *on = false;
+        return true;
+    }
+    if (!ok || !std::isfinite(mm) || mm < range.minimum || mm > range.maximum) {
+        *error = Text::tr("--%1 takes millimetres from %2, or 0 for none")
+                     .arg(QLatin1String(name), mmRange(range));
+        return false;
+    }
+    *on = true;
+    *value = mm;
+    return true;
+}
+
+// The options of the two job commands: mode, sort, offsets and the ways past the checks.
+void addJobOptions(QCommandLineParser &parser)
+{
+    addSwitch(parser, "blank", Text::tr("Blank cut: the page without marks, placed by its size."),
+        "no-blank", Text::tr("Registered cut, placed by the first registration mark."));
+    addSwitch(parser, "sort", Text::tr("Sort the cut paths in rows."), "no-sort",
+        Text::tr("Keep the cut paths in the drawing's order."));
+    parser.addOption({ option("knife-offset"),
+        Text::tr("Knife offset in millimetres, %1; 0: off.")
+            .arg(mmRange(SettingsValues::kKnifeOffsetRange)),
+        QStringLiteral("MM") });
+    parser.addOption({ option("close-offset"),
+        Text::tr("Closing overcut in millimetres, %1; 0: off.")
+            .arg(mmRange(SettingsValues::kCloseOffsetRange)),
+        QStringLiteral("MM") });
+    parser.addOption({ option("allow-off-page"),
+        Text::tr("Cut a job that reaches more than 10 mm beyond the page all the same.") });
+    parser.addOption({ option("ignore-unsupported"),
+        Text::tr("Go on when the exported PLT holds instructions the reader skips.") });
+}
+
+bool readJobOptions(const QCommandLineParser &parser, SettingsValues &values, QString *error)
+{
+    return readSwitch(parser, "blank", "no-blank", &values.blankCut, error)
+        && readSwitch(parser, "sort", "no-sort", &values.autoSort, error)
+        && readOffset(parser, "knife-offset", SettingsValues::kKnifeOffsetRange,
+            &values.knifeOffsetOn, &values.knifeOffset, error)
+        && readOffset(parser, "close-offset", SettingsValues::kCloseOffsetRange,
+            &values.closeOffsetOn, &values.closeOffset, error);
+}
+
+JobSettings jobSettings(const QCommandLineParser &parser, const SettingsValues &values)
+{
+    JobSettings settings = JobSettings::from(values);
+    settings.allowOffPage = parser.isSet(option("allow-off-page"));
+    settings.ignoreUnsupported = parser.isSet(option("ignore-unsupported"));
+    return settings;
+}
+
+// A job composed as the window's save and send compose it.
+struct ComposedJob
+{
+    QByteArray text;
+    CutPathList cutPaths;
+    CutPathList creasePaths;
+};
+
+// Runs the pipeline of the settings' mode on the open document; the exit code when the job
+// is refused.
+std::optional<int> composeJob(Command &command, const JobSettings &settings,
+    std::optional<int> continuousSendCount, ComposedJob *job)
+{
+    // A scratch file of its own: two commands at once must not read each other's export.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return command.fail(
+            Text::tr("no folder for the export: %1").arg(scratch.errorString()), kNotWritten);
+    CutJobPipeline pipeline(
+        command.control(), scratch.filePath(QStringLiteral("ABDOPQR.plt")), settings);
+    pipeline.run();
+    if (const std::optional<JobRefusal> refusal = pipeline.refusal())
+        return command.fail(CommandReport::refusal(*refusal, settings.blankCut), kBadInput);
+    job->text = pipeline.composeJob(continuousSendCount).toLatin1();
+    job->cutPaths = pipeline.cutPaths();
+    job->creasePaths = pipeline.creasePaths();
+    return std::nullopt;
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// Qt's warnings during a command, as cutjob's own lines; a print the host could not carry
+// out is noted for the command to report.
+QtMessageHandler previousHandler = nullptr;
+const char *messageCommand = "";
+QString printFailure;
+
+void commandMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    if (message.startsWith(QLatin1String(kNotPrinted))) {
+        printFailure = message;
+        return;
+    }
+    if (type == QtFatalMsg && previousHandler) {
+        previousHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "cutjob %s: %s\n", messageCommand, message.toLocal8Bit().constData());
+}
+
+class MessagesOf
+{
+public:
+    explicit MessagesOf(const char *command)
+    {
+        messageCommand = command;
+        printFailure.clear();
+        previousHandler = qInstallMessageHandler(commandMessage);
+    }
+    ~MessagesOf() { qInstallMessageHandler(previousHandler); }
+    MessagesOf(const MessagesOf &) = delete;
+    MessagesOf &operator=(const MessagesOf &) = delete;
+};
+
+} // namespace
+
+int runMarks(const QStringList &arguments)
+{
+    const MessagesOf messages("marks");
+    Command command("marks",
+        Text::tr("Draw the registration marks, the orientation mark and the guide outline on "
+                 "the page, each on its layer, as the window's Registration marks button does. "
+                 "The margins are those of the layout; the options below change them."));
+    QCommandLineParser &parser = command.parser();
+    addSwitch(parser, "horizontal",
+        Text::tr("Orientation mark in the row of the top marks, 8.5 mm margins."), "vertical",
+        Text::tr("Orientation mark below the top-right mark, 22.5 mm top and 38.5 mm bottom "
+                 "margin."));
+    const struct
+    {
+        const char *name;
+        QString text;
+    } lengths[] = {
+        { "top", Text::tr("Top margin, %1 mm.").arg(mmRange(SettingsValues::kTopRange)) },
+        { "bottom", Text::tr("Bottom margin, %1 mm.").arg(mmRange(SettingsValues::kBottomRange)) },
+        { "left", Text::tr("Left margin, %1 mm.").arg(mmRange(SettingsValues::kSideRange)) },
+        { "right", Text::tr("Right margin, %1 mm.").arg(mmRange(SettingsValues::kSideRange)) },
+        { "mark-width",
+            Text::tr("Width of a mark, %1 mm.").arg(mmRange(SettingsValues::kMarkSizeRange)) },
+        { "mark-height",
+            Text::tr("Height of a mark, %1 mm.").arg(mmRange(SettingsValues::kMarkSizeRange)) },
+        { "mark-stroke",
+            Text::tr("Stroke width of the marks, %1 mm.")
+                .arg(mmRange(SettingsValues::kMarkWeightRange)) },
+    };
+    for (const auto &length : lengths)
+        parser.addOption({ option(length.name), length.text, QStringLiteral("MM") });
+    if (const std::optional<int> code = command.parse(arguments))
+        return *code;
+
+    SettingsValues &values = command.settings();
+    QString error;
+    if (!readSwitch(parser, "horizontal", "vertical", &values.horizontalMark, &error))
+        return command.fail(error, kBadInput);
+    values.setMargins(SettingsValues::marginsFor(values.horizontalMark));
+    if (!readMm(parser, "top", SettingsValues::kTopRange, &values.top, &error)
+        || !readMm(parser, "bottom", SettingsValues::kBottomRange, &values.bottom, &error)
+        || !readMm(parser, "left", SettingsValues::kSideRange, &values.left, &error)
+        || !readMm(parser, "right", SettingsValues::kSideRange, &values.right, &error)
+        || !readMm(parser, "mark-width", SettingsValues::kMarkSizeRange, &values.markWidth, &error)
+        || !readMm(
+            parser, "mark-height", SettingsValues::kMarkSizeRange, &values.markHeight, &error)
+        || !readMm(
+            parser, "mark-stroke", SettingsValues::kMarkWeightRange, &values.markWeight, &error))
+        return command.fail(error, kBadInput);
+
+    if (const std::optional<int> code = command.open())
+        return *code;
+    CdrControl &control = command.control();
+    // As the window passes them: inches, and the marks in pure black.
+    const double top = values.top / kMmPerInch;
+    const double left = values.left / kMmPerInch;
+    const double right = values.right / kMmPerInch;
+    const double bottom = values.bottom / kMmPerInch;
+    const double width = values.markWidth / kMmPerInch;
+    const double height = values.markHeight / kMmPerInch;
+    const double weight = values.markWeight / kMmPerInch;
+    if (values.horizontalMark)
+        control.drawMarksHorizontal(top, left, right, bottom, width, height, weight, 0, 0, 0, 100);
+    else
+        control.drawMarksVertical(top, left, right, bottom, width, height, weight, 0, 0, 0, 100);
+    const int drawn = control.readMarkCentres().size();
+    return command.finish(CommandReport::marksDrawn(drawn), drawn == 0 ? kNotWritten : kDone);
+}
+
+int runCutLayer(const QStringList &arguments)
+{
+    const MessagesOf messages("cut-layer");
+    Command command("cut-layer",
+        Text::tr("Make the cut layer, as the window's Cut layer button does: empty for cut "
+                 "lines drawn by hand, or with --trace filled with the contours traced around "
+                 "the artwork."));
+    addSwitch(command.parser(), "trace",
+        Text::tr("Trace the contours around all artwork into the cut layer, replacing what it "
+                 "held."),
+        "no-trace", Text::tr("Only make sure the cut layer exists."));
+    if (const std::optional<int> code = command.parse(arguments))
+        return *code;
+    QString error;
+    if (!readSwitch(command.parser(), "trace", "no-trace", &command.settings().createEdge, &error))
+        return command.fail(error, kBadInput);
+
+    if (const std::optional<int> code = command.open())
+        return *code;
+    if (command.settings().createEdge) {
+        command.control().createCutBoundary();
+        return command.finish(CommandReport::boundaryTraced());
+    }
+    command.control().addCutLayer();
+    return command.finish(CommandReport::cutLayerAdded());
+}
+
+int runPrint(const QStringList &arguments)
+{
+    const MessagesOf messages("print");
+    Command command("print",
+        Text::tr("Make the guide, crease and cut layers non-printing and every other layer "
+                 "printing, as the window's print button does, then publish the page as PDF or "
+                 "print it."));
+    QCommandLineParser &parser = command.parser();
+    parser.addOption(
+        { option("pdf"), Text::tr("Publish the page to OUT.pdf."), QStringLiteral("OUT.pdf") });
+    parser.addOption({ option("printer"),
+        Text::tr("Print the page on the printer NAME (a CUPS queue)."), QStringLiteral("NAME") });
+    if (const std::optional<int> code = command.parse(arguments))
+        return *code;
+    const bool toPdf = parser.isSet(option("pdf"));
+    const bool toPrinter = parser.isSet(option("printer"));
+    if (toPdf == toPrinter)
+        return command.fail(Text::tr("takes either --pdf OUT.pdf or --printer NAME"), kBadInput);
+    const QString pdf = parser.value(option("pdf"));
+    const QString printerName = parser.value(option("printer"));
+    if ((toPdf && pdf.isEmpty()) || (toPrinter && printerName.isEmpty()))
+        return command.fail(Text::tr("--pdf and --printer need a name"), kBadInput);
+    if (toPdf && isSameFile(pdf, command.document()))
+        return command.fail(
+            Text::tr("--pdf %1 names the drawing itself").arg(shownName(pdf)), kBadInput);
+
+    if (const std::optional<int> code = command.open())
+        return *code;
+    if (toPdf) {
+        if (command.control().publishPdf(pdf))
+            return command.finish(CommandReport::pdfSaved(QFileInfo(pdf).fileName()));
+        return command.finish(CommandReport::pdfNotWritten(shownName(pdf)), kNotWritten);
+    }
+
+    // The print dialog is answered as the operator would: this printer, everything else as
+    // it comes.
+    bool known = true;
+    DrawingHost::instance().setPrintDialogAnswer([&](QPrinter &printer) {
+        printer.setPrinterName(printerName);
+        known = printer.outputFormat() == QPrinter::NativeFormat
+            && printer.printerName() == printerName;
+        return known;
+    });
+    command.control().preparePrint();
+    if (!known)
+        return command.finish(Text::tr("no printer named %1").arg(printerName), kNotWritten);
+    if (!printFailure.isEmpty())
+        return command.finish(printFailure, kNotWritten);
+    return command.finish(CommandReport::printPrepared());
+}
+
+int runSave(const QStringList &arguments)
+{
+    const MessagesOf messages("save");
+    Command command("save",
+        Text::tr("Compose the cutter job of the page as the window's Save job button does and "
+                 "write it exactly, with no line end, to JOB.plt (DOC.plt beside the drawing "
+                 "without -o). A saved job never carries the continuous-send count."));
+    QCommandLineParser &parser = command.parser();
+    addJobOptions(parser);
+    parser.addOption({ { QStringLiteral("o"), option("output") },
+        Text::tr("Write the job to JOB.plt."), QStringLiteral("JOB.plt") });
+    parser.addOption({ option("force"), Text::tr("Replace a job file that exists.") });
+    if (const std::optional<int> code = command.parse(arguments))
+        return *code;
+    QString error;
+    if (!readJobOptions(parser, command.settings(), &error))
+        return command.fail(error, kBadInput);
+    const QFileInfo document(command.document());
+    const QString output = parser.isSet(option("output"))
+        ? parser.value(option("output"))
+        : document.absoluteDir().filePath(document.completeBaseName() + QStringLiteral(".plt"));
+    if (output.isEmpty())
+        return command.fail(Text::tr("-o needs a file name"), kBadInput);
+    if (isSameFile(output, command.document()))
+        return command.fail(
+            Text::tr("-o %1 names the drawing itself").arg(shownName(output)), kBadInput);
+    if (QFileInfo::exists(output) && !parser.isSet(option("force")))
+        return command.fail(
+            Text::tr("%1 exists; --force replaces it").arg(shownName(output)), kBadInput);
+
+    if (const std::optional<int> code = command.open())
+        return *code;
+    ComposedJob job;
+    if (const std::optional<int> code
+        = composeJob(command, jobSettings(parser, command.settings()), std::nullopt, &job))
+        return *code;
+    const QString reason = saveFile(output, job.text);
+    if (!reason.isEmpty())
+        return command.finish(
+            CommandReport::saveFailed(shownName(output)) + QStringLiteral(": ") + reason,
+            kNotWritten);
+    return command.finish(CommandReport::saved(
+        QFileInfo(output).fileName(), job.cutPaths, job.creasePaths, job.text.size()));
+}
+
+int runDocumentSend(const QStringList &arguments)
+{
+    const MessagesOf messages("send");
+    Command command("send",
+        Text::tr("Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the "
+                 "transfer.\n"
+                 "cutjob send [options] JOB.plt sends the file byte for byte (--device, "
+                 "--timeout and --no-wait apply).\n"
+                 "cutjob send [options] DOC.svg first composes the job of the drawing as the "
+                 "window's send does, with the continuous-send count when the settings or "
+                 "--copies ask for it."));
+    QCommandLineParser &parser = command.parser();
+    addSendOptions(parser);
+    addJobOptions(parser);
+    parser.addOption({ option("copies"),
+        Text::tr("Continuous send with this count, 0 to %1.").arg(SettingsValues::kMaxSendCount),
+        QStringLiteral("N") });
+    parser.addOption({ option("no-copies"), Text::tr("No continuous-send count.") });
+    if (const std::optional<int> code = command.parse(arguments))
+        return *code;
+    SendOptions send;
+    if (const int code = readSendOptions(parser, &send))
+        return code;
+    SettingsValues &values = command.settings();
+    QString error;
+    if (!readJobOptions(parser, values, &error))
+        return command.fail(error, kBadInput);
+    if (parser.isSet(option("copies")) && parser.isSet(option("no-copies")))
+        return command.fail(Text::tr("--copies and --no-copies exclude each other"), kBadInput);
+    if (parser.isSet(option("copies"))) {
+        bool ok = false;
+        const int count = parser.value(option("copies")).trimmed().toInt(&ok);
+        if (!ok || count < 0 || count > SettingsValues::kMaxSendCount)
+            return command.fail(Text::tr("--copies takes a whole number from 0 to %1")
+                                    .arg(SettingsValues::kMaxSendCount),
+                kBadInput);
+        values.conSend = true;
+        values.sendCount = count;
+    } else if (parser.isSet(option("no-copies"))) {
+        values.conSend = false;
+    }
+
+    if (const std::optional<int> code = command.open())
+        return *code;
+    ComposedJob job;
+    if (const std::optional<int> code
+        = composeJob(command, jobSettings(parser, values), values.continuousSendCount(), &job))
+        return *code;
+    // The drawing is on disk before the cutter starts: a send can take many minutes.
+    const QStringList failures = command.session().saveFailures();
+    if (!failures.isEmpty())
+        return command.fail(failures.first(), kDocumentError);
+    return sendJob(job.text, send);
+}
+
+bool sendsDocument(const QStringList &arguments)
+{
+    // Parsed as the document send parses, so that option values are not taken for files.
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    addSendOptions(parser);
+    addJobOptions(parser);
+    parser.addOptions({ { option("settings"), QString(), QStringLiteral("FILE") },
+        { option("copies"), QString(), QStringLiteral("N") }, { option("no-copies"), QString() } });
+    QStringList rest = arguments;
+    rest.removeAt(1);
+    if (!parser.parse(rest))
+        return false;
+    if (parser.isSet(QStringLiteral("help")))
+        return true;
+    const QStringList positional = parser.positionalArguments();
+    return positional.size() == 1
+        && positional.first().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+bool runsOnDocument(const QStringList &arguments)
+{
+    // Help is printed without opening anything.
+    for (const QString &argument : arguments.mid(2)) {
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")
+            || argument == QLatin1String("--help-all"))
+            return false;
+    }
+    const QString command = arguments.value(1);
+    if (command == QLatin1String("send"))
+        return sendsDocument(arguments);
+    return command == QLatin1String("marks") || command == QLatin1String("cut-layer")
+        || command == QLatin1String("print") || command == QLatin1String("save");
+}

@@ -1,0 +1,1354 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CommandReport</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 of %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 of %2 kB</source>
+        <translation>%1 of %2 kB</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 of %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Drawing program not reachable: check the version in the settings</source>
+        <translation>Drawing program not reachable: check the version in the settings</translation>
+    </message>
+    <message>
+        <source>Not enough memory: the command stopped</source>
+        <translation>Not enough memory: the command stopped</translation>
+    </message>
+    <message>
+        <source>No marks drawn: the page could not be reached</source>
+        <translation>No marks drawn: the page could not be reached</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mark drawn</source>
+        <translation>
+            <numerusform>%n mark drawn</numerusform>
+            <numerusform>%n marks drawn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks drawn</source>
+        <translation>
+            <numerusform>%n mark drawn</numerusform>
+            <numerusform>%n marks drawn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cut layer ready: draw the cut lines on it</source>
+        <translation>Cut layer ready: draw the cut lines on it</translation>
+    </message>
+    <message>
+        <source>Cut layer: boundary traced around the artwork</source>
+        <translation>Cut layer: boundary traced around the artwork</translation>
+    </message>
+    <message>
+        <source>Layers set for printing: guide, crease and cut layers do not print</source>
+        <translation>Layers set for printing: guide, crease and cut layers do not print</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>PDF not written: %1 could not be saved</source>
+        <translation>PDF not written: %1 could not be saved</translation>
+    </message>
+    <message>
+        <source>No PDF saved: no file chosen</source>
+        <translation>No PDF saved: no file chosen</translation>
+    </message>
+    <message>
+        <source>No registration marks: add marks or choose blank cut</source>
+        <translation>No registration marks: add marks or choose blank cut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks on the page: at most four</source>
+        <translation>
+            <numerusform>%n mark on the page: at most four</numerusform>
+            <numerusform>%n marks on the page: at most four</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to cut: the page is empty</source>
+        <translation>Nothing to cut: the page is empty</translation>
+    </message>
+    <message>
+        <source>Nothing to cut: the cut layer is empty</source>
+        <translation>Nothing to cut: the cut layer is empty</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 — %n path, %2 of cut</source>
+        <translation>
+            <numerusform>Saved %1 — %n path, %2 of cut</numerusform>
+            <numerusform>Saved %1 — %n paths, %2 of cut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 — %n paths, %2 of cut</source>
+        <translation>
+            <numerusform>Saved %1 — %n path, %2 of cut</numerusform>
+            <numerusform>Saved %1 — %n paths, %2 of cut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n crease</source>
+        <translation>
+            <numerusform>, %n crease</numerusform>
+            <numerusform>, %n creases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n creases</source>
+        <translation>
+            <numerusform>, %n crease</numerusform>
+            <numerusform>, %n creases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written</source>
+        <translation>Not saved: %1 could not be written</translation>
+    </message>
+    <message>
+        <source>Not saved: no file chosen</source>
+        <translation>Not saved: no file chosen</translation>
+    </message>
+    <message>
+        <source>No cutter listed: connect a cutter and wait for it in the list</source>
+        <translation>No cutter listed: connect a cutter and wait for it in the list</translation>
+    </message>
+    <message>
+        <source>Not sent: cancelled</source>
+        <translation>Not sent: cancelled</translation>
+    </message>
+    <message>
+        <source>Sending %1 to %2</source>
+        <translation>Sending %1 to %2</translation>
+    </message>
+    <message>
+        <source>Queued for %1 behind %2</source>
+        <translation>Queued for %1 behind %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: another program is sending to it</source>
+        <translation>Waiting for %1: another program is sending to it</translation>
+    </message>
+    <message>
+        <source>Stopping the send to %1</source>
+        <translation>Stopping the send to %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>Sent %1 to %2</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 sent to %2</source>
+        <translation>Stopped: %1 sent to %2</translation>
+    </message>
+    <message>
+        <source>Stopped: nothing sent to %1</source>
+        <translation>Stopped: nothing sent to %1</translation>
+    </message>
+    <message>
+        <source>Send failed after %1: cutter unplugged</source>
+        <translation>Send failed after %1: cutter unplugged</translation>
+    </message>
+    <message>
+        <source>Send failed: %1 is not attached</source>
+        <translation>Send failed: %1 is not attached</translation>
+    </message>
+    <message>
+        <source>Send failed: no permission to open %1</source>
+        <translation>Send failed: no permission to open %1</translation>
+    </message>
+    <message>
+        <source>Send failed: another program is sending to %1</source>
+        <translation>Send failed: another program is sending to %1</translation>
+    </message>
+    <message>
+        <source>Send stopped after %1: %2 took no data</source>
+        <translation>Send stopped after %1: %2 took no data</translation>
+    </message>
+    <message>
+        <source>Send failed after %1: %2</source>
+        <translation>Send failed after %1: %2</translation>
+    </message>
+    <message>
+        <source>; %1 dropped</source>
+        <translation>; %1 dropped</translation>
+    </message>
+    <message>
+        <source>; %1 still queued</source>
+        <translation>; %1 still queued</translation>
+    </message>
+    <message>
+        <source>Sending to %1: %2 (%3%)</source>
+        <translation>Sending to %1: %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>, %1 queued</source>
+        <translation>, %1 queued</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Opened %1</translation>
+    </message>
+    <message>
+        <source>Not opened: %1 could not be read</source>
+        <translation>Not opened: %1 could not be read</translation>
+    </message>
+    <message>
+        <source>Could not show the folder %1</source>
+        <translation>Could not show the folder %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job</source>
+        <translation>
+            <numerusform>%n job</numerusform>
+            <numerusform>%n jobs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jobs</source>
+        <translation>
+            <numerusform>%n job</numerusform>
+            <numerusform>%n jobs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 with decimal coordinates</source>
+        <translation>%1 with decimal coordinates</translation>
+    </message>
+    <message>
+        <source>%1 with blank-separated pairs</source>
+        <translation>%1 with blank-separated pairs</translation>
+    </message>
+    <message>
+        <source>%1 not ended by ;</source>
+        <translation>%1 not ended by ;</translation>
+    </message>
+    <message>
+        <source>unsupported HPGL instructions: %1</source>
+        <translation>unsupported HPGL instructions: %1</translation>
+    </message>
+    <message>
+        <source>the job reaches x = %1 mm; the page is %2 x %3 mm</source>
+        <translation>the job reaches x = %1 mm; the page is %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>the job reaches y = %1 mm; the page is %2 x %3 mm</source>
+        <translation>the job reaches y = %1 mm; the page is %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>no cut paths in %1</source>
+        <translation>no cut paths in %1</translation>
+    </message>
+    <message>
+        <source>Not cut: %1</source>
+        <translation>Not cut: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertCommand</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the job to standard output: %1.</source>
+        <translation>cannot write the job to standard output: %1.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the job.</source>
+        <translation>There is not enough memory for the job.</translation>
+    </message>
+    <message>
+        <source>Turns a cut layer exported as PLT into the cutter job text.
+Without --marks: blank cut, placed by the page (header H, W, 3).
+With --marks: registered cut, placed by the first mark (header dy, dx, orientation), with the crease section before the cut section.
+The job is written exactly, with no line end.</source>
+        <translation>Turns a cut layer exported as PLT into the cutter job text.
+Without --marks: blank cut, placed by the page (header H, W, 3).
+With --marks: registered cut, placed by the first mark (header dy, dx, orientation), with the crease section before the cut section.
+The job is written exactly, with no line end.</translation>
+    </message>
+    <message>
+        <source>PLT export of the cut paths (a plain file of at most %1).</source>
+        <translation>PLT export of the cut paths (a plain file of at most %1).</translation>
+    </message>
+    <message>
+        <source>Page width and height in plotter units (1/40 mm); the height is the flip height. Required.</source>
+        <translation>Page width and height in plotter units (1/40 mm); the height is the flip height. Required.</translation>
+    </message>
+    <message>
+        <source>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four).</source>
+        <translation>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four).</translation>
+    </message>
+    <message>
+        <source>Orientation code of a registered cut: 0, 1 or 2 (default 0).</source>
+        <translation>Orientation code of a registered cut: 0, 1 or 2 (default 0).</translation>
+    </message>
+    <message>
+        <source>PLT export of the crease layer of a registered cut (none: a bare crease section).</source>
+        <translation>PLT export of the crease layer of a registered cut (none: a bare crease section).</translation>
+    </message>
+    <message>
+        <source>Sort the cut paths in rows.</source>
+        <translation>Sort the cut paths in rows.</translation>
+    </message>
+    <message>
+        <source>Knife offset in millimetres, 0 to 1.5; 0 or absent: off.</source>
+        <translation>Knife offset in millimetres, 0 to 1.5; 0 or absent: off.</translation>
+    </message>
+    <message>
+        <source>Closing overcut in millimetres, 0 to 3; 0 or absent: off.</source>
+        <translation>Closing overcut in millimetres, 0 to 3; 0 or absent: off.</translation>
+    </message>
+    <message>
+        <source>Continuous-send count, 0 to 500, written as when sending with continuous send on.</source>
+        <translation>Continuous-send count, 0 to 500, written as when sending with continuous send on.</translation>
+    </message>
+    <message>
+        <source>Threads that compensate and write the paths, 1 to 256 (default: one per hardware thread). The job is the same for any number.</source>
+        <translation>Threads that compensate and write the paths, 1 to 256 (default: one per hardware thread). The job is the same for any number.</translation>
+    </message>
+    <message>
+        <source>Write the job to OUT instead of standard output.</source>
+        <translation>Write the job to OUT instead of standard output.</translation>
+    </message>
+    <message>
+        <source>Write a job that reaches more than 10 mm beyond the page all the same.</source>
+        <translation>Write a job that reaches more than 10 mm beyond the page all the same.</translation>
+    </message>
+    <message>
+        <source>Go on when a PLT file holds instructions the reader skips or misreads (relative moves, arcs, labels, decimals...).</source>
+        <translation>Go on when a PLT file holds instructions the reader skips or misreads (relative moves, arcs, labels, decimals...).</translation>
+    </message>
+    <message>
+        <source>no CUT.plt given</source>
+        <translation>no CUT.plt given</translation>
+    </message>
+    <message>
+        <source>exactly one CUT.plt expected</source>
+        <translation>exactly one CUT.plt expected</translation>
+    </message>
+    <message>
+        <source>--page-size W,H is required</source>
+        <translation>--page-size W,H is required</translation>
+    </message>
+    <message>
+        <source>--page-size takes two positive whole numbers W,H</source>
+        <translation>--page-size takes two positive whole numbers W,H</translation>
+    </message>
+    <message>
+        <source>--marks takes whole-number pairs X,Y;X,Y;...</source>
+        <translation>--marks takes whole-number pairs X,Y;X,Y;...</translation>
+    </message>
+    <message>
+        <source>%1 registration marks given; a registered cut takes at most four</source>
+        <translation>%1 registration marks given; a registered cut takes at most four</translation>
+    </message>
+    <message>
+        <source>--orientation and --crease need --marks (a registered cut)</source>
+        <translation>--orientation and --crease need --marks (a registered cut)</translation>
+    </message>
+    <message>
+        <source>--orientation takes 0, 1 or 2</source>
+        <translation>--orientation takes 0, 1 or 2</translation>
+    </message>
+    <message>
+        <source>--knife-offset takes millimetres from 0 to 1.5</source>
+        <translation>--knife-offset takes millimetres from 0 to 1.5</translation>
+    </message>
+    <message>
+        <source>--close-offset takes millimetres from 0 to 3</source>
+        <translation>--close-offset takes millimetres from 0 to 3</translation>
+    </message>
+    <message>
+        <source>--copies takes a whole number from 0 to 500</source>
+        <translation>--copies takes a whole number from 0 to 500</translation>
+    </message>
+    <message>
+        <source>--threads takes a whole number from 1 to 256</source>
+        <translation>--threads takes a whole number from 1 to 256</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>cut</translation>
+    </message>
+    <message>
+        <source>crease</source>
+        <translation>crease</translation>
+    </message>
+    <message>
+        <source>-o %1 names the %2 file; the job would replace its own input</source>
+        <translation>-o %1 names the %2 file; the job would replace its own input</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrinter</name>
+    <message>
+        <source>No printer was chosen.</source>
+        <translation>No printer was chosen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>The print server %1 cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2.</source>
+        <translation>The printer %1 did not take the job: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Cutjob</name>
+    <message>
+        <source>cutjob: no command given
+</source>
+        <translation>cutjob: no command given
+</translation>
+    </message>
+    <message>
+        <source>cutjob: unknown command
+</source>
+        <translation>cutjob: unknown command
+</translation>
+    </message>
+    <message>
+        <source>cutjob: not enough memory for this job
+</source>
+        <translation>cutjob: not enough memory for this job
+</translation>
+    </message>
+    <message>
+        <source>Usage: cutjob &lt;command&gt; [options]
+
+Commands:
+  marks     draw the registration marks, the orientation mark and the guide outline
+  cut-layer make the cut layer, or trace the contours around the artwork into it
+  print     make the production layers non-printing, then publish a PDF or print
+  save      compose the cutter job of a drawing and write it to a file
+  send      send the cutter job of a drawing, or a job file, to a cutter
+  convert   turn PLT files exported by the drawing program into a cutter job
+  devices   list the instance ids of the attached cutters
+
+marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
+the window&apos;s settings, and write the drawing back.
+Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
+</source>
+        <translation>Usage: cutjob &lt;command&gt; [options]
+
+Commands:
+  marks     draw the registration marks, the orientation mark and the guide outline
+  cut-layer make the cut layer, or trace the contours around the artwork into it
+  print     make the production layers non-printing, then publish a PDF or print
+  save      compose the cutter job of a drawing and write it to a file
+  send      send the cutter job of a drawing, or a job file, to a cutter
+  convert   turn PLT files exported by the drawing program into a cutter job
+  devices   list the instance ids of the attached cutters
+
+marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
+the window&apos;s settings, and write the drawing back.
+Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesCommand</name>
+    <message>
+        <source>List the instance ids of the attached cutters, one per line.</source>
+        <translation>List the instance ids of the attached cutters, one per line.</translation>
+    </message>
+    <message>
+        <source>takes no arguments</source>
+        <translation>takes no arguments</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>The drawing; it is written back changed.</source>
+        <translation>The drawing; it is written back changed.</translation>
+    </message>
+    <message>
+        <source>Read the settings from FILE instead of the window&apos;s config.ini (%1).</source>
+        <translation>Read the settings from FILE instead of the window&apos;s config.ini (%1).</translation>
+    </message>
+    <message>
+        <source>no DOC.svg given</source>
+        <translation>no DOC.svg given</translation>
+    </message>
+    <message>
+        <source>exactly one DOC.svg expected</source>
+        <translation>exactly one DOC.svg expected</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1</source>
+        <translation>cannot read the settings file %1</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 exclude each other</source>
+        <translation>--%1 and --%2 exclude each other</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes millimetres from %2</source>
+        <translation>--%1 takes millimetres from %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes millimetres from %2, or 0 for none</source>
+        <translation>--%1 takes millimetres from %2, or 0 for none</translation>
+    </message>
+    <message>
+        <source>Blank cut: the page without marks, placed by its size.</source>
+        <translation>Blank cut: the page without marks, placed by its size.</translation>
+    </message>
+    <message>
+        <source>Registered cut, placed by the first registration mark.</source>
+        <translation>Registered cut, placed by the first registration mark.</translation>
+    </message>
+    <message>
+        <source>Sort the cut paths in rows.</source>
+        <translation>Sort the cut paths in rows.</translation>
+    </message>
+    <message>
+        <source>Keep the cut paths in the drawing&apos;s order.</source>
+        <translation>Keep the cut paths in the drawing&apos;s order.</translation>
+    </message>
+    <message>
+        <source>Knife offset in millimetres, %1; 0: off.</source>
+        <translation>Knife offset in millimetres, %1; 0: off.</translation>
+    </message>
+    <message>
+        <source>Closing overcut in millimetres, %1; 0: off.</source>
+        <translation>Closing overcut in millimetres, %1; 0: off.</translation>
+    </message>
+    <message>
+        <source>Cut a job that reaches more than 10 mm beyond the page all the same.</source>
+        <translation>Cut a job that reaches more than 10 mm beyond the page all the same.</translation>
+    </message>
+    <message>
+        <source>Go on when the exported PLT holds instructions the reader skips.</source>
+        <translation>Go on when the exported PLT holds instructions the reader skips.</translation>
+    </message>
+    <message>
+        <source>no folder for the export: %1</source>
+        <translation>no folder for the export: %1</translation>
+    </message>
+    <message>
+        <source>Draw the registration marks, the orientation mark and the guide outline on the page, each on its layer, as the window&apos;s Registration marks button does. The margins are those of the layout; the options below change them.</source>
+        <translation>Draw the registration marks, the orientation mark and the guide outline on the page, each on its layer, as the window&apos;s Registration marks button does. The margins are those of the layout; the options below change them.</translation>
+    </message>
+    <message>
+        <source>Orientation mark in the row of the top marks, 8.5 mm margins.</source>
+        <translation>Orientation mark in the row of the top marks, 8.5 mm margins.</translation>
+    </message>
+    <message>
+        <source>Orientation mark below the top-right mark, 22.5 mm top and 38.5 mm bottom margin.</source>
+        <translation>Orientation mark below the top-right mark, 22.5 mm top and 38.5 mm bottom margin.</translation>
+    </message>
+    <message>
+        <source>Top margin, %1 mm.</source>
+        <translation>Top margin, %1 mm.</translation>
+    </message>
+    <message>
+        <source>Bottom margin, %1 mm.</source>
+        <translation>Bottom margin, %1 mm.</translation>
+    </message>
+    <message>
+        <source>Left margin, %1 mm.</source>
+        <translation>Left margin, %1 mm.</translation>
+    </message>
+    <message>
+        <source>Right margin, %1 mm.</source>
+        <translation>Right margin, %1 mm.</translation>
+    </message>
+    <message>
+        <source>Width of a mark, %1 mm.</source>
+        <translation>Width of a mark, %1 mm.</translation>
+    </message>
+    <message>
+        <source>Height of a mark, %1 mm.</source>
+        <translation>Height of a mark, %1 mm.</translation>
+    </message>
+    <message>
+        <source>Stroke width of the marks, %1 mm.</source>
+        <translation>Stroke width of the marks, %1 mm.</translation>
+    </message>
+    <message>
+        <source>Make the cut layer, as the window&apos;s Cut layer button does: empty for cut lines drawn by hand, or with --trace filled with the contours traced around the artwork.</source>
+        <translation>Make the cut layer, as the window&apos;s Cut layer button does: empty for cut lines drawn by hand, or with --trace filled with the contours traced around the artwork.</translation>
+    </message>
+    <message>
+        <source>Trace the contours around all artwork into the cut layer, replacing what it held.</source>
+        <translation>Trace the contours around all artwork into the cut layer, replacing what it held.</translation>
+    </message>
+    <message>
+        <source>Only make sure the cut layer exists.</source>
+        <translation>Only make sure the cut layer exists.</translation>
+    </message>
+    <message>
+        <source>Make the guide, crease and cut layers non-printing and every other layer printing, as the window&apos;s print button does, then publish the page as PDF or print it.</source>
+        <translation>Make the guide, crease and cut layers non-printing and every other layer printing, as the window&apos;s print button does, then publish the page as PDF or print it.</translation>
+    </message>
+    <message>
+        <source>Publish the page to OUT.pdf.</source>
+        <translation>Publish the page to OUT.pdf.</translation>
+    </message>
+    <message>
+        <source>Print the page on the printer NAME (a CUPS queue).</source>
+        <translation>Print the page on the printer NAME (a CUPS queue).</translation>
+    </message>
+    <message>
+        <source>takes either --pdf OUT.pdf or --printer NAME</source>
+        <translation>takes either --pdf OUT.pdf or --printer NAME</translation>
+    </message>
+    <message>
+        <source>--pdf and --printer need a name</source>
+        <translation>--pdf and --printer need a name</translation>
+    </message>
+    <message>
+        <source>--pdf %1 names the drawing itself</source>
+        <translation>--pdf %1 names the drawing itself</translation>
+    </message>
+    <message>
+        <source>no printer named %1</source>
+        <translation>no printer named %1</translation>
+    </message>
+    <message>
+        <source>Compose the cutter job of the page as the window&apos;s Save job button does and write it exactly, with no line end, to JOB.plt (DOC.plt beside the drawing without -o). A saved job never carries the continuous-send count.</source>
+        <translation>Compose the cutter job of the page as the window&apos;s Save job button does and write it exactly, with no line end, to JOB.plt (DOC.plt beside the drawing without -o). A saved job never carries the continuous-send count.</translation>
+    </message>
+    <message>
+        <source>Write the job to JOB.plt.</source>
+        <translation>Write the job to JOB.plt.</translation>
+    </message>
+    <message>
+        <source>Replace a job file that exists.</source>
+        <translation>Replace a job file that exists.</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o needs a file name</translation>
+    </message>
+    <message>
+        <source>-o %1 names the drawing itself</source>
+        <translation>-o %1 names the drawing itself</translation>
+    </message>
+    <message>
+        <source>%1 exists; --force replaces it</source>
+        <translation>%1 exists; --force replaces it</translation>
+    </message>
+    <message>
+        <source>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
+cutjob send [options] JOB.plt sends the file byte for byte (--device, --timeout and --no-wait apply).
+cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it.</source>
+        <translation>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
+cutjob send [options] JOB.plt sends the file byte for byte (--device, --timeout and --no-wait apply).
+cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it.</translation>
+    </message>
+    <message>
+        <source>Continuous send with this count, 0 to %1.</source>
+        <translation>Continuous send with this count, 0 to %1.</translation>
+    </message>
+    <message>
+        <source>No continuous-send count.</source>
+        <translation>No continuous-send count.</translation>
+    </message>
+    <message>
+        <source>--copies and --no-copies exclude each other</source>
+        <translation>--copies and --no-copies exclude each other</translation>
+    </message>
+    <message>
+        <source>--copies takes a whole number from 0 to %1</source>
+        <translation>--copies takes a whole number from 0 to %1</translation>
+    </message>
+</context>
+<context>
+    <name>HostPrintSettings</name>
+    <message>
+        <source>Printing needs the program&apos;s window system.</source>
+        <translation>Printing needs the program&apos;s window system.</translation>
+    </message>
+    <message>
+        <source>No file was chosen to print to.</source>
+        <translation>No file was chosen to print to.</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (a pipe or a device, for instance).</source>
+        <translation>It is not a plain file (a pipe or a device, for instance).</translation>
+    </message>
+    <message>
+        <source>It is larger than %1.</source>
+        <translation>It is larger than %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPublisher</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>No file name was given.</translation>
+    </message>
+    <message>
+        <source>A PDF with a password or encryption cannot be written here.</source>
+        <translation>A PDF with a password or encryption cannot be written here.</translation>
+    </message>
+</context>
+<context>
+    <name>PluginMW</name>
+    <message>
+        <source>添加套准标记</source>
+        <translation>Add registration marks</translation>
+    </message>
+    <message>
+        <source>建立切割边界层</source>
+        <translation>Create the cut layer</translation>
+    </message>
+    <message>
+        <source>设置中心</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>保存为*.plt文件</source>
+        <translation>Save the job as a .plt file</translation>
+    </message>
+    <message>
+        <source>调整层以打印</source>
+        <translation>Set up the layers for printing</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>发送至机器</source>
+        <translation>Send to the cutter</translation>
+    </message>
+    <message>
+        <source>顶部:</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>横向标记点</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>空白切割</source>
+        <translation>Blank cut</translation>
+    </message>
+    <message>
+        <source>左边:</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右边:</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>W:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>粗:</source>
+        <translation>Wt:</translation>
+    </message>
+    <message>
+        <source>底部:</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>CorelDraw:</source>
+        <translation>CorelDraw:</translation>
+    </message>
+    <message>
+        <source>刻刀补偿:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>闭合补偿:</source>
+        <translation>Overcut:</translation>
+    </message>
+    <message>
+        <source>自动排序</source>
+        <translation>Auto sort</translation>
+    </message>
+    <message>
+        <source>连续发送:</source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>添加切割层时创建切割边界</source>
+        <translation>Trace a boundary into the cut layer</translation>
+    </message>
+    <message>
+        <source>调整打印时保存PDF文件</source>
+        <translation>Save a PDF when preparing the print</translation>
+    </message>
+    <message>
+        <source>cutcompanion %1
+
+Registration marks, cut layers and cutter jobs for print-and-cut work.
+No licence has been granted for cutcompanion itself yet.
+
+Libraries used:
+%2</source>
+        <translation>cutcompanion %1
+
+Registration marks, cut layers and cutter jobs for print-and-cut work.
+No licence has been granted for cutcompanion itself yet.
+
+Libraries used:
+%2</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请确认CorelDraw安装并选择正确的CorelDraw版本...</source>
+        <translation>Make sure CorelDraw is installed and the right CorelDraw version is chosen in the settings.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this command; nothing more was done.</source>
+        <translation>There is not enough memory for this command; nothing more was done.</translation>
+    </message>
+    <message>
+        <source>SavePDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf);;All File(*.*)</source>
+        <translation>PDF files (*.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1.</source>
+        <translation>The PDF could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>SavePlt</source>
+        <translation>Save cutter job</translation>
+    </message>
+    <message>
+        <source>HPGL File(*.plt);;All File(*.*)</source>
+        <translation>Cutter jobs (*.plt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>The job could not be saved to %1. %2</source>
+        <translation>The job could not be saved to %1. %2</translation>
+    </message>
+    <message>
+        <source>Ensure the effect what you see is what you want.</source>
+        <translation>Check that the preview shows the cut you want.</translation>
+    </message>
+    <message>
+        <source>Click &apos;OK&apos; to start, or</source>
+        <translation>Click OK to start cutting, or</translation>
+    </message>
+    <message>
+        <source>Click &apos;Cancel&apos; to adjust the parameters.</source>
+        <translation>Cancel to change the settings first.</translation>
+    </message>
+    <message>
+        <source>All Ready?</source>
+        <translation>Ready to cut?</translation>
+    </message>
+    <message>
+        <source>Closing the window stops sending: the cutter gets part of the job.</source>
+        <translation>Closing the window stops sending: the cutter gets part of the job.</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>Stop and close</translation>
+    </message>
+    <message>
+        <source>Keep sending</source>
+        <translation>Keep sending</translation>
+    </message>
+    <message>
+        <source>%1 — cutcompanion</source>
+        <translation>%1 — cutcompanion</translation>
+    </message>
+    <message>
+        <source>Document: %1
+Jobs go to the cutter chosen here.</source>
+        <translation>Document: %1
+Jobs go to the cutter chosen here.</translation>
+    </message>
+    <message>
+        <source>Documents cannot be opened from this window.</source>
+        <translation>Documents cannot be opened from this window.</translation>
+    </message>
+    <message>
+        <source>Open drawing</source>
+        <translation>Open drawing</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg);;All files (*)</source>
+        <translation>SVG drawing (*.svg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>About cutcompanion</source>
+        <translation>About cutcompanion</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Open data folder</source>
+        <translation>Open data folder</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>System (%1)</source>
+        <translation>System (%1)</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source>Drawing program: the built-in drawing host carries out the commands here and answers to every version in the list.</source>
+        <translation>Drawing program: the built-in drawing host carries out the commands here and answers to every version in the list.</translation>
+    </message>
+    <message>
+        <source>Distance of the registration marks from the top edge of the page; the mark layout sets it.</source>
+        <translation>Distance of the registration marks from the top edge of the page; the mark layout sets it.</translation>
+    </message>
+    <message>
+        <source>Distance of the registration marks from the left edge of the page; the mark layout sets it.</source>
+        <translation>Distance of the registration marks from the left edge of the page; the mark layout sets it.</translation>
+    </message>
+    <message>
+        <source>Distance of the registration marks from the right edge of the page; the mark layout sets it.</source>
+        <translation>Distance of the registration marks from the right edge of the page; the mark layout sets it.</translation>
+    </message>
+    <message>
+        <source>Distance of the registration marks from the bottom edge of the page; the mark layout sets it.</source>
+        <translation>Distance of the registration marks from the bottom edge of the page; the mark layout sets it.</translation>
+    </message>
+    <message>
+        <source>Width of a registration cross</source>
+        <translation>Width of a registration cross</translation>
+    </message>
+    <message>
+        <source>Height of a registration cross</source>
+        <translation>Height of a registration cross</translation>
+    </message>
+    <message>
+        <source>Line weight of a registration cross</source>
+        <translation>Line weight of a registration cross</translation>
+    </message>
+    <message>
+        <source>Horizontal mark layout: the orientation mark goes to the left of the top-right cross and all four margins are 8.5 mm. Unchecked, it goes below that cross, with 22.5 mm at the top and 38.5 mm at the bottom.</source>
+        <translation>Horizontal mark layout: the orientation mark goes to the left of the top-right cross and all four margins are 8.5 mm. Unchecked, it goes below that cross, with 22.5 mm at the top and 38.5 mm at the bottom.</translation>
+    </message>
+    <message>
+        <source>Cut the page without registration marks, placed by the page size alone.</source>
+        <translation>Cut the page without registration marks, placed by the page size alone.</translation>
+    </message>
+    <message>
+        <source>Knife offset: the tip of a drag knife trails a little behind the centre of its holder. Each cut line is carried on by this distance and the blade is swung round every corner, so that corners come out sharp. Use the offset given for your blade, in millimetres.</source>
+        <translation>Knife offset: the tip of a drag knife trails a little behind the centre of its holder. Each cut line is carried on by this distance and the blade is swung round every corner, so that corners come out sharp. Use the offset given for your blade, in millimetres.</translation>
+    </message>
+    <message>
+        <source>Closing overcut: each closed shape is cut this far past its starting point, so that the cut meets itself and the piece comes out cleanly. In millimetres.</source>
+        <translation>Closing overcut: each closed shape is cut this far past its starting point, so that the cut meets itself and the piece comes out cleanly. In millimetres.</translation>
+    </message>
+    <message>
+        <source>Cut the shapes row by row from the top of the sheet, each row the other way round, so that the knife travels less between them.</source>
+        <translation>Cut the shapes row by row from the top of the sheet, each row the other way round, so that the knife travels less between them.</translation>
+    </message>
+    <message>
+        <source>Continuous sending: the job sent to the cutter carries this count, for cutters that cut the same job on that many sheets in a row. Saved .plt files never carry it.</source>
+        <translation>Continuous sending: the job sent to the cutter carries this count, for cutters that cut the same job on that many sheets in a row. Saved .plt files never carry it.</translation>
+    </message>
+    <message>
+        <source>The cut layer button also traces a cut line around all the artwork.</source>
+        <translation>The cut layer button also traces a cut line around all the artwork.</translation>
+    </message>
+    <message>
+        <source>The print button saves the page as a PDF file instead of opening the print dialog.</source>
+        <translation>The print button saves the page as a PDF file instead of opening the print dialog.</translation>
+    </message>
+    <message>
+        <source>Stop sending</source>
+        <translation>Stop sending</translation>
+    </message>
+    <message>
+        <source>Stop sending to %1?</source>
+        <translation>Stop sending to %1?</translation>
+    </message>
+    <message>
+        <source>Stop it, or queue a new job after it?</source>
+        <translation>Stop it, or queue a new job after it?</translation>
+    </message>
+    <message>
+        <source>Queue new job</source>
+        <translation>Queue new job</translation>
+    </message>
+    <message>
+        <source>Stop it, or send a new job to %1?</source>
+        <translation>Stop it, or send a new job to %1?</translation>
+    </message>
+    <message>
+        <source>Send new job</source>
+        <translation>Send new job</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Click to stop it or to queue another job.</source>
+        <translation>Click to stop it or to queue another job.</translation>
+    </message>
+    <message>
+        <source>Tracing the cut boundary…</source>
+        <translation>Tracing the cut boundary…</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Opening %1…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>QPaintWidget</name>
+    <message>
+        <source>Drag to move the job; turn the mouse wheel to zoom about the pointer.</source>
+        <translation>Drag to move the job; turn the mouse wheel to zoom about the pointer.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>The file keeps its earlier content.</source>
+        <translation>The file keeps its earlier content.</translation>
+    </message>
+    <message>
+        <source>Its earlier content could not be put back.</source>
+        <translation>Its earlier content could not be put back.</translation>
+    </message>
+    <message>
+        <source>The content could not be written.</source>
+        <translation>The content could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommand</name>
+    <message>
+        <source>sending to %1: %2 of %3 bytes (%4%)</source>
+        <translation>sending to %1: %2 of %3 bytes (%4%)</translation>
+    </message>
+    <message>
+        <source>, %1 kB/s</source>
+        <translation>, %1 kB/s</translation>
+    </message>
+    <message>
+        <source>no cutter attached</source>
+        <translation>no cutter attached</translation>
+    </message>
+    <message>
+        <source>Write a cutter job file to a cutter and wait until it is sent. Ctrl-C stops the transfer.</source>
+        <translation>Write a cutter job file to a cutter and wait until it is sent. Ctrl-C stops the transfer.</translation>
+    </message>
+    <message>
+        <source>The job to send.</source>
+        <translation>The job to send.</translation>
+    </message>
+    <message>
+        <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed.</source>
+        <translation>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed.</translation>
+    </message>
+    <message>
+        <source>Give up when the cutter takes no data at all for this many seconds (default %1). A cutter that is cutting takes data slowly; that is not a stop.</source>
+        <translation>Give up when the cutter takes no data at all for this many seconds (default %1). A cutter that is cutting takes data slowly; that is not a stop.</translation>
+    </message>
+    <message>
+        <source>When another program is sending to the cutter, fail at once (&quot;cutter busy&quot;) instead of waiting until it has finished.</source>
+        <translation>When another program is sending to the cutter, fail at once (&quot;cutter busy&quot;) instead of waiting until it has finished.</translation>
+    </message>
+    <message>
+        <source>takes exactly one job file</source>
+        <translation>takes exactly one job file</translation>
+    </message>
+    <message>
+        <source>--device needs an instance id</source>
+        <translation>--device needs an instance id</translation>
+    </message>
+    <message>
+        <source>--timeout needs a number of seconds above 0</source>
+        <translation>--timeout needs a number of seconds above 0</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>waiting for %1: another program is sending to it</source>
+        <translation>waiting for %1: another program is sending to it</translation>
+    </message>
+    <message>
+        <source>sent %1 bytes to %2</source>
+        <translation>sent %1 bytes to %2</translation>
+    </message>
+    <message>
+        <source>stopped: %1 of %2 bytes went to %3</source>
+        <translation>stopped: %1 of %2 bytes went to %3</translation>
+    </message>
+    <message>
+        <source>transfer to %1 failed after %2 of %3 bytes: %4</source>
+        <translation>transfer to %1 failed after %2 of %3 bytes: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SvgDocumentFile</name>
+    <message>
+        <source>%1 cannot be opened. %2</source>
+        <translation>%1 cannot be opened. %2</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved to %1. %2</source>
+        <translation>The drawing could not be saved to %1. %2</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened; it was left as it is. Open it again to go on.</source>
+        <translation>The file was changed by another program since it was opened; it was left as it is. Open it again to go on.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
+        <source>Its copy as it was opened could not be kept as %1: %2 The file was left as it is.</source>
+        <translation>Its copy as it was opened could not be kept as %1: %2 The file was left as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>SvgPageRenderer</name>
+    <message>
+        <source>The drawing cannot be rendered: %1.</source>
+        <translation>The drawing cannot be rendered: %1.</translation>
+    </message>
+    <message>
+        <source>The PDF cannot be written: %1.</source>
+        <translation>The PDF cannot be written: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SvgReader</name>
+    <message>
+        <source>It is not an SVG document: its outermost element is &lt;%1&gt;.</source>
+        <translation>It is not an SVG document: its outermost element is &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>Its elements are nested more than %1 deep (line %2).</source>
+        <translation>Its elements are nested more than %1 deep (line %2).</translation>
+    </message>
+    <message>
+        <source>the file ends before the document does</source>
+        <translation>the file ends before the document does</translation>
+    </message>
+    <message>
+        <source>It cannot be read as SVG: %1 (line %2, column %3).</source>
+        <translation>It cannot be read as SVG: %1 (line %2, column %3).</translation>
+    </message>
+    <message>
+        <source>It is not an SVG document: it holds no elements.</source>
+        <translation>It is not an SVG document: it holds no elements.</translation>
+    </message>
+    <message>
+        <source>clone</source>
+        <translation>clone</translation>
+    </message>
+    <message>
+        <source>The transform of the &lt;%1&gt; element on line %2 cannot be read.</source>
+        <translation>The transform of the &lt;%1&gt; element on line %2 cannot be read.</translation>
+    </message>
+    <message>
+        <source>marker</source>
+        <translation>marker</translation>
+    </message>
+    <message>
+        <source>flowed text</source>
+        <translation>flowed text</translation>
+    </message>
+    <message>
+        <source>foreign object</source>
+        <translation>foreign object</translation>
+    </message>
+    <message>
+        <source>The %1 of the &lt;svg&gt; element (&quot;%2&quot;) is not a length it can use.</source>
+        <translation>The %1 of the &lt;svg&gt; element (&quot;%2&quot;) is not a length it can use.</translation>
+    </message>
+    <message>
+        <source>The viewBox of the &lt;svg&gt; element (&quot;%1&quot;) cannot be read.</source>
+        <translation>The viewBox of the &lt;svg&gt; element (&quot;%1&quot;) cannot be read.</translation>
+    </message>
+    <message>
+        <source>It has no page size: the &lt;svg&gt; element needs a width and a height or a viewBox.</source>
+        <translation>It has no page size: the &lt;svg&gt; element needs a width and a height or a viewBox.</translation>
+    </message>
+    <message>
+        <source>Its page (%1 x %2 mm) is larger than any sheet a cutter can take.</source>
+        <translation>Its page (%1 x %2 mm) is larger than any sheet a cutter can take.</translation>
+    </message>
+    <message>
+        <source>The %1 of the &lt;%2&gt; element on line %3 (&quot;%4&quot;) cannot be read.</source>
+        <translation>The %1 of the &lt;%2&gt; element on line %3 (&quot;%4&quot;) cannot be read.</translation>
+    </message>
+    <message>
+        <source>The path data of the &lt;%1&gt; element on line %2 cannot be read.</source>
+        <translation>The path data of the &lt;%1&gt; element on line %2 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The points of the &lt;%1&gt; element on line %2 cannot be read.</source>
+        <translation>The points of the &lt;%1&gt; element on line %2 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The &lt;%1&gt; element on line %2 lies out of any page.</source>
+        <translation>The &lt;%1&gt; element on line %2 lies out of any page.</translation>
+    </message>
+    <message>
+        <source>clip path in object units</source>
+        <translation>clip path in object units</translation>
+    </message>
+    <message>
+        <source>text on a path</source>
+        <translation>text on a path</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>1 element not turned into shapes: %1</source>
+        <translation>1 element not turned into shapes: %1</translation>
+    </message>
+    <message>
+        <source>%1 elements not turned into shapes: %2</source>
+        <translation>%1 elements not turned into shapes: %2</translation>
+    </message>
+    <message>
+        <source>It is empty.</source>
+        <translation>It is empty.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.</source>
+        <translation>It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferIndicator</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>waiting</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>usage: cutcompanion [DOCUMENT.svg]</source>
+        <translation>usage: cutcompanion [DOCUMENT.svg]</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+</context>
+</TS>

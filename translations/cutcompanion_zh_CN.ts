@@ -1,0 +1,1345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CommandReport</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>%1 of %2 MB</source>
+        <translation>%1 / %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 of %2 kB</source>
+        <translation>%1 / %2 kB</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 / %2 字节</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 米</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 厘米</translation>
+    </message>
+    <message>
+        <source>Drawing program not reachable: check the version in the settings</source>
+        <translation>无法连接绘图程序：请检查设置中的版本</translation>
+    </message>
+    <message>
+        <source>Not enough memory: the command stopped</source>
+        <translation>内存不足：命令已停止</translation>
+    </message>
+    <message>
+        <source>No marks drawn: the page could not be reached</source>
+        <translation>未绘制标记：无法访问页面</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mark drawn</source>
+        <translation>
+            <numerusform>已绘制 %n 个标记</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks drawn</source>
+        <translation>
+            <numerusform>已绘制 %n 个标记</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cut layer ready: draw the cut lines on it</source>
+        <translation>切割层已就绪：请在其上绘制切割线</translation>
+    </message>
+    <message>
+        <source>Cut layer: boundary traced around the artwork</source>
+        <translation>切割层：已沿图稿描出切割边界</translation>
+    </message>
+    <message>
+        <source>Layers set for printing: guide, crease and cut layers do not print</source>
+        <translation>图层已调整以打印：辅助层、压痕层和切割层不打印</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>PDF not written: %1 could not be saved</source>
+        <translation>未写入 PDF：无法保存 %1</translation>
+    </message>
+    <message>
+        <source>No PDF saved: no file chosen</source>
+        <translation>未保存 PDF：未选择文件</translation>
+    </message>
+    <message>
+        <source>No registration marks: add marks or choose blank cut</source>
+        <translation>没有套准标记：请添加标记或选择空白切割</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks on the page: at most four</source>
+        <translation>
+            <numerusform>页面上有 %n 个标记：最多四个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to cut: the page is empty</source>
+        <translation>没有可切割的内容：页面为空</translation>
+    </message>
+    <message>
+        <source>Nothing to cut: the cut layer is empty</source>
+        <translation>没有可切割的内容：切割层为空</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 — %n path, %2 of cut</source>
+        <translation>
+            <numerusform>已保存 %1 — %n 条路径，切割长度 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 — %n paths, %2 of cut</source>
+        <translation>
+            <numerusform>已保存 %1 — %n 条路径，切割长度 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n crease</source>
+        <translation>
+            <numerusform>，%n 条压痕</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n creases</source>
+        <translation>
+            <numerusform>，%n 条压痕</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>，%1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 could not be written</source>
+        <translation>未保存：无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Not saved: no file chosen</source>
+        <translation>未保存：未选择文件</translation>
+    </message>
+    <message>
+        <source>No cutter listed: connect a cutter and wait for it in the list</source>
+        <translation>列表中没有切割机：请连接切割机并等它出现在列表中</translation>
+    </message>
+    <message>
+        <source>Not sent: cancelled</source>
+        <translation>未发送：已取消</translation>
+    </message>
+    <message>
+        <source>Sending %1 to %2</source>
+        <translation>正在向 %2 发送 %1</translation>
+    </message>
+    <message>
+        <source>Queued for %1 behind %2</source>
+        <translation>已排队发送至 %1，前面还有 %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: another program is sending to it</source>
+        <translation>等待 %1：另一个程序正在向它发送</translation>
+    </message>
+    <message>
+        <source>Stopping the send to %1</source>
+        <translation>正在停止向 %1 发送</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>已向 %2 发送 %1</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 sent to %2</source>
+        <translation>已停止：已向 %2 发送 %1</translation>
+    </message>
+    <message>
+        <source>Stopped: nothing sent to %1</source>
+        <translation>已停止：未向 %1 发送任何数据</translation>
+    </message>
+    <message>
+        <source>Send failed after %1: cutter unplugged</source>
+        <translation>发送 %1 后失败：切割机已拔出</translation>
+    </message>
+    <message>
+        <source>Send failed: %1 is not attached</source>
+        <translation>发送失败：%1 未连接</translation>
+    </message>
+    <message>
+        <source>Send failed: no permission to open %1</source>
+        <translation>发送失败：没有打开 %1 的权限</translation>
+    </message>
+    <message>
+        <source>Send failed: another program is sending to %1</source>
+        <translation>发送失败：另一个程序正在向 %1 发送</translation>
+    </message>
+    <message>
+        <source>Send stopped after %1: %2 took no data</source>
+        <translation>发送 %1 后停止：%2 不再接收数据</translation>
+    </message>
+    <message>
+        <source>Send failed after %1: %2</source>
+        <translation>发送 %1 后失败：%2</translation>
+    </message>
+    <message>
+        <source>; %1 dropped</source>
+        <translation>；已放弃 %1</translation>
+    </message>
+    <message>
+        <source>; %1 still queued</source>
+        <translation>；还有 %1 在排队</translation>
+    </message>
+    <message>
+        <source>Sending to %1: %2 (%3%)</source>
+        <translation>正在发送至 %1：%2（%3%）</translation>
+    </message>
+    <message>
+        <source>, %1 queued</source>
+        <translation>，%1 在排队</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>Not opened: %1 could not be read</source>
+        <translation>未打开：无法读取 %1</translation>
+    </message>
+    <message>
+        <source>Could not show the folder %1</source>
+        <translation>无法显示文件夹 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n job</source>
+        <translation>
+            <numerusform>%n 个任务</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jobs</source>
+        <translation>
+            <numerusform>%n 个任务</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 with decimal coordinates</source>
+        <translation>%1 带小数坐标</translation>
+    </message>
+    <message>
+        <source>%1 with blank-separated pairs</source>
+        <translation>%1 以空格分隔坐标对</translation>
+    </message>
+    <message>
+        <source>%1 not ended by ;</source>
+        <translation>%1 未以 ; 结束</translation>
+    </message>
+    <message>
+        <source>unsupported HPGL instructions: %1</source>
+        <translation>不支持的 HPGL 指令：%1</translation>
+    </message>
+    <message>
+        <source>the job reaches x = %1 mm; the page is %2 x %3 mm</source>
+        <translation>任务延伸到 x = %1 mm；页面为 %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>the job reaches y = %1 mm; the page is %2 x %3 mm</source>
+        <translation>任务延伸到 y = %1 mm；页面为 %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>no cut paths in %1</source>
+        <translation>%1 中没有切割路径</translation>
+    </message>
+    <message>
+        <source>Not cut: %1</source>
+        <translation>未切割：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertCommand</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write the job to standard output: %1.</source>
+        <translation>无法把任务写到标准输出：%1。</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the job.</source>
+        <translation>内存不足，无法容纳此任务。</translation>
+    </message>
+    <message>
+        <source>Turns a cut layer exported as PLT into the cutter job text.
+Without --marks: blank cut, placed by the page (header H, W, 3).
+With --marks: registered cut, placed by the first mark (header dy, dx, orientation), with the crease section before the cut section.
+The job is written exactly, with no line end.</source>
+        <translation>把导出为 PLT 的切割层转换为切割任务文本。
+不带 --marks：空白切割，按页面定位（头部 H, W, 3）。
+带 --marks：套准切割，按第一个标记定位（头部 dy, dx, 方向），压痕部分在切割部分之前。
+任务按原样写出，末尾不加换行。</translation>
+    </message>
+    <message>
+        <source>PLT export of the cut paths (a plain file of at most %1).</source>
+        <translation>切割路径的 PLT 导出文件（不超过 %1 的普通文件）。</translation>
+    </message>
+    <message>
+        <source>Page width and height in plotter units (1/40 mm); the height is the flip height. Required.</source>
+        <translation>页面宽度和高度，单位为绘图仪单位（1/40 mm）；高度即翻转高度。必填。</translation>
+    </message>
+    <message>
+        <source>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four).</source>
+        <translation>套准标记中心，单位为绘图仪单位，顺序不限，格式为 X,Y;X,Y;...（最多四个）。</translation>
+    </message>
+    <message>
+        <source>Orientation code of a registered cut: 0, 1 or 2 (default 0).</source>
+        <translation>套准切割的方向代码：0、1 或 2（默认 0）。</translation>
+    </message>
+    <message>
+        <source>PLT export of the crease layer of a registered cut (none: a bare crease section).</source>
+        <translation>套准切割压痕层的 PLT 导出文件（省略：只有空的压痕部分）。</translation>
+    </message>
+    <message>
+        <source>Sort the cut paths in rows.</source>
+        <translation>把切割路径按行排序。</translation>
+    </message>
+    <message>
+        <source>Knife offset in millimetres, 0 to 1.5; 0 or absent: off.</source>
+        <translation>刻刀补偿，单位毫米，0 到 1.5；0 或省略：关闭。</translation>
+    </message>
+    <message>
+        <source>Closing overcut in millimetres, 0 to 3; 0 or absent: off.</source>
+        <translation>闭合补偿，单位毫米，0 到 3；0 或省略：关闭。</translation>
+    </message>
+    <message>
+        <source>Continuous-send count, 0 to 500, written as when sending with continuous send on.</source>
+        <translation>连续发送次数，0 到 500，写法与开启连续发送时发送的相同。</translation>
+    </message>
+    <message>
+        <source>Threads that compensate and write the paths, 1 to 256 (default: one per hardware thread). The job is the same for any number.</source>
+        <translation>补偿并写出路径的线程数，1 到 256（默认：每个硬件线程一个）。线程数不影响任务内容。</translation>
+    </message>
+    <message>
+        <source>Write the job to OUT instead of standard output.</source>
+        <translation>把任务写入 OUT，而不是标准输出。</translation>
+    </message>
+    <message>
+        <source>Write a job that reaches more than 10 mm beyond the page all the same.</source>
+        <translation>即使任务超出页面 10 mm 以上，也照样写出。</translation>
+    </message>
+    <message>
+        <source>Go on when a PLT file holds instructions the reader skips or misreads (relative moves, arcs, labels, decimals...).</source>
+        <translation>PLT 文件含有读取时会跳过或误读的指令（相对移动、圆弧、标签、小数……）时仍继续。</translation>
+    </message>
+    <message>
+        <source>no CUT.plt given</source>
+        <translation>未给出 CUT.plt</translation>
+    </message>
+    <message>
+        <source>exactly one CUT.plt expected</source>
+        <translation>只能给出一个 CUT.plt</translation>
+    </message>
+    <message>
+        <source>--page-size W,H is required</source>
+        <translation>必须给出 --page-size W,H</translation>
+    </message>
+    <message>
+        <source>--page-size takes two positive whole numbers W,H</source>
+        <translation>--page-size 需要两个正整数 W,H</translation>
+    </message>
+    <message>
+        <source>--marks takes whole-number pairs X,Y;X,Y;...</source>
+        <translation>--marks 需要整数坐标对 X,Y;X,Y;...</translation>
+    </message>
+    <message>
+        <source>%1 registration marks given; a registered cut takes at most four</source>
+        <translation>给出了 %1 个套准标记；套准切割最多接受四个</translation>
+    </message>
+    <message>
+        <source>--orientation and --crease need --marks (a registered cut)</source>
+        <translation>--orientation 和 --crease 需要 --marks（套准切割）</translation>
+    </message>
+    <message>
+        <source>--orientation takes 0, 1 or 2</source>
+        <translation>--orientation 只接受 0、1 或 2</translation>
+    </message>
+    <message>
+        <source>--knife-offset takes millimetres from 0 to 1.5</source>
+        <translation>--knife-offset 需要 0 到 1.5 毫米</translation>
+    </message>
+    <message>
+        <source>--close-offset takes millimetres from 0 to 3</source>
+        <translation>--close-offset 需要 0 到 3 毫米</translation>
+    </message>
+    <message>
+        <source>--copies takes a whole number from 0 to 500</source>
+        <translation>--copies 需要 0 到 500 的整数</translation>
+    </message>
+    <message>
+        <source>--threads takes a whole number from 1 to 256</source>
+        <translation>--threads 需要 1 到 256 的整数</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>切割</translation>
+    </message>
+    <message>
+        <source>crease</source>
+        <translation>压痕</translation>
+    </message>
+    <message>
+        <source>-o %1 names the %2 file; the job would replace its own input</source>
+        <translation>-o %1 指向%2文件；任务会覆盖它自己的输入</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrinter</name>
+    <message>
+        <source>No printer was chosen.</source>
+        <translation>未选择打印机。</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>无法连接打印服务器 %1。</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2.</source>
+        <translation>打印机 %1 未接受任务：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>Cutjob</name>
+    <message>
+        <source>cutjob: no command given
+</source>
+        <translation>cutjob：未给出命令
+</translation>
+    </message>
+    <message>
+        <source>cutjob: unknown command
+</source>
+        <translation>cutjob：未知命令
+</translation>
+    </message>
+    <message>
+        <source>cutjob: not enough memory for this job
+</source>
+        <translation>cutjob：内存不足，无法处理此任务
+</translation>
+    </message>
+    <message>
+        <source>Usage: cutjob &lt;command&gt; [options]
+
+Commands:
+  marks     draw the registration marks, the orientation mark and the guide outline
+  cut-layer make the cut layer, or trace the contours around the artwork into it
+  print     make the production layers non-printing, then publish a PDF or print
+  save      compose the cutter job of a drawing and write it to a file
+  send      send the cutter job of a drawing, or a job file, to a cutter
+  convert   turn PLT files exported by the drawing program into a cutter job
+  devices   list the instance ids of the attached cutters
+
+marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
+the window&apos;s settings, and write the drawing back.
+Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
+</source>
+        <translation>用法：cutjob &lt;命令&gt; [选项]
+
+命令：
+  marks     绘制套准标记点、方向标记和辅助轮廓
+  cut-layer 建立切割层，或沿图稿描出轮廓放入其中
+  print     使生产图层不打印，然后发布 PDF 或打印
+  save      生成图纸的切割作业并写入文件
+  send      把图纸的切割作业或作业文件发送到切割机
+  convert   把绘图程序导出的 PLT 文件转换为切割作业
+  devices   列出已连接切割机的实例 ID
+
+marks、cut-layer、print、save 和 send DOC.svg 按窗口的设置执行与窗口按钮相同的操作，
+并把图纸写回。
+运行 &apos;cutjob &lt;命令&gt; --help&apos; 查看某个命令的选项。
+</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesCommand</name>
+    <message>
+        <source>List the instance ids of the attached cutters, one per line.</source>
+        <translation>列出已连接切割机的实例 ID，每行一个。</translation>
+    </message>
+    <message>
+        <source>takes no arguments</source>
+        <translation>不接受参数</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>The drawing; it is written back changed.</source>
+        <translation>图稿；改动后写回。</translation>
+    </message>
+    <message>
+        <source>Read the settings from FILE instead of the window&apos;s config.ini (%1).</source>
+        <translation>从 FILE 读取设置，而不是窗口的 config.ini（%1）。</translation>
+    </message>
+    <message>
+        <source>no DOC.svg given</source>
+        <translation>未给出 DOC.svg</translation>
+    </message>
+    <message>
+        <source>exactly one DOC.svg expected</source>
+        <translation>只能给出一个 DOC.svg</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1</source>
+        <translation>无法读取设置文件 %1</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 exclude each other</source>
+        <translation>--%1 和 --%2 不能同时使用</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 到 %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes millimetres from %2</source>
+        <translation>--%1 需要 %2 毫米</translation>
+    </message>
+    <message>
+        <source>--%1 takes millimetres from %2, or 0 for none</source>
+        <translation>--%1 需要 %2 毫米，或 0 表示不用</translation>
+    </message>
+    <message>
+        <source>Blank cut: the page without marks, placed by its size.</source>
+        <translation>空白切割：页面不带标记，按其尺寸定位。</translation>
+    </message>
+    <message>
+        <source>Registered cut, placed by the first registration mark.</source>
+        <translation>套准切割，按第一个套准标记定位。</translation>
+    </message>
+    <message>
+        <source>Sort the cut paths in rows.</source>
+        <translation>把切割路径按行排序。</translation>
+    </message>
+    <message>
+        <source>Keep the cut paths in the drawing&apos;s order.</source>
+        <translation>保持切割路径在图稿中的顺序。</translation>
+    </message>
+    <message>
+        <source>Knife offset in millimetres, %1; 0: off.</source>
+        <translation>刻刀补偿，单位毫米，%1；0：关闭。</translation>
+    </message>
+    <message>
+        <source>Closing overcut in millimetres, %1; 0: off.</source>
+        <translation>闭合补偿，单位毫米，%1；0：关闭。</translation>
+    </message>
+    <message>
+        <source>Cut a job that reaches more than 10 mm beyond the page all the same.</source>
+        <translation>即使任务超出页面 10 mm 以上，也照样切割。</translation>
+    </message>
+    <message>
+        <source>Go on when the exported PLT holds instructions the reader skips.</source>
+        <translation>导出的 PLT 含有读取时会跳过的指令时仍继续。</translation>
+    </message>
+    <message>
+        <source>no folder for the export: %1</source>
+        <translation>没有用于导出的文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Draw the registration marks, the orientation mark and the guide outline on the page, each on its layer, as the window&apos;s Registration marks button does. The margins are those of the layout; the options below change them.</source>
+        <translation>在页面上绘制套准标记、方向标记和辅助轮廓，各在自己的图层上，与窗口的“添加套准标记”按钮相同。边距取自标记布局；下面的选项可以改变它们。</translation>
+    </message>
+    <message>
+        <source>Orientation mark in the row of the top marks, 8.5 mm margins.</source>
+        <translation>方向标记在顶部标记的同一行，边距 8.5 mm。</translation>
+    </message>
+    <message>
+        <source>Orientation mark below the top-right mark, 22.5 mm top and 38.5 mm bottom margin.</source>
+        <translation>方向标记在右上角标记下方，上边距 22.5 mm，下边距 38.5 mm。</translation>
+    </message>
+    <message>
+        <source>Top margin, %1 mm.</source>
+        <translation>上边距，%1 mm。</translation>
+    </message>
+    <message>
+        <source>Bottom margin, %1 mm.</source>
+        <translation>下边距，%1 mm。</translation>
+    </message>
+    <message>
+        <source>Left margin, %1 mm.</source>
+        <translation>左边距，%1 mm。</translation>
+    </message>
+    <message>
+        <source>Right margin, %1 mm.</source>
+        <translation>右边距，%1 mm。</translation>
+    </message>
+    <message>
+        <source>Width of a mark, %1 mm.</source>
+        <translation>标记宽度，%1 mm。</translation>
+    </message>
+    <message>
+        <source>Height of a mark, %1 mm.</source>
+        <translation>标记高度，%1 mm。</translation>
+    </message>
+    <message>
+        <source>Stroke width of the marks, %1 mm.</source>
+        <translation>标记线条粗细，%1 mm。</translation>
+    </message>
+    <message>
+        <source>Make the cut layer, as the window&apos;s Cut layer button does: empty for cut lines drawn by hand, or with --trace filled with the contours traced around the artwork.</source>
+        <translation>建立切割层，与窗口的切割层按钮相同：空的切割层供手绘切割线，或者用 --trace 放入沿图稿描出的轮廓。</translation>
+    </message>
+    <message>
+        <source>Trace the contours around all artwork into the cut layer, replacing what it held.</source>
+        <translation>沿全部图稿描出轮廓放入切割层，替换其中原有的内容。</translation>
+    </message>
+    <message>
+        <source>Only make sure the cut layer exists.</source>
+        <translation>只确保切割层存在。</translation>
+    </message>
+    <message>
+        <source>Make the guide, crease and cut layers non-printing and every other layer printing, as the window&apos;s print button does, then publish the page as PDF or print it.</source>
+        <translation>使辅助层、压痕层和切割层不打印，其他图层都打印，与窗口的打印按钮相同，然后把页面发布为 PDF 或打印出来。</translation>
+    </message>
+    <message>
+        <source>Publish the page to OUT.pdf.</source>
+        <translation>把页面发布到 OUT.pdf。</translation>
+    </message>
+    <message>
+        <source>Print the page on the printer NAME (a CUPS queue).</source>
+        <translation>在打印机 NAME（一个 CUPS 队列）上打印页面。</translation>
+    </message>
+    <message>
+        <source>takes either --pdf OUT.pdf or --printer NAME</source>
+        <translation>只接受 --pdf OUT.pdf 或 --printer NAME 之一</translation>
+    </message>
+    <message>
+        <source>--pdf and --printer need a name</source>
+        <translation>--pdf 和 --printer 需要一个名称</translation>
+    </message>
+    <message>
+        <source>--pdf %1 names the drawing itself</source>
+        <translation>--pdf %1 指向图稿本身</translation>
+    </message>
+    <message>
+        <source>no printer named %1</source>
+        <translation>没有名为 %1 的打印机</translation>
+    </message>
+    <message>
+        <source>Compose the cutter job of the page as the window&apos;s Save job button does and write it exactly, with no line end, to JOB.plt (DOC.plt beside the drawing without -o). A saved job never carries the continuous-send count.</source>
+        <translation>与窗口的保存按钮一样生成页面的切割任务，并按原样（末尾不加换行）写入 JOB.plt（不带 -o 时为图稿旁边的 DOC.plt）。保存的任务从不带连续发送次数。</translation>
+    </message>
+    <message>
+        <source>Write the job to JOB.plt.</source>
+        <translation>把任务写入 JOB.plt。</translation>
+    </message>
+    <message>
+        <source>Replace a job file that exists.</source>
+        <translation>替换已存在的任务文件。</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>-o %1 names the drawing itself</source>
+        <translation>-o %1 指向图稿本身</translation>
+    </message>
+    <message>
+        <source>%1 exists; --force replaces it</source>
+        <translation>%1 已存在；--force 可替换它</translation>
+    </message>
+    <message>
+        <source>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
+cutjob send [options] JOB.plt sends the file byte for byte (--device, --timeout and --no-wait apply).
+cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it.</source>
+        <translation>把切割任务写入切割机，并等到发送完毕；按 Ctrl-C 停止传输。
+cutjob send [选项] JOB.plt 逐字节发送该文件（适用 --device、--timeout 和 --no-wait）。
+cutjob send [选项] DOC.svg 先像窗口的发送那样生成图稿的切割任务，设置或 --copies 要求时带上连续发送次数。</translation>
+    </message>
+    <message>
+        <source>Continuous send with this count, 0 to %1.</source>
+        <translation>以此次数连续发送，0 到 %1。</translation>
+    </message>
+    <message>
+        <source>No continuous-send count.</source>
+        <translation>不带连续发送次数。</translation>
+    </message>
+    <message>
+        <source>--copies and --no-copies exclude each other</source>
+        <translation>--copies 和 --no-copies 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--copies takes a whole number from 0 to %1</source>
+        <translation>--copies 需要 0 到 %1 的整数</translation>
+    </message>
+</context>
+<context>
+    <name>HostPrintSettings</name>
+    <message>
+        <source>Printing needs the program&apos;s window system.</source>
+        <translation>打印需要程序的窗口系统。</translation>
+    </message>
+    <message>
+        <source>No file was chosen to print to.</source>
+        <translation>未选择要打印到的文件。</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>这是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file (a pipe or a device, for instance).</source>
+        <translation>这不是普通文件（例如是管道或设备）。</translation>
+    </message>
+    <message>
+        <source>It is larger than %1.</source>
+        <translation>文件大于 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPublisher</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>未给出文件名。</translation>
+    </message>
+    <message>
+        <source>A PDF with a password or encryption cannot be written here.</source>
+        <translation>这里无法写出带密码或加密的 PDF。</translation>
+    </message>
+</context>
+<context>
+    <name>PluginMW</name>
+    <message>
+        <source>添加套准标记</source>
+        <translation>添加套准标记</translation>
+    </message>
+    <message>
+        <source>建立切割边界层</source>
+        <translation>建立切割边界层</translation>
+    </message>
+    <message>
+        <source>设置中心</source>
+        <translation>设置中心</translation>
+    </message>
+    <message>
+        <source>保存为*.plt文件</source>
+        <translation>保存为*.plt文件</translation>
+    </message>
+    <message>
+        <source>调整层以打印</source>
+        <translation>调整层以打印</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>发送至机器</source>
+        <translation>发送至机器</translation>
+    </message>
+    <message>
+        <source>顶部:</source>
+        <translation>顶部:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>横向标记点</source>
+        <translation>横向标记点</translation>
+    </message>
+    <message>
+        <source>空白切割</source>
+        <translation>空白切割</translation>
+    </message>
+    <message>
+        <source>左边:</source>
+        <translation>左边:</translation>
+    </message>
+    <message>
+        <source>右边:</source>
+        <translation>右边:</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>宽:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>粗:</source>
+        <translation>粗:</translation>
+    </message>
+    <message>
+        <source>底部:</source>
+        <translation>底部:</translation>
+    </message>
+    <message>
+        <source>CorelDraw:</source>
+        <translation>CorelDraw:</translation>
+    </message>
+    <message>
+        <source>刻刀补偿:</source>
+        <translation>刻刀补偿:</translation>
+    </message>
+    <message>
+        <source>闭合补偿:</source>
+        <translation>闭合补偿:</translation>
+    </message>
+    <message>
+        <source>自动排序</source>
+        <translation>自动排序</translation>
+    </message>
+    <message>
+        <source>连续发送:</source>
+        <translation>连续发送:</translation>
+    </message>
+    <message>
+        <source>添加切割层时创建切割边界</source>
+        <translation>添加切割层时创建切割边界</translation>
+    </message>
+    <message>
+        <source>调整打印时保存PDF文件</source>
+        <translation>调整打印时保存PDF文件</translation>
+    </message>
+    <message>
+        <source>cutcompanion %1
+
+Registration marks, cut layers and cutter jobs for print-and-cut work.
+No licence has been granted for cutcompanion itself yet.
+
+Libraries used:
+%2</source>
+        <translation>cutcompanion %1
+
+为印刷后切割制作套准标记、切割层和切割任务。
+cutcompanion 本身尚未授予任何许可。
+
+使用的库：
+%2</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>请确认CorelDraw安装并选择正确的CorelDraw版本...</source>
+        <translation>请确认CorelDraw安装并选择正确的CorelDraw版本...</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this command; nothing more was done.</source>
+        <translation>内存不足，无法完成此命令；没有再做其他操作。</translation>
+    </message>
+    <message>
+        <source>SavePDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf);;All File(*.*)</source>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1.</source>
+        <translation>无法将 PDF 写入 %1。</translation>
+    </message>
+    <message>
+        <source>SavePlt</source>
+        <translation>保存切割任务</translation>
+    </message>
+    <message>
+        <source>HPGL File(*.plt);;All File(*.*)</source>
+        <translation>切割任务 (*.plt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The job could not be saved to %1. %2</source>
+        <translation>无法将任务保存到 %1。%2</translation>
+    </message>
+    <message>
+        <source>Ensure the effect what you see is what you want.</source>
+        <translation>请确认预览中的效果正是您想要的。</translation>
+    </message>
+    <message>
+        <source>Click &apos;OK&apos; to start, or</source>
+        <translation>点击“确定”开始切割，或</translation>
+    </message>
+    <message>
+        <source>Click &apos;Cancel&apos; to adjust the parameters.</source>
+        <translation>点击“取消”调整参数。</translation>
+    </message>
+    <message>
+        <source>All Ready?</source>
+        <translation>准备好了吗？</translation>
+    </message>
+    <message>
+        <source>Closing the window stops sending: the cutter gets part of the job.</source>
+        <translation>关闭窗口会停止发送：切割机只会收到部分任务。</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>正在发送</translation>
+    </message>
+    <message>
+        <source>Stop and close</source>
+        <translation>停止并关闭</translation>
+    </message>
+    <message>
+        <source>Keep sending</source>
+        <translation>继续发送</translation>
+    </message>
+    <message>
+        <source>%1 — cutcompanion</source>
+        <translation>%1 — cutcompanion</translation>
+    </message>
+    <message>
+        <source>Document: %1
+Jobs go to the cutter chosen here.</source>
+        <translation>文档：%1
+任务发送到这里选择的切割机。</translation>
+    </message>
+    <message>
+        <source>Documents cannot be opened from this window.</source>
+        <translation>无法从此窗口打开文档。</translation>
+    </message>
+    <message>
+        <source>Open drawing</source>
+        <translation>打开图稿</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg);;All files (*)</source>
+        <translation>SVG 图稿 (*.svg);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>About cutcompanion</source>
+        <translation>关于 cutcompanion</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>打开…</translation>
+    </message>
+    <message>
+        <source>Open data folder</source>
+        <translation>打开数据文件夹</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>System (%1)</source>
+        <translation>跟随系统（%1）</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>绘图程序:</translation>
+    </message>
+    <message>
+        <source>Drawing program: the built-in drawing host carries out the commands here and answers to every version in the list.</source>
+        <translation>绘图程序：这里由内置的绘图宿主执行各项命令，列表中的每个版本都能连接。</translation>
+    </message>
+    <message>
+        <source>Distance of the registration marks from the top edge of the page; the mark layout sets it.</source>
+        <translation>套准标记到页面上边缘的距离，由标记布局决定。</translation>
+    </message>
+    <message>
+        <source>Distance of the registration marks from the left edge of the page; the mark layout sets it.</source>
+        <translation>套准标记到页面左边缘的距离，由标记布局决定。</translation>
+    </message>
+    <message>
+        <source>Distance of the registration marks from the right edge of the page; the mark layout sets it.</source>
+        <translation>套准标记到页面右边缘的距离，由标记布局决定。</translation>
+    </message>
+    <message>
+        <source>Distance of the registration marks from the bottom edge of the page; the mark layout sets it.</source>
+        <translation>套准标记到页面下边缘的距离，由标记布局决定。</translation>
+    </message>
+    <message>
+        <source>Width of a registration cross</source>
+        <translation>套准十字标记的宽度</translation>
+    </message>
+    <message>
+        <source>Height of a registration cross</source>
+        <translation>套准十字标记的高度</translation>
+    </message>
+    <message>
+        <source>Line weight of a registration cross</source>
+        <translation>套准十字标记的线条粗细</translation>
+    </message>
+    <message>
+        <source>Horizontal mark layout: the orientation mark goes to the left of the top-right cross and all four margins are 8.5 mm. Unchecked, it goes below that cross, with 22.5 mm at the top and 38.5 mm at the bottom.</source>
+        <translation>横向标记布局：方向标记位于右上角十字标记的左侧，四边边距均为 8.5 mm。不勾选时，方向标记位于该十字标记下方，上边距 22.5 mm，下边距 38.5 mm。</translation>
+    </message>
+    <message>
+        <source>Cut the page without registration marks, placed by the page size alone.</source>
+        <translation>不用套准标记切割页面，只按页面尺寸定位。</translation>
+    </message>
+    <message>
+        <source>Knife offset: the tip of a drag knife trails a little behind the centre of its holder. Each cut line is carried on by this distance and the blade is swung round every corner, so that corners come out sharp. Use the offset given for your blade, in millimetres.</source>
+        <translation>刻刀补偿：拖刀的刀尖略落后于刀座中心。每条切割线会多走这段距离，刀片在每个拐角处转过去，使拐角切得清晰锐利。请填写刀片给定的偏移量，单位为毫米。</translation>
+    </message>
+    <message>
+        <source>Closing overcut: each closed shape is cut this far past its starting point, so that the cut meets itself and the piece comes out cleanly. In millimetres.</source>
+        <translation>闭合补偿：每个闭合图形越过起点多切这段距离，使切口首尾相接，切下的部分能干净地取出。单位为毫米。</translation>
+    </message>
+    <message>
+        <source>Cut the shapes row by row from the top of the sheet, each row the other way round, so that the knife travels less between them.</source>
+        <translation>从页面顶部起逐行切割图形，相邻两行方向相反，以减少刀具在图形之间的空走。</translation>
+    </message>
+    <message>
+        <source>Continuous sending: the job sent to the cutter carries this count, for cutters that cut the same job on that many sheets in a row. Saved .plt files never carry it.</source>
+        <translation>连续发送：发送到切割机的任务带上此数量，供能在这么多张纸上连续切割同一任务的切割机使用。保存的 .plt 文件从不带此数量。</translation>
+    </message>
+    <message>
+        <source>The cut layer button also traces a cut line around all the artwork.</source>
+        <translation>切割层按钮同时沿全部图稿描出一条切割线。</translation>
+    </message>
+    <message>
+        <source>The print button saves the page as a PDF file instead of opening the print dialog.</source>
+        <translation>打印按钮把页面保存为 PDF 文件，而不是打开打印对话框。</translation>
+    </message>
+    <message>
+        <source>Stop sending</source>
+        <translation>停止发送</translation>
+    </message>
+    <message>
+        <source>Stop sending to %1?</source>
+        <translation>停止向 %1 发送吗？</translation>
+    </message>
+    <message>
+        <source>Stop it, or queue a new job after it?</source>
+        <translation>停止它，还是在它之后排队一个新任务？</translation>
+    </message>
+    <message>
+        <source>Queue new job</source>
+        <translation>排队新任务</translation>
+    </message>
+    <message>
+        <source>Stop it, or send a new job to %1?</source>
+        <translation>停止它，还是向 %1 发送一个新任务？</translation>
+    </message>
+    <message>
+        <source>Send new job</source>
+        <translation>发送新任务</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Click to stop it or to queue another job.</source>
+        <translation>点击可停止发送，或排队另一个任务。</translation>
+    </message>
+    <message>
+        <source>Tracing the cut boundary…</source>
+        <translation>正在描出切割边界…</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>正在打开 %1…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>QPaintWidget</name>
+    <message>
+        <source>Drag to move the job; turn the mouse wheel to zoom about the pointer.</source>
+        <translation>拖动可移动任务；转动鼠标滚轮可围绕指针缩放。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>The file keeps its earlier content.</source>
+        <translation>文件保留原来的内容。</translation>
+    </message>
+    <message>
+        <source>Its earlier content could not be put back.</source>
+        <translation>无法恢复其原来的内容。</translation>
+    </message>
+    <message>
+        <source>The content could not be written.</source>
+        <translation>无法写入内容。</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommand</name>
+    <message>
+        <source>sending to %1: %2 of %3 bytes (%4%)</source>
+        <translation>正在发送至 %1：%2 / %3 字节（%4%）</translation>
+    </message>
+    <message>
+        <source>, %1 kB/s</source>
+        <translation>，%1 kB/s</translation>
+    </message>
+    <message>
+        <source>no cutter attached</source>
+        <translation>未连接切割机</translation>
+    </message>
+    <message>
+        <source>Write a cutter job file to a cutter and wait until it is sent. Ctrl-C stops the transfer.</source>
+        <translation>把切割任务文件写入切割机，并等到发送完毕。按 Ctrl-C 停止传输。</translation>
+    </message>
+    <message>
+        <source>The job to send.</source>
+        <translation>要发送的任务。</translation>
+    </message>
+    <message>
+        <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed.</source>
+        <translation>切割机的实例 ID（见“cutjob devices”）；省略时用列出的第一台切割机。</translation>
+    </message>
+    <message>
+        <source>Give up when the cutter takes no data at all for this many seconds (default %1). A cutter that is cutting takes data slowly; that is not a stop.</source>
+        <translation>切割机在这么多秒内完全不接收数据时放弃（默认 %1）。正在切割的切割机接收数据较慢，这不算停止。</translation>
+    </message>
+    <message>
+        <source>When another program is sending to the cutter, fail at once (&quot;cutter busy&quot;) instead of waiting until it has finished.</source>
+        <translation>另一个程序正在向切割机发送时立即失败（“cutter busy”），而不是等它完成。</translation>
+    </message>
+    <message>
+        <source>takes exactly one job file</source>
+        <translation>只接受一个任务文件</translation>
+    </message>
+    <message>
+        <source>--device needs an instance id</source>
+        <translation>--device 需要一个实例 ID</translation>
+    </message>
+    <message>
+        <source>--timeout needs a number of seconds above 0</source>
+        <translation>--timeout 需要大于 0 的秒数</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>waiting for %1: another program is sending to it</source>
+        <translation>等待 %1：另一个程序正在向它发送</translation>
+    </message>
+    <message>
+        <source>sent %1 bytes to %2</source>
+        <translation>已向 %2 发送 %1 字节</translation>
+    </message>
+    <message>
+        <source>stopped: %1 of %2 bytes went to %3</source>
+        <translation>已停止：已向 %3 发送 %1 / %2 字节</translation>
+    </message>
+    <message>
+        <source>transfer to %1 failed after %2 of %3 bytes: %4</source>
+        <translation>向 %1 传输 %2 / %3 字节后失败：%4</translation>
+    </message>
+</context>
+<context>
+    <name>SvgDocumentFile</name>
+    <message>
+        <source>%1 cannot be opened. %2</source>
+        <translation>无法打开 %1。%2</translation>
+    </message>
+    <message>
+        <source>The drawing could not be saved to %1. %2</source>
+        <translation>无法把图稿保存到 %1。%2</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened; it was left as it is. Open it again to go on.</source>
+        <translation>文件打开后被另一个程序改动过；已保持原样。请重新打开后再继续。</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>文件是只读的。</translation>
+    </message>
+    <message>
+        <source>Its copy as it was opened could not be kept as %1: %2 The file was left as it is.</source>
+        <translation>无法把打开时的副本保存为 %1：%2 文件已保持原样。</translation>
+    </message>
+</context>
+<context>
+    <name>SvgPageRenderer</name>
+    <message>
+        <source>The drawing cannot be rendered: %1.</source>
+        <translation>无法渲染图稿：%1。</translation>
+    </message>
+    <message>
+        <source>The PDF cannot be written: %1.</source>
+        <translation>无法写出 PDF：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SvgReader</name>
+    <message>
+        <source>It is not an SVG document: its outermost element is &lt;%1&gt;.</source>
+        <translation>这不是 SVG 文档：其最外层元素是 &lt;%1&gt;。</translation>
+    </message>
+    <message>
+        <source>Its elements are nested more than %1 deep (line %2).</source>
+        <translation>其元素嵌套超过 %1 层（第 %2 行）。</translation>
+    </message>
+    <message>
+        <source>the file ends before the document does</source>
+        <translation>文件在文档结束之前就结束了</translation>
+    </message>
+    <message>
+        <source>It cannot be read as SVG: %1 (line %2, column %3).</source>
+        <translation>无法作为 SVG 读取：%1（第 %2 行，第 %3 列）。</translation>
+    </message>
+    <message>
+        <source>It is not an SVG document: it holds no elements.</source>
+        <translation>这不是 SVG 文档：其中没有任何元素。</translation>
+    </message>
+    <message>
+        <source>clone</source>
+        <translation>克隆</translation>
+    </message>
+    <message>
+        <source>The transform of the &lt;%1&gt; element on line %2 cannot be read.</source>
+        <translation>无法读取第 %2 行 &lt;%1&gt; 元素的变换。</translation>
+    </message>
+    <message>
+        <source>marker</source>
+        <translation>线端标记</translation>
+    </message>
+    <message>
+        <source>flowed text</source>
+        <translation>流动文本</translation>
+    </message>
+    <message>
+        <source>foreign object</source>
+        <translation>外部对象</translation>
+    </message>
+    <message>
+        <source>The %1 of the &lt;svg&gt; element (&quot;%2&quot;) is not a length it can use.</source>
+        <translation>&lt;svg&gt; 元素的 %1（“%2”）不是可用的长度。</translation>
+    </message>
+    <message>
+        <source>The viewBox of the &lt;svg&gt; element (&quot;%1&quot;) cannot be read.</source>
+        <translation>无法读取 &lt;svg&gt; 元素的 viewBox（“%1”）。</translation>
+    </message>
+    <message>
+        <source>It has no page size: the &lt;svg&gt; element needs a width and a height or a viewBox.</source>
+        <translation>没有页面尺寸：&lt;svg&gt; 元素需要宽度和高度，或者 viewBox。</translation>
+    </message>
+    <message>
+        <source>Its page (%1 x %2 mm) is larger than any sheet a cutter can take.</source>
+        <translation>其页面（%1 x %2 mm）比任何切割机能放入的纸张都大。</translation>
+    </message>
+    <message>
+        <source>The %1 of the &lt;%2&gt; element on line %3 (&quot;%4&quot;) cannot be read.</source>
+        <translation>无法读取第 %3 行 &lt;%2&gt; 元素的 %1（“%4”）。</translation>
+    </message>
+    <message>
+        <source>The path data of the &lt;%1&gt; element on line %2 cannot be read.</source>
+        <translation>无法读取第 %2 行 &lt;%1&gt; 元素的路径数据。</translation>
+    </message>
+    <message>
+        <source>The points of the &lt;%1&gt; element on line %2 cannot be read.</source>
+        <translation>无法读取第 %2 行 &lt;%1&gt; 元素的点。</translation>
+    </message>
+    <message>
+        <source>The &lt;%1&gt; element on line %2 lies out of any page.</source>
+        <translation>第 %2 行的 &lt;%1&gt; 元素不在任何页面内。</translation>
+    </message>
+    <message>
+        <source>clip path in object units</source>
+        <translation>以对象单位定义的剪切路径</translation>
+    </message>
+    <message>
+        <source>text on a path</source>
+        <translation>路径文字</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>1 element not turned into shapes: %1</source>
+        <translation>1 个元素未转成图形：%1</translation>
+    </message>
+    <message>
+        <source>%1 elements not turned into shapes: %2</source>
+        <translation>%1 个元素未转成图形：%2</translation>
+    </message>
+    <message>
+        <source>It is empty.</source>
+        <translation>文件是空的。</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.</source>
+        <translation>这不是 UTF-8 文本；请另存为 UTF-8（纯 SVG）后重新打开。</translation>
+    </message>
+</context>
+<context>
+    <name>TransferIndicator</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>等待中</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>usage: cutcompanion [DOCUMENT.svg]</source>
+        <translation>用法：cutcompanion [文档.svg]</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+</context>
+</TS>
