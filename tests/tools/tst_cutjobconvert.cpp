@@ -4,6 +4,7 @@
 // full disk and a machine out of memory.
 #include "bench/pltsheetgenerator.h"
 #include "tests/support/smalldisk.h"
+#include "tests/tools/cutjobprocess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -52,50 +53,7 @@ const QString kRegisteredCutSection = QStringLiteral("SP2;PU100,660;PD") + corne
 
 const QByteArray kOldJob = "an earlier job";
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs `childSetup` in the child between fork and exec.
-class PreparedProcess : public QProcess
-{
-public:
-    explicit PreparedProcess(std::function<void()> childSetup)
-        : m_childSetup(std::move(childSetup))
-    { }
-
-protected:
-    void setupChildProcess() override { m_childSetup(); }
-
-private:
-    std::function<void()> m_childSetup;
-};
-
-// Root takes back every capability of its bounding set when it starts a program, so the
-// child drops the ones that override file permissions from that set, as an ordinary user
-// never had them.
-void dropPermissionOverride()
-{
-    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
-    prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
-    prctl(PR_CAPBSET_DROP, CAP_FOWNER, 0, 0, 0);
-}
-
-// Whether this process may drop capabilities from a child's bounding set.
-bool mayDropCapabilities()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("CapEff:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> CAP_SETPCAP) & 1;
-    }
-    return false;
-}
+using Run = CutjobRun;
 
 QByteArray readAll(const QString &path)
 {

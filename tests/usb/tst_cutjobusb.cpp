@@ -1,5 +1,6 @@
 // cutjob devices and cutjob send end to end: the real binary runs as a child of this test,
 // which holds the emulated cutters (the child inherits the testbed through UMOCKDEV_DIR).
+#include "tests/tools/cutjobprocess.h"
 #include "tests/usb/usbtestbed.h"
 
 #include <QProcess>
@@ -26,19 +27,6 @@ protected:
         prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
     }
 };
-
-// Whether this process may drop capabilities from a child's bounding set.
-bool mayDropCapabilities()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("CapEff:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> CAP_SETPCAP) & 1;
-    }
-    return false;
-}
 
 // A child whose standard error is the slave side of a pseudo-terminal, as when cutjob runs
 // in a terminal; the test reads what it shows from the master side.
