@@ -3,7 +3,7 @@
 // flipped, by the first mark, sorted, compensated, which adds the corner arcs): at the
 // start view (most of a roll off the widget), zoomed out to the wheel's floor, with the
 // whole job fitted into the widget, and the first paint after a new list of paths. The
-// painting as specified, every segment drawn, is measured beside it as the baseline.
+// plain painting, every segment drawn, is measured beside it as the baseline.
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
@@ -66,7 +66,7 @@ void setView(QPaintWidget &widget, View view)
         widget.fitToPaths();
 }
 
-// The painting as specified: every segment of every path drawn.
+// The plain painting: every segment of every path drawn.
 class FullPaint : public QWidget
 {
 public:

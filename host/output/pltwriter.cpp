@@ -42,6 +42,16 @@ QTransform plotTransform(const QVector<QPainterPath> &paths, const PltExportOpti
     return transform;
 }
 
+bool hasCurves(const QPainterPath &path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        if (path.elementAt(i).type != QPainterPath::MoveToElement
+            && path.elementAt(i).type != QPainterPath::LineToElement)
+            return true;
+    }
+    return false;
+}
+
 QPoint toUnits(const QPointF &plotInches, int unitsPerInch)
 {
     return QPoint(static_cast<int>(std::lround(plotInches.x() * unitsPerInch)),
@@ -100,16 +110,13 @@ QByteArray composePlt(const QVector<QPainterPath> &paths, const PltExportOptions
     static const char kEnd[] = "PU;SP0;\n";
     text.put(kStart, sizeof kStart - 1);
     QVector<QPoint> points;
-    for (const QPainterPath &path : paths) {
-        for (const QPolygonF &polyline : flattenSubpaths(path, tolerance)) {
-            points.clear();
-            for (const QPointF &point : polyline) {
-                const QPoint units = toUnits(transform.map(point), options.unitsPerInch);
-                if (points.isEmpty() || points.last() != units)
-                    points.append(units);
-            }
-            if (points.size() < 2)
-                continue;
+    const auto add = [&](const QPointF &point) {
+        const QPoint units = toUnits(transform.map(point), options.unitsPerInch);
+        if (points.isEmpty() || points.last() != units)
+            points.append(units);
+    };
+    const auto flush = [&] {
+        if (points.size() >= 2) {
             text.put("PU", 2);
             text.putPair(points.first());
             text.put(";PD", 3);
@@ -120,6 +127,29 @@ QByteArray composePlt(const QVector<QPainterPath> &paths, const PltExportOptions
             }
             text.put(";\n", 2);
         }
+        points.clear();
+    };
+    for (const QPainterPath &path : paths) {
+        if (hasCurves(path)) {
+            for (const QPolygonF &polyline : flattenSubpaths(path, tolerance)) {
+                for (const QPointF &point : polyline)
+                    add(point);
+                flush();
+            }
+            continue;
+        }
+        // Lines only, as most cut contours are: the subpaths as flattenSubpaths gives them,
+        // without a list of polylines per path.
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element element = path.elementAt(i);
+            if (element.type == QPainterPath::MoveToElement) {
+                flush();
+            } else if (i == 0) {
+                add(QPointF(0, 0));
+            }
+            add(element);
+        }
+        flush();
     }
     text.put(kEnd, sizeof kEnd - 1);
     return text.take();

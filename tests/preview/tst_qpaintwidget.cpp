@@ -403,7 +403,7 @@ void TestQPaintWidget::fitWithoutPathsIsTheStartView()
 
 namespace {
 
-// The painting as specified, every segment drawn in full, as the measure of the widget's
+// The plain painting, every segment drawn in full, as the measure of the widget's
 // own painting.
 class FullPaint : public QWidget
 {
