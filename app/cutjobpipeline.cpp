@@ -26,11 +26,17 @@ CutJobPipeline::CutJobPipeline(
 
 bool CutJobPipeline::run()
 {
-    const CutFinish finish{ m_settings.autoSort, m_settings.knifeOffset, m_settings.closeOffset };
+    // The exports are read as bytes, as cutjob convert reads them: no text copy of a large
+    // export is made.
+    const auto compensated = [this](CutPathList paths) {
+        return m_processor.compensate(
+            std::move(paths), m_settings.knifeOffset, m_settings.closeOffset);
+    };
     if (m_settings.blankCut) {
         m_control.exportForBlankCut(m_scratchPath);
-        const QString cutText = readScratch();
-        m_cutPaths = m_processor.blankCutPaths(cutText, m_control.pageHeightUnits(), finish);
+        const QByteArray cutBytes = readScratch();
+        m_cutPaths = compensated(
+            m_processor.blankCutLayout(cutBytes, m_control.pageHeightUnits(), m_settings.autoSort));
         m_ran = true;
         return true;
     }
@@ -42,13 +48,13 @@ bool CutJobPipeline::run()
     const QPoint firstMark = m_marks.first();
 
     m_control.exportCreaseLayer(m_scratchPath);
-    const QString creaseText = readScratch();
-    m_creasePaths = m_processor.creasePaths(creaseText, m_control.pageHeightUnits(), firstMark);
+    const QByteArray creaseBytes = readScratch();
+    m_creasePaths = m_processor.creasePaths(creaseBytes, m_control.pageHeightUnits(), firstMark);
 
     m_control.exportCutLayer(m_scratchPath);
-    const QString cutText = readScratch();
-    m_cutPaths
-        = m_processor.registeredCutPaths(cutText, m_control.pageHeightUnits(), firstMark, finish);
+    const QByteArray cutBytes = readScratch();
+    m_cutPaths = compensated(m_processor.registeredCutLayout(
+        cutBytes, m_control.pageHeightUnits(), firstMark, m_settings.autoSort));
     return true;
 }
 
@@ -107,17 +113,16 @@ CutPathList CutJobPipeline::previewPaths() const
     return m_creasePaths + m_cutPaths;
 }
 
-QString CutJobPipeline::readScratch()
+QByteArray CutJobPipeline::readScratch()
 {
     // An export that failed leaves no file: that is an empty text, hence no paths.
     QFile file(m_scratchPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    // With the size: a NUL byte in the file must not end the text early.
+        return QByteArray();
     const QByteArray bytes = file.readAll();
     for (const UnsupportedInstruction &found : findUnsupportedInstructions(bytes)) {
         if (!m_unsupported.contains(found))
             m_unsupported.append(found);
     }
-    return QString::fromLatin1(bytes.constData(), bytes.size());
+    return bytes;
 }

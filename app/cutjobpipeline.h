@@ -4,6 +4,7 @@
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcheck.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <QVector>
@@ -77,7 +78,7 @@ public:
 
 private:
     // The export's text, its unsupported instructions noted.
-    QString readScratch();
+    QByteArray readScratch();
 
     CdrControl &m_control;
     const CutProcessor m_processor;
