@@ -11,6 +11,7 @@
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
+#include "cutdata/jobcheck.h"
 #include "cutdata/parallelpaths.h"
 #include "cutdata/units.h"
 
@@ -187,8 +188,15 @@ void BM_ConvertFile(benchmark::State &state)
         jobSize = 0;
         CutPathList paths;
         {
+            // As cutjob convert does it: the check for instructions the reader skips beside
+            // the layout.
             const QByteArray bytes = readSheet(name);
-            paths = processor.registeredCutLayout(bytes, input.pageHeight, firstMark, true);
+            QVector<UnsupportedInstruction> unsupported;
+            runAlongside([&] { unsupported = findUnsupportedInstructions(bytes); },
+                [&] {
+                    paths = processor.registeredCutLayout(bytes, input.pageHeight, firstMark, true);
+                });
+            benchmark::DoNotOptimize(unsupported);
         }
         processor.writeRegisteredCutJob({ firstMark, lastMark }, 0, std::nullopt, CutPathList(),
             paths, 0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm, sink);

@@ -4,6 +4,7 @@
 // over. It looks at every byte once and keeps nothing but what it reports.
 #include "cutdata/jobcheck.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -60,6 +61,25 @@ bool isBlank(unsigned char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Two letters as one of 26 x 26 mnemonics, either case.
+int mnemonicIndex(unsigned char first, unsigned char second)
+{
+    return ((first & 0xdf) - 'A') * 26 + ((second & 0xdf) - 'A');
+}
+
+// Whether the two letters name one of kNotRead, in either case: looked up, since a text has
+// an instruction every few bytes.
+bool isNotRead(unsigned char first, unsigned char second)
+{
+    static const std::array<bool, 26 * 26> table = [] {
+        std::array<bool, 26 * 26> names{};
+        for (const char *name : kNotRead)
+            names[std::size_t(mnemonicIndex(name[0], name[1]))] = true;
+        return names;
+    }();
+    return table[std::size_t(mnemonicIndex(first, second))];
+}
+
 class Scanner
 {
 public:
@@ -106,10 +126,7 @@ void Scanner::instruction(unsigned char first, unsigned char second)
     };
     const bool lowerCase = isLower(first) || isLower(second);
     // The reader matches upper-case letters only: a lower-case instruction is lost whole.
-    bool notRead = lowerCase;
-    for (const char *name : kNotRead)
-        notRead = notRead || is(name);
-    if (notRead)
+    if (lowerCase || isNotRead(first, second))
         report(first, second, Kind::NotRead);
 
     if (is("LB")) {

@@ -20,22 +20,22 @@ CutPathList finishCut(CutPathList paths, const CutFinish &finish)
         sorted(std::move(paths), finish.sort), finish.knifeOffset, finish.closeOffset);
 }
 
+// Scale down, flip (and for a blank cut a move by nothing, which changes no coordinate).
 CutPathList blankCutLayoutOf(CutPathList read, double pageHeight)
 {
-    return flipY(scaleDown(std::move(read), kExportScale), pageHeight);
+    return placeOnJob(std::move(read), kExportScale, pageHeight, 0.0, 0.0);
 }
 
+// Flip, translate by the first mark.
 CutPathList creaseLayoutOf(CutPathList read, double pageHeight, const QPoint &firstMark)
 {
-    CutPathList paths = flipY(std::move(read), pageHeight);
-    return translate(std::move(paths), firstMark.x(), firstMark.y());
+    return placeOnJob(std::move(read), 1.0, pageHeight, firstMark.x(), firstMark.y());
 }
 
+// Scale down, flip, translate by the first mark.
 CutPathList registeredCutLayoutOf(CutPathList read, double pageHeight, const QPoint &firstMark)
 {
-    CutPathList paths = scaleDown(std::move(read), kExportScale);
-    paths = flipY(std::move(paths), pageHeight);
-    return translate(std::move(paths), firstMark.x(), firstMark.y());
+    return placeOnJob(std::move(read), kExportScale, pageHeight, firstMark.x(), firstMark.y());
 }
 
 } // namespace

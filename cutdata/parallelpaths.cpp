@@ -151,3 +151,49 @@ bool runInOrder(int chunks, int window, const std::function<void(int chunk, int 
         std::rethrow_exception(failure);
     return taken;
 }
+
+void runAlongside(const std::function<void()> &aside, const std::function<void()> &work)
+{
+    const int threads = workerThreadCount();
+    if (threads <= 1) {
+        aside();
+        work();
+        return;
+    }
+    QThreadPool &pool = workerPool();
+    if (pool.maxThreadCount() != threads)
+        pool.setMaxThreadCount(threads);
+
+    QMutex mutex;
+    QWaitCondition changed;
+    bool asideDone = false;
+    std::exception_ptr asideFailure;
+    pool.start([&] {
+        std::exception_ptr failure;
+        try {
+            aside();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const QMutexLocker lock(&mutex);
+        asideFailure = failure;
+        asideDone = true;
+        changed.wakeAll();
+    });
+    std::exception_ptr workFailure;
+    try {
+        work();
+    } catch (...) {
+        workFailure = std::current_exception();
+    }
+    {
+        // aside works on the caller's data.
+        const QMutexLocker lock(&mutex);
+        while (!asideDone)
+            changed.wait(&mutex);
+    }
+    if (asideFailure)
+        std::rethrow_exception(asideFailure);
+    if (workFailure)
+        std::rethrow_exception(workFailure);
+}

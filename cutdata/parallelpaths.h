@@ -36,3 +36,8 @@ PathChunks pathChunks(const CutPathList &paths, qsizetype segments);
 // thread every chunk is worked and consumed in turn on the calling thread.
 bool runInOrder(int chunks, int window, const std::function<void(int chunk, int slot)> &work,
     const std::function<bool(int chunk, int slot)> &consume);
+
+// Runs `aside` on a worker thread while `work` runs on the calling thread, and returns once
+// both are done. With one thread, aside runs first, then work. An exception of either is
+// thrown on the calling thread after both are done; aside's first when both threw.
+void runAlongside(const std::function<void()> &aside, const std::function<void()> &work);

@@ -1,8 +1,17 @@
+// The passes over every point are shared by the worker threads in chunks of consecutive
+// paths; each point's arithmetic is the same as on one thread, so the coordinates are too.
 #include "cutdata/pathgeometry.h"
 
+#include "cutdata/parallelpaths.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
+
+constexpr qsizetype kChunkSegments = 50000;
 
 const QLineF *firstSegment(const CutPathList &paths)
 {
@@ -29,12 +38,26 @@ double larger(double a, double b)
     return std::max(a, b);
 }
 
+// Runs work(first, end) over consecutive ranges of paths on the worker threads.
+template <typename Work> void forPathRanges(const CutPathList &paths, Work work)
+{
+    const PathChunks chunks = pathChunks(paths, kChunkSegments);
+    runInOrder(
+        chunks.count(), 2 * workerThreadCount(),
+        [&](int chunk, int) { work(chunks.starts.at(chunk), chunks.starts.at(chunk + 1)); },
+        [](int, int) { return true; });
+}
+
 template <typename Map> CutPathList mapPoints(CutPathList paths, Map map)
 {
-    for (CutPath &path : paths) {
-        for (QLineF &segment : path.segments)
-            segment = QLineF(map(segment.p1()), map(segment.p2()));
-    }
+    // Detached here, so that the workers only write what the list already holds.
+    CutPath *data = paths.data();
+    forPathRanges(paths, [data, &map](int first, int end) {
+        for (int i = first; i < end; ++i) {
+            for (QLineF &segment : data[i].segments)
+                segment = QLineF(map(segment.p1()), map(segment.p2()));
+        }
+    });
     return paths;
 }
 
@@ -45,9 +68,27 @@ QPointF minCorner(const CutPathList &paths)
     const QLineF *first = firstSegment(paths);
     if (!first)
         return QPointF(0, 0);
+    // In one pass the corner starts at the first point and each smaller value replaces it:
+    // a NaN there stays, a NaN later is passed over, and of equal values (0 and -0) the
+    // first stays. Each range starts from infinity and the ranges are taken in order, which
+    // gives the same corner.
+    const PathChunks chunks = pathChunks(paths, kChunkSegments);
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    std::vector<QPointF> corners(std::size_t(chunks.count()), QPointF(infinity, infinity));
+    const CutPath *data = paths.constData();
+    runInOrder(
+        chunks.count(), 2 * workerThreadCount(),
+        [&](int chunk, int) {
+            QPointF &corner = corners[std::size_t(chunk)];
+            for (int i = chunks.starts.at(chunk); i < chunks.starts.at(chunk + 1); ++i)
+                extendCorner(corner, data[i], smaller);
+        },
+        [](int, int) { return true; });
     QPointF corner = first->p1();
-    for (const CutPath &path : paths)
-        extendCorner(corner, path, smaller);
+    for (const QPointF &range : corners) {
+        corner.setX(smaller(corner.x(), range.x()));
+        corner.setY(smaller(corner.y(), range.y()));
+    }
     return corner;
 }
 
@@ -87,4 +128,19 @@ CutPathList translate(CutPathList paths, double dx, double dy)
 {
     return mapPoints(
         std::move(paths), [dx, dy](const QPointF &p) { return QPointF(p.x() - dx, p.y() - dy); });
+}
+
+CutPathList placeOnJob(CutPathList paths, double factor, double height, double dx, double dy)
+{
+    if (factor == 1.0) {
+        return mapPoints(std::move(paths), [height, dx, dy](const QPointF &p) {
+            return QPointF(p.x() - dx, height - p.y() - dy);
+        });
+    }
+    const QPointF m = minCorner(paths);
+    return mapPoints(std::move(paths), [m, factor, height, dx, dy](const QPointF &p) {
+        const double x = (p.x() - m.x()) / factor + m.x();
+        const double y = (p.y() - m.y()) / factor + m.y();
+        return QPointF(x - dx, height - y - dy);
+    });
 }

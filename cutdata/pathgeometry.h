@@ -17,3 +17,6 @@ CutPathList scaleDown(CutPathList paths, double factor);
 CutPathList flipY(CutPathList paths, double height);
 // Each end point (x, y) becomes (x - dx, y - dy).
 CutPathList translate(CutPathList paths, double dx, double dy);
+// scaleDown by `factor` (1: not scaled at all), flipY by `height` and translate by (dx, dy)
+// in one pass: the same coordinates as the steps one after the other.
+CutPathList placeOnJob(CutPathList paths, double factor, double height, double dx, double dy);

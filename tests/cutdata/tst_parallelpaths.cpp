@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -85,6 +86,7 @@ private slots:
     void resultsDoNotDependOnTheThreads_data();
     void resultsDoNotDependOnTheThreads();
     void refusingSinkGetsNothingMore();
+    void alongsideRunsBothAndThrowsAfterBoth();
 };
 
 void TestParallelPaths::chunksCoverThePathsInOrder_data()
@@ -252,6 +254,58 @@ void TestParallelPaths::refusingSinkGetsNothingMore()
         QVERIFY(!ok);
         QCOMPARE(pieces, 3);
         QCOMPARE(afterRefusal, 0);
+    }
+}
+
+void TestParallelPaths::alongsideRunsBothAndThrowsAfterBoth()
+{
+    for (const int count : { 1, 2, 4 }) {
+        const Threads threads(count);
+        // Both run, aside on a worker thread where there is one; with one thread aside first.
+        QStringList order;
+        QThread *asideThread = nullptr;
+        runAlongside(
+            [&] {
+                asideThread = QThread::currentThread();
+                order << QStringLiteral("aside");
+            },
+            [&] {
+                // The work may itself spread over the workers.
+                runInOrder(
+                    20, 4, [](int, int) {}, [](int, int) { return true; });
+                order << QStringLiteral("work");
+            });
+        QCOMPARE(order.size(), 2);
+        if (count == 1) {
+            QCOMPARE(order, QStringList({ "aside", "work" }));
+            QCOMPARE(asideThread, QThread::currentThread());
+        } else {
+            QVERIFY(asideThread != QThread::currentThread());
+        }
+
+        // A failure of either reaches the caller once the other is done; aside's first.
+        for (const char *name : { "aside", "work", "both" }) {
+            const QString failing = QString::fromLatin1(name);
+            std::atomic<bool> asideFinished{ false };
+            QString thrown;
+            try {
+                runAlongside(
+                    [&] {
+                        QThread::msleep(20);
+                        asideFinished = true;
+                        if (failing != QLatin1String("work"))
+                            throw std::runtime_error("aside");
+                    },
+                    [&] {
+                        if (failing != QLatin1String("aside"))
+                            throw std::runtime_error("work");
+                    });
+            } catch (const std::runtime_error &error) {
+                thrown = QString::fromLatin1(error.what());
+            }
+            QVERIFY(asideFinished);
+            QCOMPARE(thrown, failing == QLatin1String("work") ? failing : QStringLiteral("aside"));
+        }
     }
 }
 

@@ -1,7 +1,84 @@
+#include "cutdata/parallelpaths.h"
 #include "cutdata/pathgeometry.h"
 #include "tests/cutdata/pathfixtures.h"
 
 #include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Enough paths for the passes to be shared by the worker threads: 5 ranges of 50,000
+// segments (500 paths each). Coordinates with fractions, far from the origin and a few signed
+// zeros.
+CutPathList largeSheet()
+{
+    CutPathList paths;
+    for (int i = 0; i < 2500; ++i) {
+        CutPath path;
+        path.pen = i % 4;
+        for (int step = 0; step < 100; ++step) {
+            const double x = 1e6 + (i * 7919 % 10007) * 3.3 + step * 0.7;
+            const double y = (i * 104729 % 9973) * 2.9 - step * 1.3;
+            path.segments.append(QLineF(x, y, x + 1.1, y - 0.9));
+        }
+        paths.append(path);
+    }
+    paths[1000].segments[3] = QLineF(0.0, -0.0, 1e300, -1e300);
+    paths[2200].segments[0] = QLineF(-0.0, 0.0, -0.0, 5.0);
+    return paths;
+}
+
+// Same doubles, bit for bit (a NaN equals itself, 0 is not -0).
+bool sameBits(const CutPathList &a, const CutPathList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const QVector<QLineF> &x = a.at(i).segments;
+        const QVector<QLineF> &y = b.at(i).segments;
+        if (a.at(i).pen != b.at(i).pen || x.size() != y.size()
+            || std::memcmp(x.constData(), y.constData(), sizeof(QLineF) * std::size_t(x.size())))
+            return false;
+    }
+    return true;
+}
+
+bool sameBits(const QPointF &a, const QPointF &b)
+{
+    const double x[] = { a.x(), a.y() };
+    const double y[] = { b.x(), b.y() };
+    return std::memcmp(x, y, sizeof x) == 0;
+}
+
+// The corner as one pass finds it: from the first point, each smaller value replaces it.
+QPointF onePassCorner(const CutPathList &paths)
+{
+    bool started = false;
+    QPointF corner;
+    for (const CutPath &path : paths) {
+        for (const QLineF &s : path.segments) {
+            if (!started)
+                corner = s.p1();
+            started = true;
+            corner.setX(std::min(corner.x(), std::min(s.x1(), s.x2())));
+            corner.setY(std::min(corner.y(), std::min(s.y1(), s.y2())));
+        }
+    }
+    return corner;
+}
+
+struct Threads
+{
+    explicit Threads(int count) { setWorkerThreadCount(count); }
+    ~Threads() { setWorkerThreadCount(0); }
+};
+
+} // namespace
 
 class TestPathGeometry : public QObject
 {
@@ -13,6 +90,10 @@ private slots:
     void transforms_data();
     void transforms();
     void transformsKeepAttributesAndInput();
+    void placeOnJobIsTheStepsInTurn_data();
+    void placeOnJobIsTheStepsInTurn();
+    void cornerOfManyPathsIsTheOnePassCorner_data();
+    void cornerOfManyPathsIsTheOnePassCorner();
 };
 
 void TestPathGeometry::corners()
@@ -91,6 +172,60 @@ void TestPathGeometry::transformsKeepAttributesAndInput()
         QCOMPARE(output[0].segments.size(), 4);
     }
     QCOMPARE(describe(input), before);
+}
+
+void TestPathGeometry::placeOnJobIsTheStepsInTurn_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("dy");
+    QTest::newRow("registered cut: scaled, flipped, moved by the mark") << 5.0 << 283.0 << 417.0;
+    QTest::newRow("blank cut: scaled, flipped, not moved") << 5.0 << 0.0 << 0.0;
+    QTest::newRow("crease: flipped and moved, never scaled") << 1.0 << 283.0 << 417.0;
+}
+
+void TestPathGeometry::placeOnJobIsTheStepsInTurn()
+{
+    QFETCH(double, factor);
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    const double height = 151234.0;
+    const CutPathList paths = largeSheet();
+    CutPathList steps = factor == 1.0 ? paths : scaleDown(paths, factor);
+    steps = flipY(std::move(steps), height);
+    if (dx != 0.0 || dy != 0.0)
+        steps = translate(std::move(steps), dx, dy);
+    for (const int count : { 1, 4 }) {
+        const Threads threads(count);
+        QVERIFY(sameBits(placeOnJob(paths, factor, height, dx, dy), steps));
+    }
+}
+
+void TestPathGeometry::cornerOfManyPathsIsTheOnePassCorner_data()
+{
+    QTest::addColumn<CutPathList>("paths");
+    CutPathList paths = largeSheet();
+    QTest::newRow("signed zeros and far points") << paths;
+    // A NaN first is the corner; a NaN later, even first in a range, is passed over.
+    CutPathList nanFirst = paths;
+    nanFirst[0].segments[0] = QLineF(kNaN, 5.0, 3.0, kNaN);
+    QTest::newRow("NaN at the first point") << nanFirst;
+    CutPathList nanLater = paths;
+    nanLater[1500].segments[0] = QLineF(kNaN, kNaN, 5.0, 5.0);
+    nanLater[1500].segments[1] = QLineF(-1e9, -2e9, 0.0, 0.0);
+    nanLater[2000].segments[0] = QLineF(-0.0, kNaN, -5.0, kNaN);
+    QTest::newRow("NaN first in a later range") << nanLater;
+}
+
+void TestPathGeometry::cornerOfManyPathsIsTheOnePassCorner()
+{
+    QFETCH(CutPathList, paths);
+    const QPointF expected = onePassCorner(paths);
+    for (const int count : { 1, 4 }) {
+        const Threads threads(count);
+        QVERIFY2(sameBits(minCorner(paths), expected),
+            qPrintable(QStringLiteral("%1 threads").arg(count)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPathGeometry)

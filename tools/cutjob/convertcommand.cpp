@@ -361,14 +361,27 @@ int runConvert(const QStringList &arguments)
     std::optional<QByteArray> cutBytes = readExport(request->cutFile, &error);
     if (!cutBytes)
         return fail(error);
-    // Scanned before the bytes go: what the reader skips makes a job that cuts something else.
-    QVector<UnsupportedInstruction> unsupported = findUnsupportedInstructions(*cutBytes);
+    // What the reader skips makes a job that cuts something else. The bytes are scanned for it
+    // on a worker thread while the paths are laid out; they go once both are done.
+    QVector<UnsupportedInstruction> unsupported;
+    const auto layOutScanned = [&unsupported](
+                                   const QByteArray &bytes, const std::function<void()> &layOut) {
+        runAlongside(
+            [&] {
+                for (const UnsupportedInstruction &found : findUnsupportedInstructions(bytes)) {
+                    if (!unsupported.contains(found))
+                        unsupported.append(found);
+                }
+            },
+            layOut);
+    };
 
     std::function<bool(const JobTextSink &)> compose;
     CutPathList cut;
     CutPathList crease;
     if (!request->marks) {
-        cut = processor.blankCutLayout(*cutBytes, request->pageHeight, finish.sort);
+        layOutScanned(*cutBytes,
+            [&] { cut = processor.blankCutLayout(*cutBytes, request->pageHeight, finish.sort); });
         cutBytes.reset();
         compose = [&](const JobTextSink &sink) {
             return processor.writeBlankCutJob(request->pageHeight, request->pageWidth,
@@ -377,17 +390,16 @@ int runConvert(const QStringList &arguments)
     } else {
         const QVector<QPoint> marks = sortMarkCentres(*request->marks);
         const QPoint first = marks.first();
-        cut = processor.registeredCutLayout(*cutBytes, request->pageHeight, first, finish.sort);
+        layOutScanned(*cutBytes, [&] {
+            cut = processor.registeredCutLayout(*cutBytes, request->pageHeight, first, finish.sort);
+        });
         cutBytes.reset();
         if (!request->creaseFile.isEmpty()) {
             const std::optional<QByteArray> creaseBytes = readExport(request->creaseFile, &error);
             if (!creaseBytes)
                 return fail(error);
-            for (const UnsupportedInstruction &found : findUnsupportedInstructions(*creaseBytes)) {
-                if (!unsupported.contains(found))
-                    unsupported.append(found);
-            }
-            crease = processor.creasePaths(*creaseBytes, request->pageHeight, first);
+            layOutScanned(*creaseBytes,
+                [&] { crease = processor.creasePaths(*creaseBytes, request->pageHeight, first); });
         }
         compose = [&, marks](const JobTextSink &sink) {
             return processor.writeRegisteredCutJob(marks, request->orientation, request->copies,
