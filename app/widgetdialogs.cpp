@@ -1,22 +1,58 @@
 #include "app/widgetdialogs.h"
 
+#include <QCursor>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <vector>
+
+namespace {
+
+// A dialog asks the operator for something: while it is up, the cursor is the ordinary one
+// even where a command that works on a large sheet has set the wait cursor, which comes
+// back when the dialog closes.
+class OrdinaryCursor
+{
+public:
+    OrdinaryCursor()
+    {
+        while (const QCursor *cursor = QGuiApplication::overrideCursor()) {
+            m_lifted.push_back(*cursor);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    ~OrdinaryCursor()
+    {
+        for (auto cursor = m_lifted.rbegin(); cursor != m_lifted.rend(); ++cursor)
+            QGuiApplication::setOverrideCursor(*cursor);
+    }
+    OrdinaryCursor(const OrdinaryCursor &) = delete;
+    OrdinaryCursor &operator=(const OrdinaryCursor &) = delete;
+
+private:
+    std::vector<QCursor> m_lifted;
+};
+
+} // namespace
+
 void WidgetDialogs::warning(QWidget *parent, const QString &title, const QString &text)
 {
+    const OrdinaryCursor cursor;
     QMessageBox::warning(parent, title, text, QMessageBox::Ok);
 }
 
 void WidgetDialogs::information(QWidget *parent, const QString &title, const QString &text)
 {
+    const OrdinaryCursor cursor;
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
 bool WidgetDialogs::confirm(QWidget *parent, const QString &title, const QString &text)
 {
+    const OrdinaryCursor cursor;
     return QMessageBox::information(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
@@ -33,6 +69,7 @@ int WidgetDialogs::choose(
     }
     if (buttons.isEmpty())
         return -1;
+    const OrdinaryCursor cursor;
     // The last choice is the one that changes nothing: Enter, Escape and closing take it.
     box.setDefaultButton(buttons.last());
     box.setEscapeButton(buttons.last());
@@ -51,6 +88,7 @@ QString WidgetDialogs::saveFileName(
         = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
     if (extension.hasMatch())
         dialog.setDefaultSuffix(extension.captured(1));
+    const OrdinaryCursor cursor;
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
@@ -59,5 +97,6 @@ QString WidgetDialogs::saveFileName(
 QString WidgetDialogs::openFileName(
     QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
+    const OrdinaryCursor cursor;
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }

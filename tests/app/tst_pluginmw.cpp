@@ -2,6 +2,7 @@
 // the icon slots, the command frame, the cutter list, the status line and the window menu.
 #include "tests/app/windowfixture.h"
 
+#include "app/widgetdialogs.h"
 #include "corel/cdrcontrol.h"
 #include "preview/paperview.h"
 #include "usb/cutterwatcher.h"
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 class TestPluginMW : public QObject
 {
@@ -44,6 +46,8 @@ private slots:
     void aboutNamesTheLibraries();
     void dataFolderShown_data();
     void dataFolderShown();
+    void dialogsShowTheOrdinaryCursor_data();
+    void dialogsShowTheOrdinaryCursor();
 };
 
 namespace {
@@ -493,6 +497,57 @@ void TestPluginMW::dataFolderShown()
     QCOMPARE(child<StatusLine>(*window, "statusLine")->isVisibleTo(window.get()), !shown);
     if (!shown)
         QVERIFY(statusText(*window).startsWith(QStringLiteral("Could not show the folder ")));
+}
+
+void TestPluginMW::dialogsShowTheOrdinaryCursor_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char *dialog :
+        { "warning", "information", "confirm", "choose", "saveFileName", "openFileName" })
+        QTest::newRow(dialog) << QString::fromLatin1(dialog);
+}
+
+void TestPluginMW::dialogsShowTheOrdinaryCursor()
+{
+    QFETCH(QString, dialog);
+    // A command on a large sheet runs under the wait cursor, perhaps nested, and asks.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bool asked = false;
+    bool ordinaryWhileAsked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *shown = QApplication::activeModalWidget();
+        asked = shown != nullptr;
+        ordinaryWhileAsked = QGuiApplication::overrideCursor() == nullptr;
+        if (shown)
+            shown->close();
+    });
+    WidgetDialogs dialogs;
+    const QString title = QStringLiteral("Title");
+    const QString text = QStringLiteral("Text");
+    if (dialog == QLatin1String("warning"))
+        dialogs.warning(nullptr, title, text);
+    else if (dialog == QLatin1String("information"))
+        dialogs.information(nullptr, title, text);
+    else if (dialog == QLatin1String("confirm"))
+        dialogs.confirm(nullptr, title, text);
+    else if (dialog == QLatin1String("choose"))
+        dialogs.choose(nullptr, title, text, { QStringLiteral("Yes"), QStringLiteral("No") });
+    else if (dialog == QLatin1String("saveFileName"))
+        dialogs.saveFileName(nullptr, title, QDir::tempPath(), QStringLiteral("Jobs (*.plt)"));
+    else
+        dialogs.openFileName(nullptr, title, QDir::tempPath(), QStringLiteral("Jobs (*.plt)"));
+
+    QVERIFY(asked);
+    QVERIFY(ordinaryWhileAsked);
+    // The command's cursors are back as they were.
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QGuiApplication::restoreOverrideCursor();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestPluginMW)
