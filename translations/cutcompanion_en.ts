@@ -491,6 +491,12 @@ the window&apos;s settings, and write the drawing back.
 Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
 </translation>
     </message>
+    <message>
+        <source>cutjob: the drawing commands cannot be run: %1
+</source>
+        <translation>cutjob: the drawing commands cannot be run: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>DevicesCommand</name>

@@ -482,6 +482,12 @@ marks、cut-layer、print、save 和 send DOC.svg 按窗口的设置执行与窗
 运行 &apos;cutjob &lt;命令&gt; --help&apos; 查看某个命令的选项。
 </translation>
     </message>
+    <message>
+        <source>cutjob: the drawing commands cannot be run: %1
+</source>
+        <translation>cutjob：无法运行绘图命令：%1
+</translation>
+    </message>
 </context>
 <context>
     <name>DevicesCommand</name>

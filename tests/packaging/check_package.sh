@@ -55,7 +55,7 @@ if [ "$sanitized" = 1 ]; then
         -DCUTCOMPANION_BENCH=OFF)
     [ -z "$make_program" ] || configure+=(-DCMAKE_MAKE_PROGRAM="$make_program")
     "${configure[@]}" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configuring the Release build"; }
-    "$cmake" --build "$tree" -j "$(nproc)" --target cutcompanion cutjob cutcompanion_packaging_files \
+    "$cmake" --build "$tree" -j "$(nproc)" --target cutcompanion cutjob cutjob-documents cutcompanion_packaging_files \
         >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; fail "building the Release build"; }
     echo "Release build of the packaged programs: $((SECONDS - started)) s"
 else
@@ -96,6 +96,7 @@ expected=$(sort <<'EOF'
 ./usr/bin/cutcompanion
 ./usr/bin/cutjob
 ./usr/lib/udev/rules.d/60-cutcompanion.rules
+./usr/libexec/cutcompanion/cutjob-documents
 ./usr/share/applications/cutcompanion.desktop
 ./usr/share/doc/cutcompanion/changelog.gz
 ./usr/share/doc/cutcompanion/copyright
@@ -190,9 +191,12 @@ clean_env=(env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8)
 help=$("${clean_env[@]}" /usr/bin/cutjob --help) || fail "/usr/bin/cutjob --help failed"
 grep -q '^Usage: cutjob' <<<"$help" || fail "/usr/bin/cutjob --help printed: $help"
 [ "$("${clean_env[@]}" /usr/bin/cutjob --version)" = "cutjob $version" ] || fail "/usr/bin/cutjob --version"
-for program in /usr/bin/cutcompanion /usr/bin/cutjob; do
+for program in /usr/bin/cutcompanion /usr/bin/cutjob /usr/libexec/cutcompanion/cutjob-documents; do
     ! ldd "$program" | grep 'not found' || fail "$program lacks libraries"
 done
+# cutjob's own commands start without the GUI libraries; those of the drawing commands are the
+# helper's.
+! ldd /usr/bin/cutjob | grep -E 'libQt5(Gui|Widgets)|librsvg|libcairo' || fail "/usr/bin/cutjob loads GUI libraries"
 # The window program starts far enough to read its arguments: Qt and its platform plugin load.
 mkdir -p "$work/runtime" && chmod 0700 "$work/runtime"
 set +e
@@ -203,6 +207,17 @@ set -e
 if [ "$code" -ne 2 ] || ! grep -q 'usage: cutcompanion' <<<"$usage"; then
     fail "/usr/bin/cutcompanion with two arguments: exit $code, $usage"
 fi
+
+# A command on a drawing runs in the installed helper and writes the drawing back.
+mkdir -p "$work/drawing"
+sheet=$work/drawing/sheet.svg
+cp "$source_dir/examples/stickers.svg" "$sheet"
+set +e
+marks=$("${clean_env[@]}" XDG_RUNTIME_DIR="$work/runtime" /usr/bin/cutjob marks "$sheet" 2>&1)
+code=$?
+set -e
+[ "$code" -eq 0 ] && [ "$marks" = '4 marks drawn' ] || fail "/usr/bin/cutjob marks: exit $code, $marks"
+! cmp -s "$sheet" "$source_dir/examples/stickers.svg" || fail "/usr/bin/cutjob marks left the drawing as it was"
 
 # The man page covers every command and option that the installed cutjob offers.
 manual=$(zcat /usr/share/man/man1/cutjob.1.gz | sed 's/\\-/-/g')

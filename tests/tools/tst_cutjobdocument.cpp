@@ -2,7 +2,8 @@
 // window's buttons in this process and cutjob marks, cut-layer and save as children, must
 // leave the same drawing on disk byte for byte and write the same job (or refuse it in the
 // same words). Then what cutjob refuses before it touches anything, a drawing that cannot be
-// written back, printing to PDF, and the help of every command.
+// written back, printing to PDF, the help of every command, and the drawing helper that runs
+// these commands: cutjob without it, and cutjob's other commands loading no GUI library.
 #include "app/settingsvalues.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
@@ -60,6 +61,9 @@ private slots:
     void printToPdf();
     void formOffersTheSettingsVersions();
     void help();
+    void withoutTheDrawingHelper();
+    void otherCommandsLoadNoGuiLibrary_data();
+    void otherCommandsLoadNoGuiLibrary();
 
 private:
     // The sheets of the window's job command tests, drawn by hostsheet.h into a blank drawing
@@ -414,6 +418,78 @@ void TestCutjobDocument::help()
         for (const QString &option : command.second)
             QVERIFY2(run.out.contains(option.toLatin1()), qPrintable(option));
     }
+}
+
+// cutjob alone in a folder, as a careless copy leaves it: a command on a drawing fails in one
+// line naming the helper it looked for, the drawing stays as it was, the rest still works.
+void TestCutjobDocument::withoutTheDrawingHelper()
+{
+    QTemporaryDir work;
+    const QString alone = work.filePath("bin/cutjob");
+    QVERIFY(QDir().mkpath(work.filePath("bin")));
+    QVERIFY(QFile::copy(kCutjob, alone));
+    const QString doc = copySheet(sheet("stickers"), work.path());
+    const QString home = work.filePath("home");
+    const QByteArray helper = QFileInfo(work.path()).canonicalFilePath().toUtf8()
+        + "/libexec/cutcompanion/cutjob-documents";
+
+    for (const QStringList &arguments :
+        { QStringList{ "marks", doc }, { "send", doc }, { "save", "--help" } }) {
+        const CutjobRun run = runCutjob(alone, arguments, environment(home));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err,
+            "cutjob: the drawing commands cannot be run: " + helper
+                + ": No such file or directory\n");
+        QVERIFY(run.out.isEmpty());
+    }
+    QCOMPARE(readAll(doc), readAll(sheet("stickers")));
+    QVERIFY(!QFile::exists(doc + ".orig"));
+
+    const QString plt = work.filePath("cut.plt");
+    QVERIFY(writeAll(plt, "IN;PU0,0;PD400,0,400,400,0,400,0,0;PU;"));
+    const CutjobRun convert
+        = runCutjob(alone, { "convert", "--page-size", "8128,10160", plt }, environment(home));
+    QCOMPARE(convert.exitCode, 0);
+    QVERIFY2(convert.out.contains("PD"), convert.out.constData());
+    const CutjobRun help = runCutjob(alone, { "--help" }, environment(home));
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith("Usage: cutjob"));
+}
+
+void TestCutjobDocument::otherCommandsLoadNoGuiLibrary_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("convert") << QStringList{ "convert", "--page-size", "8128,10160", "PLT" };
+    QTest::newRow("send a job file") << QStringList{ "send", "--device", "none", "PLT" };
+    QTest::newRow("help") << QStringList{ "--help" };
+}
+
+// The dynamic loader's own account of what it loaded: Qt Core, never the GUI libraries that
+// the drawing helper needs.
+void TestCutjobDocument::otherCommandsLoadNoGuiLibrary()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir work;
+    const QString plt = work.filePath("cut.plt");
+    QVERIFY(writeAll(plt, "IN;PU0,0;PD400,0,400,400,0,400,0,0;PU;"));
+    arguments.replaceInStrings(QRegularExpression("^PLT$"), plt);
+    QProcessEnvironment environment = this->environment(work.filePath("home"));
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const CutjobRun run = runCutjob(kCutjob, arguments, environment);
+    QVERIFY(run.exitCode >= 0);
+
+    QStringList loaded;
+    for (const QByteArray &line : run.err.split('\n')) {
+        const int at = line.indexOf("calling init: ");
+        if (at >= 0)
+            loaded << QFileInfo(QString::fromLocal8Bit(line.mid(at + 14))).fileName();
+    }
+    if (loaded.isEmpty())
+        QSKIP("the dynamic loader gives no account of its work here (LD_DEBUG)");
+    QVERIFY2(loaded.filter("libQt5Core.so").size() == 1, qPrintable(loaded.join(' ')));
+    for (const char *gui :
+        { "libQt5Gui", "libQt5Widgets", "libQt5PrintSupport", "librsvg", "libcairo", "libcups" })
+        QVERIFY2(loaded.filter(QLatin1String(gui)).isEmpty(), qPrintable(loaded.join(' ')));
 }
 
 QTEST_MAIN(TestCutjobDocument)

@@ -13,6 +13,7 @@
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
 #include "host/drawinghost.h"
+#include "tools/cutjob/documentarguments.h"
 #include "tools/cutjob/documentsession.h"
 #include "tools/cutjob/sendcommand.h"
 
@@ -163,11 +164,6 @@ bool readSwitch(
     return true;
 }
 
-QString mmRange(const SettingsValues::Range &range)
-{
-    return Text::tr("%1 to %2").arg(range.minimum).arg(range.maximum);
-}
-
 // A length in millimetres within the form's range; false with the message otherwise.
 bool readMm(const QCommandLineParser &parser, const char *name, const SettingsValues::Range &range,
     double *value, QString *error)
@@ -205,27 +201,6 @@ bool readOffset(const QCommandLineParser &parser, const char *name,
     *on = true;
     *value = mm;
     return true;
-}
-
-// The options of the two job commands: mode, sort, offsets and the ways past the checks.
-void addJobOptions(QCommandLineParser &parser)
-{
-    addSwitch(parser, "blank", Text::tr("Blank cut: the page without marks, placed by its size."),
-        "no-blank", Text::tr("Registered cut, placed by the first registration mark."));
-    addSwitch(parser, "sort", Text::tr("Sort the cut paths in rows."), "no-sort",
-        Text::tr("Keep the cut paths in the drawing's order."));
-    parser.addOption({ option("knife-offset"),
-        Text::tr("Knife offset in millimetres, %1; 0: off.")
-            .arg(mmRange(SettingsValues::kKnifeOffsetRange)),
-        QStringLiteral("MM") });
-    parser.addOption({ option("close-offset"),
-        Text::tr("Closing overcut in millimetres, %1; 0: off.")
-            .arg(mmRange(SettingsValues::kCloseOffsetRange)),
-        QStringLiteral("MM") });
-    parser.addOption({ option("allow-off-page"),
-        Text::tr("Cut a job that reaches more than 10 mm beyond the page all the same.") });
-    parser.addOption({ option("ignore-unsupported"),
-        Text::tr("Go on when the exported PLT holds instructions the reader skips.") });
 }
 
 bool readJobOptions(const QCommandLineParser &parser, SettingsValues &values, QString *error)
@@ -563,39 +538,4 @@ int runDocumentSend(const QStringList &arguments)
     if (!failures.isEmpty())
         return command.fail(failures.first(), kDocumentError);
     return sendJob(job.text, send);
-}
-
-bool sendsDocument(const QStringList &arguments)
-{
-    // Parsed as the document send parses, so that option values are not taken for files.
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    addSendOptions(parser);
-    addJobOptions(parser);
-    parser.addOptions({ { option("settings"), QString(), QStringLiteral("FILE") },
-        { option("copies"), QString(), QStringLiteral("N") }, { option("no-copies"), QString() } });
-    QStringList rest = arguments;
-    rest.removeAt(1);
-    if (!parser.parse(rest))
-        return false;
-    if (parser.isSet(QStringLiteral("help")))
-        return true;
-    const QStringList positional = parser.positionalArguments();
-    return positional.size() == 1
-        && positional.first().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-}
-
-bool runsOnDocument(const QStringList &arguments)
-{
-    // Help is printed without opening anything.
-    for (const QString &argument : arguments.mid(2)) {
-        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")
-            || argument == QLatin1String("--help-all"))
-            return false;
-    }
-    const QString command = arguments.value(1);
-    if (command == QLatin1String("send"))
-        return sendsDocument(arguments);
-    return command == QLatin1String("marks") || command == QLatin1String("cut-layer")
-        || command == QLatin1String("print") || command == QLatin1String("save");
 }

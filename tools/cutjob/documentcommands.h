@@ -17,10 +17,3 @@ int runSave(const QStringList &arguments);
 // "cutjob send DOC.svg" composes the job as the window's send does and sends it as
 // "cutjob send JOB.plt" sends a file; its help describes both forms.
 int runDocumentSend(const QStringList &arguments);
-
-// Whether "cutjob send" with these arguments (the program and the command first) names a
-// document rather than a job file, or asks for the help of both.
-bool sendsDocument(const QStringList &arguments);
-// Whether the command line runs a command on a document: the drawing host then needs a
-// QGuiApplication, for text outlines, printing and PDF.
-bool runsOnDocument(const QStringList &arguments);

@@ -3,17 +3,20 @@
 #include "tools/cutjob/devicescommand.h"
 #include "tools/cutjob/sendcommand.h"
 #include "translations/language.h"
-#ifdef CUTJOB_DOCUMENT_COMMANDS
-#include "tools/cutjob/documentcommands.h"
+#ifdef CUTJOB_DOCUMENTS_HELPER
+#include "fileio/shownname.h"
+#include "tools/cutjob/documenthelper.h"
 #endif
 
 #include <QCoreApplication>
-#ifdef CUTJOB_DOCUMENT_COMMANDS
-#include <QGuiApplication>
+#ifdef CUTJOB_DOCUMENTS_HELPER
+#include <QFile>
 #endif
 
 #include <cstdio>
-#include <memory>
+#ifdef CUTJOB_DOCUMENTS_HELPER
+#include <cstring>
+#endif
 #include <new>
 
 namespace {
@@ -51,21 +54,6 @@ int run(QStringList arguments)
         arguments.removeAt(1);
         return runDevices(arguments);
     }
-#ifdef CUTJOB_DOCUMENT_COMMANDS
-    using Runner = int (*)(const QStringList &);
-    const QPair<const char *, Runner> documentCommands[] = { { "marks", runMarks },
-        { "cut-layer", runCutLayer }, { "print", runPrint }, { "save", runSave } };
-    for (const auto &entry : documentCommands) {
-        if (command == QLatin1String(entry.first)) {
-            arguments.removeAt(1);
-            return entry.second(arguments);
-        }
-    }
-    if (command == QLatin1String("send") && sendsDocument(arguments)) {
-        arguments.removeAt(1);
-        return runDocumentSend(arguments);
-    }
-#endif
     if (command == QLatin1String("send")) {
         arguments.removeAt(1);
         return runSend(arguments);
@@ -85,33 +73,33 @@ int run(QStringList arguments)
     return 2;
 }
 
-// A command on a drawing gets the GUI application that the drawing host needs for text,
-// printing and PDF, on the offscreen platform unless another is asked for: cutjob opens no
-// window and must run without a display.
-std::unique_ptr<QCoreApplication> createApplication(int &argc, char *argv[])
-{
-#ifdef CUTJOB_DOCUMENT_COMMANDS
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (runsOnDocument(arguments)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }
-#endif
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
+#ifdef CUTJOB_DOCUMENTS_HELPER
+    // A command on a drawing runs in the drawing helper, which takes this process over as it
+    // started; it returns here only when the helper cannot be run.
+    const std::optional<HelperFailure> helperFailure = runDocumentHelper(argv);
+#endif
+    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cutjob"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CUTCOMPANION_VERSION));
     // Chinese for a Chinese locale, English for every other, as the window does.
     Translations::install(Translations::forLocale(QLocale::system()));
+#ifdef CUTJOB_DOCUMENTS_HELPER
+    if (helperFailure) {
+        const QString reason = shownName(QFile::decodeName(helperFailure->path))
+            + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(helperFailure->error));
+        std::fputs(QCoreApplication::translate(
+                       "Cutjob", "cutjob: the drawing commands cannot be run: %1\n")
+                       .arg(reason)
+                       .toLocal8Bit()
+                       .constData(),
+            stderr);
+        return 1;
+    }
+#endif
 
     // A job too large for the memory ends the command with a message, not an abort; an
     // output file is replaced only by a whole job, so nothing is left half written.

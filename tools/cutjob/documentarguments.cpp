@@ -1,0 +1,97 @@
+#include "tools/cutjob/documentarguments.h"
+
+#include "tools/cutjob/sendcommand.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+// The texts belong to the document commands' help and keep their translation context.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DocumentCommands)
+};
+
+QString option(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+bool isCommandOnDrawing(const QString &command)
+{
+    return command == QLatin1String("marks") || command == QLatin1String("cut-layer")
+        || command == QLatin1String("print") || command == QLatin1String("save");
+}
+
+} // namespace
+
+QString mmRange(const SettingsValues::Range &range)
+{
+    return Text::tr("%1 to %2").arg(range.minimum).arg(range.maximum);
+}
+
+void addJobOptions(QCommandLineParser &parser)
+{
+    const auto addSwitch = [&parser](const char *on, const QString &onText, const char *off,
+                               const QString &offText) {
+        parser.addOption({ option(on), onText });
+        parser.addOption({ option(off), offText });
+    };
+    addSwitch("blank", Text::tr("Blank cut: the page without marks, placed by its size."),
+        "no-blank", Text::tr("Registered cut, placed by the first registration mark."));
+    addSwitch("sort", Text::tr("Sort the cut paths in rows."), "no-sort",
+        Text::tr("Keep the cut paths in the drawing's order."));
+    parser.addOption({ option("knife-offset"),
+        Text::tr("Knife offset in millimetres, %1; 0: off.")
+            .arg(mmRange(SettingsValues::kKnifeOffsetRange)),
+        QStringLiteral("MM") });
+    parser.addOption({ option("close-offset"),
+        Text::tr("Closing overcut in millimetres, %1; 0: off.")
+            .arg(mmRange(SettingsValues::kCloseOffsetRange)),
+        QStringLiteral("MM") });
+    parser.addOption({ option("allow-off-page"),
+        Text::tr("Cut a job that reaches more than 10 mm beyond the page all the same.") });
+    parser.addOption({ option("ignore-unsupported"),
+        Text::tr("Go on when the exported PLT holds instructions the reader skips.") });
+}
+
+bool isDocumentCommand(const QStringList &arguments)
+{
+    const QString command = arguments.value(1);
+    return isCommandOnDrawing(command)
+        || (command == QLatin1String("send") && sendsDocument(arguments));
+}
+
+bool sendsDocument(const QStringList &arguments)
+{
+    // Parsed as the document send parses, so that option values are not taken for files.
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    addSendOptions(parser);
+    addJobOptions(parser);
+    parser.addOptions({ { option("settings"), QString(), QStringLiteral("FILE") },
+        { option("copies"), QString(), QStringLiteral("N") }, { option("no-copies"), QString() } });
+    QStringList rest = arguments;
+    rest.removeAt(1);
+    if (!parser.parse(rest))
+        return false;
+    if (parser.isSet(QStringLiteral("help")))
+        return true;
+    const QStringList positional = parser.positionalArguments();
+    return positional.size() == 1
+        && positional.first().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+bool runsOnDocument(const QStringList &arguments)
+{
+    // Help is printed without opening anything.
+    const QStringList options = arguments.mid(2);
+    const bool help = std::any_of(options.cbegin(), options.cend(), [](const QString &argument) {
+        return argument == QLatin1String("-h") || argument == QLatin1String("--help")
+            || argument == QLatin1String("--help-all");
+    });
+    return !help && isDocumentCommand(arguments);
+}
