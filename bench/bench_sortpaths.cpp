@@ -1,6 +1,7 @@
 // sortPaths on 20,000 sticker contours in rows, prepared as the pipeline hands them over
 // (read, scaled down, flipped so that y grows down the sheet). Shuffled: the contours in
-// a rearranged order; in rows: in the order they were laid out.
+// a rearranged order; in rows: in the order they were laid out. Framed: two long rows of
+// squares with a frame cut around the whole sheet, at two sizes a decade apart.
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
@@ -42,8 +43,46 @@ void BM_SortPaths(benchmark::State &state)
     state.counters["paths"] = double(paths.size());
 }
 
+// Two rows of `stickers` squares, their tops a little uneven, inside one frame: the frame
+// joins both rows into one block that is not one row.
+CutPathList framedRows(int stickers)
+{
+    const auto rectangle = [](double left, double top, double width, double height) {
+        CutPath path;
+        const QPointF corners[] = { { left, top }, { left + width, top },
+            { left + width, top + height }, { left, top + height }, { left, top } };
+        for (int i = 0; i + 1 < 5; ++i)
+            path.segments.append(QLineF(corners[i], corners[i + 1]));
+        return path;
+    };
+    CutPathList paths{ rectangle(0, 0, stickers / 2 * 200.0, 400) };
+    for (int i = 0; i < stickers; ++i)
+        paths.append(
+            rectangle((i / 2) * 200.0 + 20, (i % 2) * 200.0 + 20 + (i * 7 % 11), 140, 140));
+    return paths;
+}
+
+void BM_SortFramedRows(benchmark::State &state)
+{
+    setWorkerThreadCount(1);
+    const CutPathList paths = framedRows(int(state.range(0)));
+    const CutProcessor processor;
+    for (auto _ : state) {
+        const CutPathList sorted = processor.sortPaths(paths);
+        benchmark::DoNotOptimize(sorted.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * paths.size());
+    state.counters["paths"] = double(paths.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_SortFramedRows)
+    ->ArgName("stickers")
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(addMinimumStatistic);
 BENCHMARK(BM_SortPaths)
     ->ArgName("shuffled")
     ->Arg(1)

@@ -5,7 +5,9 @@
 //  3. serpentine: every second row (a run of strictly increasing lefts) is reversed.
 // Each path's corners are computed once. Stage 2 is split into blocks that no swap can
 // cross; a block in which every pair is close enough in height to share a row is sorted
-// stably by left (the same result as the passes), other blocks run the passes.
+// stably by left (the same result as the passes). A block that starts with a path no other
+// path can pass (a frame around the sheet, say) is that path and the rest, split anew; other
+// blocks run the passes.
 #include "cutdata/pathsort.h"
 
 #include "cutdata/parallelpaths.h"
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,37 +68,51 @@ bool formsOneRow(const Extent *first, const Extent *last)
     return true;
 }
 
-void sortBlock(Extent *first, Extent *last)
+// True when the first path of the block never moves: it is first, so nothing passes it
+// from before, and no path after it lies further left, so it passes none. The passes over
+// the block are then the passes over the rest.
+bool staysFirst(const Extent *first, const Extent *last)
 {
-    if (last - first < 2)
-        return;
-    if (formsOneRow(first, last)) {
-        std::stable_sort(
-            first, last, [](const Extent &a, const Extent &b) { return a.left < b.left; });
-    } else {
-        bubbleRows(first, last);
-    }
+    return std::none_of(first + 1, last, [first](const Extent &e) { return first->left > e.left; });
 }
 
-// Stage 2 over the top-sorted list. A swap moves a path past one below it only when its
+// Stage 2 over a top-sorted range. A swap moves a path past one below it only when its
 // bottom reaches below the other's top; where every path so far ends at or above the
-// next top, no swap can ever cross and the list splits.
-void sortWithinRows(QVector<Extent> &extents)
+// next top, no swap can ever cross and the range splits. Ranges left to split wait on a
+// list, not on the stack: frames inside frames can nest as deep as the sheet is long.
+void sortWithinRows(Extent *begin, Extent *end)
 {
-    Extent *begin = extents.data();
-    Extent *end = begin + extents.size();
-    Extent *blockStart = begin;
-    double lowestBottom = begin->bottom;
-    for (Extent *e = begin + 1; e != end; ++e) {
-        if (!(lowestBottom > e->top)) {
-            sortBlock(blockStart, e);
-            blockStart = e;
-            lowestBottom = e->bottom;
+    std::vector<std::pair<Extent *, Extent *>> ranges{ { begin, end } };
+    const auto sortBlock = [&ranges](Extent *first, Extent *last) {
+        if (last - first < 2)
+            return;
+        if (formsOneRow(first, last)) {
+            std::stable_sort(
+                first, last, [](const Extent &a, const Extent &b) { return a.left < b.left; });
+        } else if (staysFirst(first, last)) {
+            ranges.emplace_back(first + 1, last);
         } else {
-            lowestBottom = std::max(lowestBottom, e->bottom);
+            bubbleRows(first, last);
         }
+    };
+    while (!ranges.empty()) {
+        const auto [from, to] = ranges.back();
+        ranges.pop_back();
+        if (to - from < 2)
+            continue;
+        Extent *blockStart = from;
+        double lowestBottom = from->bottom;
+        for (Extent *e = from + 1; e != to; ++e) {
+            if (!(lowestBottom > e->top)) {
+                sortBlock(blockStart, e);
+                blockStart = e;
+                lowestBottom = e->bottom;
+            } else {
+                lowestBottom = std::max(lowestBottom, e->bottom);
+            }
+        }
+        sortBlock(blockStart, to);
     }
-    sortBlock(blockStart, end);
 }
 
 void serpentine(QVector<Extent> &extents)
@@ -142,7 +160,7 @@ CutPathList sortPaths(CutPathList paths)
 
     std::stable_sort(extents.begin(), extents.end(),
         [](const Extent &a, const Extent &b) { return a.top < b.top; });
-    sortWithinRows(extents);
+    sortWithinRows(extents.begin(), extents.end());
     serpentine(extents);
 
     CutPathList sorted;

@@ -111,6 +111,8 @@ small_ms=$(fastest bench_pipeline BM_ConvertPipeline/100000)
 large_ms=$(fastest bench_pipeline BM_ConvertPipeline/1000000)
 sort_ms=$(fastest bench_sortpaths BM_SortPaths/shuffled:1)
 sort_rows_ms=$(fastest bench_sortpaths BM_SortPaths/shuffled:0)
+framed_small_ms=$(fastest bench_sortpaths BM_SortFramedRows/stickers:2000)
+framed_large_ms=$(fastest bench_sortpaths BM_SortFramedRows/stickers:20000)
 usb_ms=$(fastest bench_usbtransfer BM_UsbTransfer/iterations:5/real_time)
 floor_1m=$(fastest bench_pipeline_threads BM_ByteScanFloor/1000000)
 floor_10m=$(fastest bench_pipeline_threads BM_ByteScanFloor/10000000)
@@ -136,6 +138,8 @@ preview_segments=$(counter bench_preview BM_PreviewPaint/sheet:1160000/view:0 se
     echo "cutjob convert wall time (fastest of 5, cores $cpus): ${convert_1m_ms} ms at 1M segments, ${convert_10m_ms} ms at 10M"
     awk -v a="$sort_ms" -v b="$sort_rows_ms" \
         'BEGIN { printf "sortPaths (20,000):  %.2f ms shuffled, %.2f ms in layout order\n", a, b }'
+    awk -v a="$framed_small_ms" -v b="$framed_large_ms" \
+        'BEGIN { printf "sortPaths in a frame: %.2f ms at 2,000 stickers, %.2f ms at 20,000: %.1fx\n", a, b, b / a }'
     awk -v ms="$usb_ms" \
         'BEGIN { printf "USB transfer 10 MB:  %.0f MB/s (%.1f ms) to an emulated cutter\n", 10000 / ms, ms }'
     grep 'peak RSS' "$results/memory.txt" | sed 's/^/cutjob convert 1M:   /'

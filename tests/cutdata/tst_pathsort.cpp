@@ -36,6 +36,7 @@ private slots:
     void order_data();
     void order();
     void matchesThePasses();
+    void matchesThePassesAroundFrames();
 };
 
 void TestPathSort::order_data()
@@ -134,6 +135,32 @@ void TestPathSort::matchesThePasses()
             const double leftValue = double(random() % 40) * 37 / 5.0;
             const double height = double(1 + random() % 500) / 5.0;
             paths << box(i, leftValue, topValue, 20, height);
+        }
+        std::shuffle(paths.begin(), paths.end(), random);
+        QCOMPARE(ids(sortPaths(paths)), ids(sortByPasses(paths)));
+    }
+}
+
+// Rows inside frames drawn around them: frames inside frames, a frame that starts right of
+// some stickers, frames of the same left as a sticker, and stickers level with a frame's top.
+void TestPathSort::matchesThePassesAroundFrames()
+{
+    std::mt19937 random(20261231);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int count = 1 + int(random() % 50);
+        const int rows = 1 + int(random() % 4);
+        CutPathList paths;
+        for (int i = 0; i < count; ++i) {
+            const double top = 10 + double(random() % rows) * 120 + double(random() % 30);
+            const double left = 10 + double(random() % 30) * 25;
+            paths << box(i, left, top, 20, 20 + double(random() % 90));
+        }
+        const int frames = 1 + int(random() % 3);
+        for (int f = 0; f < frames; ++f) {
+            const double inset = double(random() % 4) * 5;
+            const double left = random() % 5 == 0 ? 10 + double(random() % 30) * 25 : inset;
+            const double top = random() % 5 == 0 ? 10 : inset;
+            paths << box(count + f, left, top, 800 - 2 * inset, rows * 120 + 60 - 2 * inset);
         }
         std::shuffle(paths.begin(), paths.end(), random);
         QCOMPARE(ids(sortPaths(paths)), ids(sortByPasses(paths)));
