@@ -29,11 +29,10 @@ CutPathList stickers(bool shuffled)
     return processor.flipY(std::move(paths), sheet.pageHeight);
 }
 
-void BM_SortPaths(benchmark::State &state)
+// Sorts the paths on one core, as scripts/bench.sh runs it.
+void measureSort(benchmark::State &state, const CutPathList &paths)
 {
-    // Measured on one core, as scripts/bench.sh runs it.
     setWorkerThreadCount(1);
-    const CutPathList paths = stickers(state.range(0) != 0);
     const CutProcessor processor;
     for (auto _ : state) {
         const CutPathList sorted = processor.sortPaths(paths);
@@ -41,6 +40,11 @@ void BM_SortPaths(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * paths.size());
     state.counters["paths"] = double(paths.size());
+}
+
+void BM_SortPaths(benchmark::State &state)
+{
+    measureSort(state, stickers(state.range(0) != 0));
 }
 
 // Two rows of `stickers` squares, their tops a little uneven, inside one frame: the frame
@@ -64,15 +68,7 @@ CutPathList framedRows(int stickers)
 
 void BM_SortFramedRows(benchmark::State &state)
 {
-    setWorkerThreadCount(1);
-    const CutPathList paths = framedRows(int(state.range(0)));
-    const CutProcessor processor;
-    for (auto _ : state) {
-        const CutPathList sorted = processor.sortPaths(paths);
-        benchmark::DoNotOptimize(sorted.constData());
-    }
-    state.SetItemsProcessed(state.iterations() * paths.size());
-    state.counters["paths"] = double(paths.size());
+    measureSort(state, framedRows(int(state.range(0))));
 }
 
 } // namespace

@@ -25,6 +25,17 @@ QThreadPool &workerPool()
     return pool;
 }
 
+// What `run` threw, to be thrown again on the calling thread; null when it returned.
+template <typename Run> std::exception_ptr failureOf(Run &&run)
+{
+    try {
+        run();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int workerThreadCount()
@@ -103,12 +114,7 @@ bool runInOrder(int chunks, int window, const std::function<void(int chunk, int 
             ++running;
         }
         pool.start([&, chunk, slot] {
-            std::exception_ptr failure;
-            try {
-                work(chunk, slot);
-            } catch (...) {
-                failure = std::current_exception();
-            }
+            const std::exception_ptr failure = failureOf([&] { work(chunk, slot); });
             const QMutexLocker lock(&mutex);
             failures[std::size_t(slot)] = failure;
             finished[std::size_t(slot)] = chunk;
@@ -131,11 +137,7 @@ bool runInOrder(int chunks, int window, const std::function<void(int chunk, int 
         }
         if (failure)
             break;
-        try {
-            taken = consume(chunk, slot);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        failure = failureOf([&] { taken = consume(chunk, slot); });
         if (failure || !taken)
             break;
         if (chunk + window < chunks)
@@ -169,23 +171,13 @@ void runAlongside(const std::function<void()> &aside, const std::function<void()
     bool asideDone = false;
     std::exception_ptr asideFailure;
     pool.start([&] {
-        std::exception_ptr failure;
-        try {
-            aside();
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        const std::exception_ptr failure = failureOf(aside);
         const QMutexLocker lock(&mutex);
         asideFailure = failure;
         asideDone = true;
         changed.wakeAll();
     });
-    std::exception_ptr workFailure;
-    try {
-        work();
-    } catch (...) {
-        workFailure = std::current_exception();
-    }
+    const std::exception_ptr workFailure = failureOf(work);
     {
         // aside works on the caller's data.
         const QMutexLocker lock(&mutex);
