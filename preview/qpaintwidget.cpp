@@ -227,9 +227,9 @@ void QPaintWidget::paintBackground(QPainter &painter) const
     labelFont.setPointSize(qMax(1, clampToInt(10.0 / zoom)));
     painter.setFont(labelFont);
     const QPoint labelPos(clampToInt(100.0 / zoom), clampToInt(5.0 / zoom));
-    painter.drawText(labelPos, QStringLiteral("Direction X:"));
+    painter.drawText(labelPos, tr("Direction X:"));
     painter.rotate(90);
-    painter.drawText(labelPos, QStringLiteral("Direction Y:"));
+    painter.drawText(labelPos, tr("Direction Y:"));
     painter.rotate(-90);
 }
 

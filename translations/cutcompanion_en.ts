@@ -1111,6 +1111,14 @@ Jobs go to the cutter chosen here.</translation>
         <source>Drag to move the job; turn the mouse wheel to zoom about the pointer.</source>
         <translation>Drag to move the job; turn the mouse wheel to zoom about the pointer.</translation>
     </message>
+    <message>
+        <source>Direction X:</source>
+        <translation>Direction X:</translation>
+    </message>
+    <message>
+        <source>Direction Y:</source>
+        <translation>Direction Y:</translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>

@@ -1102,6 +1102,14 @@ Jobs go to the cutter chosen here.</source>
         <source>Drag to move the job; turn the mouse wheel to zoom about the pointer.</source>
         <translation>拖动可移动任务；转动鼠标滚轮可围绕指针缩放。</translation>
     </message>
+    <message>
+        <source>Direction X:</source>
+        <translation>X 方向：</translation>
+    </message>
+    <message>
+        <source>Direction Y:</source>
+        <translation>Y 方向：</translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>
