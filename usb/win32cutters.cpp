@@ -97,6 +97,30 @@ Status openStatus(DWORD code)
                                                                           : Status::NotAttached;
 }
 
+// Whether a failed write means the cutter went away: the error says so, or the device it
+// was written to no longer opens (the driver's error for a pulled cable varies).
+bool wentAway(const std::wstring &path, DWORD writeError)
+{
+    const auto gone = [](DWORD code) {
+        return code == ERROR_DEVICE_NOT_CONNECTED || code == ERROR_DEVICE_REMOVED
+            || code == ERROR_DEV_NOT_EXIST || code == ERROR_FILE_NOT_FOUND
+            || code == ERROR_PATH_NOT_FOUND;
+    };
+    if (gone(writeError))
+        return true;
+    const HANDLE device = openDevice(path);
+    if (device == INVALID_HANDLE_VALUE)
+        return gone(GetLastError());
+    CloseHandle(device);
+    return false;
+}
+
+std::string unpluggedMessage(std::size_t written, std::size_t size, const std::string &reason)
+{
+    return "the cutter is no longer attached, after " + std::to_string(written) + " of "
+        + std::to_string(size) + " bytes" + (reason.empty() ? std::string() : ": " + reason);
+}
+
 Cutter probe(const std::string &id, const std::wstring &wideId)
 {
     Cutter cutter;
@@ -253,14 +277,23 @@ WriteResult writeToCutter(
                 options.progress(result.bytesWritten, size);
         }
         if (piece.error == ERROR_TIMEOUT) {
-            // A piece cancelled for a stop request ends the write at the top of the loop.
-            if (!cancelRequested(options) && Clock::now() - lastProgress >= options.stallTimeout) {
+            // A pulled cable may leave the write pending rather than failing it: a slice
+            // in which nothing went out looks for the device.
+            if (piece.written == 0 && !cancelRequested(options) && wentAway(path, ERROR_TIMEOUT)) {
+                result.status = Status::Unplugged;
+                result.message = unpluggedMessage(result.bytesWritten, size, std::string());
+            } else if (!cancelRequested(options)
+                && Clock::now() - lastProgress >= options.stallTimeout) {
+                // A piece cancelled for a stop request ends the write at the top of the loop.
                 result.status = Status::Stalled;
                 result.message = stallMessage(result.bytesWritten, size, options.stallTimeout);
             }
         } else if (piece.error != ERROR_SUCCESS) {
-            result.status = Status::Failed;
-            result.message = systemMessage(piece.error);
+            const bool unplugged = wentAway(path, piece.error);
+            result.status = unplugged ? Status::Unplugged : Status::Failed;
+            result.message = unplugged
+                ? unpluggedMessage(result.bytesWritten, size, systemMessage(piece.error))
+                : systemMessage(piece.error);
         } else if (piece.written == 0) { // a device that takes nothing would loop for ever
             result.status = Status::Failed;
             result.message = "the cutter accepted no data";

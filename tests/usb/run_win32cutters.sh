@@ -20,7 +20,9 @@ unset DISPLAY WAYLAND_DISPLAY
 # The prefix is large (about 700 MB): it goes once the test is over.
 reader=
 # The reader may have ended already (at the end of its pipe): a failed kill is no failure.
-trap '[ -z "$reader" ] || kill "$reader" 2>/dev/null || true; wineserver -k >/dev/null 2>&1 || true
+unplugged=
+trap '[ -z "$reader" ] || kill "$reader" 2>/dev/null || true
+    [ -z "$unplugged" ] || kill "$unplugged" 2>/dev/null || true; wineserver -k >/dev/null 2>&1 || true
     rm -rf "$WINEPREFIX"' EXIT
 
 long_id=SN0004$(printf 'X%.0s' $(seq 188))
@@ -43,7 +45,7 @@ fifo() {
     printf '%s/dosdevices/usb#vid_0483&pid_5750#%s#{a5dcbf10-6530-11d2-901f-00c04fb951ed}' \
         "$WINEPREFIX" "$1"
 }
-mkfifo "$(fifo sn0010)" "$(fifo sn0011)"
+mkfifo "$(fifo sn0010)" "$(fifo sn0011)" "$(fifo sn0012)"
 received=$WINEPREFIX/drive_c/sn0011-received
 : > "$received"
 (
@@ -55,5 +57,14 @@ received=$WINEPREFIX/drive_c/sn0011-received
     done
 ) &
 reader=$!
+# SN0013 is a cutter that is there but fails every write: /dev/full.
+ln -s /dev/full "$(fifo sn0013)"
+# SN0012 is a cutter pulled out mid-job: it takes 8 KiB, then its device goes away.
+(
+    exec < "$(fifo sn0012)"
+    dd bs=8192 count=1 of=/dev/null 2>/dev/null
+    rm -f "$(fifo sn0012)"
+) &
+unplugged=$!
 
 "$wine" "$exe"

@@ -1,8 +1,10 @@
 // The Windows cutter port, built with mingw-w64 and run under wine by run_win32cutters.sh,
 // which registers the instances SN0001, SN0002, SN0003 and a 194-character id, and puts a
 // plain file at the device path of all but SN0002 (a cutter attached once, now unplugged).
-// SN0010 and SN0011 are named pipes: a cutter that stops taking data and one that takes it
-// slowly into C:\sn0011-received. Qt-free like the code it tests: there is no Qt for mingw.
+// SN0010, SN0011 and SN0012 are named pipes: a cutter that stops taking data, one that takes
+// it slowly into C:\sn0011-received, and one that takes 8 KiB and is then pulled out;
+// SN0013 is /dev/full, a cutter that stays attached but fails every write. Qt-free like the
+// code it tests: there is no Qt for mingw.
 #include "usb/cutterlock.h"
 #include "usb/cutterport.h"
 
@@ -169,6 +171,29 @@ void stalling()
     check(received == slowJob, "the slow cutter receives exactly the job");
 }
 
+void unplugging()
+{
+    const std::string job = jobOfSize(1024 * 1024, 5);
+    const cutterport::WriteResult result
+        = cutterport::writeToCutter("SN0012", job.data(), job.size(), shortStallTimeout());
+    check(result.status == cutterport::Status::Unplugged,
+        "a cutter pulled out mid-job is reported unplugged: " + result.message);
+    check(result.bytesWritten > 0 && result.bytesWritten < job.size(),
+        "an unplugged write counts what the cutter took");
+    check(result.message.find("the cutter is no longer attached, after "
+              + std::to_string(result.bytesWritten) + " of " + std::to_string(job.size()))
+            == 0,
+        "the message says the cutter went away: " + result.message);
+
+    // A write that fails on a cutter still attached is a failure of its own, not an unplug.
+    const cutterport::WriteResult failed
+        = cutterport::writeToCutter("SN0013", job.data(), job.size(), shortStallTimeout());
+    check(failed.status == cutterport::Status::Failed && failed.bytesWritten == 0,
+        "a failing write to an attached cutter is a failure: " + failed.message);
+    check(failed.message.find("no longer attached") == std::string::npos,
+        "a failing attached cutter is not said to be unplugged: " + failed.message);
+}
+
 void locking()
 {
     const std::string before = readBack("SN0001");
@@ -257,6 +282,7 @@ int main()
     presence();
     writing();
     stalling();
+    unplugging();
     locking();
     cancelling();
     std::printf("Totals: %d failed\n", failures);
