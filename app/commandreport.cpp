@@ -95,6 +95,12 @@ QString CommandReport::printPrepared()
     return tr("Layers set for printing: guide, crease and cut layers do not print");
 }
 
+QString CommandReport::notPrinted(const QString &reason)
+{
+    return reason.isEmpty() ? tr("The page was not printed")
+                            : tr("The page was not printed: %1").arg(reason);
+}
+
 QString CommandReport::pdfSaved(const QString &fileName)
 {
     return tr("Saved %1").arg(fileName);

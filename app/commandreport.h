@@ -33,6 +33,8 @@ public:
     static QString cutLayerAdded();
     static QString boundaryTraced();
     static QString printPrepared();
+    // The drawing program's reason, when it gives one.
+    static QString notPrinted(const QString &reason);
     static QString pdfSaved(const QString &fileName);
     static QString pdfNotWritten(const QString &fileName);
     static QString pdfNotChosen();

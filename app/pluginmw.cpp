@@ -347,7 +347,13 @@ void PluginMW::generateBoundaryWork(CdrControl &control)
 void PluginMW::printOutWork(CdrControl &control)
 {
     if (!ui->publishToPDF->isChecked()) {
-        control.preparePrint();
+        const CdrControl::PrintOutcome outcome = control.preparePrint();
+        if (outcome.status == CdrControl::PrintOutcome::Status::NotPrinted) {
+            const QString text = CommandReport::notPrinted(outcome.reason);
+            report(text, true);
+            services.dialogs->warning(this, tr("警告"), text);
+            return;
+        }
         report(CommandReport::printPrepared(), false);
         return;
     }

@@ -53,9 +53,22 @@ public:
     int pageHeightUnits();
     int pageWidthUnits();
 
+    // What became of a print.
+    struct PrintOutcome
+    {
+        enum class Status
+        {
+            LayersNotSet, // no drawing program or document: nothing was done
+            NotConfirmed, // the layers are set; the print dialog was cancelled
+            Printed, // handed to the printer (the drawing program does not say more)
+            NotPrinted, // the drawing program says the page was not printed
+        };
+        Status status = Status::LayersNotSet;
+        QString reason; // NotPrinted: why, when the drawing program says
+    };
     // Every layer printable except the guide, crease and cut layers; then the drawing
     // program's print dialog, printing when the operator confirms.
-    void preparePrint();
+    PrintOutcome preparePrint();
     // The same layer preparation, then the fixed PDF settings and publishing to `path`;
     // an empty path (the file dialog was cancelled) publishes nothing. True when the PDF
     // was written.

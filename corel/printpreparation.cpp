@@ -105,16 +105,25 @@ bool prepareLayersForPrint(OperationFrame &frame, const QStringList &productionL
 
 } // namespace
 
-void CdrControl::preparePrint()
+CdrControl::PrintOutcome CdrControl::preparePrint()
 {
+    using Status = PrintOutcome::Status;
     if (!m_application)
-        return;
+        return PrintOutcome{};
     OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Ignore);
     if (!prepareLayersForPrint(frame, { m_guideLayerName, m_creaseLayerName, m_cutLayerName }))
-        return;
+        return PrintOutcome{};
     const AutomationHandle settings = frame.document()->querySubObject(Member::PrintSettings);
-    if (settings && settings->dynamicCall(Member::ShowDialog).toBool())
-        settings->dynamicCall(Member::PrintOut);
+    if (!settings || !settings->dynamicCall(Member::ShowDialog).toBool())
+        return PrintOutcome{ Status::NotConfirmed, QString() };
+    const QVariant printed = settings->dynamicCall(Member::PrintOut);
+    // The embedded host answers true, or why the page was not printed; the drawing program's
+    // member returns nothing, and its print dialog tells the operator itself.
+    if (printed.type() == QVariant::String)
+        return PrintOutcome{ Status::NotPrinted, printed.toString() };
+    if (printed.type() == QVariant::Bool && !printed.toBool())
+        return PrintOutcome{ Status::NotPrinted, QString() };
+    return PrintOutcome{ Status::Printed, QString() };
 }
 
 bool CdrControl::publishPdf(const QString &path)

@@ -282,6 +282,14 @@
         <source>Not cut: %1</source>
         <translation>Not cut: %1</translation>
     </message>
+    <message>
+        <source>The page was not printed</source>
+        <translation>The page was not printed</translation>
+    </message>
+    <message>
+        <source>The page was not printed: %1</source>
+        <translation>The page was not printed: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>

@@ -273,6 +273,14 @@
         <source>Not cut: %1</source>
         <translation>未切割：%1</translation>
     </message>
+    <message>
+        <source>The page was not printed</source>
+        <translation>页面未打印</translation>
+    </message>
+    <message>
+        <source>The page was not printed: %1</source>
+        <translation>页面未打印：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>

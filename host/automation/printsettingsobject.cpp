@@ -8,11 +8,11 @@ PrintSettingsObject::PrintSettingsObject(const std::shared_ptr<HostDocument> &do
 {
     addMethod(Member::ShowDialog,
         [this](const QVariantList &) { return QVariant(model()->printSettings()->showDialog()); });
+    // True, or why the page was not printed.
     addMethod(Member::PrintOut, [this](const QVariantList &) {
         QString error;
-        const bool printed = model()->printSettings()->printOut(*model(), &error);
-        if (!printed)
-            qWarning("The page was not printed: %s", qPrintable(error));
-        return QVariant(printed);
+        if (model()->printSettings()->printOut(*model(), &error))
+            return QVariant(true);
+        return error.isEmpty() ? QVariant(false) : QVariant(error);
     });
 }

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
@@ -100,6 +101,7 @@ void TestJobCommands::cleanup()
     m_window.reset();
     m_fixture.reset();
     DrawingHost::instance().reset();
+    DrawingHost::instance().setPrintDialogAnswer(nullptr);
 }
 
 void TestJobCommands::click(const char *button)
@@ -660,6 +662,21 @@ void TestJobCommands::printToPdf()
     click("printOut");
     QCOMPARE(statusText(*m_window),
         QStringLiteral("Layers set for printing: guide, crease and cut layers do not print"));
+
+    // So is a print that did not happen, with the drawing program's reason.
+    m_dialogs->warnings.clear();
+    const QString unwritable = m_fixture->documents.filePath(QStringLiteral("no/such/printed.pdf"));
+    DrawingHost::instance().setPrintDialogAnswer([unwritable](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(unwritable);
+        return true;
+    });
+    click("printOut");
+    QVERIFY(statusFailed(*m_window));
+    QVERIFY2(statusText(*m_window).startsWith(QStringLiteral("The page was not printed: ")),
+        qPrintable(statusText(*m_window)));
+    QCOMPARE(m_dialogs->warnings.size(), 1);
+    QCOMPARE(m_dialogs->warnings.first().text, statusText(*m_window));
 }
 
 void TestJobCommands::notConnected_data()

@@ -43,7 +43,8 @@ void TestCdrControl::unknownProgIdConnectsNothingAndCallsNothing()
     QCOMPARE(control.readOrientationCode(), 0);
     QCOMPARE(control.pageHeightUnits(), 0);
     QCOMPARE(control.pageWidthUnits(), 0);
-    control.preparePrint();
+    QCOMPARE(
+        int(control.preparePrint().status), int(CdrControl::PrintOutcome::Status::LayersNotSet));
     control.publishPdf(QStringLiteral("out.pdf"));
     QVERIFY(session.log->calls().isEmpty());
 }

@@ -151,20 +151,39 @@ void TestPrintPreparation::layersArePreparedInOrder()
 
 void TestPrintPreparation::printDialogAnswer_data()
 {
+    using Status = CdrControl::PrintOutcome::Status;
     QTest::addColumn<bool>("confirmed");
-    QTest::newRow("confirmed") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<QVariant>("printOutAnswer");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reason");
+    // The drawing program's member returns nothing: handed to the printer is all it says.
+    QTest::newRow("confirmed, the drawing program's answer")
+        << true << QVariant() << int(Status::Printed) << QString();
+    QTest::newRow("confirmed, printed")
+        << true << QVariant(true) << int(Status::Printed) << QString();
+    QTest::newRow("confirmed, not printed")
+        << true << QVariant(false) << int(Status::NotPrinted) << QString();
+    QTest::newRow("confirmed, not printed with the reason")
+        << true << QVariant(QStringLiteral("The printer did not take the job"))
+        << int(Status::NotPrinted) << QStringLiteral("The printer did not take the job");
+    QTest::newRow("cancelled") << false << QVariant(true) << int(Status::NotConfirmed) << QString();
 }
 
 void TestPrintPreparation::printDialogAnswer()
 {
     QFETCH(bool, confirmed);
+    QFETCH(QVariant, printOutAnswer);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
     ProductionPage page;
     page.drawing.printSettings->values.insert(QStringLiteral("ShowDialog()"), confirmed);
+    page.drawing.printSettings->values.insert(QStringLiteral("PrintOut()"), printOutAnswer);
     RecordedSession session(page.drawing);
     CdrControl control(kProgId);
 
-    control.preparePrint();
+    const CdrControl::PrintOutcome outcome = control.preparePrint();
+    QCOMPARE(int(outcome.status), status);
+    QCOMPARE(outcome.reason, reason);
     QCOMPARE(session.callsOf(QStringLiteral("PrintOut()")).size(), confirmed ? 1 : 0);
     // The layer changes stay either way.
     QCOMPARE(page.printability(), (QVariantList{ true, false, false, true }));

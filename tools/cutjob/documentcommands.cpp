@@ -41,7 +41,6 @@ struct Text
 };
 
 // What a print that the host could not carry out leaves in its warning.
-const char kNotPrinted[] = "The page was not printed";
 
 QString option(const char *name)
 {
@@ -256,20 +255,14 @@ bool isSameFile(const QString &a, const QString &b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
-// Qt's warnings during a command, as cutjob's own lines; a print the host could not carry
-// out is noted for the command to report.
+// Qt's warnings during a command, as cutjob's own lines.
 QtMessageHandler previousHandler = nullptr;
 const char *messageCommand = "";
-QString printFailure;
 
 void commandMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
-    if (message.startsWith(QLatin1String(kNotPrinted))) {
-        printFailure = message;
-        return;
-    }
     if (type == QtFatalMsg && previousHandler) {
         previousHandler(type, context, message);
         return;
@@ -283,7 +276,6 @@ public:
     explicit MessagesOf(const char *command)
     {
         messageCommand = command;
-        printFailure.clear();
         previousHandler = qInstallMessageHandler(commandMessage);
     }
     ~MessagesOf() { qInstallMessageHandler(previousHandler); }
@@ -432,11 +424,11 @@ int runPrint(const QStringList &arguments)
             && printer.printerName() == printerName;
         return known;
     });
-    command.control().preparePrint();
+    const CdrControl::PrintOutcome outcome = command.control().preparePrint();
     if (!known)
         return command.finish(Text::tr("no printer named %1").arg(printerName), kNotWritten);
-    if (!printFailure.isEmpty())
-        return command.finish(printFailure, kNotWritten);
+    if (outcome.status == CdrControl::PrintOutcome::Status::NotPrinted)
+        return command.finish(CommandReport::notPrinted(outcome.reason), kNotWritten);
     return command.finish(CommandReport::printPrepared());
 }
 
