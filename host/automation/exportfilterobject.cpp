@@ -5,6 +5,7 @@
 #include "host/model/hostdocument.h"
 #include "host/output/exportproperties.h"
 #include "host/output/pltwriter.h"
+#include "host/output/visiblelines.h"
 
 AutomationHandle ExportFilterObject::start(
     const std::shared_ptr<HostDocument> &document, const QString &fileName, int filter, int range)
@@ -33,8 +34,10 @@ bool ExportFilterObject::finish() const
         return false;
     const ShapeList shapes = m_range == Selection ? document->selection().shapes()
                                                   : document->activePage()->printableShapes();
+    // What the drawing shows of each shape, clipped ones only where their clips let them.
+    VisibleLines visible;
     QVector<QPainterPath> paths;
     for (const std::shared_ptr<HostShape> &shape : shapes)
-        paths.append(shape->path());
+        paths.append(visible.of(*shape));
     return saveFile(m_fileName, composePlt(paths, pltOptionsFrom(table()))).isEmpty();
 }

@@ -8,58 +8,18 @@
 
 #include "host/model/hostlayer.h"
 #include "host/model/pathtools.h"
+#include "host/output/clipperareas.h"
 
 #include <QHash>
 #include <QPainterPathStroker>
-
-#include <clipper.hpp>
 
 #include <cmath>
 
 namespace {
 
-namespace CL = ClipperLib;
+using namespace clipperareas;
 
-// Clipper works on integers: micrometres keep the rounding far below the tolerance, and a
-// drawing of 100 m stays within the range Clipper computes fastest in.
-constexpr double kUnitsPerInch = 25400.0;
-constexpr double kToleranceInches = kBoundaryToleranceMm / 25.4;
-
-CL::cInt toUnits(double inches)
-{
-    return CL::cInt(std::llround(inches * kUnitsPerInch));
-}
-
-// Every subpath as a closed polygon, as a fill closes it.
-CL::Paths polygonsOf(const QPainterPath &path)
-{
-    CL::Paths polygons;
-    for (const QPolygonF &polyline : flattenSubpaths(path, kToleranceInches)) {
-        if (polyline.size() < 3)
-            continue;
-        CL::Path polygon;
-        polygon.reserve(polyline.size());
-        for (const QPointF &point : polyline)
-            polygon.emplace_back(toUnits(point.x()), toUnits(point.y()));
-        polygons.push_back(std::move(polygon));
-    }
-    return polygons;
-}
-
-// The area the path covers under the fill rule, as polygons that do not overlap, outer
-// contours counter-clockwise: such areas can be united by adding them up.
-CL::Paths areaOf(const QPainterPath &path, Qt::FillRule rule)
-{
-    const CL::Paths polygons = polygonsOf(path);
-    if (polygons.empty())
-        return {};
-    CL::Clipper clipper;
-    clipper.AddPaths(polygons, CL::ptSubject, true);
-    CL::Paths area;
-    const CL::PolyFillType fill = rule == Qt::OddEvenFill ? CL::pftEvenOdd : CL::pftNonZero;
-    clipper.Execute(CL::ctUnion, area, fill, fill);
-    return area;
-}
+static_assert(kToleranceInches == kBoundaryToleranceMm / 25.4);
 
 // The path with its curves flattened: the stroker then joins line pieces, which costs a
 // fraction of offsetting curves, and its outline stays within the tolerance.
@@ -111,12 +71,7 @@ const CL::Paths &Tracer::clipArea(const std::shared_ptr<const ShapeClip> &clip)
     const auto found = m_clipAreas.constFind(clip.get());
     if (found != m_clipAreas.constEnd())
         return found.value();
-    CL::Clipper clipper;
-    for (const QPainterPath &part : clip->parts)
-        clipper.AddPaths(areaOf(part, part.fillRule()), CL::ptSubject, true);
-    CL::Paths area;
-    clipper.Execute(CL::ctUnion, area, CL::pftNonZero, CL::pftNonZero);
-    return m_clipAreas[clip.get()] = area;
+    return m_clipAreas[clip.get()] = areaOf(*clip);
 }
 
 void Tracer::add(const HostShape &shape)
@@ -150,7 +105,7 @@ void Tracer::addOuterContours(const CL::PolyNode &node, QPainterPath &boundary)
             QPolygonF polygon;
             polygon.reserve(int(child->Contour.size()) + 1);
             for (const CL::IntPoint &point : child->Contour)
-                polygon.append(QPointF(point.X / kUnitsPerInch, point.Y / kUnitsPerInch));
+                polygon.append(toInches(point));
             polygon.append(polygon.first());
             boundary.addPolygon(polygon);
             boundary.closeSubpath();

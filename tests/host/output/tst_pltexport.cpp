@@ -1,5 +1,9 @@
 #include "cutdata/pathgeometry.h"
 #include "cutdata/pltreader.h"
+#include "host/drawinghost.h"
+#include "host/model/hostdocument.h"
+#include "host/model/hostlayer.h"
+#include "host/model/hostpage.h"
 #include "tests/host/hostfixture.h"
 #include "tests/support/smalldisk.h"
 
@@ -49,6 +53,7 @@ private slots:
     void init();
     void cutSquareEnlargedFiveTimesReadsBack();
     void creaseLayerAloneAtTrueSize();
+    void clippedShapesExportWhatShows();
     void optionsShapeTheCoordinates_data();
     void optionsShapeTheCoordinates();
     void curvesFollowTheCurveResolution();
@@ -154,6 +159,56 @@ void TestPltExport::creaseLayerAloneAtTrueSize()
     call(host.findLayer(QStringLiteral("压痕层")).get(), "SetPrintable(bool)", { false });
     QVERIFY(exportTo(host, controllerProperties(8.5, 11)));
     QCOMPARE(readText(m_path), QStringLiteral("IN;PA;SP1;\nPU;SP0;\n"));
+}
+
+// A cut contour clipped in the drawing is cut only where the drawing shows it; clipped
+// shapes sharing a clip and clips within clips too.
+void TestPltExport::clippedShapesExportWhatShows()
+{
+    HostFixture host;
+    const AutomationHandle cut = host.createLayer(QStringLiteral("切割层"));
+    // Squares of 1 inch at x 1..2 and 3..4, y 1..2, and a line across the page at y 5.
+    rectangle(cut.get(), 1, 2, 2, 1);
+    rectangle(cut.get(), 3, 2, 4, 1);
+    line(cut.get(), 0, 5, 8, 5);
+    const ShapeList shapes = DrawingHost::instance()
+                                 .activeDocument()
+                                 ->activePage()
+                                 ->findLayer(QStringLiteral("切割层"))
+                                 ->shapes();
+    QCOMPARE(shapes.size(), 3);
+    // Everything left of x = 1.5 shows; the line also only below y = 6, inside a circle.
+    auto left = std::make_shared<ShapeClip>();
+    QPainterPath leftPart;
+    leftPart.addRect(QRectF(-1, -1, 2.5, 10));
+    left->parts.append(leftPart);
+    auto round = std::make_shared<ShapeClip>();
+    QPainterPath circle;
+    circle.addEllipse(QPointF(0, 5), 1, 1);
+    round->parts.append(circle);
+    shapes.at(0)->setClips({ left });
+    shapes.at(1)->setClips({ left });
+    shapes.at(2)->setClips({ left, round });
+    for (int i = 1; i <= host.count(host.layers.get()); ++i)
+        call(query(host.layers.get(), "Item(int)", { i }).get(), "SetPrintable(bool)", { false });
+    call(host.findLayer(QStringLiteral("切割层")).get(), "SetPrintable(bool)", { true });
+    QVERIFY(exportTo(host, controllerProperties(8.5, 11)));
+
+    // The first square's left half: its left side and half of its top and bottom, the second
+    // square not at all, the line from x = 0 to the circle's edge at x = 1.
+    const CutPathList paths = readPlt(readText(m_path));
+    double length = 0;
+    for (const CutPath &path : paths) {
+        for (const QLineF &segment : path.segments) {
+            length += segment.length();
+            for (const QPointF &end : { segment.p1(), segment.p2() }) {
+                QVERIFY2(end.x() <= 1524 + 1, qPrintable(describe(paths)));
+                QVERIFY2(end.y() <= 5080 + 1 && (end.y() <= 2032 + 1 || end.y() >= 5080 - 1),
+                    qPrintable(describe(paths)));
+            }
+        }
+    }
+    QVERIFY2(std::abs(length - (1016 + 508 + 508 + 1016)) <= 4, qPrintable(describe(paths)));
 }
 
 void TestPltExport::optionsShapeTheCoordinates_data()

@@ -1,0 +1,57 @@
+#include "host/output/clipperareas.h"
+
+#include "host/model/pathtools.h"
+
+#include <cmath>
+
+namespace clipperareas {
+
+CL::cInt toUnits(double inches)
+{
+    return CL::cInt(std::llround(inches * kUnitsPerInch));
+}
+
+QPointF toInches(const CL::IntPoint &point)
+{
+    return QPointF(point.X / kUnitsPerInch, point.Y / kUnitsPerInch);
+}
+
+CL::Paths polylinesOf(const QPainterPath &path, bool closed)
+{
+    CL::Paths polylines;
+    for (const QPolygonF &polyline : flattenSubpaths(path, kToleranceInches)) {
+        if (polyline.size() < (closed ? 3 : 2))
+            continue;
+        CL::Path points;
+        points.reserve(polyline.size());
+        for (const QPointF &point : polyline)
+            points.emplace_back(toUnits(point.x()), toUnits(point.y()));
+        polylines.push_back(std::move(points));
+    }
+    return polylines;
+}
+
+CL::Paths areaOf(const QPainterPath &path, Qt::FillRule rule)
+{
+    const CL::Paths polygons = polylinesOf(path, true);
+    if (polygons.empty())
+        return {};
+    CL::Clipper clipper;
+    clipper.AddPaths(polygons, CL::ptSubject, true);
+    CL::Paths area;
+    const CL::PolyFillType fill = rule == Qt::OddEvenFill ? CL::pftEvenOdd : CL::pftNonZero;
+    clipper.Execute(CL::ctUnion, area, fill, fill);
+    return area;
+}
+
+CL::Paths areaOf(const ShapeClip &clip)
+{
+    CL::Clipper clipper;
+    for (const QPainterPath &part : clip.parts)
+        clipper.AddPaths(areaOf(part, part.fillRule()), CL::ptSubject, true);
+    CL::Paths area;
+    clipper.Execute(CL::ctUnion, area, CL::pftNonZero, CL::pftNonZero);
+    return area;
+}
+
+} // namespace clipperareas
