@@ -14,6 +14,10 @@
 #include <svgpp/parser/transform_list.hpp>
 #include <svgpp/policy/length.hpp>
 #include <svgpp/policy/path.hpp>
+#include <svgpp/utility/arc_endpoint_to_center.hpp>
+#include <svgpp/utility/arc_to_bezier.hpp>
+
+#include <boost/math/constants/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +44,13 @@ template <class Context> struct FailQuietly
 
 template <class Context> using ErrorPolicy = svgpp::error_policy<FailQuietly<Context>>;
 
+// Absolute coordinates, lines and cubic curves only, except arcs: those the context turns
+// into curves itself.
+struct CurvesAndArcs : svgpp::policy::path::minimal
+{
+    static const bool arc_as_cubic_bezier = false;
+};
+
 struct PathContext
 {
     QPainterPath path;
@@ -50,6 +61,42 @@ struct PathContext
         svgpp::tag::coordinate::absolute)
     {
         path.cubicTo(x1, y1, x2, y2, x, y);
+    }
+    // As renderers draw an arc: nothing when it ends where it starts, a straight line when a
+    // radius is 0 (or so small that the centre cannot be found), otherwise curves of at most
+    // a quarter turn each. (The parser refuses negative radii.)
+    void path_elliptical_arc_to(double rx, double ry, double xAxisRotation, bool largeArc,
+        bool sweep, double x, double y, svgpp::tag::coordinate::absolute)
+    {
+        using namespace boost::math::constants;
+        const QPointF from = path.currentPosition();
+        if (from == QPointF(x, y))
+            return;
+        const double phi = xAxisRotation * degree<double>();
+        double cx = 0.0;
+        double cy = 0.0;
+        double theta1 = 0.0;
+        double theta2 = 0.0;
+        if (rx * rx > 0.0 && ry * ry > 0.0) {
+            svgpp::arc_endpoint_to_center(
+                from.x(), from.y(), x, y, rx, ry, phi, largeArc, sweep, cx, cy, theta1, theta2);
+        }
+        const bool found = rx * rx > 0.0 && ry * ry > 0.0 && std::isfinite(rx) && std::isfinite(ry)
+            && std::isfinite(cx) && std::isfinite(cy) && std::isfinite(theta1)
+            && std::isfinite(theta2);
+        if (!found) {
+            path.lineTo(x, y);
+            return;
+        }
+        if (sweep && theta2 < theta1)
+            theta2 += two_pi<double>();
+        else if (!sweep && theta2 > theta1)
+            theta2 -= two_pi<double>();
+        using ArcToBezier = svgpp::arc_to_bezier<double>;
+        const ArcToBezier curves(cx, cy, rx, ry, phi, ArcToBezier::circle_angle_tag(), theta1,
+            theta2, ArcToBezier::max_angle_tag(), half_pi<double>());
+        for (ArcToBezier::iterator it(curves); !it.eof(); it.advance())
+            path.cubicTo(it.p1x(), it.p1y(), it.p2x(), it.p2y(), it.p3x(), it.p3y());
     }
     void path_close_subpath() { path.closeSubpath(); }
     void path_exit() { }
@@ -221,10 +268,10 @@ std::optional<QPainterPath> parseSvgPathData(const QString &text)
         return std::nullopt;
 
     PathContext context;
-    const bool parsed = svgpp::value_parser<svgpp::tag::type::path_data,
-        svgpp::path_policy<svgpp::policy::path::minimal>,
-        ErrorPolicy<PathContext>>::parse(svgpp::tag::attribute::d(), context, value,
-        svgpp::tag::source::attribute());
+    const bool parsed
+        = svgpp::value_parser<svgpp::tag::type::path_data, svgpp::path_policy<CurvesAndArcs>,
+            ErrorPolicy<PathContext>>::parse(svgpp::tag::attribute::d(), context, value,
+            svgpp::tag::source::attribute());
     if (!parsed)
         return std::nullopt;
     return context.path;

@@ -134,6 +134,13 @@ void TestSvgReader::shapeGeometry_data()
         << squareSheet("<path d='M0 0 Q 50 100 100 0'/>") << "0,50 100,100";
     QTest::newRow("path, arc") << squareSheet("<path d='M40 50 A 10 10 0 0 0 60 50'/>")
                                << "40,40 60,50";
+    // Arcs as renderers draw them: without a radius a line, back to their start nothing.
+    QTest::newRow("path, arc with a radius of 0 is a line")
+        << squareSheet("<path d='M40 50 A 10 0 0 0 0 60 60'/>") << "40,40 60,50";
+    QTest::newRow("path, arc with a radius too small to square is a line")
+        << squareSheet("<path d='M40 50 a 1e-170 1e-170 0 0 0 20 10'/>") << "40,40 60,50";
+    QTest::newRow("path, arc back to its start draws nothing")
+        << squareSheet("<path d='M10 10 L 30 10 A 5 5 0 1 1 30 10'/>") << "10,90 30,90";
     QTest::newRow("nested transforms")
         << squareSheet("<g transform='translate(10,10)'><g transform='scale(2)'>"
                        "<rect width='5' height='5'/></g></g>")
