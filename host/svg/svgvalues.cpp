@@ -95,8 +95,17 @@ struct PathContext
         using ArcToBezier = svgpp::arc_to_bezier<double>;
         const ArcToBezier curves(cx, cy, rx, ry, phi, ArcToBezier::circle_angle_tag(), theta1,
             theta2, ArcToBezier::max_angle_tag(), half_pi<double>());
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// The iterator sets the points of each piece before it stands on it; optimising GCC cannot
+// see that through its constructor.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
         for (ArcToBezier::iterator it(curves); !it.eof(); it.advance())
             path.cubicTo(it.p1x(), it.p1y(), it.p2x(), it.p2y(), it.p3x(), it.p3y());
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     }
     void path_close_subpath() { path.closeSubpath(); }
     void path_exit() { }
