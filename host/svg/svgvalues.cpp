@@ -44,6 +44,23 @@ template <class Context> struct FailQuietly
 
 template <class Context> using ErrorPolicy = svgpp::error_policy<FailQuietly<Context>>;
 
+using ArcToBezier = svgpp::arc_to_bezier<double>;
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// The iterator sets the points of each piece before it stands on it; optimising GCC cannot
+// see that through its constructor.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+void appendCurves(QPainterPath &path, const ArcToBezier &curves)
+{
+    for (ArcToBezier::iterator it(curves); !it.eof(); it.advance())
+        path.cubicTo(it.p1x(), it.p1y(), it.p2x(), it.p2y(), it.p3x(), it.p3y());
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 // Absolute coordinates, lines and cubic curves only, except arcs: those the context turns
 // into curves itself.
 struct CurvesAndArcs : svgpp::policy::path::minimal
@@ -92,20 +109,9 @@ struct PathContext
             theta2 += two_pi<double>();
         else if (!sweep && theta2 > theta1)
             theta2 -= two_pi<double>();
-        using ArcToBezier = svgpp::arc_to_bezier<double>;
         const ArcToBezier curves(cx, cy, rx, ry, phi, ArcToBezier::circle_angle_tag(), theta1,
             theta2, ArcToBezier::max_angle_tag(), half_pi<double>());
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-// The iterator sets the points of each piece before it stands on it; optimising GCC cannot
-// see that through its constructor.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-        for (ArcToBezier::iterator it(curves); !it.eof(); it.advance())
-            path.cubicTo(it.p1x(), it.p1y(), it.p2x(), it.p2y(), it.p3x(), it.p3y());
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+        appendCurves(path, curves);
     }
     void path_close_subpath() { path.closeSubpath(); }
     void path_exit() { }
