@@ -33,6 +33,7 @@ namespace {
 
 // Mark centres 5 mm in from the page's corners, in plotter units.
 constexpr int kMarkInset = 200;
+constexpr QPoint kFirstMark(kMarkInset, kMarkInset);
 
 // Every benchmark of the program reports the same counters, as the CSV output needs.
 void setCounters(benchmark::State &state, long long segments, qsizetype jobBytes, int threads)
@@ -73,14 +74,13 @@ const Job &job(long long segments)
 
 QString convert(const CutProcessor &processor, const Job &job)
 {
-    const QPoint firstMark(kMarkInset, kMarkInset);
     const QPoint lastMark(job.pageWidth - kMarkInset, job.pageHeight - kMarkInset);
 
     const CutFinish finish{ true, 0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm };
     const CutPathList paths
-        = processor.registeredCutPaths(job.plt, job.pageHeight, firstMark, finish);
+        = processor.registeredCutPaths(job.plt, job.pageHeight, kFirstMark, finish);
     return processor.composeRegisteredCutJob(
-        { firstMark, lastMark }, 0, std::nullopt, CutPathList(), paths);
+        { kFirstMark, lastMark }, 0, std::nullopt, CutPathList(), paths);
 }
 
 void BM_ConvertPipeline(benchmark::State &state)
@@ -97,25 +97,31 @@ void BM_ConvertPipeline(benchmark::State &state)
     setCounters(state, input.segments, jobSize, 1);
 }
 
+// The registered job of the laid-out paths (knife 0.3 mm, overcut 0.5 mm), written in pieces
+// to a sink that only counts them: its size.
+qsizetype writtenJobSize(const CutProcessor &processor, const Job &input, const CutPathList &paths)
+{
+    const QPoint lastMark(input.pageWidth - kMarkInset, input.pageHeight - kMarkInset);
+    qsizetype jobSize = 0;
+    processor.writeRegisteredCutJob({ kFirstMark, lastMark }, 0, std::nullopt, CutPathList(), paths,
+        0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm, [&jobSize](const char *text, qsizetype size) {
+            benchmark::DoNotOptimize(text);
+            jobSize += size;
+            return true;
+        });
+    return jobSize;
+}
+
 void BM_ConvertPipelineFromBytes(benchmark::State &state)
 {
     setWorkerThreadCount(1);
     const Job &input = job(state.range(0));
     const CutProcessor processor;
-    const QPoint firstMark(kMarkInset, kMarkInset);
-    const QPoint lastMark(input.pageWidth - kMarkInset, input.pageHeight - kMarkInset);
     qsizetype jobSize = 0;
-    const JobTextSink sink = [&jobSize](const char *text, qsizetype size) {
-        benchmark::DoNotOptimize(text);
-        jobSize += size;
-        return true;
-    };
     for (auto _ : state) {
-        jobSize = 0;
         const CutPathList paths
-            = processor.registeredCutLayout(input.bytes, input.pageHeight, firstMark, true);
-        processor.writeRegisteredCutJob({ firstMark, lastMark }, 0, std::nullopt, CutPathList(),
-            paths, 0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm, sink);
+            = processor.registeredCutLayout(input.bytes, input.pageHeight, kFirstMark, true);
+        jobSize = writtenJobSize(processor, input, paths);
     }
     setCounters(state, input.segments, jobSize, 1);
 }
@@ -176,30 +182,21 @@ void BM_ConvertFile(benchmark::State &state)
     const Job &input = job(state.range(0));
     setWorkerThreadCount(int(state.range(1)));
     const CutProcessor processor;
-    const QPoint firstMark(kMarkInset, kMarkInset);
-    const QPoint lastMark(input.pageWidth - kMarkInset, input.pageHeight - kMarkInset);
     qsizetype jobSize = 0;
-    const JobTextSink sink = [&jobSize](const char *text, qsizetype size) {
-        benchmark::DoNotOptimize(text);
-        jobSize += size;
-        return true;
-    };
     for (auto _ : state) {
-        jobSize = 0;
         CutPathList paths;
         {
             // As cutjob convert does it: the check for instructions the reader skips beside
             // the layout.
             const QByteArray bytes = readSheet(name);
-            QVector<UnsupportedInstruction> unsupported;
-            runAlongside([&] { unsupported = findUnsupportedInstructions(bytes); },
-                [&] {
-                    paths = processor.registeredCutLayout(bytes, input.pageHeight, firstMark, true);
-                });
+            const QVector<UnsupportedInstruction> unsupported
+                = findUnsupportedInstructionsBeside(bytes, [&] {
+                      paths = processor.registeredCutLayout(
+                          bytes, input.pageHeight, kFirstMark, true);
+                  });
             benchmark::DoNotOptimize(unsupported);
         }
-        processor.writeRegisteredCutJob({ firstMark, lastMark }, 0, std::nullopt, CutPathList(),
-            paths, 0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm, sink);
+        jobSize = writtenJobSize(processor, input, paths);
     }
     const int threads = workerThreadCount();
     setWorkerThreadCount(0);

@@ -4,6 +4,8 @@
 // over. It looks at every byte once and keeps nothing but what it reports.
 #include "cutdata/jobcheck.h"
 
+#include "cutdata/parallelpaths.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -263,6 +265,14 @@ QVector<UnsupportedInstruction> findUnsupportedInstructions(const QString &plt)
 {
     // Characters beyond Latin-1 are stray characters to the reader; '?' is one as well.
     return findUnsupportedInstructions(plt.toLatin1());
+}
+
+QVector<UnsupportedInstruction> findUnsupportedInstructionsBeside(
+    const QByteArray &plt, const std::function<void()> &work)
+{
+    QVector<UnsupportedInstruction> found;
+    runAlongside([&] { found = findUnsupportedInstructions(plt); }, work);
+    return found;
 }
 
 std::optional<OffPage> findOffPage(

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 // Checks of a job before it is written or sent. The PLT reader skips what it does not know
@@ -51,6 +52,10 @@ QVector<UnsupportedInstruction> findUnsupportedInstructions(const char *data, qs
 QVector<UnsupportedInstruction> findUnsupportedInstructions(const QByteArray &plt);
 // The same for a text read as Latin-1, each character its own byte.
 QVector<UnsupportedInstruction> findUnsupportedInstructions(const QString &plt);
+// The same, found on a worker thread while `work` (the layout of the same bytes, say) runs on
+// the calling thread; returns when both are done (see runAlongside).
+QVector<UnsupportedInstruction> findUnsupportedInstructionsBeside(
+    const QByteArray &plt, const std::function<void()> &work);
 
 // How far a job may reach beyond the page before it cannot be right: room for the knife
 // offset and the overcut of a contour drawn on the page's edge, and for marks drawn with

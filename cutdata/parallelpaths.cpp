@@ -154,6 +154,15 @@ bool runInOrder(int chunks, int window, const std::function<void(int chunk, int 
     return taken;
 }
 
+void forEachChunk(
+    const PathChunks &chunks, const std::function<void(int chunk, int first, int end)> &work)
+{
+    runInOrder(
+        chunks.count(), 2 * workerThreadCount(),
+        [&](int chunk, int) { work(chunk, chunks.starts.at(chunk), chunks.starts.at(chunk + 1)); },
+        [](int, int) { return true; });
+}
+
 void runAlongside(const std::function<void()> &aside, const std::function<void()> &work)
 {
     const int threads = workerThreadCount();

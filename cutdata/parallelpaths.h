@@ -37,6 +37,12 @@ PathChunks pathChunks(const CutPathList &paths, qsizetype segments);
 bool runInOrder(int chunks, int window, const std::function<void(int chunk, int slot)> &work,
     const std::function<bool(int chunk, int slot)> &consume);
 
+// Runs work(chunk, first, end) for every chunk, the paths from first up to end, on the
+// worker threads in no set order, and returns once all are done; with one thread in turn.
+// For work that needs nothing back in order: each chunk writes only its own paths or slot.
+void forEachChunk(
+    const PathChunks &chunks, const std::function<void(int chunk, int first, int end)> &work);
+
 // Runs `aside` on a worker thread while `work` runs on the calling thread, and returns once
 // both are done. With one thread, aside runs first, then work. An exception of either is
 // thrown on the calling thread after both are done; aside's first when both threw.

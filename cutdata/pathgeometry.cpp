@@ -38,27 +38,33 @@ double larger(double a, double b)
     return std::max(a, b);
 }
 
-// Runs work(first, end) over consecutive ranges of paths on the worker threads.
-template <typename Work> void forPathRanges(const CutPathList &paths, Work work)
-{
-    const PathChunks chunks = pathChunks(paths, kChunkSegments);
-    runInOrder(
-        chunks.count(), 2 * workerThreadCount(),
-        [&](int chunk, int) { work(chunks.starts.at(chunk), chunks.starts.at(chunk + 1)); },
-        [](int, int) { return true; });
-}
-
 template <typename Map> CutPathList mapPoints(CutPathList paths, Map map)
 {
     // Detached here, so that the workers only write what the list already holds.
     CutPath *data = paths.data();
-    forPathRanges(paths, [data, &map](int first, int end) {
+    forEachChunk(pathChunks(paths, kChunkSegments), [data, &map](int, int first, int end) {
         for (int i = first; i < end; ++i) {
             for (QLineF &segment : data[i].segments)
                 segment = QLineF(map(segment.p1()), map(segment.p2()));
         }
     });
     return paths;
+}
+
+// The point maps of the transforms, one place for each formula.
+QPointF scaledDown(const QPointF &p, const QPointF &m, double factor)
+{
+    return QPointF((p.x() - m.x()) / factor + m.x(), (p.y() - m.y()) / factor + m.y());
+}
+
+QPointF flipped(const QPointF &p, double height)
+{
+    return QPointF(p.x(), height - p.y());
+}
+
+QPointF moved(const QPointF &p, double dx, double dy)
+{
+    return QPointF(p.x() - dx, p.y() - dy);
 }
 
 } // namespace
@@ -76,14 +82,11 @@ QPointF minCorner(const CutPathList &paths)
     constexpr double infinity = std::numeric_limits<double>::infinity();
     std::vector<QPointF> corners(std::size_t(chunks.count()), QPointF(infinity, infinity));
     const CutPath *data = paths.constData();
-    runInOrder(
-        chunks.count(), 2 * workerThreadCount(),
-        [&](int chunk, int) {
-            QPointF &corner = corners[std::size_t(chunk)];
-            for (int i = chunks.starts.at(chunk); i < chunks.starts.at(chunk + 1); ++i)
-                extendCorner(corner, data[i], smaller);
-        },
-        [](int, int) { return true; });
+    forEachChunk(chunks, [&corners, data](int chunk, int first, int end) {
+        QPointF &corner = corners[std::size_t(chunk)];
+        for (int i = first; i < end; ++i)
+            extendCorner(corner, data[i], smaller);
+    });
     QPointF corner = first->p1();
     for (const QPointF &range : corners) {
         corner.setX(smaller(corner.x(), range.x()));
@@ -113,34 +116,28 @@ QPointF pathMaxCorner(const CutPath &path)
 CutPathList scaleDown(CutPathList paths, double factor)
 {
     const QPointF m = minCorner(paths);
-    return mapPoints(std::move(paths), [m, factor](const QPointF &p) {
-        return QPointF((p.x() - m.x()) / factor + m.x(), (p.y() - m.y()) / factor + m.y());
-    });
+    return mapPoints(
+        std::move(paths), [m, factor](const QPointF &p) { return scaledDown(p, m, factor); });
 }
 
 CutPathList flipY(CutPathList paths, double height)
 {
-    return mapPoints(
-        std::move(paths), [height](const QPointF &p) { return QPointF(p.x(), height - p.y()); });
+    return mapPoints(std::move(paths), [height](const QPointF &p) { return flipped(p, height); });
 }
 
 CutPathList translate(CutPathList paths, double dx, double dy)
 {
-    return mapPoints(
-        std::move(paths), [dx, dy](const QPointF &p) { return QPointF(p.x() - dx, p.y() - dy); });
+    return mapPoints(std::move(paths), [dx, dy](const QPointF &p) { return moved(p, dx, dy); });
 }
 
 CutPathList placeOnJob(CutPathList paths, double factor, double height, double dx, double dy)
 {
     if (factor == 1.0) {
-        return mapPoints(std::move(paths), [height, dx, dy](const QPointF &p) {
-            return QPointF(p.x() - dx, height - p.y() - dy);
-        });
+        return mapPoints(std::move(paths),
+            [height, dx, dy](const QPointF &p) { return moved(flipped(p, height), dx, dy); });
     }
     const QPointF m = minCorner(paths);
     return mapPoints(std::move(paths), [m, factor, height, dx, dy](const QPointF &p) {
-        const double x = (p.x() - m.x()) / factor + m.x();
-        const double y = (p.y() - m.y()) / factor + m.y();
-        return QPointF(x - dx, height - y - dy);
+        return moved(flipped(scaledDown(p, m, factor), height), dx, dy);
     });
 }

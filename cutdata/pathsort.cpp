@@ -146,17 +146,13 @@ CutPathList sortPaths(CutPathList paths)
     QVector<Extent> extents(paths.size());
     const CutPath *data = paths.constData();
     Extent *out = extents.data();
-    const PathChunks chunks = pathChunks(paths, kChunkSegments);
-    runInOrder(
-        chunks.count(), 2 * workerThreadCount(),
-        [&](int chunk, int) {
-            for (int i = chunks.starts.at(chunk); i < chunks.starts.at(chunk + 1); ++i) {
-                const QPointF low = pathMinCorner(data[i]);
-                const QPointF high = pathMaxCorner(data[i]);
-                out[i] = Extent{ low.y(), high.y(), low.x(), i };
-            }
-        },
-        [](int, int) { return true; });
+    forEachChunk(pathChunks(paths, kChunkSegments), [data, out](int, int first, int end) {
+        for (int i = first; i < end; ++i) {
+            const QPointF low = pathMinCorner(data[i]);
+            const QPointF high = pathMaxCorner(data[i]);
+            out[i] = Extent{ low.y(), high.y(), low.x(), i };
+        }
+    });
 
     std::stable_sort(extents.begin(), extents.end(),
         [](const Extent &a, const Extent &b) { return a.top < b.top; });

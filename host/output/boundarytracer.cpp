@@ -10,7 +10,6 @@
 #include "host/model/pathtools.h"
 #include "host/output/clipperareas.h"
 
-#include <QHash>
 #include <QPainterPathStroker>
 
 #include <cmath>
@@ -59,20 +58,11 @@ public:
     QPainterPath outlines();
 
 private:
-    const CL::Paths &clipArea(const std::shared_ptr<const ShapeClip> &clip);
     static void addOuterContours(const CL::PolyNode &node, QPainterPath &boundary);
 
     CL::Clipper m_union;
-    QHash<const ShapeClip *, CL::Paths> m_clipAreas;
+    ClipAreas m_clipAreas;
 };
-
-const CL::Paths &Tracer::clipArea(const std::shared_ptr<const ShapeClip> &clip)
-{
-    const auto found = m_clipAreas.constFind(clip.get());
-    if (found != m_clipAreas.constEnd())
-        return found.value();
-    return m_clipAreas[clip.get()] = areaOf(*clip);
-}
 
 void Tracer::add(const HostShape &shape)
 {
@@ -89,7 +79,7 @@ void Tracer::add(const HostShape &shape)
             break;
         CL::Clipper clipper;
         clipper.AddPaths(area, CL::ptSubject, true);
-        clipper.AddPaths(clipArea(clip), CL::ptClip, true);
+        clipper.AddPaths(m_clipAreas.of(clip), CL::ptClip, true);
         CL::Paths clipped;
         clipper.Execute(CL::ctIntersection, clipped, CL::pftNonZero, CL::pftNonZero);
         area = std::move(clipped);

@@ -54,4 +54,12 @@ CL::Paths areaOf(const ShapeClip &clip)
     return area;
 }
 
+const CL::Paths &ClipAreas::of(const std::shared_ptr<const ShapeClip> &clip)
+{
+    const auto found = m_areas.constFind(clip.get());
+    if (found != m_areas.constEnd())
+        return found.value();
+    return m_areas[clip.get()] = areaOf(*clip);
+}
+
 } // namespace clipperareas

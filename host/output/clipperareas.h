@@ -2,8 +2,11 @@
 
 #include "host/model/hostshape.h"
 
+#include <QHash>
 #include <QPainterPath>
 #include <QPointF>
+
+#include <memory>
 
 #include <clipper.hpp>
 
@@ -30,5 +33,15 @@ CL::Paths polylinesOf(const QPainterPath &path, bool closed);
 CL::Paths areaOf(const QPainterPath &path, Qt::FillRule rule);
 // The area a clip lets show: the union of its parts, each by its own fill rule.
 CL::Paths areaOf(const ShapeClip &clip);
+
+// The areas of clips, each computed once: shapes clipped by the same clip path share one.
+class ClipAreas
+{
+public:
+    const CL::Paths &of(const std::shared_ptr<const ShapeClip> &clip);
+
+private:
+    QHash<const ShapeClip *, CL::Paths> m_areas;
+};
 
 } // namespace clipperareas

@@ -1,7 +1,5 @@
 #include "host/output/visiblelines.h"
 
-#include "host/output/clipperareas.h"
-
 using namespace clipperareas;
 
 QPainterPath VisibleLines::of(const HostShape &shape)
@@ -16,7 +14,7 @@ QPainterPath VisibleLines::of(const HostShape &shape)
             break;
         CL::Clipper clipper;
         clipper.AddPaths(lines, CL::ptSubject, false);
-        clipper.AddPaths(areaOf(clip), CL::ptClip, true);
+        clipper.AddPaths(m_clipAreas.of(clip), CL::ptClip, true);
         CL::PolyTree inside;
         clipper.Execute(CL::ctIntersection, inside, CL::pftNonZero, CL::pftNonZero);
         lines.clear();
@@ -31,12 +29,4 @@ QPainterPath VisibleLines::of(const HostShape &shape)
             visible.lineTo(toInches(line[i]));
     }
     return visible;
-}
-
-const CL::Paths &VisibleLines::areaOf(const std::shared_ptr<const ShapeClip> &clip)
-{
-    const auto found = m_areas.constFind(clip.get());
-    if (found != m_areas.constEnd())
-        return found.value();
-    return m_areas[clip.get()] = clipperareas::areaOf(*clip);
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "host/model/hostshape.h"
+#include "host/output/clipperareas.h"
 
-#include <QHash>
 #include <QPainterPath>
-
-#include <clipper.hpp>
 
 // The lines of shapes that a plotter export draws: a shape's path as it is, or, for a shape
 // clipped in the file it came from, only the pieces of its path inside all of its clips, as
@@ -17,7 +15,5 @@ public:
     QPainterPath of(const HostShape &shape);
 
 private:
-    const ClipperLib::Paths &areaOf(const std::shared_ptr<const ShapeClip> &clip);
-
-    QHash<const ShapeClip *, ClipperLib::Paths> m_areas;
+    clipperareas::ClipAreas m_clipAreas;
 };

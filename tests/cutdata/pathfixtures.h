@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cutdata/cutpath.h"
+#include "cutdata/parallelpaths.h"
 
 #include <QDebug>
 #include <QMetaType>
@@ -48,3 +49,12 @@ inline QString describe(const CutPathList &paths)
         parts << QStringLiteral("[%1]").arg(describe(path.segments));
     return parts.join(QLatin1Char(' '));
 }
+
+// The worker threads set to `count` for as long as it lives, then the hardware's again.
+struct Threads
+{
+    explicit Threads(int count) { setWorkerThreadCount(count); }
+    ~Threads() { setWorkerThreadCount(0); }
+    Threads(const Threads &) = delete;
+    Threads &operator=(const Threads &) = delete;
+};

@@ -65,12 +65,6 @@ QByteArray written(const CutPathList &cut, double knife, double close)
     return ok ? job : QByteArray();
 }
 
-struct Threads
-{
-    explicit Threads(int count) { setWorkerThreadCount(count); }
-    ~Threads() { setWorkerThreadCount(0); }
-};
-
 } // namespace
 
 class TestParallelPaths : public QObject

@@ -72,12 +72,6 @@ QPointF onePassCorner(const CutPathList &paths)
     return corner;
 }
 
-struct Threads
-{
-    explicit Threads(int count) { setWorkerThreadCount(count); }
-    ~Threads() { setWorkerThreadCount(0); }
-};
-
 } // namespace
 
 class TestPathGeometry : public QObject

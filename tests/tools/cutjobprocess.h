@@ -58,12 +58,12 @@ inline bool mayDropCapabilities()
 }
 
 inline CutjobRun runCutjob(const QString &program, const QStringList &arguments,
-    const QProcessEnvironment &environment, QProcess &process)
+    const QProcessEnvironment &environment, QProcess &process, int timeoutMs = 60000)
 {
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     CutjobRun run;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished(5000);
         return run;

@@ -1,20 +1,14 @@
 // cutjob speaks the language of the locale it runs in: Chinese for a Chinese locale, English
 // for every other, with the English exactly as written in the code.
-#include <QProcess>
+#include "tests/tools/cutjobprocess.h"
+
 #include <QTest>
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // cutjob with the locale variables of the row only; C.UTF-8 for the character set, which
 // every Debian system has, so that Chinese text reaches the pipe intact.
-Run cutjob(const QStringList &arguments, const QStringList &locale)
+CutjobRun cutjob(const QStringList &arguments, const QStringList &locale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : environment.keys()) {
@@ -26,16 +20,7 @@ Run cutjob(const QStringList &arguments, const QStringList &locale)
     for (const QString &setting : locale)
         environment.insert(
             setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CUTJOB_PATH), arguments);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runCutjob(QStringLiteral(CUTJOB_PATH), arguments, environment);
 }
 
 } // namespace
@@ -84,7 +69,7 @@ void TestCutjobLanguage::messages()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
-    const Run run = cutjob(arguments, locale);
+    const CutjobRun run = cutjob(arguments, locale);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(QString::fromUtf8(run.err), err);
 }
@@ -104,7 +89,7 @@ void TestCutjobLanguage::helpFollowsTheLocale()
 {
     QFETCH(QStringList, locale);
     QFETCH(QString, description);
-    const Run run = cutjob({ QStringLiteral("devices"), QStringLiteral("--help") }, locale);
+    const CutjobRun run = cutjob({ QStringLiteral("devices"), QStringLiteral("--help") }, locale);
     QCOMPARE(run.exitCode, 0);
     const QString out = QString::fromUtf8(run.out);
     QVERIFY2(out.contains(description), qPrintable(out));

@@ -7,10 +7,8 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include <linux/capability.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,14 +16,12 @@ namespace {
 
 // A child that cannot override file permissions even when the test runs as root, so that a
 // device node without access rights refuses it as it refuses an ordinary user.
-class UnprivilegedProcess : public QProcess
+class UnprivilegedProcess : public PreparedProcess
 {
-protected:
-    void setupChildProcess() override
-    {
-        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
-        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
-    }
+public:
+    UnprivilegedProcess()
+        : PreparedProcess(dropPermissionOverride)
+    { }
 };
 
 // A child whose standard error is the slave side of a pseudo-terminal, as when cutjob runs
@@ -74,23 +70,12 @@ private:
     QByteArray m_shown;
 };
 
-struct Run
+// cutjob with the test's environment, which holds the testbed; sends to slow cutters may
+// take a while.
+CutjobRun runCutjob(const QStringList &arguments, QProcess &&process = QProcess())
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCutjob(const QStringList &arguments, QProcess &&process = QProcess())
-{
-    process.start(QStringLiteral(CUTJOB_PATH), arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runCutjob(QStringLiteral(CUTJOB_PATH), arguments,
+        QProcessEnvironment::systemEnvironment(), process, 120000);
 }
 
 } // namespace
@@ -139,7 +124,7 @@ private slots:
             testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
             testbed->plug(cutterProfile(QStringLiteral("4")));
         }
-        const Run run = runCutjob({ QStringLiteral("devices") });
+        const CutjobRun run = runCutjob({ QStringLiteral("devices") });
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, out);
     }
@@ -163,7 +148,7 @@ private slots:
             testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001"))),
             testbed->plug(cutterProfile(QStringLiteral("4"))),
         };
-        const Run run
+        const CutjobRun run
             = runCutjob(QStringList{ QStringLiteral("send") } << device << jobFile.fileName());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, "sent " + QByteArray::number(job.size()) + " bytes to " + id + "\n");
@@ -212,7 +197,7 @@ private slots:
             ? testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")))
             : nullptr;
         arguments.replaceInStrings(QRegularExpression(QStringLiteral("^JOB$")), jobFile.fileName());
-        const Run run = runCutjob(QStringList{ QStringLiteral("send") } << arguments);
+        const CutjobRun run = runCutjob(QStringList{ QStringLiteral("send") } << arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.startsWith("cutjob send: ") && run.err.contains(message), run.err);
         QCOMPARE(run.err.count('\n'), 1);
@@ -227,7 +212,7 @@ private slots:
             = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         QCOMPARE(::chmod(QFile::encodeName(testbed->deviceNodeFile(device)).constData(), 0), 0);
 
-        const Run send
+        const CutjobRun send
             = runCutjob({ QStringLiteral("send"), jobFile.fileName() }, UnprivilegedProcess());
         QCOMPARE(send.exitCode, 4);
         QVERIFY2(send.err.contains("1-3") && send.err.contains("udev rule")
@@ -236,7 +221,7 @@ private slots:
         QCOMPARE(send.err.count('\n'), 1);
         QVERIFY(device->received().isEmpty());
 
-        const Run devices = runCutjob({ QStringLiteral("devices") }, UnprivilegedProcess());
+        const CutjobRun devices = runCutjob({ QStringLiteral("devices") }, UnprivilegedProcess());
         QCOMPARE(devices.exitCode, 0);
         QCOMPARE(devices.out, QByteArray());
         QVERIFY2(devices.err.contains("udev rule"), devices.err);
@@ -262,7 +247,7 @@ private slots:
         EmulatedCutter *device
             = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         device->stopAcceptingAfter(300000);
-        const Run run = runCutjob({ QStringLiteral("send"), QStringLiteral("--timeout"),
+        const CutjobRun run = runCutjob({ QStringLiteral("send"), QStringLiteral("--timeout"),
             QStringLiteral("1"), largeJobFiles[0].fileName() });
         QCOMPARE(run.exitCode, 4);
         QVERIFY2(run.err.startsWith("cutjob send: cutter stopped accepting data after 300000 of "
@@ -278,7 +263,7 @@ private slots:
             = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         // The job takes about twice the timeout, with no pause as long as the timeout.
         device->acceptSlowly(40000, 200);
-        const Run run = runCutjob(
+        const CutjobRun run = runCutjob(
             { QStringLiteral("send"), QStringLiteral("--timeout=0.5"), jobFile.fileName() });
         QCOMPARE(run.exitCode, 0);
         QVERIFY(device->received() == job);
@@ -327,7 +312,7 @@ private slots:
             QStringLiteral(CUTJOB_PATH), { QStringLiteral("send"), largeJobFiles[0].fileName() });
         QVERIFY(device->waitForHeldTransfer());
 
-        const Run busy = runCutjob(
+        const CutjobRun busy = runCutjob(
             { QStringLiteral("send"), QStringLiteral("--no-wait"), largeJobFiles[1].fileName() });
         QCOMPARE(busy.exitCode, 4);
         QVERIFY2(busy.err.startsWith("cutjob send: cutter busy"), busy.err);
@@ -339,7 +324,7 @@ private slots:
         QVERIFY(device->received() == largeJobs[0]);
 
         // Once the cutter is free, --no-wait sends as usual.
-        const Run free = runCutjob(
+        const CutjobRun free = runCutjob(
             { QStringLiteral("send"), QStringLiteral("--no-wait"), jobFile.fileName() });
         QCOMPARE(free.exitCode, 0);
         QVERIFY(device->received() == largeJobs[0] + job);
@@ -392,14 +377,14 @@ private slots:
 
         // The cutter is free again at once: its lock went with the stopped program.
         device->acceptNormally();
-        const Run next = runCutjob(
+        const CutjobRun next = runCutjob(
             { QStringLiteral("send"), QStringLiteral("--no-wait"), jobFile.fileName() });
         QCOMPARE(next.exitCode, 0);
     }
 
     void helpNamesTheOptions()
     {
-        const Run run = runCutjob({ QStringLiteral("send"), QStringLiteral("--help") });
+        const CutjobRun run = runCutjob({ QStringLiteral("send"), QStringLiteral("--help") });
         QCOMPARE(run.exitCode, 0);
         for (const char *option :
             { "--device <ID>", "--timeout <SECONDS>", "(default 30)", "--no-wait", "cutter busy" })

@@ -364,23 +364,11 @@ int runConvert(const QStringList &arguments)
     // What the reader skips makes a job that cuts something else. The bytes are scanned for it
     // on a worker thread while the paths are laid out; they go once both are done.
     QVector<UnsupportedInstruction> unsupported;
-    const auto layOutScanned = [&unsupported](
-                                   const QByteArray &bytes, const std::function<void()> &layOut) {
-        runAlongside(
-            [&] {
-                for (const UnsupportedInstruction &found : findUnsupportedInstructions(bytes)) {
-                    if (!unsupported.contains(found))
-                        unsupported.append(found);
-                }
-            },
-            layOut);
-    };
-
     std::function<bool(const JobTextSink &)> compose;
     CutPathList cut;
     CutPathList crease;
     if (!request->marks) {
-        layOutScanned(*cutBytes,
+        unsupported = findUnsupportedInstructionsBeside(*cutBytes,
             [&] { cut = processor.blankCutLayout(*cutBytes, request->pageHeight, finish.sort); });
         cutBytes.reset();
         compose = [&](const JobTextSink &sink) {
@@ -390,7 +378,7 @@ int runConvert(const QStringList &arguments)
     } else {
         const QVector<QPoint> marks = sortMarkCentres(*request->marks);
         const QPoint first = marks.first();
-        layOutScanned(*cutBytes, [&] {
+        unsupported = findUnsupportedInstructionsBeside(*cutBytes, [&] {
             cut = processor.registeredCutLayout(*cutBytes, request->pageHeight, first, finish.sort);
         });
         cutBytes.reset();
@@ -398,8 +386,13 @@ int runConvert(const QStringList &arguments)
             const std::optional<QByteArray> creaseBytes = readExport(request->creaseFile, &error);
             if (!creaseBytes)
                 return fail(error);
-            layOutScanned(*creaseBytes,
+            const QVector<UnsupportedInstruction> inCrease = findUnsupportedInstructionsBeside(
+                *creaseBytes,
                 [&] { crease = processor.creasePaths(*creaseBytes, request->pageHeight, first); });
+            for (const UnsupportedInstruction &found : inCrease) {
+                if (!unsupported.contains(found))
+                    unsupported.append(found);
+            }
         }
         compose = [&, marks](const JobTextSink &sink) {
             return processor.writeRegisteredCutJob(marks, request->orientation, request->copies,
