@@ -8,6 +8,7 @@
 #include "preview/qpaintwidget.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
+#include "tests/support/filecontents.h"
 #include "tests/support/smalldisk.h"
 
 #include <QCheckBox>
@@ -26,12 +27,6 @@ const QString kConfirmation
     = QStringLiteral("confirm All Ready? Ensure the effect what you see is what you want.\n"
                      "Click 'OK' to start, or\nClick 'Cancel' to adjust the parameters.");
 const QString kBusyQuestion = QStringLiteral("choose Sending [Stop sending|Queue new job|Cancel]");
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
 
 } // namespace
 
@@ -160,7 +155,7 @@ void TestJobCommands::blankCutSave()
     QCOMPARE(m_dialogs->log,
         QStringList{ QStringLiteral("save SavePlt [%1] HPGL File(*.plt);;All File(*.*)")
                          .arg(m_fixture->documents.path()) });
-    QCOMPARE(QString::fromLatin1(contents(m_dialogs->saveAnswer)), kBlankJob);
+    QCOMPARE(QString::fromLatin1(readAll(m_dialogs->saveAnswer)), kBlankJob);
     // The two 20 mm squares are 160 mm of cut.
     QCOMPARE(statusText(*m_window),
         QStringLiteral("Saved job.plt — 2 paths, 16 cm of cut, %1 bytes").arg(kBlankJob.size()));
@@ -168,7 +163,7 @@ void TestJobCommands::blankCutSave()
 
     // Saving again over the file replaces it whole.
     click("saveAsFile");
-    QCOMPARE(QString::fromLatin1(contents(m_dialogs->saveAnswer)), kBlankJob);
+    QCOMPARE(QString::fromLatin1(readAll(m_dialogs->saveAnswer)), kBlankJob);
 }
 
 void TestJobCommands::failedSaveIsReported()
@@ -187,7 +182,7 @@ void TestJobCommands::failedSaveIsReported()
 
     // The job is shorter than the file's buffer: only the final flush meets the full disk.
     click("saveAsFile");
-    QCOMPARE(contents(m_dialogs->saveAnswer), QByteArray("earlier job"));
+    QCOMPARE(readAll(m_dialogs->saveAnswer), QByteArray("earlier job"));
     QCOMPARE(m_dialogs->warnings.size(), 1);
     QVERIFY2(m_dialogs->warnings.first().text.contains(QStringLiteral("No space left")),
         qPrintable(m_dialogs->warnings.first().text));
@@ -218,7 +213,7 @@ void TestJobCommands::knifeOffsetFromTheForm()
     m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
 
     click("saveAsFile");
-    const QByteArray job = contents(m_dialogs->saveAnswer);
+    const QByteArray job = readAll(m_dialogs->saveAnswer);
     QVERIFY2(job.startsWith(QByteArray("SD;MD0,0,10160,8128,3;") + firstMove.toLatin1()),
         job.constData());
 }
@@ -240,7 +235,7 @@ void TestJobCommands::registeredCutSave()
     m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("registered.plt"));
 
     click("saveAsFile");
-    const QString job = QString::fromLatin1(contents(m_dialogs->saveAnswer));
+    const QString job = QString::fromLatin1(readAll(m_dialogs->saveAnswer));
     // First mark (340, 900), last (8060, 10340); the orientation mark below the top-right
     // cross gives 2. Paths are placed relative to the first mark, crease before cut.
     const QString expectedStart = QStringLiteral(
@@ -316,7 +311,7 @@ void TestJobCommands::dialogsStartAtTheDocument()
     QCOMPARE(m_dialogs->log.value(0),
         QStringLiteral("save SavePlt [%1/stickers.plt] HPGL File(*.plt);;All File(*.*)")
             .arg(folder));
-    QVERIFY(contents(folder + QStringLiteral("/out.plt")).startsWith("SD;MD"));
+    QVERIFY(readAll(folder + QStringLiteral("/out.plt")).startsWith("SD;MD"));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/out")));
     QVERIFY2(statusText(*m_window).startsWith(QStringLiteral("Saved out.plt — 1 path, ")),
         qPrintable(statusText(*m_window)));
@@ -328,7 +323,7 @@ void TestJobCommands::dialogsStartAtTheDocument()
     QCOMPARE(m_dialogs->log.value(0),
         QStringLiteral("save SavePDF [%1/stickers.pdf] PDF File(*.pdf);;All File(*.*)")
             .arg(folder));
-    QVERIFY(contents(folder + QStringLiteral("/sheet.pdf")).startsWith("%PDF"));
+    QVERIFY(readAll(folder + QStringLiteral("/sheet.pdf")).startsWith("%PDF"));
     QCOMPARE(statusText(*m_window), QStringLiteral("Saved sheet.pdf"));
 }
 
@@ -646,7 +641,7 @@ void TestJobCommands::printToPdf()
 
     m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("sheet.pdf"));
     click("printOut");
-    QVERIFY(contents(m_dialogs->saveAnswer).startsWith("%PDF"));
+    QVERIFY(readAll(m_dialogs->saveAnswer).startsWith("%PDF"));
     QCOMPARE(statusText(*m_window), QStringLiteral("Saved sheet.pdf"));
 
     // A PDF that could not be written is a failure the operator must not miss.

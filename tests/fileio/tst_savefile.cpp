@@ -3,6 +3,7 @@
 #include "fileio/inputfile.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
+#include "tests/support/filecontents.h"
 #include "tests/support/smalldisk.h"
 
 #include <QDir>
@@ -13,18 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // What the child of a read-only folder test saves: 40 KB, more than the disk may hold when
 // it is full.

@@ -3,6 +3,7 @@
 // be refused: pipes, folders, files over the size limit, an output that names an input, a
 // full disk and a machine out of memory.
 #include "bench/pltsheetgenerator.h"
+#include "tests/support/filecontents.h"
 #include "tests/support/smalldisk.h"
 #include "tests/tools/cutjobprocess.h"
 
@@ -54,18 +55,6 @@ const QString kRegisteredCutSection = QStringLiteral("SP2;PU100,660;PD") + corne
 const QByteArray kOldJob = "an earlier job";
 
 using Run = CutjobRun;
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // A file of that size whose blocks are never written, so that it costs no disk.
 bool writeSparse(const QString &path, qint64 size)

@@ -7,6 +7,7 @@
 #include "app/settingsvalues.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
+#include "tests/support/filecontents.h"
 #include "tests/tools/cutjobprocess.h"
 
 #include <QComboBox>
@@ -21,18 +22,6 @@
 namespace {
 
 const QString kCutjob = QStringLiteral(CUTJOB_PATH);
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // An A4 drawing with one empty layer, as a new file of the drawing program.
 const QByteArray kBlankSheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -2,6 +2,7 @@
 // drawing must be what an emulated cutter receives from cutjob for the same drawing and
 // settings, continuous-send count included. The child inherits the testbed (UMOCKDEV_DIR).
 #include "tests/app/windowfixture.h"
+#include "tests/support/filecontents.h"
 #include "tests/tools/cutjobprocess.h"
 #include "tests/usb/usbtestbed.h"
 
@@ -9,23 +10,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
-        && file.write(bytes) == bytes.size() && file.flush();
-}
-
-} // namespace
 
 class TestCutjobDocumentSend : public QObject
 {
