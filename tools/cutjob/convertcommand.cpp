@@ -367,6 +367,7 @@ int runConvert(const QStringList &arguments)
     std::function<bool(const JobTextSink &)> compose;
     CutPathList cut;
     CutPathList crease;
+    QPoint origin; // of the job on the page: the first mark, or the page's corner
     if (!request->marks) {
         unsupported = findUnsupportedInstructionsBeside(*cutBytes,
             [&] { cut = processor.blankCutLayout(*cutBytes, request->pageHeight, finish.sort); });
@@ -378,6 +379,7 @@ int runConvert(const QStringList &arguments)
     } else {
         const QVector<QPoint> marks = sortMarkCentres(*request->marks);
         const QPoint first = marks.first();
+        origin = first;
         unsupported = findUnsupportedInstructionsBeside(*cutBytes, [&] {
             cut = processor.registeredCutLayout(*cutBytes, request->pageHeight, first, finish.sort);
         });
@@ -405,7 +407,6 @@ int runConvert(const QStringList &arguments)
     if (cut.isEmpty())
         return fail(CommandReport::noCutPaths(shownName(request->cutFile)));
     if (!request->allowOffPage) {
-        const QPoint origin = request->marks ? sortMarkCentres(*request->marks).first() : QPoint();
         for (const CutPathList *paths : { &crease, &cut }) {
             const std::optional<OffPage> offPage
                 = findOffPage(*paths, request->pageWidth, request->pageHeight, origin);
