@@ -50,6 +50,8 @@ private slots:
     void printToPdf();
     void formOffersTheSettingsVersions();
     void help();
+    void usageLine_data();
+    void usageLine();
     void withoutTheDrawingHelper();
     void otherCommandsLoadNoGuiLibrary_data();
     void otherCommandsLoadNoGuiLibrary();
@@ -407,6 +409,29 @@ void TestCutjobDocument::help()
         for (const QString &option : command.second)
             QVERIFY2(run.out.contains(option.toLatin1()), qPrintable(option));
     }
+}
+
+void TestCutjobDocument::usageLine_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("usage");
+    // The commands on a drawing print their help from the drawing helper, the others from
+    // cutjob itself; both name the command as it is typed, whatever path ran cutjob.
+    for (const char *command : { "marks", "cut-layer", "print", "save", "send" })
+        QTest::newRow(command) << command
+                               << "Usage: cutjob " + QByteArray(command) + " [options] DOC.svg";
+    QTest::newRow("convert") << "convert" << QByteArray("Usage: cutjob convert [options] CUT.plt");
+    QTest::newRow("devices") << "devices" << QByteArray("Usage: cutjob devices [options]");
+}
+
+void TestCutjobDocument::usageLine()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, usage);
+    QVERIFY(QFileInfo(kCutjob).isAbsolute());
+    const CutjobRun run = cutjob({ command, "--help" }, m_dir.filePath("home"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.left(run.out.indexOf('\n')), usage);
 }
 
 // cutjob alone in a folder, as a careless copy leaves it: a command on a drawing fails in one

@@ -78,21 +78,27 @@ void TestCutjobLanguage::helpFollowsTheLocale_data()
 {
     QTest::addColumn<QStringList>("locale");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("usage");
     QTest::newRow("English") << QStringList()
                              << QStringLiteral(
-                                    "List the instance ids of the attached cutters, one per line.");
+                                    "List the instance ids of the attached cutters, one per line.")
+                             << QStringLiteral("Usage: cutjob devices [options]");
     QTest::newRow("Chinese") << QStringList{ "LANGUAGE=zh_CN" }
-                             << QStringLiteral("列出已连接切割机的实例 ID，每行一个。");
+                             << QStringLiteral("列出已连接切割机的实例 ID，每行一个。")
+                             << QStringLiteral("用法：cutjob devices [选项]");
 }
 
 void TestCutjobLanguage::helpFollowsTheLocale()
 {
     QFETCH(QStringList, locale);
     QFETCH(QString, description);
+    QFETCH(QString, usage);
     const CutjobRun run = cutjob({ QStringLiteral("devices"), QStringLiteral("--help") }, locale);
     QCOMPARE(run.exitCode, 0);
     const QString out = QString::fromUtf8(run.out);
     QVERIFY2(out.contains(description), qPrintable(out));
+    // The usage line names the command in the words of Qt's translation.
+    QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), usage);
     // Qt's own part of the help (the help option's line) follows too, from Qt's translations.
     QCOMPARE(
         out.contains(QStringLiteral("Displays help on commandline options.")), locale.isEmpty());

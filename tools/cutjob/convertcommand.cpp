@@ -16,6 +16,7 @@
 #include "fileio/inputfile.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
+#include "tools/cutjob/commandhelp.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -346,7 +347,7 @@ int runConvert(const QStringList &arguments)
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        std::fputs(commandHelpText(parser, "convert").toLocal8Bit().constData(), stdout);
         return 0;
     }
 

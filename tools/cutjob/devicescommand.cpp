@@ -3,6 +3,7 @@
 // rule is the usual reason and nothing else would show it.
 #include "tools/cutjob/devicescommand.h"
 
+#include "tools/cutjob/commandhelp.h"
 #include "usb/cutterport.h"
 
 #include <QCommandLineParser>
@@ -33,7 +34,7 @@ int runDevices(const QStringList &arguments)
         return kUsageError;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        std::fputs(commandHelpText(parser, "devices").toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {

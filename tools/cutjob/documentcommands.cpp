@@ -13,6 +13,7 @@
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
 #include "host/drawinghost.h"
+#include "tools/cutjob/commandhelp.h"
 #include "tools/cutjob/documentarguments.h"
 #include "tools/cutjob/documentsession.h"
 #include "tools/cutjob/sendcommand.h"
@@ -75,7 +76,7 @@ public:
         if (!m_parser.parse(arguments))
             return fail(m_parser.errorText(), kBadInput);
         if (m_parser.isSet(QStringLiteral("help"))) {
-            std::fputs(m_parser.helpText().toLocal8Bit().constData(), stdout);
+            std::fputs(commandHelpText(m_parser, m_name).toLocal8Bit().constData(), stdout);
             return kDone;
         }
         const QStringList positional = m_parser.positionalArguments();

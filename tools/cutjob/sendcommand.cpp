@@ -5,6 +5,7 @@
 // piece on the wire is cancelled) and the cutter's lock and interface are given back as usual.
 #include "tools/cutjob/sendcommand.h"
 
+#include "tools/cutjob/commandhelp.h"
 #include "usb/cutterport.h"
 
 #include <QCommandLineParser>
@@ -216,7 +217,7 @@ int runSend(const QStringList &arguments)
     if (!parser.parse(arguments))
         return fail(parser.errorText(), kUsageError);
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        std::fputs(commandHelpText(parser, "send").toLocal8Bit().constData(), stdout);
         return 0;
     }
     const QStringList positional = parser.positionalArguments();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class QCommandLineParser;
+
+// The help of "cutjob <command>" as the parser gives it, with the usage line naming the
+// command as it is typed: "Usage: cutjob save [options] DOC.svg". Qt's own line names the
+// program by the path it was started with and leaves the command out; the drawing helper
+// would show the same path, as cutjob passes it its arguments unchanged.
+QString commandHelpText(const QCommandLineParser &parser, const char *command);
