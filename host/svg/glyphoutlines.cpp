@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTransform>
 
 namespace {
@@ -11,8 +14,13 @@ namespace {
 // pixel rounding nor hinting moves them at small sizes.
 constexpr int kReferencePixels = 1000;
 
+// A generic family asks for its kind of face; a named one asks for none, so that the font
+// configuration picks the face it stands in for a missing font with, as the renderers that
+// print and Inkscape do (a metric twin of a well-known face, say).
 QFont::StyleHint styleHint(const QString &family)
 {
+    if (family == QLatin1String("sans-serif"))
+        return QFont::SansSerif;
     if (family == QLatin1String("serif"))
         return QFont::Serif;
     if (family == QLatin1String("monospace"))
@@ -21,7 +29,7 @@ QFont::StyleHint styleHint(const QString &family)
         return QFont::Cursive;
     if (family == QLatin1String("fantasy"))
         return QFont::Fantasy;
-    return QFont::SansSerif;
+    return QFont::AnyStyle;
 }
 
 int qtWeight(int cssWeight)
@@ -46,12 +54,13 @@ int qtWeight(int cssWeight)
     return QFont::Black;
 }
 
-} // namespace
-
-std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
+bool haveFontDatabase()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return std::nullopt;
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+QFont referenceFont(const SvgFont &font)
+{
     QFont qfont;
     const QStringList families
         = font.families.isEmpty() ? QStringList{ QStringLiteral("serif") } : font.families;
@@ -62,6 +71,19 @@ std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
     qfont.setPixelSize(kReferencePixels);
     qfont.setWeight(qtWeight(font.weight));
     qfont.setItalic(font.italic);
+    if (font.letterSpacing != 0.0 && font.size > 0.0)
+        qfont.setLetterSpacing(
+            QFont::AbsoluteSpacing, font.letterSpacing * kReferencePixels / font.size);
+    return qfont;
+}
+
+} // namespace
+
+std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
+{
+    if (!haveFontDatabase())
+        return std::nullopt;
+    const QFont qfont = referenceFont(font);
     QPainterPath outline;
     outline.addText(QPointF(0, 0), qfont, text);
     const double scale = font.size / kReferencePixels;
@@ -70,4 +92,37 @@ std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
     run.outline.setFillRule(Qt::WindingFill);
     run.advance = QFontMetricsF(qfont).horizontalAdvance(text) * scale;
     return run;
+}
+
+std::optional<GlyphSequence> glyphSequence(const QString &text, const SvgFont &font)
+{
+    if (!haveFontDatabase())
+        return std::nullopt;
+    const QFont qfont = referenceFont(font);
+    const double scale = font.size / kReferencePixels;
+    const QTransform toSize = QTransform::fromScale(scale, scale);
+    QTextLayout layout(text, qfont);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    GlyphSequence sequence;
+    sequence.advance = QFontMetricsF(qfont).horizontalAdvance(text) * scale;
+    if (!line.isValid())
+        return sequence;
+    const double baseline = line.ascent();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QVector<quint32> indexes = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        const QVector<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+        for (int i = 0; i < indexes.size() && i < positions.size(); ++i) {
+            PlacedGlyph glyph;
+            glyph.outline = toSize.map(raw.pathForGlyph(indexes.at(i)));
+            glyph.outline.setFillRule(Qt::WindingFill);
+            glyph.origin = toSize.map(QPointF(positions.at(i).x(), positions.at(i).y() - baseline));
+            glyph.advance = i < advances.size() ? advances.at(i).x() * scale : 0.0;
+            sequence.glyphs.append(glyph);
+        }
+    }
+    return sequence;
 }

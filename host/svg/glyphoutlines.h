@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QStringList>
+#include <QVector>
 
 #include <optional>
 
@@ -13,6 +14,7 @@ struct SvgFont
     double size = 16.0;
     int weight = 400;
     bool italic = false;
+    double letterSpacing = 0.0; // user units added after each character
 };
 
 // A run of text set in one font: its glyph outlines with the start of the baseline at the
@@ -23,5 +25,23 @@ struct GlyphRun
     double advance = 0.0;
 };
 
+// One glyph of a run: its outline with its own origin on the baseline at (0, 0), where the
+// pen sets it along the run, and how far it advances.
+struct PlacedGlyph
+{
+    QPainterPath outline;
+    QPointF origin;
+    double advance = 0.0;
+};
+
+// The glyphs of a run one by one, as shaping sets them, and how far the run advances.
+struct GlyphSequence
+{
+    QVector<PlacedGlyph> glyphs;
+    double advance = 0.0;
+};
+
 // The run, or no value when the process has no font database (no GUI application).
 std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font);
+// The same run glyph by glyph, for setting along a path; no value without a font database.
+std::optional<GlyphSequence> glyphSequence(const QString &text, const SvgFont &font);

@@ -10,6 +10,7 @@
 #include "host/output/imageoutline.h"
 #include "host/svg/glyphoutlines.h"
 #include "host/svg/svgvalues.h"
+#include "host/svg/textonpath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -131,8 +133,8 @@ struct Style
         End
     };
 
-    SvgPaint fill{ SvgPaint::Color, QColor(Qt::black) };
-    SvgPaint stroke{ SvgPaint::None, QColor() };
+    SvgPaint fill{ SvgPaint::Color, QColor(Qt::black), QString() };
+    SvgPaint stroke{ SvgPaint::None, QColor(), QString() };
     double fillOpacity = 1.0;
     double strokeOpacity = 1.0;
     double strokeWidth = 1.0; // user units of the element that set it
@@ -165,6 +167,10 @@ struct Context
     QVector<int> clones; // the elements being cloned, outermost first
     QSizeF cloneViewport; // a clone's width and height for the symbol or svg it shows
     int depth = 0;
+    // The element of the file that the content shows through: itself, or the outermost
+    // clone it is reached by; and that element's user units to page inches.
+    int fileElement = -1;
+    QTransform fileElementToPage;
 };
 
 struct ReadShape
@@ -198,6 +204,31 @@ struct TextChunk
     std::optional<double> x;
     std::optional<double> y;
     QVector<TextRun> runs;
+    int textPath = -1; // the textPath element the chunk is set along, if any
+    int pathElement = -1; // the element whose outline that textPath follows
+};
+// Where text is in being collected: the characters so far, and the dx and dy lists that
+// apply, each from the character its element starts at.
+struct TextShifts
+{
+    struct List
+    {
+        QVector<double> values;
+        int firstCharacter = 0;
+        double at(int character) const
+        {
+            const int i = character - firstCharacter;
+            return i >= 0 && i < values.size() ? values.at(i) : 0.0;
+        }
+    };
+    List dx;
+    List dy;
+};
+struct TextCursor
+{
+    QVector<TextChunk> chunks;
+    bool lastWasSpace = true; // leading white space goes
+    int characters = 0;
 };
 
 class Parser
@@ -227,8 +258,13 @@ private:
     bool readClone(int index, const Node &node, const Context &context);
     bool readShape(const Node &node, const Context &context);
     bool readText(int index, const Node &node, const Context &context);
-    void collectText(int index, const Style &style, const QSizeF &viewport,
-        QVector<TextChunk> &chunks, bool &lastWasSpace, bool top);
+    bool readTextOnPath(const Node &node, const Context &context, const TextChunk &chunk);
+    void addPrintOutline(const Context &context, const QPainterPath &userPath);
+    int textPathTarget(const Node &textPath) const;
+    void collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
+        TextCursor &cursor, bool top);
+    std::optional<QVector<double>> lengths(
+        const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
     bool readImage(const Node &node, const Context &context);
     std::optional<QImage> loadImage(const QString &reference) const;
     std::optional<std::shared_ptr<const ShapeClip>> clipOf(
@@ -466,6 +502,8 @@ void Parser::applyStyle(Style &style, const Node &node, const QHash<QString, QSt
         if (!paint || paint->kind == SvgPaint::Inherit)
             continue;
         *target = *paint;
+        if (paint->kind == SvgPaint::PaintServer)
+            target->text = value;
         if (paint->kind == SvgPaint::CurrentColor) {
             target->kind = SvgPaint::Color;
             target->color = style.color;
@@ -550,6 +588,19 @@ void Parser::applyStyle(Style &style, const Node &node, const QHash<QString, QSt
         }
         if (value && std::isfinite(*value) && *value >= 0.0)
             style.font.size = *value;
+    }
+    const QString spacing = property("letter-spacing");
+    if (spacing == QLatin1String("normal")) {
+        style.font.letterSpacing = 0.0;
+    } else if (spacing.endsWith(QLatin1String("em"))) {
+        const double number = spacing.chopped(2).toDouble(&ok);
+        if (ok && std::isfinite(number))
+            style.font.letterSpacing = number * style.font.size;
+    } else if (!spacing.isEmpty()) {
+        const std::optional<double> value
+            = parseSvgLength(spacing, SvgLengthAxis::Other, viewport);
+        if (value && std::isfinite(*value))
+            style.font.letterSpacing = *value;
     }
     const QString weight = property("font-weight");
     if (weight == QLatin1String("normal"))
@@ -639,6 +690,10 @@ bool Parser::walk(int index, const Context &parent)
                         .arg(node.qualifiedName)
                         .arg(node.line));
     context.toPage = *transform * parent.toPage;
+    if (!parent.instantiated) {
+        context.fileElement = index;
+        context.fileElementToPage = context.toPage;
+    }
     applyStyle(context.style, node, declared, parent.viewport);
 
     if (isLayer) {
@@ -906,6 +961,27 @@ std::optional<double> Parser::length(const Node &node, const QString &name, SvgL
     return value;
 }
 
+// A list of lengths, as text gives its dx and dy.
+std::optional<QVector<double>> Parser::lengths(
+    const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport)
+{
+    const QString text = node.attribute(name);
+    QVector<double> values;
+    for (const QString &part :
+        text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
+        const std::optional<double> value = parseSvgLength(part, axis, viewport);
+        if (!value) {
+            fail(tr("The %1 of the <%2> element on line %3 (\"%4\") cannot be read.")
+                     .arg(name, node.qualifiedName)
+                     .arg(node.line)
+                     .arg(text));
+            return std::nullopt;
+        }
+        values.append(*value);
+    }
+    return values;
+}
+
 std::optional<QPainterPath> Parser::shapeGeometry(const Node &node, const Context &context)
 {
     const QString &name = node.name;
@@ -1131,12 +1207,22 @@ std::optional<std::shared_ptr<const ShapeClip>> Parser::clipOf(
 
 // The text of a text element as runs in chunks: each absolute x or y starts a chunk, and
 // white space is handled as xml:space says.
-void Parser::collectText(int index, const Style &style, const QSizeF &viewport,
-    QVector<TextChunk> &chunks, bool &lastWasSpace, bool top)
+void Parser::collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
+    TextCursor &cursor, bool top)
 {
+    QVector<TextChunk> &chunks = cursor.chunks;
     const Node &node = m_nodes.at(index);
     if (node.isText()) {
         QString text;
+        const auto endRun = [&] {
+            if (text.isEmpty())
+                return;
+            TextRun run;
+            run.text = text;
+            run.style = style;
+            chunks.last().runs.append(run);
+            text.clear();
+        };
         for (QChar c : node.text) {
             if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
                 if (!style.preserveSpace)
@@ -1145,31 +1231,52 @@ void Parser::collectText(int index, const Style &style, const QSizeF &viewport,
             }
             if (c == QLatin1Char('\t'))
                 c = QLatin1Char(' ');
-            if (!style.preserveSpace && c == QLatin1Char(' ') && lastWasSpace)
+            if (!style.preserveSpace && c == QLatin1Char(' ') && cursor.lastWasSpace)
                 continue;
-            lastWasSpace = c == QLatin1Char(' ');
+            cursor.lastWasSpace = c == QLatin1Char(' ');
+            // A character shifted on its own starts a run of its own.
+            if (!c.isLowSurrogate()) {
+                const double dx = shifts.dx.at(cursor.characters);
+                const double dy = shifts.dy.at(cursor.characters);
+                ++cursor.characters;
+                if (dx != 0.0 || dy != 0.0) {
+                    endRun();
+                    TextRun shift;
+                    shift.style = style;
+                    shift.dx = dx;
+                    shift.dy = dy;
+                    chunks.last().runs.append(shift);
+                }
+            }
             text += c;
         }
-        if (!text.isEmpty()) {
-            TextRun run;
-            run.text = text;
-            run.style = style;
-            chunks.last().runs.append(run);
-        }
+        endRun();
         return;
     }
     if (node.namespaceUri != m_rootNamespace)
         return;
-    if (!top && node.name != QLatin1String("tspan") && node.name != QLatin1String("a")) {
-        if (node.name == QLatin1String("textPath"))
-            skip(tr("text on a path"));
+    const bool onPath = !top && node.name == QLatin1String("textPath");
+    if (!top && !onPath && node.name != QLatin1String("tspan") && node.name != QLatin1String("a"))
         return;
-    }
     const QHash<QString, QString> declared = declarations(node);
     if (declared.value(QStringLiteral("display"), node.attribute(QStringLiteral("display")))
             .trimmed()
         == QLatin1String("none"))
         return;
+    const bool withinPath = !chunks.isEmpty() && chunks.last().textPath >= 0;
+    if (onPath) {
+        // A path is followed when the element it names draws an outline; text on a path
+        // within text on a path is none.
+        const int target = textPathTarget(node);
+        if (target < 0 || withinPath) {
+            skip(tr("text on a path"));
+            return;
+        }
+        TextChunk chunk;
+        chunk.textPath = index;
+        chunk.pathElement = target;
+        chunks.append(chunk);
+    }
     Style own = style;
     if (!top)
         applyStyle(own, node, declared, viewport);
@@ -1178,34 +1285,61 @@ void Parser::collectText(int index, const Style &style, const QSizeF &viewport,
             return std::nullopt;
         return length(node, QString::fromLatin1(name), axis, viewport);
     };
-    const std::optional<double> x = position("x", SvgLengthAxis::Horizontal);
-    const std::optional<double> y = position("y", SvgLengthAxis::Vertical);
-    if (x || y || chunks.isEmpty()) {
-        TextChunk chunk;
-        chunk.x = x;
-        chunk.y = y;
-        chunks.append(chunk);
+    if (!onPath && !withinPath) {
+        const std::optional<double> x = position("x", SvgLengthAxis::Horizontal);
+        const std::optional<double> y = position("y", SvgLengthAxis::Vertical);
+        if (x || y || chunks.isEmpty()) {
+            TextChunk chunk;
+            chunk.x = x;
+            chunk.y = y;
+            chunks.append(chunk);
+        }
     }
-    const std::optional<double> dx = position("dx", SvgLengthAxis::Horizontal);
-    const std::optional<double> dy = position("dy", SvgLengthAxis::Vertical);
-    if (dx || dy) {
-        TextRun shift;
-        shift.style = own;
-        shift.dx = dx.value_or(0.0);
-        shift.dy = dy.value_or(0.0);
-        chunks.last().runs.append(shift);
+    // Each value of dx and dy moves one character of the element, in turn; the innermost
+    // element that gives a list decides for its characters.
+    if (!onPath) {
+        for (const auto &[name, axis, list] :
+            { std::tuple{ "dx", SvgLengthAxis::Horizontal, &shifts.dx },
+                std::tuple{ "dy", SvgLengthAxis::Vertical, &shifts.dy } }) {
+            if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
+                continue;
+            const std::optional<QVector<double>> values
+                = lengths(node, QString::fromLatin1(name), axis, viewport);
+            if (!values)
+                return;
+            *list = TextShifts::List{ *values, cursor.characters };
+        }
     }
     for (const int child : node.children)
-        collectText(child, own, viewport, chunks, lastWasSpace, false);
+        collectText(child, own, viewport, shifts, cursor, false);
+    if (onPath)
+        chunks.append(TextChunk()); // what follows is set on from the pen, off the path
+}
+
+// The element a textPath follows, or -1 when it names none that draws an outline.
+int Parser::textPathTarget(const Node &textPath) const
+{
+    QString reference
+        = textPath.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
+    if (reference.isEmpty())
+        reference = textPath.attribute(QStringLiteral("href"));
+    const int index = m_ids.value(referencedId(reference), -1);
+    if (index < 0)
+        return -1;
+    const Node &target = m_nodes.at(index);
+    static const QStringList outlines{ QStringLiteral("path"), QStringLiteral("rect"),
+        QStringLiteral("circle"), QStringLiteral("ellipse"), QStringLiteral("line"),
+        QStringLiteral("polyline"), QStringLiteral("polygon") };
+    return target.namespaceUri == m_rootNamespace && outlines.contains(target.name) ? index : -1;
 }
 
 bool Parser::readText(int index, const Node &node, const Context &context)
 {
-    QVector<TextChunk> chunks;
-    bool lastWasSpace = true; // leading white space goes
-    collectText(index, context.style, context.viewport, chunks, lastWasSpace, true);
+    TextCursor cursor;
+    collectText(index, context.style, context.viewport, TextShifts(), cursor, true);
     if (!m_error.isEmpty())
         return false;
+    QVector<TextChunk> &chunks = cursor.chunks;
     // Trailing white space goes too.
     if (!context.style.preserveSpace) {
         for (int c = chunks.size() - 1; c >= 0; --c) {
@@ -1230,6 +1364,11 @@ bool Parser::readText(int index, const Node &node, const Context &context)
 
     QPointF pen;
     for (const TextChunk &chunk : chunks) {
+        if (chunk.textPath >= 0) {
+            if (!readTextOnPath(node, context, chunk))
+                return false;
+            continue;
+        }
         pen = QPointF(chunk.x.value_or(pen.x()), chunk.y.value_or(pen.y()));
         QVector<std::optional<GlyphRun>> glyphs;
         double width = 0.0;
@@ -1265,6 +1404,139 @@ bool Parser::readText(int index, const Node &node, const Context &context)
         }
     }
     return true;
+}
+
+// The chunk's runs set along the outline of the element its textPath names, in the text's
+// user space with that element's own transform, from startOffset on.
+bool Parser::readTextOnPath(const Node &node, const Context &context, const TextChunk &chunk)
+{
+    if (chunk.runs.isEmpty())
+        return true;
+    const Node &target = m_nodes.at(chunk.pathElement);
+    const std::optional<QPainterPath> geometry = shapeGeometry(target, context);
+    if (!geometry)
+        return false;
+    const std::optional<QTransform> transform
+        = parseSvgTransform(target.attribute(QStringLiteral("transform")));
+    if (!transform)
+        return fail(tr("The transform of the <%1> element on line %2 cannot be read.")
+                        .arg(target.qualifiedName)
+                        .arg(target.line));
+    const MeasuredPath path(transform->map(*geometry));
+    if (!(path.length() > 0.0))
+        return true;
+
+    // An offset that cannot be read counts as none, as renderers take it.
+    const QString offsetText
+        = m_nodes.at(chunk.textPath).attribute(QStringLiteral("startOffset")).trimmed();
+    double start = 0.0;
+    if (offsetText.endsWith(QLatin1Char('%'))) {
+        bool ok = false;
+        const double percent = offsetText.chopped(1).toDouble(&ok);
+        if (ok && std::isfinite(percent))
+            start = percent / 100.0 * path.length();
+    } else if (!offsetText.isEmpty()) {
+        start = parseSvgLength(offsetText, SvgLengthAxis::Other, context.viewport).value_or(0.0);
+    }
+
+    QVector<GlyphSequence> runs;
+    double width = 0.0;
+    for (const TextRun &run : chunk.runs) {
+        const std::optional<GlyphSequence> glyphs
+            = run.text.isEmpty() ? GlyphSequence() : glyphSequence(run.text, run.style.font);
+        if (!glyphs) {
+            skip(tr("text"));
+            return true;
+        }
+        runs.append(*glyphs);
+        width += run.dx + glyphs->advance;
+    }
+    const Style::Anchor anchor = chunk.runs.first().style.anchor;
+    double along = start - (anchor == Style::Middle ? width / 2 : anchor == Style::End ? width : 0.0);
+    double across = 0.0;
+    for (int i = 0; i < chunk.runs.size(); ++i) {
+        const TextRun &run = chunk.runs.at(i);
+        along += run.dx;
+        across += run.dy;
+        const QPainterPath outline = glyphsAlongPath(runs.at(i), path, along, across);
+        along += runs.at(i).advance;
+        if (outline.isEmpty())
+            continue;
+        Context runContext = context;
+        runContext.style = run.style;
+        const std::optional<ShapeStyle> style = paintedStyle(runContext);
+        if (!style)
+            continue;
+        ShapeStyle textStyle = *style;
+        if (!context.clipContent)
+            textStyle.fillRule = Qt::WindingFill;
+        if (!addShape(node, runContext, outline, textStyle))
+            return false;
+        if (!context.clipContent)
+            addPrintOutline(runContext, outline);
+    }
+    return true;
+}
+
+// Keeps the outline of text that the print renderer would leave out, to go into the
+// printed file just after the element of the file it shows through.
+void Parser::addPrintOutline(const Context &context, const QPainterPath &userPath)
+{
+    if (context.fileElement < 0)
+        return;
+    const Node &element = m_nodes.at(context.fileElement);
+    SvgPrintOutline outline;
+    outline.after = element.end;
+    outline.transform = element.attribute(QStringLiteral("transform"));
+    const QHash<QString, QString> declared = declarations(element);
+    for (const char *name : { "opacity", "clip-path", "mask", "filter" }) {
+        const QString key = QString::fromLatin1(name);
+        const QString value = declared.value(key, element.attribute(key)).trimmed();
+        if (!value.isEmpty())
+            outline.effects.append(key, value);
+    }
+    outline.toPage = context.fileElementToPage;
+    outline.path = context.toPage.map(userPath);
+
+    const Style &style = context.style;
+    const auto paint = [](const SvgPaint &paint) {
+        switch (paint.kind) {
+        case SvgPaint::Color:
+            return paint.color.name(QColor::HexRgb);
+        case SvgPaint::PaintServer:
+            return paint.text;
+        default:
+            return QStringLiteral("none");
+        }
+    };
+    const auto number = [](double value) { return QString::number(value, 'g', 10); };
+    QStringList declarations{ QStringLiteral("fill:") + paint(style.fill) };
+    const double fillAlpha = style.fill.kind == SvgPaint::Color ? style.fill.color.alphaF() : 1.0;
+    if (style.fillOpacity * fillAlpha < 1.0)
+        declarations << QStringLiteral("fill-opacity:") + number(style.fillOpacity * fillAlpha);
+    declarations << QStringLiteral("stroke:") + paint(style.stroke);
+    if (style.stroke.kind != SvgPaint::None) {
+        const double scale = lengthScale(context.fileElementToPage);
+        const double width
+            = scale > 0.0 ? style.strokeWidth * lengthScale(context.toPage) / scale : 0.0;
+        const double strokeAlpha
+            = style.stroke.kind == SvgPaint::Color ? style.stroke.color.alphaF() : 1.0;
+        declarations << QStringLiteral("stroke-width:") + number(width);
+        if (style.strokeOpacity * strokeAlpha < 1.0)
+            declarations << QStringLiteral("stroke-opacity:")
+                    + number(style.strokeOpacity * strokeAlpha);
+        declarations << QStringLiteral("stroke-linejoin:")
+                + (style.join == Qt::RoundJoin           ? QStringLiteral("round")
+                        : style.join == Qt::BevelJoin ? QStringLiteral("bevel")
+                                                      : QStringLiteral("miter"));
+        declarations << QStringLiteral("stroke-linecap:")
+                + (style.cap == Qt::RoundCap            ? QStringLiteral("round")
+                        : style.cap == Qt::SquareCap ? QStringLiteral("square")
+                                                     : QStringLiteral("butt"));
+        declarations << QStringLiteral("stroke-miterlimit:") + number(style.miterLimit);
+    }
+    outline.style = declarations.join(QLatin1Char(';'));
+    m_source.printOutlines.append(outline);
 }
 
 std::optional<QImage> Parser::loadImage(const QString &reference) const

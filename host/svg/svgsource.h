@@ -2,6 +2,7 @@
 
 #include "host/model/hostlayer.h"
 
+#include <QPainterPath>
 #include <QString>
 #include <QTransform>
 #include <QVector>
@@ -43,6 +44,19 @@ struct SvgSourceLayer
     QVector<SvgSourceItem> items;
 };
 
+// Glyph outlines of text set along a path, for printing: the renderer that prints leaves
+// such text out, so the outlines are put in just after the element that holds the text (the
+// text itself, or the clone that shows it), in that element's user space.
+struct SvgPrintOutline
+{
+    int after = 0; // the end of the element they follow
+    QString transform; // that element's transform attribute, as written
+    QXmlStreamAttributes effects; // its opacity, clip path, mask and filter, as written
+    QTransform toPage; // that element's user units to page inches
+    QPainterPath path; // in page inches
+    QString style; // how the text is painted, as the declarations of a style attribute
+};
+
 struct SvgSource
 {
     QString text;
@@ -58,6 +72,7 @@ struct SvgSource
     int rootEndTag = 0; // where the outermost element's end tag starts
     bool rootIsEmptyElement = false; // written as <svg .../>: rootEndTag is just past "/>"
     QVector<SvgSourceLayer> layers;
+    QVector<SvgPrintOutline> printOutlines; // in the order of the file
 };
 
 namespace SvgNamespace {

@@ -71,6 +71,7 @@ struct SvgPaint
     };
     Kind kind = None;
     QColor color;
+    QString text; // a paint server's reference as the file writes it
 };
 std::optional<SvgPaint> parseSvgPaint(const QString &text);
 

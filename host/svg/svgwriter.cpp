@@ -314,6 +314,62 @@ Edit rewrittenGroup(const HostLayer &layer, const SvgSourceLayer &source, const 
     return Edit{ source.begin, source.end, result + endTag };
 }
 
+// The print renderer leaves text on a path out; the outlines read from it go in after the
+// element that shows it, in its user space and with its effects. Every recorded position
+// at or past an insertion moves on by what was inserted before it.
+SvgSource withPrintOutlines(const SvgSource &source)
+{
+    if (source.printOutlines.isEmpty())
+        return source;
+    QVector<SvgPrintOutline> outlines = source.printOutlines;
+    std::stable_sort(outlines.begin(), outlines.end(),
+        [](const SvgPrintOutline &a, const SvgPrintOutline &b) { return a.after < b.after; });
+    QVector<QPair<int, int>> inserted; // position, length of everything inserted up to it
+    SvgSource printed = source;
+    printed.printOutlines.clear();
+    printed.text.clear();
+    int position = 0;
+    int total = 0;
+    for (const SvgPrintOutline &outline : outlines) {
+        if (outline.after < position || outline.after > source.text.size())
+            continue;
+        QString markup = QStringLiteral("<%1path").arg(source.elementPrefix);
+        if (!outline.transform.isEmpty())
+            markup += QStringLiteral(" transform=\"%1\"").arg(escaped(outline.transform, source.asciiMarkup));
+        for (const QXmlStreamAttribute &effect : outline.effects)
+            markup += QStringLiteral(" %1=\"%2\"")
+                          .arg(effect.name().toString(),
+                              escaped(effect.value().toString(), source.asciiMarkup));
+        markup += QStringLiteral(" style=\"%1\" d=\"%2\"/>")
+                      .arg(escaped(outline.style, source.asciiMarkup),
+                          pathData(outline.toPage.inverted().map(outline.path)));
+        printed.text += source.text.midRef(position, outline.after - position);
+        printed.text += markup;
+        position = outline.after;
+        total += markup.size();
+        inserted.append({ outline.after, total });
+    }
+    printed.text += source.text.midRef(position);
+    const auto moved = [&inserted](int &offset) {
+        const auto after = std::upper_bound(inserted.begin(), inserted.end(), offset,
+            [](int value, const QPair<int, int> &insertion) { return value < insertion.first; });
+        if (after != inserted.begin())
+            offset += (after - 1)->second;
+    };
+    moved(printed.rootEndTag);
+    for (SvgSourceLayer &layer : printed.layers) {
+        moved(layer.begin);
+        moved(layer.startTagEnd);
+        moved(layer.endTagBegin);
+        moved(layer.end);
+        for (SvgSourceItem &item : layer.items) {
+            moved(item.begin);
+            moved(item.end);
+        }
+    }
+    return printed;
+}
+
 // For printing, a layer that is not printed: its group hidden inside a group of its own, so
 // that references into it (clones, gradients) still resolve as they do in the drawing program.
 Edit hiddenForPrint(const Edit &group, const SvgSource &source)
@@ -413,5 +469,5 @@ QString SvgWriter::write(const HostDocument &document, const SvgSource &source)
 
 QString SvgWriter::writeForPrint(const HostDocument &document, const SvgSource &source)
 {
-    return composed(document, source, true);
+    return composed(document, withPrintOutlines(source), true);
 }

@@ -3,6 +3,8 @@
 #include "corel/cdrcontrol.h"
 #include "host/model/hostdocument.h"
 #include "host/output/svgpagerenderer.h"
+#include "host/svg/svgdocumentfile.h"
+#include "host/svg/svgwriter.h"
 #include "tests/host/hostfixture.h"
 #include "tests/host/output/pagepictures.h"
 #include "tests/host/output/printsheet.h"
@@ -66,6 +68,7 @@ private slots:
     void printedSvgShowsOnlyPrintedLayers_data();
     void printedSvgShowsOnlyPrintedLayers();
     void publishedSheetLooksAsInkscapeShowsIt();
+    void textOnAPathPrintsWhereItsShapesAre();
     void publishingLeavesVisibleWhatPrinted();
     void fullDiskKeepsTheOldPdf();
 
@@ -325,6 +328,63 @@ void TestPdfPublisher::publishedSheetLooksAsInkscapeShowsIt()
     QVERIFY2(
         std::any_of(resolutions.begin(), resolutions.end(), [](int ppi) { return ppi >= 290; }),
         qPrintable(images.join(QLatin1Char(' '))));
+}
+
+// The renderer that prints leaves text on a path out; the print carries its outlines in
+// its place, where the shapes the cutter follows lie, for the text and for a clone of it.
+void TestPdfPublisher::textOnAPathPrintsWhereItsShapesAre()
+{
+    freshApplication();
+    const QByteArray svg
+        = "<svg xmlns='http://www.w3.org/2000/svg' "
+          "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' "
+          "width='100mm' height='100mm' viewBox='0 0 100 100'>"
+          "<defs><path id='arc' d='M 20 40 A 30 30 0 0 1 80 40'/></defs>"
+          "<g inkscape:groupmode='layer' inkscape:label='art' transform='translate(0 5)'>"
+          "<text id='round' text-anchor='middle' transform='rotate(-10 50 40)' "
+          "style='font-family:sans-serif;font-size:8px;fill:#ff0000;opacity:0.99'>"
+          "<textPath href='#arc' startOffset='50%'>ROUND STICKER</textPath></text>"
+          "<use href='#round' transform='translate(0 45)'/></g></svg>";
+    const QString path = m_folder.filePath(QStringLiteral("round.svg"));
+    QVERIFY(writeBytes(path, svg));
+    QString error;
+    const std::shared_ptr<HostDocument> document
+        = DrawingHost::instance().openDocument(path, &error);
+    QVERIFY2(document, qPrintable(error));
+    const ShapeList shapes = modelLayer(QStringLiteral("art"))->shapes();
+    QCOMPARE(shapes.size(), 2);
+
+    const QByteArray pdf = renderPrintedPdf(*document, PdfMetadata(), &error);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+    const QString pdfPath = m_folder.filePath(QStringLiteral("round.pdf"));
+    QVERIFY(writeBytes(pdfPath, pdf));
+    const int dpi = 100;
+    const QImage page = PagePictures::fromPdf(pdfPath, dpi, &error);
+    QVERIFY2(!page.isNull(), qPrintable(error));
+    const double pageHeight = document->activePage()->size().height();
+    QRegion ink;
+    for (const std::shared_ptr<HostShape> &shape : shapes) {
+        const QRectF box = shape->bounds();
+        const QRect area(QPoint(qRound(box.left() * dpi), qRound((pageHeight - box.bottom()) * dpi)),
+            QPoint(qRound(box.right() * dpi), qRound((pageHeight - box.top()) * dpi)));
+        const int red = PagePictures::countNear(page, area, Qt::red, 60);
+        QVERIFY2(red > area.width() * area.height() / 20,
+            qPrintable(QStringLiteral("%1 red pixels in %2 x %3").arg(red).arg(area.width()).arg(area.height())));
+        ink += area.adjusted(-4, -4, 4, 4);
+    }
+    int strayRed = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (!ink.contains(QPoint(x, y)))
+                strayRed += PagePictures::countNear(page, QRect(x, y, 1, 1), Qt::red, 60);
+        }
+    }
+    QCOMPARE(strayRed, 0);
+
+    // What is saved is the drawing as it was read: the outlines go into prints only.
+    const SvgDocumentFile *file = DrawingHost::instance().fileOf(*document);
+    QVERIFY(file);
+    QCOMPARE(SvgWriter::write(*document, file->source()), QString::fromUtf8(svg));
 }
 
 void TestPdfPublisher::publishingLeavesVisibleWhatPrinted()

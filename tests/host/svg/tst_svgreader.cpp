@@ -73,6 +73,8 @@ private slots:
     void clipPathsGoWithTheirShapes();
     void textBecomesGlyphOutlines_data();
     void textBecomesGlyphOutlines();
+    void textIsSetAsItsPositionsSay_data();
+    void textIsSetAsItsPositionsSay();
     void imagesGiveTheirOpaquePixels();
     void skippedElementsAreSummed();
     void unreadableInputIsRefused_data();
@@ -452,6 +454,80 @@ void TestSvgReader::textBecomesGlyphOutlines()
         qPrintable(boxMm(united)));
 }
 
+// Each row sets text two ways that renderers draw alike: along a path, or with per-character
+// positions and spacing, and the same text written out plainly. Their outlines must agree.
+void TestSvgReader::textIsSetAsItsPositionsSay_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("sameAs");
+    const QByteArray font = "style='font-family:sans-serif;font-size:10px' ";
+    const QByteArray line = "<defs><path id='line' d='M10 50 H90'/>"
+                            "<path id='down' d='M10 10 V90'/><path id='short' d='M10 50 h15'/>"
+                            "<path id='moved' transform='translate(0 20)' d='M10 30 H90'/></defs>";
+    const auto onPath = [&](const QByteArray &attributes, const QByteArray &body) {
+        return line + "<text " + font + ">" + "<textPath " + attributes + ">" + body
+            + "</textPath></text>";
+    };
+    const auto plain = [&](const QByteArray &attributes, const QByteArray &body) {
+        return "<text " + font + attributes + ">" + body + "</text>";
+    };
+    QTest::newRow("along a straight path")
+        << onPath("href='#line'", "HELLO") << plain("x='10' y='50'", "HELLO");
+    QTest::newRow("xlink reference, start offset in user units")
+        << onPath("xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#line' startOffset='20'",
+               "HELLO")
+        << plain("x='30' y='50'", "HELLO");
+    QTest::newRow("start offset in percent of the path")
+        << onPath("href='#line' startOffset='25%'", "HELLO") << plain("x='30' y='50'", "HELLO");
+    QTest::newRow("anchored in the middle")
+        << line + "<text text-anchor='middle' " + font
+            + "><textPath href='#line' startOffset='50%'>HELLO</textPath></text>"
+        << plain("text-anchor='middle' x='50' y='50'", "HELLO");
+    QTest::newRow("turned with the path")
+        << onPath("href='#down'", "HELLO") << plain("transform='rotate(90 10 10)' x='10' y='10'", "HELLO");
+    QTest::newRow("the path's own transform")
+        << onPath("href='#moved'", "HELLO") << plain("x='10' y='50'", "HELLO");
+    QTest::newRow("glyphs past the path's end left out")
+        << onPath("href='#short'", "HELLO") << plain("x='10' y='50'", "HE");
+    QTest::newRow("dy across the path")
+        << onPath("href='#line'", "<tspan dy='0 4'>HE</tspan>")
+        << plain("x='10' y='50'", "H<tspan dy='4'>E</tspan>");
+    QTest::newRow("a dx for each character")
+        << plain("x='10' y='50' dx='0 6 0 3'", "HELLO")
+        << plain("x='10' y='50'", "H<tspan dx='6'>EL</tspan><tspan dx='3'>LO</tspan>");
+    QTest::newRow("an inner list decides for its characters")
+        << plain("x='10' y='50' dx='0 0 0 0 8'", "H<tspan dx='5 5'>EL</tspan>LO")
+        << plain("x='10' y='50'", "H<tspan dx='5'>E</tspan><tspan dx='5'>LL</tspan><tspan dx='8'>O</tspan>");
+    QTest::newRow("letter spacing")
+        << plain("x='10' y='50'", "<tspan style='letter-spacing:2px'>HEL</tspan>")
+        << plain("x='10' y='50'", "H<tspan dx='2'>E</tspan><tspan dx='2'>L</tspan>");
+}
+
+void TestSvgReader::textIsSetAsItsPositionsSay()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, sameAs);
+    QString error;
+    const auto set = readDocument(squareSheet(content), &error);
+    QVERIFY2(set, qPrintable(error));
+    const auto reference = readDocument(squareSheet(sameAs), &error);
+    QVERIFY2(reference, qPrintable(error));
+    const auto inkOf = [](const HostDocument &document) {
+        QRectF united;
+        for (const std::shared_ptr<HostShape> &shape : allShapes(document))
+            united = united.isNull() ? shape->bounds() : united.united(shape->bounds());
+        return united;
+    };
+    const QRectF got = inkOf(*set);
+    const QRectF expected = inkOf(*reference);
+    QVERIFY(!expected.isEmpty());
+    const double mm = 25.4;
+    const auto near = [mm](double a, double b) { return std::abs(a - b) * mm < 0.02; };
+    QVERIFY2(near(got.left(), expected.left()) && near(got.right(), expected.right())
+            && near(got.top(), expected.top()) && near(got.bottom(), expected.bottom()),
+        qPrintable(boxMm(got) + QStringLiteral(" instead of ") + boxMm(expected)));
+}
+
 void TestSvgReader::imagesGiveTheirOpaquePixels()
 {
     // A 100 px square image drawn 40 x 20 mm: fitted into the middle (20 mm square), its
@@ -489,12 +565,13 @@ void TestSvgReader::skippedElementsAreSummed()
         squareSheet("<flowRoot><flowRegion><rect width='5' height='5'/></flowRegion></flowRoot>"
                     "<image width='5' height='5' href='missing.png'/><rect width='5' "
                     "height='5'/><foreignObject width='5' height='5'/>"
-                    "<image width='5' height='5' href='data:image/png;base64,AAAA'/>"),
+                    "<image width='5' height='5' href='data:image/png;base64,AAAA'/>"
+                    "<text><textPath href='#nothing'>lost</textPath></text>"),
         nullptr);
     QVERIFY(result);
     QCOMPARE(result->skippedSummary(),
-        QStringLiteral("4 elements not turned into shapes: 1 flowed text, 1 foreign object, "
-                       "2 image"));
+        QStringLiteral("5 elements not turned into shapes: 1 flowed text, 1 foreign object, "
+                       "2 image, 1 text on a path"));
     QCOMPARE(
         SvgReader::read(squareSheet("<rect width='5' height='5'/>"), nullptr)->skippedSummary(),
         QString());
