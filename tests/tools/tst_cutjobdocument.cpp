@@ -432,6 +432,10 @@ void TestCutjobDocument::usageLine()
     const CutjobRun run = cutjob({ command, "--help" }, m_dir.filePath("home"));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.left(run.out.indexOf('\n')), usage);
+    // The parser offers --help-all too; it gives the same help.
+    const CutjobRun all = cutjob({ command, "--help-all" }, m_dir.filePath("home"));
+    QCOMPARE(all.exitCode, 0);
+    QCOMPARE(all.out, run.out);
 }
 
 // cutjob alone in a folder, as a careless copy leaves it: a command on a drawing fails in one

@@ -25,3 +25,8 @@ QString commandHelpText(const QCommandLineParser &parser, const char *command)
         help.replace(at, program.size(), QStringLiteral("cutjob ") + QLatin1String(command));
     return help;
 }
+
+bool asksForHelp(const QCommandLineParser &parser)
+{
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+}

@@ -9,3 +9,7 @@ class QCommandLineParser;
 // program by the path it was started with and leaves the command out; the drawing helper
 // would show the same path, as cutjob passes it its arguments unchanged.
 QString commandHelpText(const QCommandLineParser &parser, const char *command);
+
+// Whether the command was asked for its help, by -h, --help or --help-all. Qt's own options
+// mean nothing to cutjob's commands, so --help-all gives the same help.
+bool asksForHelp(const QCommandLineParser &parser);

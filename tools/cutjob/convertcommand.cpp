@@ -346,7 +346,7 @@ int runConvert(const QStringList &arguments)
     describeOptions(parser);
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (asksForHelp(parser)) {
         std::fputs(commandHelpText(parser, "convert").toLocal8Bit().constData(), stdout);
         return 0;
     }

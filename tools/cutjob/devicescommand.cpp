@@ -33,7 +33,7 @@ int runDevices(const QStringList &arguments)
         std::fprintf(stderr, "cutjob devices: %s\n", parser.errorText().toLocal8Bit().constData());
         return kUsageError;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (asksForHelp(parser)) {
         std::fputs(commandHelpText(parser, "devices").toLocal8Bit().constData(), stdout);
         return 0;
     }

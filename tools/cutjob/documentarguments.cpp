@@ -1,5 +1,6 @@
 #include "tools/cutjob/documentarguments.h"
 
+#include "tools/cutjob/commandhelp.h"
 #include "tools/cutjob/sendcommand.h"
 
 #include <QCommandLineParser>
@@ -78,7 +79,7 @@ bool sendsDocument(const QStringList &arguments)
     rest.removeAt(1);
     if (!parser.parse(rest))
         return false;
-    if (parser.isSet(QStringLiteral("help")))
+    if (asksForHelp(parser))
         return true;
     const QStringList positional = parser.positionalArguments();
     return positional.size() == 1

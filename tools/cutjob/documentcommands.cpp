@@ -75,7 +75,7 @@ public:
     {
         if (!m_parser.parse(arguments))
             return fail(m_parser.errorText(), kBadInput);
-        if (m_parser.isSet(QStringLiteral("help"))) {
+        if (asksForHelp(m_parser)) {
             std::fputs(commandHelpText(m_parser, m_name).toLocal8Bit().constData(), stdout);
             return kDone;
         }

@@ -216,7 +216,7 @@ int runSend(const QStringList &arguments)
     addSendOptions(parser);
     if (!parser.parse(arguments))
         return fail(parser.errorText(), kUsageError);
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (asksForHelp(parser)) {
         std::fputs(commandHelpText(parser, "send").toLocal8Bit().constData(), stdout);
         return 0;
     }
