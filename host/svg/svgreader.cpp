@@ -148,6 +148,10 @@ struct Style
     SvgFont font;
     Anchor anchor = Start;
     bool preserveSpace = false;
+    // The ids of the markers drawn at a shape's first, middle and last vertices.
+    QString markerStart;
+    QString markerMid;
+    QString markerEnd;
 };
 
 // Where the walk is: how the content's user units map to the page, what it inherits, and
@@ -257,6 +261,9 @@ private:
     bool readViewport(const Node &node, Context &context, const QSizeF &size);
     bool readClone(int index, const Node &node, const Context &context);
     bool readShape(const Node &node, const Context &context);
+    bool drawMarkers(const Node &node, const Context &context, const QPainterPath &geometry);
+    bool drawMarker(int marker, const Context &context, const QPointF &at, double angle,
+        bool atStart);
     bool readText(int index, const Node &node, const Context &context);
     bool readTextOnPath(const Node &node, const Context &context, const TextChunk &chunk);
     void addPrintOutline(const Context &context, const QPainterPath &userPath);
@@ -297,6 +304,7 @@ private:
     int m_clonedElements = 0;
     QHash<QString, std::shared_ptr<const ShapeClip>> m_clips;
     QVector<int> m_clipsBeingRead;
+    QVector<int> m_markersBeingDrawn;
     QVector<QPainterPath> *m_clipParts = nullptr; // where a clip path's children go
 };
 
@@ -624,6 +632,18 @@ void Parser::applyStyle(Style &style, const Node &node, const QHash<QString, QSt
         style.anchor = Style::End;
     else if (anchor == QLatin1String("start"))
         style.anchor = Style::Start;
+    for (const auto &[name, targets] :
+        { std::pair<const char *, QVector<QString *>>{
+              "marker", { &style.markerStart, &style.markerMid, &style.markerEnd } },
+            std::pair<const char *, QVector<QString *>>{ "marker-start", { &style.markerStart } },
+            std::pair<const char *, QVector<QString *>>{ "marker-mid", { &style.markerMid } },
+            std::pair<const char *, QVector<QString *>>{ "marker-end", { &style.markerEnd } } }) {
+        const QString value = property(name);
+        if (value.isEmpty())
+            continue;
+        for (QString *target : targets)
+            *target = value == QLatin1String("none") ? QString() : referencedId(value);
+    }
     const QStringRef space = node.attributes.value(QStringLiteral("xml:space"));
     if (!space.isEmpty())
         style.preserveSpace = space == QLatin1String("preserve");
@@ -723,11 +743,6 @@ bool Parser::walk(int index, const Context &parent)
         }
     }
     const QString &name = node.name;
-    if (!property("marker-start").isEmpty() || !property("marker-mid").isEmpty()
-        || !property("marker-end").isEmpty() || !property("marker").isEmpty()) {
-        if (!context.clipContent && name != QLatin1String("g"))
-            skip(tr("marker"));
-    }
 
     if (name == QLatin1String("g") || name == QLatin1String("a"))
         return walkChildren(index, context);
@@ -1103,10 +1118,195 @@ bool Parser::readShape(const Node &node, const Context &context)
         return false;
     if (geometry->isEmpty())
         return true;
-    const std::optional<ShapeStyle> style = paintedStyle(context);
-    if (!style)
+    if (const std::optional<ShapeStyle> style = paintedStyle(context)) {
+        if (!addShape(node, context, *geometry, *style))
+            return false;
+    }
+    return drawMarkers(node, context, *geometry);
+}
+
+namespace {
+
+// A vertex of a shape's outline with the directions, in degrees, of the segments that
+// arrive at it and leave it.
+struct MarkerVertex
+{
+    QPointF at;
+    std::optional<double> in;
+    std::optional<double> out;
+};
+
+std::optional<double> directionOf(const QPointF &from, const QPointF &to)
+{
+    const QPointF d = to - from;
+    if (d.x() == 0.0 && d.y() == 0.0)
+        return std::nullopt;
+    return std::atan2(d.y(), d.x()) * 180.0 / M_PI;
+}
+
+// The vertices of the outline in order: each subpath's start and the end of each segment;
+// a curve's directions are those of its first and last control points.
+QVector<MarkerVertex> markerVertices(const QPainterPath &path)
+{
+    QVector<MarkerVertex> vertices;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QPointF here(element.x, element.y);
+        if (element.type == QPainterPath::MoveToElement || vertices.isEmpty()) {
+            vertices.append(MarkerVertex{ here, std::nullopt, std::nullopt });
+            continue;
+        }
+        const QPointF from = vertices.last().at;
+        QVector<QPointF> points{ from, here };
+        if (element.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
+            const QPainterPath::Element second = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            points = { from, here, QPointF(second.x, second.y), QPointF(end.x, end.y) };
+            i += 2;
+        }
+        std::optional<double> out;
+        for (int k = 1; k < points.size() && !out; ++k)
+            out = directionOf(from, points.at(k));
+        std::optional<double> in;
+        for (int k = points.size() - 2; k >= 0 && !in; --k)
+            in = directionOf(points.at(k), points.last());
+        vertices.last().out = out;
+        vertices.append(MarkerVertex{ points.last(), in, std::nullopt });
+    }
+    return vertices;
+}
+
+// The direction an auto-oriented marker takes: halfway between the two segments at a vertex.
+double bisector(const MarkerVertex &vertex)
+{
+    if (vertex.in && vertex.out) {
+        const double a = *vertex.in * M_PI / 180.0;
+        const double b = *vertex.out * M_PI / 180.0;
+        return std::atan2(std::sin(a) + std::sin(b), std::cos(a) + std::cos(b)) * 180.0 / M_PI;
+    }
+    return vertex.out.value_or(vertex.in.value_or(0.0));
+}
+
+} // namespace
+
+// The markers of a path, line, polyline or polygon, drawn as renderers draw them: at the
+// first vertex, at every vertex between, and at the last. Their shapes belong to the shape.
+bool Parser::drawMarkers(const Node &node, const Context &context, const QPainterPath &geometry)
+{
+    const Style &style = context.style;
+    static const QStringList marked{ QStringLiteral("path"), QStringLiteral("line"),
+        QStringLiteral("polyline"), QStringLiteral("polygon") };
+    if (context.clipContent || !marked.contains(node.name)
+        || (style.markerStart.isEmpty() && style.markerMid.isEmpty() && style.markerEnd.isEmpty()))
         return true;
-    return addShape(node, context, *geometry, *style);
+    const auto markerOf = [this](const QString &id) {
+        const int index = m_ids.value(id, -1);
+        return index >= 0 && m_nodes.at(index).name == QLatin1String("marker")
+                && m_nodes.at(index).namespaceUri == m_rootNamespace
+                && !m_markersBeingDrawn.contains(index)
+            ? index
+            : -1;
+    };
+    const int start = markerOf(style.markerStart);
+    const int mid = markerOf(style.markerMid);
+    const int end = markerOf(style.markerEnd);
+    const QVector<MarkerVertex> vertices = markerVertices(geometry);
+    for (int i = 0; i < vertices.size(); ++i) {
+        const bool first = i == 0;
+        const bool last = i == vertices.size() - 1;
+        const int marker = first ? start : last ? end : mid;
+        if (marker >= 0
+            && !drawMarker(marker, context, vertices.at(i).at, bisector(vertices.at(i)), first))
+            return false;
+        if (first && last && end >= 0
+            && !drawMarker(end, context, vertices.at(i).at, bisector(vertices.at(i)), false))
+            return false;
+    }
+    return true;
+}
+
+bool Parser::drawMarker(
+    int marker, const Context &context, const QPointF &at, double angle, bool atStart)
+{
+    const Node &node = m_nodes.at(marker);
+    const QSizeF &viewport = context.viewport;
+    const auto width = length(node, QStringLiteral("markerWidth"), SvgLengthAxis::Horizontal,
+        viewport, 3.0);
+    const auto height = length(node, QStringLiteral("markerHeight"), SvgLengthAxis::Vertical,
+        viewport, 3.0);
+    const auto refX = length(node, QStringLiteral("refX"), SvgLengthAxis::Horizontal, viewport);
+    const auto refY = length(node, QStringLiteral("refY"), SvgLengthAxis::Vertical, viewport);
+    if (!width || !height || !refX || !refY)
+        return false;
+    if (!(*width > 0.0) || !(*height > 0.0))
+        return true;
+    const QString orient = node.attribute(QStringLiteral("orient")).trimmed();
+    if (orient == QLatin1String("auto-start-reverse")) {
+        if (atStart)
+            angle += 180.0;
+    } else if (orient != QLatin1String("auto")) {
+        QString degrees = orient;
+        if (degrees.endsWith(QLatin1String("deg")))
+            degrees.chop(3);
+        bool ok = false;
+        angle = degrees.toDouble(&ok);
+        if (!ok || !std::isfinite(angle))
+            angle = 0.0;
+    }
+    const QRectF markerViewport(0, 0, *width, *height);
+    QTransform toViewport;
+    QSizeF contentViewport = markerViewport.size();
+    const QString viewBoxText = node.attribute(QStringLiteral("viewBox"));
+    if (!viewBoxText.trimmed().isEmpty()) {
+        const std::optional<QRectF> viewBox = parseSvgViewBox(viewBoxText);
+        if (!viewBox || !(viewBox->width() > 0.0) || !(viewBox->height() > 0.0))
+            return true; // a marker with an unusable view box is not drawn
+        const SvgAspectRatio aspectRatio
+            = parseSvgAspectRatio(node.attribute(QStringLiteral("preserveAspectRatio")))
+                  .value_or(SvgAspectRatio());
+        toViewport = svgViewBoxTransform(*viewBox, markerViewport, aspectRatio);
+        contentViewport = viewBox->size();
+    }
+    const QPointF reference = toViewport.map(QPointF(*refX, *refY));
+    const double scale
+        = node.attribute(QStringLiteral("markerUnits")).trimmed() == QLatin1String("userSpaceOnUse")
+        ? 1.0
+        : context.style.strokeWidth;
+    QTransform place;
+    place.translate(at.x(), at.y());
+    place.rotate(angle);
+    place.scale(scale, scale);
+    place.translate(-reference.x(), -reference.y());
+    const QTransform viewportToPage = place * context.toPage;
+
+    Context content = context;
+    content.toPage = toViewport * viewportToPage;
+    content.viewport = contentViewport;
+    content.instantiated = true;
+    content.depth = context.depth + 1;
+    // What a marker draws takes its properties from where the marker is, not from the shape.
+    content.style = Style();
+    applyStyle(content.style, node, declarations(node), contentViewport);
+    const QHash<QString, QString> declared = declarations(node);
+    const QString overflow
+        = declared.value(QStringLiteral("overflow"), node.attribute(QStringLiteral("overflow")))
+              .trimmed();
+    if (overflow != QLatin1String("visible") && overflow != QLatin1String("auto")) {
+        auto clip = std::make_shared<ShapeClip>();
+        QPainterPath area;
+        area.addRect(markerViewport);
+        clip->parts.append(viewportToPage.map(area));
+        content.clips.append(clip);
+    }
+    // Markers drawn by markers end where clones of clones end.
+    if (m_markersBeingDrawn.size() >= kMaxCloneDepth) {
+        skip(tr("marker"));
+        return true;
+    }
+    m_markersBeingDrawn.append(marker);
+    const bool read = walkChildren(marker, content);
+    m_markersBeingDrawn.removeLast();
+    return read;
 }
 
 bool Parser::addShape(

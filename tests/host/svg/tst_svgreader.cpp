@@ -75,6 +75,8 @@ private slots:
     void textBecomesGlyphOutlines();
     void textIsSetAsItsPositionsSay_data();
     void textIsSetAsItsPositionsSay();
+    void markersBecomeShapesOfTheirShape_data();
+    void markersBecomeShapesOfTheirShape();
     void imagesGiveTheirOpaquePixels();
     void skippedElementsAreSummed();
     void unreadableInputIsRefused_data();
@@ -526,6 +528,74 @@ void TestSvgReader::textIsSetAsItsPositionsSay()
     QVERIFY2(near(got.left(), expected.left()) && near(got.right(), expected.right())
             && near(got.top(), expected.top()) && near(got.bottom(), expected.bottom()),
         qPrintable(boxMm(got) + QStringLiteral(" instead of ") + boxMm(expected)));
+}
+
+void TestSvgReader::markersBecomeShapesOfTheirShape_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("markers");
+    QTest::addColumn<QString>("box"); // of all marker shapes
+    QTest::addColumn<QString>("clip"); // of the first one's clip, if clipped
+    // An arrowhead 10 x 10 in user units with its tip as reference point; a dot around it.
+    const QByteArray defs
+        = "<defs><marker id='tip' markerUnits='userSpaceOnUse' markerWidth='10' markerHeight='10' "
+          "refX='10' refY='5' orient='auto' style='overflow:visible'>"
+          "<path d='M0,0 L10,5 L0,10 z'/></marker>"
+          "<marker id='reversed' markerUnits='userSpaceOnUse' markerWidth='10' markerHeight='10' "
+          "refX='10' refY='5' orient='auto-start-reverse' overflow='visible'>"
+          "<path d='M0,0 L10,5 L0,10 z'/></marker>"
+          "<marker id='scaled' viewBox='0 0 10 10' refX='10' refY='5' orient='auto'>"
+          "<path d='M0,0 L10,5 L0,10 z'/></marker>"
+          "<marker id='dot' markerUnits='userSpaceOnUse' orient='auto' overflow='visible'>"
+          "<circle r='2'/></marker>"
+          "<marker id='clipped' markerUnits='userSpaceOnUse' markerWidth='10' markerHeight='10'>"
+          "<rect width='20' height='20'/></marker></defs>";
+    const QByteArray across = "<line x1='20' y1='50' x2='60' y2='50' stroke='none' fill='none' ";
+    QTest::newRow("at the end, along the line")
+        << defs + across + "marker-end='url(#tip)'/>" << 1 << "50,45 60,55" << "";
+    QTest::newRow("turned with the line")
+        << defs + "<line x1='50' y1='20' x2='50' y2='60' stroke='none' fill='none' marker-end='url(#tip)'/>"
+        << 1 << "45,40 55,50" << "";
+    QTest::newRow("reversed at the start")
+        << defs + across + "marker-start='url(#reversed)'/>" << 1 << "20,45 30,55" << "";
+    QTest::newRow("in stroke widths, through its view box")
+        << defs + across + "stroke-width='2' style='marker-end:url(#scaled)'/>" << 1
+        << "54,47 60,53" << "54,47 60,53";
+    QTest::newRow("between the ends only")
+        << defs + "<polyline points='20,50 40,50 40,80' fill='none' marker-mid='url(#dot)'/>" << 1
+        << "38,48 42,52" << "";
+    QTest::newRow("every vertex, inherited from the group")
+        << defs + "<g style='marker:url(#dot)'><path d='M20,50 L40,50 L40,80' fill='none'/></g>"
+        << 3 << "18,18 42,52" << "";
+    QTest::newRow("clipped to its viewport")
+        << defs + across + "marker-end='url(#clipped)'/>" << 1 << "60,30 80,50" << "60,40 70,50";
+    QTest::newRow("a marker named none or missing draws nothing")
+        << defs + across + "marker-start='none' marker-end='url(#nothing)'/>" << 0 << "" << "";
+}
+
+void TestSvgReader::markersBecomeShapesOfTheirShape()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, markers);
+    QFETCH(QString, box);
+    QFETCH(QString, clip);
+    QString error;
+    const auto document = readDocument(squareSheet(content), &error);
+    QVERIFY2(document, qPrintable(error));
+    const ShapeList shapes = allShapes(*document);
+    QCOMPARE(shapes.size(), markers);
+    if (markers == 0)
+        return;
+    QRectF united;
+    for (const std::shared_ptr<HostShape> &shape : shapes)
+        united = united.isNull() ? shape->bounds() : united.united(shape->bounds());
+    QCOMPARE(boxMm(united), box);
+    if (clip.isEmpty()) {
+        QVERIFY(shapes.first()->clips().isEmpty());
+    } else {
+        QCOMPARE(shapes.first()->clips().size(), 1);
+        QCOMPARE(boxMm(shapes.first()->clips().first()->parts.first().boundingRect()), clip);
+    }
 }
 
 void TestSvgReader::imagesGiveTheirOpaquePixels()
