@@ -1350,6 +1350,10 @@ Jobs go to the cutter chosen here.</translation>
         <source>It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.</source>
         <translation>It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.</translation>
     </message>
+    <message>
+        <source>mask in object units</source>
+        <translation>mask in object units</translation>
+    </message>
 </context>
 <context>
     <name>TransferIndicator</name>

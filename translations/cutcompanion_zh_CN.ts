@@ -1341,6 +1341,10 @@ Jobs go to the cutter chosen here.</source>
         <source>It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.</source>
         <translation>这不是 UTF-8 文本；请另存为 UTF-8（纯 SVG）后重新打开。</translation>
     </message>
+    <message>
+        <source>mask in object units</source>
+        <translation>以对象单位定义的蒙版</translation>
+    </message>
 </context>
 <context>
     <name>TransferIndicator</name>

@@ -168,6 +168,7 @@ struct Context
     int itemNode = -1; // the element, child of a layer or of the root, the content is part of
     bool instantiated = false; // reached through a clone
     bool clipContent = false; // the children of a clip path: only their area counts
+    bool maskContent = false; // the children of a mask: the area of what they paint counts
     QVector<int> clones; // the elements being cloned, outermost first
     QSizeF cloneViewport; // a clone's width and height for the symbol or svg it shows
     int depth = 0;
@@ -274,8 +275,13 @@ private:
         const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
     bool readImage(const Node &node, const Context &context);
     std::optional<QImage> loadImage(const QString &reference) const;
+    enum class ClipKind
+    {
+        ClipPath,
+        Mask
+    };
     std::optional<std::shared_ptr<const ShapeClip>> clipOf(
-        const QString &id, const Context &context);
+        const QString &id, const Context &context, ClipKind kind = ClipKind::ClipPath);
     std::optional<QPainterPath> shapeGeometry(const Node &node, const Context &context);
     bool addShape(const Node &node, const Context &context, const QPainterPath &userPath,
         const ShapeStyle &style);
@@ -730,15 +736,18 @@ bool Parser::walk(int index, const Context &parent)
     if (opacity && *opacity <= 0.0)
         return true;
 
-    const QString clipPath = property("clip-path");
-    if (!clipPath.isEmpty() && clipPath != QLatin1String("none")) {
+    for (const auto &[name, kind] :
+        { std::pair{ "clip-path", ClipKind::ClipPath }, std::pair{ "mask", ClipKind::Mask } }) {
+        const QString reference = property(name);
+        if (reference.isEmpty() || reference == QLatin1String("none"))
+            continue;
         const std::optional<std::shared_ptr<const ShapeClip>> clip
-            = clipOf(referencedId(clipPath), context);
+            = clipOf(referencedId(reference), context, kind);
         if (!m_error.isEmpty())
             return false;
         if (clip) {
             if (!*clip)
-                return true; // a clip path with nothing in it lets nothing show
+                return true; // a clip path or mask with nothing in it lets nothing show
             context.clips.append(*clip);
         }
     }
@@ -1086,7 +1095,7 @@ std::optional<ShapeStyle> Parser::paintedStyle(const Context &context) const
 {
     const Style &style = context.style;
     ShapeStyle shape;
-    if (context.clipContent) {
+    if (context.clipContent && !context.maskContent) {
         shape.filled = true;
         shape.fillRule = style.clipRule;
         shape.outlineWidth = 0.0;
@@ -1108,6 +1117,14 @@ std::optional<ShapeStyle> Parser::paintedStyle(const Context &context) const
     shape.miterLimit = style.miterLimit;
     if (!shape.filled && !(shape.outlineWidth > 0.0))
         return std::nullopt;
+    // Black in a mask hides what it covers: such a shape adds nothing to the area shown.
+    if (context.maskContent) {
+        if (style.fill.kind == SvgPaint::Color && style.fill.color.lightness() == 0
+            && !(shape.outlineWidth > 0.0))
+            return std::nullopt;
+        shape.filled = true;
+        shape.outlineWidth = 0.0;
+    }
     return shape;
 }
 
@@ -1346,12 +1363,16 @@ bool Parser::addShape(
 }
 
 // The clip path of that id in the user space of the element it clips: a null clip for one
-// that lets nothing show, no value for a reference to nothing (which clips nothing).
+// that lets nothing show, no value for a reference to nothing (which clips nothing). A mask
+// clips as the area its content paints does, whatever the content's shades.
 std::optional<std::shared_ptr<const ShapeClip>> Parser::clipOf(
-    const QString &id, const Context &context)
+    const QString &id, const Context &context, ClipKind kind)
 {
+    const bool mask = kind == ClipKind::Mask;
     const int index = m_ids.value(id, -1);
-    if (index < 0 || m_nodes.at(index).name != QLatin1String("clipPath")
+    if (index < 0
+        || m_nodes.at(index).name
+            != (mask ? QLatin1String("mask") : QLatin1String("clipPath"))
         || m_clipsBeingRead.contains(index) || m_clipParts)
         return std::nullopt;
     const Node &node = m_nodes.at(index);
@@ -1374,15 +1395,17 @@ std::optional<std::shared_ptr<const ShapeClip>> Parser::clipOf(
                             .arg(toPage.dy(), 0, 'g', 17);
     if (m_clips.contains(key))
         return m_clips.value(key);
-    if (node.attribute(QStringLiteral("clipPathUnits")).trimmed()
+    if (node.attribute(mask ? QStringLiteral("maskContentUnits") : QStringLiteral("clipPathUnits"))
+            .trimmed()
         == QLatin1String("objectBoundingBox")) {
-        skip(tr("clip path in object units"));
+        skip(mask ? tr("mask in object units") : tr("clip path in object units"));
         return std::nullopt;
     }
     Context clip;
     clip.toPage = toPage;
     clip.viewport = context.viewport;
     clip.clipContent = true;
+    clip.maskContent = mask;
     clip.instantiated = true;
     clip.layer = context.layer;
     clip.depth = context.depth;

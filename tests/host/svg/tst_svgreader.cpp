@@ -71,6 +71,8 @@ private slots:
     void whatTheRendererDraws_data();
     void whatTheRendererDraws();
     void clipPathsGoWithTheirShapes();
+    void masksClipAsTheAreaTheyPaint_data();
+    void masksClipAsTheAreaTheyPaint();
     void textBecomesGlyphOutlines_data();
     void textBecomesGlyphOutlines();
     void textIsSetAsItsPositionsSay_data();
@@ -409,6 +411,61 @@ void TestSvgReader::clipPathsGoWithTheirShapes()
     const QVector<QPainterPath> &parts = shapes.at(0)->clips().first()->parts;
     QCOMPARE(parts.size(), 1);
     QCOMPARE(boxMm(parts.first().boundingRect()), QStringLiteral("10,80 20,100"));
+}
+
+void TestSvgReader::masksClipAsTheAreaTheyPaint_data()
+{
+    QTest::addColumn<QByteArray>("mask");
+    QTest::addColumn<int>("shapes");
+    QTest::addColumn<QString>("clip"); // the box of the clip's parts; empty: unclipped
+    QTest::addColumn<QString>("skipped");
+    // A photo-like square masked into a round sticker, as Inkscape writes masks.
+    QTest::newRow("a white disc")
+        << QByteArray("<mask id='m' maskUnits='userSpaceOnUse'>"
+                      "<circle cx='30' cy='30' r='10' style='fill:#ffffff'/></mask>")
+        << 1 << "20,60 40,80" << "";
+    QTest::newRow("black hides, grey and gradients show")
+        << QByteArray("<mask id='m'><rect width='100' height='100' fill='#000'/>"
+                      "<circle cx='30' cy='30' r='10' fill='#808080'/>"
+                      "<rect x='30' y='30' width='5' height='15' fill='url(#g)'/></mask>")
+        << 1 << "20,55 40,80" << "";
+    QTest::newRow("nothing but black lets nothing show")
+        << QByteArray("<mask id='m'><rect width='100' height='100' fill='black'/></mask>") << 0
+        << "" << "";
+    QTest::newRow("content in object units is not read")
+        << QByteArray("<mask id='m' maskContentUnits='objectBoundingBox'>"
+                      "<rect width='0.5' height='0.5' fill='white'/></mask>")
+        << 1 << "" << "1 element not turned into shapes: 1 mask in object units";
+}
+
+void TestSvgReader::masksClipAsTheAreaTheyPaint()
+{
+    QFETCH(QByteArray, mask);
+    QFETCH(int, shapes);
+    QFETCH(QString, clip);
+    QFETCH(QString, skipped);
+    QString error;
+    const std::optional<SvgReader::Result> result
+        = SvgReader::read(squareSheet("<defs><linearGradient id='g'/>" + mask + "</defs>"
+                              "<g mask='url(#m)'><rect x='10' y='10' width='40' height='40'/></g>"),
+            &error);
+    QVERIFY2(result, qPrintable(error));
+    const ShapeList read = allShapes(*result->document);
+    QCOMPARE(read.size(), shapes);
+    QCOMPARE(result->skippedSummary(), skipped);
+    if (shapes == 0)
+        return;
+    // The geometry stays whole, as with a clip path.
+    QCOMPARE(boxMm(read.first()->bounds()), QStringLiteral("10,50 50,90"));
+    if (clip.isEmpty()) {
+        QVERIFY(read.first()->clips().isEmpty());
+        return;
+    }
+    QCOMPARE(read.first()->clips().size(), 1);
+    QRectF parts;
+    for (const QPainterPath &part : read.first()->clips().first()->parts)
+        parts = parts.isNull() ? part.boundingRect() : parts.united(part.boundingRect());
+    QCOMPARE(boxMm(parts), clip);
 }
 
 void TestSvgReader::textBecomesGlyphOutlines_data()
