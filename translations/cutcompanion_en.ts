@@ -1209,6 +1209,18 @@ Jobs go to the cutter chosen here.</translation>
         <source>transfer to %1 failed after %2 of %3 bytes: %4</source>
         <translation>transfer to %1 failed after %2 of %3 bytes: %4</translation>
     </message>
+    <message>
+        <source>no cutter with id &quot;%1&quot; is attached</source>
+        <translation>no cutter with id &quot;%1&quot; is attached</translation>
+    </message>
+    <message>
+        <source>cutter busy: another program is sending to %1</source>
+        <translation>cutter busy: another program is sending to %1</translation>
+    </message>
+    <message>
+        <source>cutter stopped accepting data after %1 of %2 bytes (it took nothing for %3 s)</source>
+        <translation>cutter stopped accepting data after %1 of %2 bytes (it took nothing for %3 s)</translation>
+    </message>
 </context>
 <context>
     <name>SvgDocumentFile</name>

@@ -1200,6 +1200,18 @@ Jobs go to the cutter chosen here.</source>
         <source>transfer to %1 failed after %2 of %3 bytes: %4</source>
         <translation>向 %1 传输 %2 / %3 字节后失败：%4</translation>
     </message>
+    <message>
+        <source>no cutter with id &quot;%1&quot; is attached</source>
+        <translation>没有连接 ID 为“%1”的切割机</translation>
+    </message>
+    <message>
+        <source>cutter busy: another program is sending to %1</source>
+        <translation>切割机忙：另一个程序正在向 %1 发送数据</translation>
+    </message>
+    <message>
+        <source>cutter stopped accepting data after %1 of %2 bytes (it took nothing for %3 s)</source>
+        <translation>切割机在接收 %1/%2 字节后停止接收数据（%3 秒内没有接收任何数据）</translation>
+    </message>
 </context>
 <context>
     <name>SvgDocumentFile</name>

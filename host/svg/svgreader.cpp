@@ -1213,8 +1213,8 @@ bool Parser::drawMarkers(const Node &node, const Context &context, const QPainte
     const Style &style = context.style;
     static const QStringList marked{ QStringLiteral("path"), QStringLiteral("line"),
         QStringLiteral("polyline"), QStringLiteral("polygon") };
-    if (context.clipContent || !marked.contains(node.name)
-        || (style.markerStart.isEmpty() && style.markerMid.isEmpty() && style.markerEnd.isEmpty()))
+    if ((style.markerStart.isEmpty() && style.markerMid.isEmpty() && style.markerEnd.isEmpty())
+        || context.clipContent || !marked.contains(node.name))
         return true;
     const auto markerOf = [this](const QString &id) {
         const int index = m_ids.value(id, -1);

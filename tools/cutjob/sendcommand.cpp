@@ -284,10 +284,20 @@ int sendJob(const QByteArray &job, const SendOptions &send)
                 .c_str());
         return kSent;
     case cutterport::Status::NotAttached:
-        return fail(result.message, kNoCutter);
-    case cutterport::Status::AccessDenied:
+        return fail(Text::tr("no cutter with id \"%1\" is attached").arg(QString::fromStdString(id)),
+            kNoCutter);
     case cutterport::Status::Busy:
+        return fail(Text::tr("cutter busy: another program is sending to %1")
+                        .arg(QString::fromStdString(id)),
+            kTransferFailed);
     case cutterport::Status::Stalled:
+        return fail(Text::tr("cutter stopped accepting data after %1 of %2 bytes (it took nothing "
+                             "for %3 s)")
+                        .arg(qulonglong(result.bytesWritten))
+                        .arg(job.size())
+                        .arg(double(options.stallTimeout.count()) / 1000.0),
+            kTransferFailed);
+    case cutterport::Status::AccessDenied:
         return fail(result.message, kTransferFailed);
     case cutterport::Status::Cancelled:
         return fail(Text::tr("stopped: %1 of %2 bytes went to %3")
