@@ -588,14 +588,18 @@ void PluginMW::contextMenuEvent(QContextMenuEvent *event)
 
 namespace {
 
-// The local file of a drop that carries exactly one file ending in .svg; empty otherwise.
+// The local file of a drop that carries exactly one file ending in .svg or .svgz; empty
+// otherwise.
 QString droppedSvgFile(const QMimeData *data)
 {
     const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return QString();
     const QString path = urls.first().toLocalFile();
-    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? path : QString();
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+            || path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive)
+        ? path
+        : QString();
 }
 
 } // namespace
@@ -726,7 +730,7 @@ void PluginMW::openDocumentReporting(const QString &path)
 void PluginMW::chooseDocument()
 {
     const QString path = services.dialogs->openFileName(
-        this, tr("Open drawing"), openFolder(), tr("SVG drawing (*.svg);;All files (*)"));
+        this, tr("Open drawing"), openFolder(), tr("SVG drawing (*.svg *.svgz);;All files (*)"));
     if (!path.isEmpty())
         openDocumentReporting(path);
 }

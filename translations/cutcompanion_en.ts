@@ -974,10 +974,6 @@ Jobs go to the cutter chosen here.</translation>
         <translation>Open drawing</translation>
     </message>
     <message>
-        <source>SVG drawing (*.svg);;All files (*)</source>
-        <translation>SVG drawing (*.svg);;All files (*)</translation>
-    </message>
-    <message>
         <source>About cutcompanion</source>
         <translation>About cutcompanion</translation>
     </message>
@@ -1104,6 +1100,10 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>Opening %1…</source>
         <translation>Opening %1…</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg *.svgz);;All files (*)</source>
+        <translation>SVG drawing (*.svg *.svgz);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1243,22 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>Its copy as it was opened could not be kept as %1: %2 The file was left as it is.</source>
         <translation>Its copy as it was opened could not be kept as %1: %2 The file was left as it is.</translation>
+    </message>
+    <message>
+        <source>It could not be compressed.</source>
+        <translation>It could not be compressed.</translation>
+    </message>
+    <message>
+        <source>It is a compressed SVG file that cannot be unpacked: %1.</source>
+        <translation>It is a compressed SVG file that cannot be unpacked: %1.</translation>
+    </message>
+    <message>
+        <source>It unpacks to more than %1 MB.</source>
+        <translation>It unpacks to more than %1 MB.</translation>
+    </message>
+    <message>
+        <source>it ends before its data does</source>
+        <translation>it ends before its data does</translation>
     </message>
 </context>
 <context>

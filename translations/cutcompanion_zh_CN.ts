@@ -965,10 +965,6 @@ Jobs go to the cutter chosen here.</source>
         <translation>打开图稿</translation>
     </message>
     <message>
-        <source>SVG drawing (*.svg);;All files (*)</source>
-        <translation>SVG 图稿 (*.svg);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>About cutcompanion</source>
         <translation>关于 cutcompanion</translation>
     </message>
@@ -1095,6 +1091,10 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>Opening %1…</source>
         <translation>正在打开 %1…</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg *.svgz);;All files (*)</source>
+        <translation>SVG 图稿 (*.svg *.svgz);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1234,22 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>Its copy as it was opened could not be kept as %1: %2 The file was left as it is.</source>
         <translation>无法把打开时的副本保存为 %1：%2 文件已保持原样。</translation>
+    </message>
+    <message>
+        <source>It could not be compressed.</source>
+        <translation>无法压缩。</translation>
+    </message>
+    <message>
+        <source>It is a compressed SVG file that cannot be unpacked: %1.</source>
+        <translation>这是无法解压的压缩 SVG 文件：%1。</translation>
+    </message>
+    <message>
+        <source>It unpacks to more than %1 MB.</source>
+        <translation>解压后超过 %1 MB。</translation>
+    </message>
+    <message>
+        <source>it ends before its data does</source>
+        <translation>文件在数据结束前就已截断</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "fileio/inputfile.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
+#include "host/svg/compressedsvg.h"
 #include "host/svg/svgreader.h"
 #include "host/svg/svgwriter.h"
 
@@ -35,14 +36,22 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
     if (!input.bytes)
         return failed(input.error);
     const QByteArray &bytes = *input.bytes;
-
+    // A compressed file (.svgz) is read as its text and written back compressed.
     QString reason;
-    std::optional<SvgReader::Result> read = SvgReader::read(bytes, &reason, info.absolutePath());
+    const bool compressed = isGzipped(bytes);
+    const std::optional<QByteArray> text
+        = compressed ? unpackGzip(bytes, maximumFileSize, &reason) : bytes;
+    if (!text)
+        return failed(reason);
+
+    std::optional<SvgReader::Result> read = SvgReader::read(*text, &reason, info.absolutePath());
     if (!read)
         return failed(reason);
     std::unique_ptr<SvgDocumentFile> opened(new SvgDocumentFile);
     opened->m_path = info.absoluteFilePath();
     opened->m_source = std::move(read->source);
+    opened->m_compressed = compressed;
+    opened->m_savedText = *text;
     opened->m_savedBytes = bytes;
     opened->m_document = read->document;
     opened->m_skippedSummary = read->skippedSummary();
@@ -51,11 +60,11 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
     return opened;
 }
 
-QByteArray SvgDocumentFile::composedBytes() const
+QByteArray SvgDocumentFile::composedText() const
 {
     const std::shared_ptr<HostDocument> owner = document();
     if (!owner)
-        return m_savedBytes;
+        return m_savedText;
     QByteArray bytes = m_source.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     bytes += SvgWriter::write(*owner, m_source).toUtf8();
     return bytes;
@@ -65,14 +74,17 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
 {
     if (!document())
         return true;
-    const QByteArray bytes = composedBytes();
-    if (bytes == m_savedBytes)
+    const QByteArray text = composedText();
+    if (text == m_savedText)
         return true;
     const auto failed = [&](const QString &reason) {
         if (error)
             *error = tr("The drawing could not be saved to %1. %2").arg(shownName(m_path), reason);
         return false;
     };
+    const std::optional<QByteArray> bytes = m_compressed ? packGzip(text) : text;
+    if (!bytes)
+        return failed(tr("It could not be compressed."));
 
     // A file that is gone can be written anew; one that changed holds someone's work.
     QFile current(m_path);
@@ -95,9 +107,10 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
                               .arg(shownName(backupPath()), backup));
     }
     m_backedUp = true;
-    const QString reason = saveFile(m_path, bytes);
+    const QString reason = saveFile(m_path, *bytes);
     if (!reason.isEmpty())
         return failed(reason);
-    m_savedBytes = bytes;
+    m_savedBytes = *bytes;
+    m_savedText = text;
     return true;
 }

@@ -9,7 +9,8 @@
 
 class HostDocument;
 
-// A document opened from an SVG file, and the file it goes back to. Saving writes the
+// A document opened from an SVG file, plain or compressed (.svgz, written back compressed),
+// and the file it goes back to. Saving writes the
 // document's text beside the file and renames it over the file (QSaveFile), so a failed
 // write leaves the file as it was; it writes only when the text differs from what the
 // file holds, and it refuses when the file was changed by someone else since it was
@@ -34,8 +35,8 @@ public:
     const SvgSource &source() const { return m_source; }
     std::shared_ptr<HostDocument> document() const { return m_document.lock(); }
 
-    // The bytes the document would be written as now.
-    QByteArray composedBytes() const;
+    // The text the document would be written as now, before any compression.
+    QByteArray composedText() const;
     // Writes the document when its text changed; false with the reason when the file
     // cannot be written or was changed on disk. A closed document has nothing to save.
     bool saveIfChanged(QString *error);
@@ -46,6 +47,8 @@ private:
     QString m_path;
     SvgSource m_source;
     QByteArray m_savedBytes; // what the file holds as far as this object knows
+    QByteArray m_savedText; // the same unpacked
+    bool m_compressed = false;
     bool m_backedUp = false;
     QString m_skippedSummary;
     std::weak_ptr<HostDocument> m_document;

@@ -225,7 +225,7 @@ void TestDocumentDrop::openFromTheMenu()
     window->findChild<QAction *>(QStringLiteral("openAction"))->trigger();
     // Without a document or a recent one, the dialog starts in the documents folder.
     const QString asked
-        = QStringLiteral("open Open drawing [%1] SVG drawing (*.svg);;All files (*)")
+        = QStringLiteral("open Open drawing [%1] SVG drawing (*.svg *.svgz);;All files (*)")
               .arg(m_fixture->documents.path());
     QCOMPARE(m_fixture->dialogs->log, QStringList({ asked, asked }));
     QCOMPARE(DrawingHost::instance().filePathOf(DrawingHost::instance().activeDocument()),

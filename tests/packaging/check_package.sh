@@ -122,7 +122,7 @@ dpkg-deb -x "$deb" "$root"
 # --- Desktop entry, icon, metainfo, changelog ------------------------------------------
 desktop=$root/usr/share/applications/cutcompanion.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qxF 'MimeType=image/svg+xml;' "$desktop" || fail "the desktop entry does not open SVG files"
+grep -qxF 'MimeType=image/svg+xml;image/svg+xml-compressed;' "$desktop" || fail "the desktop entry does not open SVG files"
 grep -qE '^Exec=cutcompanion %f$' "$desktop" || fail "the desktop entry's Exec does not pass the file"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/128x128/apps/$icon.png" ] || fail "no icon named '$icon' in the hicolor theme"

@@ -5,6 +5,7 @@
 // written back, printing to PDF, the help of every command, and the drawing helper that runs
 // these commands: cutjob without it, and cutjob's other commands loading no GUI library.
 #include "app/settingsvalues.h"
+#include "host/svg/compressedsvg.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/filecontents.h"
@@ -280,6 +281,10 @@ void TestCutjobDocument::refusals_data()
     QTest::newRow("send without marks") << "squares" << QStringList{ "send", doc } << 2
                                         << "cutjob send: No registration marks: add marks or "
                                            "choose blank cut";
+    // A compressed drawing is a drawing too, never a job file to pass to the cutter.
+    QTest::newRow("send a compressed drawing without marks")
+        << "squares compressed" << QStringList{ "send", doc } << 2
+        << "cutjob send: No registration marks: add marks or choose blank cut";
     QTest::newRow("margin out of range")
         << "stickers" << QStringList{ "marks", doc, "--top", "3" } << 2
         << "cutjob marks: --top takes millimetres from 8 to 30";
@@ -313,6 +318,11 @@ void TestCutjobDocument::refusals()
     if (sheet == QLatin1String("not a drawing")) {
         doc = work.filePath("sheet.svg");
         QVERIFY(writeAll(doc, "IN;PU0,0;PD100,100;"));
+    } else if (sheet.endsWith(QLatin1String(" compressed"))) {
+        doc = work.filePath("sheet.svgz");
+        const std::optional<QByteArray> packed
+            = packGzip(readAll(this->sheet(sheet.section(QLatin1Char(' '), 0, 0))));
+        QVERIFY(packed && writeAll(doc, *packed));
     } else {
         doc = copySheet(this->sheet(sheet), work.path());
     }

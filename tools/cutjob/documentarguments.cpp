@@ -83,7 +83,8 @@ bool sendsDocument(const QStringList &arguments)
         return true;
     const QStringList positional = parser.positionalArguments();
     return positional.size() == 1
-        && positional.first().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+        && (positional.first().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+            || positional.first().endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive));
 }
 
 bool runsOnDocument(const QStringList &arguments)

@@ -8,6 +8,7 @@
 #include "host/drawinghost.h"
 #include "host/model/hostdocument.h"
 #include "host/model/pathtools.h"
+#include "host/svg/compressedsvg.h"
 #include "tests/host/drawingprobes.h"
 #include "tests/support/smalldisk.h"
 
@@ -255,6 +256,7 @@ private slots:
     void exampleSheetIsTracedAlongThePrintedEdge();
     void layerFlagsAreWrittenWhenOnlyTheyChange();
     void fileIsKeptAsItWasOpened();
+    void compressedFileIsWrittenBackCompressed();
     void failedBackupStopsTheSave();
     void reopenedFileReplacesItsDocument();
     void unreadableFileStaysAsItWas_data();
@@ -591,6 +593,40 @@ void TestSvgDocumentFile::fileIsKeptAsItWasOpened()
     QCOMPARE(readBytes(backup), traced);
 }
 
+// A drawing Inkscape saved compressed (.svgz) reads as its text and goes back compressed,
+// its untouched part byte for byte; the copy as opened is the compressed file.
+void TestSvgDocumentFile::compressedFileIsWrittenBackCompressed()
+{
+    const std::optional<QByteArray> packed = packGzip(sheet);
+    QVERIFY(packed && isGzipped(*packed));
+    const QString path = writeSheet(*packed, QStringLiteral("sheet.svgz"));
+    QString error;
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    {
+        CdrControl control(progId);
+        drawVerticalMarks(control);
+    }
+    QVERIFY(m_saveFailures.isEmpty());
+    const QByteArray saved = readBytes(path);
+    QVERIFY(isGzipped(saved));
+    const std::optional<QByteArray> text = unpackGzip(saved, 1 << 20, &error);
+    QVERIFY2(text, qPrintable(error));
+    QVERIFY(text->startsWith(sheet.left(sheet.indexOf("</svg>"))));
+    QCOMPARE(inkscapeLayers(*text).size(), 5);
+    QCOMPARE(readBytes(path + QStringLiteral(".orig")), *packed);
+
+    // It opens again as it was saved; a second member, as gzip may append, is read on.
+    const QStringList marked = describeDocument();
+    DrawingHost::instance().reset();
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    QCOMPARE(describeDocument(), marked);
+    const int half = text->size() / 2;
+    QVERIFY(writeBytes(path, *packGzip(text->left(half)) + *packGzip(text->mid(half))));
+    DrawingHost::instance().reset();
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    QCOMPARE(describeDocument(), marked);
+}
+
 void TestSvgDocumentFile::failedBackupStopsTheSave()
 {
     const QString path = writeSheet(sheet);
@@ -653,6 +689,11 @@ void TestSvgDocumentFile::unreadableFileStaysAsItWas_data()
     QTest::newRow("not SVG") << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n") << "not UTF-8";
     QTest::newRow("unreadable path")
         << QByteArray(sheet).replace("m 100,100 c", "m 100,100 c 1 2 3") << "path data";
+    const QByteArray packed = packGzip(sheet).value_or(QByteArray());
+    QTest::newRow("compressed, cut short")
+        << packed.left(packed.size() / 2) << "ends before its data does";
+    QTest::newRow("compressed, damaged")
+        << QByteArray(packed).replace(20, 40, QByteArray(40, '\xff')) << "cannot be unpacked";
 }
 
 void TestSvgDocumentFile::unreadableFileStaysAsItWas()
