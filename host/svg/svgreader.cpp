@@ -275,6 +275,13 @@ private:
         const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
     bool readImage(const Node &node, const Context &context);
     std::optional<QImage> loadImage(const QString &reference) const;
+    // An image's size in pixels and the outline of its opaque pixels.
+    struct ImageOutline
+    {
+        QSize size;
+        QPainterPath outline;
+    };
+    std::optional<ImageOutline> imageOutline(const QString &reference);
     enum class ClipKind
     {
         ClipPath,
@@ -311,6 +318,8 @@ private:
     QHash<QString, std::shared_ptr<const ShapeClip>> m_clips;
     QVector<int> m_clipsBeingRead;
     QVector<int> m_markersBeingDrawn;
+    // By reference: clones of an image trace its pixels once.
+    QHash<QString, std::optional<ImageOutline>> m_imageOutlines;
     QVector<QPainterPath> *m_clipParts = nullptr; // where a clip path's children go
 };
 
@@ -1795,6 +1804,18 @@ std::optional<QImage> Parser::loadImage(const QString &reference) const
     return image;
 }
 
+std::optional<Parser::ImageOutline> Parser::imageOutline(const QString &reference)
+{
+    const auto known = m_imageOutlines.constFind(reference);
+    if (known != m_imageOutlines.constEnd())
+        return known.value();
+    std::optional<ImageOutline> traced;
+    if (const std::optional<QImage> image = loadImage(reference))
+        traced = ImageOutline{ image->size(), opaqueOutline(*image) };
+    m_imageOutlines.insert(reference, traced);
+    return traced;
+}
+
 bool Parser::readImage(const Node &node, const Context &context)
 {
     if (!context.style.visible || context.clipContent)
@@ -1802,7 +1823,7 @@ bool Parser::readImage(const Node &node, const Context &context)
     QString reference = node.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
     if (reference.isEmpty())
         reference = node.attribute(QStringLiteral("href"));
-    const std::optional<QImage> image = loadImage(reference);
+    const std::optional<ImageOutline> image = imageOutline(reference);
     if (!image) {
         skip(tr("image"));
         return true;
@@ -1812,9 +1833,9 @@ bool Parser::readImage(const Node &node, const Context &context)
     const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport);
     // Without a width and height the image takes its own size in pixels.
     const auto width = length(
-        node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport, image->width());
+        node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport, image->size.width());
     const auto height = length(
-        node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport, image->height());
+        node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport, image->size.height());
     if (!x || !y || !width || !height)
         return false;
     if (!(*width > 0.0) || !(*height > 0.0))
@@ -1824,8 +1845,8 @@ bool Parser::readImage(const Node &node, const Context &context)
         = parseSvgAspectRatio(node.attribute(QStringLiteral("preserveAspectRatio")))
               .value_or(SvgAspectRatio());
     const QTransform toViewport = svgViewBoxTransform(
-        QRectF(0, 0, image->width(), image->height()), placement, aspectRatio);
-    const QPainterPath outline = opaqueOutline(*image);
+        QRectF(0, 0, image->size.width(), image->size.height()), placement, aspectRatio);
+    const QPainterPath &outline = image->outline;
     if (outline.isEmpty())
         return true;
     Context imageContext = context;
