@@ -117,14 +117,9 @@ QProcessEnvironment TestCutjobDocument::environment(const QString &home) const
     // The data folder with config.ini is found in the documents folder of this home.
     environment.insert(QStringLiteral("HOME"), home);
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    // Qt warns on every start without a runtime folder.
-    if (environment.value(QStringLiteral("XDG_RUNTIME_DIR")).isEmpty()) {
-        const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(
-            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    }
+    // As from cron or ssh: no login session, so no runtime folder. Qt's warning about that
+    // must not reach the command's messages, which the tests count.
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     // The sanitizer's statistics of the platform's known leaks would end up in the messages.
     environment.insert(QStringLiteral("LSAN_OPTIONS"),
         environment.value(QStringLiteral("LSAN_OPTIONS"))

@@ -43,6 +43,20 @@ int run(QStringList arguments)
     return 2;
 }
 
+// Without a login session (cron, ssh as root) Qt warns about the runtime folder it makes up
+// or finds, a folder cutjob never uses; every other message goes on as Qt writes it.
+QtMessageHandler qtHandler = nullptr;
+
+void withoutSessionNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: "))
+        && (message.contains(QLatin1String("XDG_RUNTIME_DIR"))
+            || message.contains(QLatin1String("runtime directory"))))
+        return;
+    if (qtHandler)
+        qtHandler(type, context, message);
+}
+
 // A command on a drawing gets the GUI application that the drawing host needs for text,
 // printing and PDF, on the offscreen platform unless another is asked for: cutjob opens no
 // window and must run without a display. Help needs no more than Qt Core.
@@ -63,6 +77,7 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    qtHandler = qInstallMessageHandler(withoutSessionNoise);
     const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cutjob"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CUTCOMPANION_VERSION));
