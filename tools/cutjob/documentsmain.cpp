@@ -44,7 +44,8 @@ int run(QStringList arguments)
 }
 
 // Without a login session (cron, ssh as root) Qt warns about the runtime folder it makes up
-// or finds, a folder cutjob never uses; every other message goes on as Qt writes it.
+// or finds for itself; cutjob takes nothing from Qt's (the cutter locks find their own
+// folder). Every other message goes on as Qt writes it.
 QtMessageHandler qtHandler = nullptr;
 
 void withoutSessionNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
