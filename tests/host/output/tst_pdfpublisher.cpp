@@ -13,6 +13,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // The elements a renderer draws (those with no display:none on them or above them) by id, or
@@ -331,7 +333,8 @@ void TestPdfPublisher::publishedSheetLooksAsInkscapeShowsIt()
 }
 
 // The renderer that prints leaves text on a path out; the print carries its outlines in
-// its place, where the shapes the cutter follows lie, for the text and for a clone of it.
+// its place, where the shapes the cutter follows lie, for the text and for a clone of it,
+// and only on the layers that print.
 void TestPdfPublisher::textOnAPathPrintsWhereItsShapesAre()
 {
     freshApplication();
@@ -339,7 +342,10 @@ void TestPdfPublisher::textOnAPathPrintsWhereItsShapesAre()
         = "<svg xmlns='http://www.w3.org/2000/svg' "
           "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' "
           "width='100mm' height='100mm' viewBox='0 0 100 100'>"
-          "<defs><path id='arc' d='M 20 40 A 30 30 0 0 1 80 40'/></defs>"
+          "<defs><path id='arc' d='M 20 40 A 30 30 0 0 1 80 40'/>"
+          "<path id='low' d='M 10 95 H 90'/></defs>"
+          "<text style='font-family:sans-serif;font-size:8px;fill:#0000ff'>"
+          "<textPath href='#low'>LOOSE</textPath></text>"
           "<g inkscape:groupmode='layer' inkscape:label='art' transform='translate(0 5)'>"
           "<text id='round' text-anchor='middle' transform='rotate(-10 50 40)' "
           "style='font-family:sans-serif;font-size:8px;fill:#ff0000;opacity:0.99'>"
@@ -351,37 +357,69 @@ void TestPdfPublisher::textOnAPathPrintsWhereItsShapesAre()
     const std::shared_ptr<HostDocument> document
         = DrawingHost::instance().openDocument(path, &error);
     QVERIFY2(document, qPrintable(error));
-    const ShapeList shapes = modelLayer(QStringLiteral("art"))->shapes();
-    QCOMPARE(shapes.size(), 2);
+    const std::shared_ptr<HostLayer> art = modelLayer(QStringLiteral("art"));
+    const std::shared_ptr<HostLayer> loose = modelLayer(QStringLiteral("图层 1"));
+    QCOMPARE(art->shapes().size(), 2);
+    QCOMPARE(loose->shapes().size(), 1);
 
-    const QByteArray pdf = renderPrintedPdf(*document, PdfMetadata(), &error);
-    QVERIFY2(!pdf.isEmpty(), qPrintable(error));
-    const QString pdfPath = m_folder.filePath(QStringLiteral("round.pdf"));
-    QVERIFY(writeBytes(pdfPath, pdf));
     const int dpi = 100;
-    const QImage page = PagePictures::fromPdf(pdfPath, dpi, &error);
-    QVERIFY2(!page.isNull(), qPrintable(error));
     const double pageHeight = document->activePage()->size().height();
-    QRegion ink;
-    for (const std::shared_ptr<HostShape> &shape : shapes) {
+    const auto pixels = [&](const std::shared_ptr<HostShape> &shape) {
         const QRectF box = shape->bounds();
-        const QRect area(QPoint(qRound(box.left() * dpi), qRound((pageHeight - box.bottom()) * dpi)),
+        return QRect(QPoint(qRound(box.left() * dpi), qRound((pageHeight - box.bottom()) * dpi)),
             QPoint(qRound(box.right() * dpi), qRound((pageHeight - box.top()) * dpi)));
-        const int red = PagePictures::countNear(page, area, Qt::red, 60);
-        QVERIFY2(red > area.width() * area.height() / 20,
-            qPrintable(QStringLiteral("%1 red pixels in %2 x %3").arg(red).arg(area.width()).arg(area.height())));
-        ink += area.adjusted(-4, -4, 4, 4);
-    }
-    int strayRed = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (!ink.contains(QPoint(x, y)))
-                strayRed += PagePictures::countNear(page, QRect(x, y, 1, 1), Qt::red, 60);
+    };
+    // The colour's pixels within the shapes' boxes, and those anywhere else.
+    struct Ink
+    {
+        int inside = 0;
+        int stray = 0;
+    };
+    const auto inkOf = [&](const QColor &colour, const ShapeList &shapes) -> std::optional<Ink> {
+        const QByteArray pdf = renderPrintedPdf(*document, PdfMetadata(), &error);
+        const QString pdfPath = m_folder.filePath(QStringLiteral("round.pdf"));
+        if (pdf.isEmpty() || !writeBytes(pdfPath, pdf))
+            return std::nullopt;
+        const QImage page = PagePictures::fromPdf(pdfPath, dpi, &error);
+        if (page.isNull())
+            return std::nullopt;
+        QRegion boxes;
+        Ink ink;
+        for (const std::shared_ptr<HostShape> &shape : shapes) {
+            const QRect area = pixels(shape);
+            const int inside = PagePictures::countNear(page, area, colour, 60);
+            ink.inside = ink.inside == 0 ? inside : std::min(ink.inside, inside);
+            boxes += area.adjusted(-4, -4, 4, 4);
         }
-    }
-    QCOMPARE(strayRed, 0);
+        const int all = PagePictures::countNear(page, page.rect(), colour, 60);
+        int inBoxes = 0;
+        for (const QRect &rect : boxes)
+            inBoxes += PagePictures::countNear(page, rect, colour, 60);
+        ink.stray = all - inBoxes;
+        return ink;
+    };
+
+    const std::optional<Ink> red = inkOf(Qt::red, art->shapes());
+    const std::optional<Ink> blue = inkOf(Qt::blue, loose->shapes());
+    QVERIFY2(red && blue, qPrintable(error));
+    const int least = pixels(art->shapes().first()).width() * 2; // a thin line of glyphs
+    QVERIFY2(red->inside > least && blue->inside > least / 4,
+        qPrintable(QStringLiteral("%1 red, %2 blue").arg(red->inside).arg(blue->inside)));
+    QCOMPARE(red->stray, 0);
+    QCOMPARE(blue->stray, 0);
+
+    // A layer that does not print takes its outlines with it; the others still print.
+    art->setPrintable(false);
+    QCOMPARE(inkOf(Qt::red, art->shapes()).value_or(Ink{ -1, -1 }).stray, 0);
+    QCOMPARE(inkOf(Qt::red, art->shapes())->inside, 0);
+    QVERIFY(inkOf(Qt::blue, loose->shapes())->inside > least / 4);
+    art->setPrintable(true);
+    loose->setPrintable(false);
+    QCOMPARE(inkOf(Qt::blue, loose->shapes()).value_or(Ink{ -1, -1 }).inside, 0);
+    QVERIFY(inkOf(Qt::red, art->shapes())->inside > least);
 
     // What is saved is the drawing as it was read: the outlines go into prints only.
+    loose->setPrintable(true);
     const SvgDocumentFile *file = DrawingHost::instance().fileOf(*document);
     QVERIFY(file);
     QCOMPARE(SvgWriter::write(*document, file->source()), QString::fromUtf8(svg));
