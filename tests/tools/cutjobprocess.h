@@ -19,6 +19,24 @@ struct CutjobRun
     QByteArray err;
 };
 
+// This process's environment with the locale variables of `locale` only ("LANGUAGE=zh_CN"
+// and the like); C.UTF-8 for the character set, which every Debian system has, so that
+// Chinese text reaches the pipe intact.
+inline QProcessEnvironment environmentInLocale(const QStringList &locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : environment.keys()) {
+        if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE")
+            || name.startsWith(QLatin1String("LC_")))
+            environment.remove(name);
+    }
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const QString &setting : locale)
+        environment.insert(
+            setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    return environment;
+}
+
 // Runs `childSetup` in the child between fork and exec.
 class PreparedProcess : public QProcess
 {

@@ -6,21 +6,10 @@
 
 namespace {
 
-// cutjob with the locale variables of the row only; C.UTF-8 for the character set, which
-// every Debian system has, so that Chinese text reaches the pipe intact.
+// cutjob with the locale variables of the row only.
 CutjobRun cutjob(const QStringList &arguments, const QStringList &locale)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : environment.keys()) {
-        if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE")
-            || name.startsWith(QLatin1String("LC_")))
-            environment.remove(name);
-    }
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    for (const QString &setting : locale)
-        environment.insert(
-            setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-    return runCutjob(QStringLiteral(CUTJOB_PATH), arguments, environment);
+    return runCutjob(QStringLiteral(CUTJOB_PATH), arguments, environmentInLocale(locale));
 }
 
 } // namespace

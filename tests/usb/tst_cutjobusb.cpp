@@ -210,18 +210,10 @@ private slots:
         EmulatedCutter *device
             = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
         QVERIFY(device);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString &name : environment.keys()) {
-            if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE")
-                || name.startsWith(QLatin1String("LC_")))
-                environment.remove(name);
-        }
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("zh_CN"));
         const CutjobRun run = runCutjob(QStringLiteral(CUTJOB_PATH),
             { QStringLiteral("send"), QStringLiteral("--device"), QStringLiteral("SN0009"),
                 jobFile.fileName() },
-            environment);
+            environmentInLocale({ QStringLiteral("LANGUAGE=zh_CN") }));
         QCOMPARE(run.exitCode, 3);
         QCOMPARE(QString::fromUtf8(run.err),
             QStringLiteral("cutjob send: 没有连接 ID 为“SN0009”的切割机\n"));
