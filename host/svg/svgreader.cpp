@@ -301,6 +301,8 @@ private:
         const QSizeF &viewport, double fallback = 0.0);
     int looseLayer();
     bool fail(const QString &message);
+    // The element's transform attribute; no value, with the reader failed, when unreadable.
+    std::optional<QTransform> ownTransform(const Node &node);
     void skip(const QString &kind) { ++m_skipped[kind]; }
 
     const QString &m_text;
@@ -331,6 +333,17 @@ bool Parser::fail(const QString &message)
 }
 
 // Where the start tag that opens at `begin` ends: past the first '>' outside quotes.
+std::optional<QTransform> Parser::ownTransform(const Node &node)
+{
+    const std::optional<QTransform> transform
+        = parseSvgTransform(node.attribute(QStringLiteral("transform")));
+    if (!transform)
+        fail(tr("The transform of the <%1> element on line %2 cannot be read.")
+                 .arg(node.qualifiedName)
+                 .arg(node.line));
+    return transform;
+}
+
 int Parser::startTagEnd(int begin) const
 {
     QChar quote;
@@ -718,12 +731,9 @@ bool Parser::walk(int index, const Context &parent)
     if ((parent.isRoot || parent.isLayer) && !parent.instantiated && !isLayer)
         context.itemNode = index;
 
-    const std::optional<QTransform> transform
-        = parseSvgTransform(node.attribute(QStringLiteral("transform")));
+    const std::optional<QTransform> transform = ownTransform(node);
     if (!transform)
-        return fail(tr("The transform of the <%1> element on line %2 cannot be read.")
-                        .arg(node.qualifiedName)
-                        .arg(node.line));
+        return false;
     context.toPage = *transform * parent.toPage;
     if (!parent.instantiated) {
         context.fileElement = index;
@@ -1385,14 +1395,9 @@ std::optional<std::shared_ptr<const ShapeClip>> Parser::clipOf(
         || m_clipsBeingRead.contains(index) || m_clipParts)
         return std::nullopt;
     const Node &node = m_nodes.at(index);
-    const std::optional<QTransform> transform
-        = parseSvgTransform(node.attribute(QStringLiteral("transform")));
-    if (!transform) {
-        fail(tr("The transform of the <%1> element on line %2 cannot be read.")
-                 .arg(node.qualifiedName)
-                 .arg(node.line));
+    const std::optional<QTransform> transform = ownTransform(node);
+    if (!transform)
         return std::nullopt;
-    }
     const QTransform toPage = *transform * context.toPage;
     const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                             .arg(index)
@@ -1648,12 +1653,9 @@ bool Parser::readTextOnPath(const Node &node, const Context &context, const Text
     const std::optional<QPainterPath> geometry = shapeGeometry(target, context);
     if (!geometry)
         return false;
-    const std::optional<QTransform> transform
-        = parseSvgTransform(target.attribute(QStringLiteral("transform")));
+    const std::optional<QTransform> transform = ownTransform(target);
     if (!transform)
-        return fail(tr("The transform of the <%1> element on line %2 cannot be read.")
-                        .arg(target.qualifiedName)
-                        .arg(target.line));
+        return false;
     const MeasuredPath path(transform->map(*geometry));
     if (!(path.length() > 0.0))
         return true;
