@@ -61,8 +61,11 @@ std::optional<QByteArray> unpackGzip(const QByteArray &bytes, qint64 limit, QStr
         status = inflate(&stream, Z_NO_FLUSH);
         text.resize(before + room - int(stream.avail_out));
         if (status == Z_STREAM_END) {
-            // Another member may follow, as gzip allows.
-            if (stream.avail_in == 0)
+            // Another member may follow, as gzip allows; padding or junk after the last one is
+            // passed over, as gzip passes it over.
+            const QByteArray rest = QByteArray::fromRawData(
+                reinterpret_cast<const char *>(stream.next_in), int(stream.avail_in));
+            if (!isGzipped(rest))
                 break;
             if (inflateReset(&stream) != Z_OK)
                 break;

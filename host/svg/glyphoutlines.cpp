@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace {
 
 // Outlines are taken at a large size without hinting and scaled down, so that neither
@@ -71,9 +73,10 @@ QFont referenceFont(const SvgFont &font)
     qfont.setPixelSize(kReferencePixels);
     qfont.setWeight(qtWeight(font.weight));
     qfont.setItalic(font.italic);
+    // Qt keeps the spacing in fixed point: far beyond any glyph's size it would overflow.
     if (font.letterSpacing != 0.0 && font.size > 0.0)
-        qfont.setLetterSpacing(
-            QFont::AbsoluteSpacing, font.letterSpacing * kReferencePixels / font.size);
+        qfont.setLetterSpacing(QFont::AbsoluteSpacing,
+            std::clamp(font.letterSpacing * kReferencePixels / font.size, -1e5, 1e5));
     return qfont;
 }
 

@@ -37,6 +37,9 @@ constexpr int kMaxCloneDepth = 32;
 // Clones that repeat clones could multiply without end; past this many elements made
 // through clones, further clones are refused.
 constexpr int kMaxClonedElements = 1000000;
+// Clones and markers repeat geometry: past this many path elements made through them, the
+// rest is refused, so that a small file cannot ask for gigabytes.
+constexpr qint64 kMaxRepeatedPathElements = 20000000;
 
 const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 
@@ -148,6 +151,14 @@ struct Style
     SvgFont font;
     Anchor anchor = Start;
     bool preserveSpace = false;
+    // What context-fill and context-stroke paint with: in a marker, the marked shape's paint.
+    // Paint order and dashes as written; they matter only where the host writes the text's
+    // outlines for printing.
+    QString paintOrder;
+    QString dashArray;
+    QString dashOffset;
+    SvgPaint contextFill{ SvgPaint::None, QColor(), QString() };
+    SvgPaint contextStroke{ SvgPaint::None, QColor(), QString() };
     // The ids of the markers drawn at a shape's first, middle and last vertices.
     QString markerStart;
     QString markerMid;
@@ -317,6 +328,9 @@ private:
     QString m_error;
     QMap<QString, int> m_skipped;
     int m_clonedElements = 0;
+    qint64 m_repeatedPathElements = 0;
+    // The outline a textPath follows, by the element and the viewport its lengths refer to.
+    QHash<QString, std::shared_ptr<const MeasuredPath>> m_measuredPaths;
     QHash<QString, std::shared_ptr<const ShapeClip>> m_clips;
     QVector<int> m_clipsBeingRead;
     QVector<int> m_markersBeingDrawn;
@@ -534,6 +548,11 @@ void Parser::applyStyle(Style &style, const Node &node, const QHash<QString, QSt
         const QString value = property(name);
         if (value.isEmpty())
             continue;
+        if (value == QLatin1String("context-fill") || value == QLatin1String("context-stroke")) {
+            *target = value == QLatin1String("context-fill") ? style.contextFill
+                                                             : style.contextStroke;
+            continue;
+        }
         const std::optional<SvgPaint> paint = parseSvgPaint(value);
         if (!paint || paint->kind == SvgPaint::Inherit)
             continue;
@@ -582,6 +601,14 @@ void Parser::applyStyle(Style &style, const Node &node, const QHash<QString, QSt
     const double miterLimit = property("stroke-miterlimit").toDouble(&ok);
     if (ok && miterLimit >= 1.0 && std::isfinite(miterLimit))
         style.miterLimit = miterLimit;
+    for (const auto &[name, target] :
+        { std::pair<const char *, QString *>{ "paint-order", &style.paintOrder },
+            std::pair<const char *, QString *>{ "stroke-dasharray", &style.dashArray },
+            std::pair<const char *, QString *>{ "stroke-dashoffset", &style.dashOffset } }) {
+        const QString value = property(name);
+        if (!value.isEmpty())
+            *target = value;
+    }
     const QString visibility = property("visibility");
     if (!visibility.isEmpty())
         style.visible = visibility == QLatin1String("visible");
@@ -666,7 +693,10 @@ void Parser::applyStyle(Style &style, const Node &node, const QHash<QString, QSt
             std::pair<const char *, QVector<QString *>>{ "marker-start", { &style.markerStart } },
             std::pair<const char *, QVector<QString *>>{ "marker-mid", { &style.markerMid } },
             std::pair<const char *, QVector<QString *>>{ "marker-end", { &style.markerEnd } } }) {
-        const QString value = property(name);
+        // The shorthand is a property of style sheets only; as an attribute it means nothing.
+        const QString value = qstrcmp(name, "marker") == 0
+            ? declared.value(QStringLiteral("marker")).trimmed()
+            : property(name);
         if (value.isEmpty())
             continue;
         for (QString *target : targets)
@@ -706,8 +736,10 @@ bool Parser::walk(int index, const Context &parent)
     // Elements of other vocabularies draw nothing, and nor does what they hold.
     if (node.isText() || node.namespaceUri != m_rootNamespace)
         return true;
-    if (parent.instantiated && ++m_clonedElements > kMaxClonedElements) {
-        skip(tr("clone"));
+    if (parent.instantiated
+        && (++m_clonedElements > kMaxClonedElements
+            || m_repeatedPathElements > kMaxRepeatedPathElements)) {
+        skip(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
         return true;
     }
     const QHash<QString, QString> declared = declarations(node);
@@ -735,7 +767,9 @@ bool Parser::walk(int index, const Context &parent)
     if (!transform)
         return false;
     context.toPage = *transform * parent.toPage;
-    if (!parent.instantiated) {
+    // A switch shows one child only: what is put in after its child must follow the switch.
+    if (!parent.instantiated
+        && !(node.parent >= 0 && m_nodes.at(node.parent).name == QLatin1String("switch"))) {
         context.fileElement = index;
         context.fileElementToPage = context.toPage;
     }
@@ -1138,11 +1172,12 @@ std::optional<ShapeStyle> Parser::paintedStyle(const Context &context) const
         return std::nullopt;
     // Black in a mask hides what it covers: such a shape adds nothing to the area shown.
     if (context.maskContent) {
-        if (style.fill.kind == SvgPaint::Color && style.fill.color.lightness() == 0
-            && !(shape.outlineWidth > 0.0))
+        if (style.fill.kind == SvgPaint::Color && style.fill.color.lightness() == 0)
+            shape.filled = false;
+        if (style.stroke.kind == SvgPaint::Color && style.stroke.color.lightness() == 0)
+            shape.outlineWidth = 0.0;
+        if (!shape.filled && !(shape.outlineWidth > 0.0))
             return std::nullopt;
-        shape.filled = true;
-        shape.outlineWidth = 0.0;
     }
     return shape;
 }
@@ -1230,6 +1265,9 @@ double bisector(const MarkerVertex &vertex)
 bool Parser::drawMarkers(const Node &node, const Context &context, const QPainterPath &geometry)
 {
     const Style &style = context.style;
+    // A shape that is not drawn shows no markers either.
+    if (!style.visible)
+        return true;
     static const QStringList marked{ QStringLiteral("path"), QStringLiteral("line"),
         QStringLiteral("polyline"), QStringLiteral("polygon") };
     if ((style.markerStart.isEmpty() && style.markerMid.isEmpty() && style.markerEnd.isEmpty())
@@ -1265,6 +1303,11 @@ bool Parser::drawMarker(
     int marker, const Context &context, const QPointF &at, double angle, bool atStart)
 {
     const Node &node = m_nodes.at(marker);
+    if (++m_clonedElements > kMaxClonedElements
+        || m_repeatedPathElements > kMaxRepeatedPathElements) {
+        skip(tr("marker"));
+        return true;
+    }
     const QSizeF &viewport = context.viewport;
     const auto width = length(node, QStringLiteral("markerWidth"), SvgLengthAxis::Horizontal,
         viewport, 3.0);
@@ -1322,6 +1365,8 @@ bool Parser::drawMarker(
     content.depth = context.depth + 1;
     // What a marker draws takes its properties from where the marker is, not from the shape.
     content.style = Style();
+    content.style.contextFill = context.style.fill;
+    content.style.contextStroke = context.style.stroke;
     applyStyle(content.style, node, declarations(node), contentViewport);
     const QHash<QString, QString> declared = declarations(node);
     const QString overflow
@@ -1357,9 +1402,23 @@ bool Parser::addShape(
         return fail(tr("The <%1> element on line %2 lies out of any page.")
                         .arg(node.qualifiedName)
                         .arg(node.line));
+    if (context.instantiated)
+        m_repeatedPathElements += userPath.elementCount();
     if (m_clipParts) {
         shape.path.setFillRule(style.fillRule);
-        m_clipParts->append(shape.path);
+        if (style.filled)
+            m_clipParts->append(shape.path);
+        // What a mask's content strokes shows through it as well.
+        if (context.maskContent && style.outlineWidth > 0.0) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(style.outlineWidth);
+            stroker.setJoinStyle(style.outlineJoin);
+            stroker.setCapStyle(style.outlineCap);
+            stroker.setMiterLimit(style.miterLimit);
+            QPainterPath stroke = stroker.createStroke(shape.path);
+            stroke.setFillRule(Qt::WindingFill);
+            m_clipParts->append(stroke);
+        }
         return true;
     }
     shape.style = style;
@@ -1649,14 +1708,29 @@ bool Parser::readTextOnPath(const Node &node, const Context &context, const Text
 {
     if (chunk.runs.isEmpty())
         return true;
-    const Node &target = m_nodes.at(chunk.pathElement);
-    const std::optional<QPainterPath> geometry = shapeGeometry(target, context);
-    if (!geometry)
-        return false;
-    const std::optional<QTransform> transform = ownTransform(target);
-    if (!transform)
-        return false;
-    const MeasuredPath path(transform->map(*geometry));
+    // Many texts may follow one path: it is measured once for each viewport and side.
+    // side="right" sets the text on the other side of the path, running the other way.
+    const bool right = m_nodes.at(chunk.textPath).attribute(QStringLiteral("side")).trimmed()
+        == QLatin1String("right");
+    const QString key = QStringLiteral("%1 %2 %3 %4")
+                            .arg(chunk.pathElement)
+                            .arg(right)
+                            .arg(context.viewport.width(), 0, 'g', 17)
+                            .arg(context.viewport.height(), 0, 'g', 17);
+    std::shared_ptr<const MeasuredPath> measured = m_measuredPaths.value(key);
+    if (!measured) {
+        const Node &target = m_nodes.at(chunk.pathElement);
+        const std::optional<QPainterPath> geometry = shapeGeometry(target, context);
+        if (!geometry)
+            return false;
+        const std::optional<QTransform> transform = ownTransform(target);
+        if (!transform)
+            return false;
+        const QPainterPath placed = transform->map(*geometry);
+        measured = std::make_shared<const MeasuredPath>(right ? placed.toReversed() : placed);
+        m_measuredPaths.insert(key, measured);
+    }
+    const MeasuredPath &path = *measured;
     if (!(path.length() > 0.0))
         return true;
 
@@ -1768,7 +1842,13 @@ void Parser::addPrintOutline(const Context &context, const QPainterPath &userPat
                         : style.cap == Qt::SquareCap ? QStringLiteral("square")
                                                      : QStringLiteral("butt"));
         declarations << QStringLiteral("stroke-miterlimit:") + number(style.miterLimit);
+        if (!style.dashArray.isEmpty())
+            declarations << QStringLiteral("stroke-dasharray:") + style.dashArray;
+        if (!style.dashOffset.isEmpty())
+            declarations << QStringLiteral("stroke-dashoffset:") + style.dashOffset;
     }
+    if (!style.paintOrder.isEmpty())
+        declarations << QStringLiteral("paint-order:") + style.paintOrder;
     outline.style = declarations.join(QLatin1Char(';'));
     m_source.printOutlines.append(outline);
 }
@@ -1820,7 +1900,7 @@ std::optional<Parser::ImageOutline> Parser::imageOutline(const QString &referenc
 
 bool Parser::readImage(const Node &node, const Context &context)
 {
-    if (!context.style.visible || context.clipContent)
+    if (!context.style.visible || (context.clipContent && !context.maskContent))
         return true;
     QString reference = node.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
     if (reference.isEmpty())

@@ -344,8 +344,9 @@ void TestPdfPublisher::textOnAPathPrintsWhereItsShapesAre()
           "width='100mm' height='100mm' viewBox='0 0 100 100'>"
           "<defs><path id='arc' d='M 20 40 A 30 30 0 0 1 80 40'/>"
           "<path id='low' d='M 10 95 H 90'/></defs>"
-          "<text style='font-family:sans-serif;font-size:8px;fill:#0000ff'>"
-          "<textPath href='#low'>LOOSE</textPath></text>"
+          "<switch><text style='font-family:sans-serif;font-size:8px;fill:#0000ff;"
+          "stroke:#0000ff;stroke-width:0.2;paint-order:stroke'>"
+          "<textPath href='#low'>LOOSE</textPath></text></switch>"
           "<g inkscape:groupmode='layer' inkscape:label='art' transform='translate(0 5)'>"
           "<text id='round' text-anchor='middle' transform='rotate(-10 50 40)' "
           "style='font-family:sans-serif;font-size:8px;fill:#ff0000;opacity:0.99'>"
@@ -407,6 +408,8 @@ void TestPdfPublisher::textOnAPathPrintsWhereItsShapesAre()
         qPrintable(QStringLiteral("%1 red, %2 blue").arg(red->inside).arg(blue->inside)));
     QCOMPARE(red->stray, 0);
     QCOMPARE(blue->stray, 0);
+    // The outline is painted as the text is, its paint order included.
+    QVERIFY(printedSvg(*document).text.contains("paint-order:stroke"));
 
     // A layer that does not print takes its outlines with it; the others still print.
     art->setPrintable(false);

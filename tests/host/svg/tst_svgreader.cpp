@@ -429,6 +429,16 @@ void TestSvgReader::masksClipAsTheAreaTheyPaint_data()
                       "<circle cx='30' cy='30' r='10' fill='#808080'/>"
                       "<rect x='30' y='30' width='5' height='15' fill='url(#g)'/></mask>")
         << 1 << "20,55 40,80" << "";
+    QTest::newRow("a white stroke shows its width")
+        << QByteArray("<mask id='m' maskUnits='userSpaceOnUse'>"
+                      "<circle cx='30' cy='30' r='10' fill='none' stroke='#fff' "
+                      "stroke-width='4'/></mask>")
+        << 1 << "18,58 42,82" << "";
+    QTest::newRow("an image shows its opaque pixels")
+        << "<mask id='m' maskUnits='userSpaceOnUse'><image x='20' y='20' width='20' height='20' "
+           "href='"
+            + discPng(100, 40) + "'/></mask>"
+        << 1 << "22,62.01 38,78" << "";
     QTest::newRow("nothing but black lets nothing show")
         << QByteArray("<mask id='m'><rect width='100' height='100' fill='black'/></mask>") << 0
         << "" << "";
@@ -606,7 +616,11 @@ void TestSvgReader::markersBecomeShapesOfTheirShape_data()
           "<marker id='dot' markerUnits='userSpaceOnUse' orient='auto' overflow='visible'>"
           "<circle r='2'/></marker>"
           "<marker id='clipped' markerUnits='userSpaceOnUse' markerWidth='10' markerHeight='10'>"
-          "<rect width='20' height='20'/></marker></defs>";
+          "<rect width='20' height='20'/></marker>"
+          // As Inkscape's own arrowheads: painted with the stroke of the marked shape.
+          "<marker id='context' markerUnits='userSpaceOnUse' refX='10' refY='5' orient='auto' "
+          "style='overflow:visible'><path d='M0,0 L10,5 L0,10' "
+          "style='fill:none;stroke:context-stroke;stroke-width:1'/></marker></defs>";
     const QByteArray across = "<line x1='20' y1='50' x2='60' y2='50' stroke='none' fill='none' ";
     QTest::newRow("at the end, along the line")
         << defs + across + "marker-end='url(#tip)'/>" << 1 << "50,45 60,55" << "";
@@ -628,6 +642,16 @@ void TestSvgReader::markersBecomeShapesOfTheirShape_data()
         << defs + across + "marker-end='url(#clipped)'/>" << 1 << "60,30 80,50" << "60,40 70,50";
     QTest::newRow("a marker named none or missing draws nothing")
         << defs + across + "marker-start='none' marker-end='url(#nothing)'/>" << 0 << "" << "";
+    QTest::newRow("painted with the shape's stroke")
+        << defs
+            + "<line x1='20' y1='50' x2='60' y2='50' stroke='#000' marker-end='url(#context)'/>"
+        << 2 << "20,45 60,55" << "";
+    QTest::newRow("the shape's stroke is none")
+        << defs + across + "marker-end='url(#context)'/>" << 0 << "" << "";
+    QTest::newRow("a hidden shape shows no markers")
+        << defs + across + "visibility='hidden' marker-end='url(#tip)'/>" << 0 << "" << "";
+    QTest::newRow("the shorthand as an attribute is no property")
+        << defs + across + "marker='url(#dot)'/>" << 0 << "" << "";
 }
 
 void TestSvgReader::markersBecomeShapesOfTheirShape()
