@@ -1,5 +1,7 @@
 #include "host/model/pathtools.h"
 
+#include <QPainterPathStroker>
+
 #include <QLineF>
 
 #include <algorithm>
@@ -145,4 +147,16 @@ QPointF referenceAnchor(const QRectF &bounds, int referencePoint)
     default:
         return { middleX, middleY };
     }
+}
+
+QPainterPath outlineArea(const QPainterPath &path, const ShapeStyle &style, double tolerance)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(style.outlineWidth);
+    // Qt's SVG miter takes SVG's limit as it is and bevels beyond it.
+    stroker.setJoinStyle(style.outlineJoin == Qt::MiterJoin ? Qt::SvgMiterJoin : style.outlineJoin);
+    stroker.setMiterLimit(style.miterLimit);
+    stroker.setCapStyle(style.outlineCap);
+    stroker.setCurveThreshold(tolerance);
+    return stroker.createStroke(path);
 }

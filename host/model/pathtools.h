@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/model/shapestyle.h"
+
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QVector>
@@ -20,3 +22,7 @@ QPainterPath ellipsePath(const QPointF &centre, double rx, double ry);
 // The point of the rectangle that a reference point names (1 top right ... 5 bottom left
 // ... 9 centre), y up: the rectangle's top() is its bottom edge.
 QPointF referenceAnchor(const QRectF &bounds, int referencePoint);
+
+// The area an outline of the style's width, joins and caps covers along the path; its round
+// parts are flattened to the tolerance.
+QPainterPath outlineArea(const QPainterPath &path, const ShapeStyle &style, double tolerance);

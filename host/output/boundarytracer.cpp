@@ -10,7 +10,6 @@
 #include "host/model/pathtools.h"
 #include "host/output/clipperareas.h"
 
-#include <QPainterPathStroker>
 
 #include <cmath>
 
@@ -38,19 +37,6 @@ QPainterPath flattenedPath(const QPainterPath &path)
     return flat;
 }
 
-QPainterPath strokeOf(const HostShape &shape)
-{
-    const ShapeStyle &style = shape.style();
-    QPainterPathStroker stroker;
-    stroker.setWidth(style.outlineWidth);
-    // Qt's SVG miter takes SVG's limit as it is and bevels beyond it.
-    stroker.setJoinStyle(style.outlineJoin == Qt::MiterJoin ? Qt::SvgMiterJoin : style.outlineJoin);
-    stroker.setMiterLimit(style.miterLimit);
-    stroker.setCapStyle(style.outlineCap);
-    stroker.setCurveThreshold(kToleranceInches);
-    return stroker.createStroke(flattenedPath(shape.path()));
-}
-
 class Tracer
 {
 public:
@@ -71,7 +57,8 @@ void Tracer::add(const HostShape &shape)
     if (style.filled)
         area = areaOf(shape.path(), style.fillRule);
     if (style.outlineWidth > 0.0) {
-        const CL::Paths stroke = areaOf(strokeOf(shape), Qt::WindingFill);
+        const CL::Paths stroke = areaOf(
+            outlineArea(flattenedPath(shape.path()), style, kToleranceInches), Qt::WindingFill);
         area.insert(area.end(), stroke.begin(), stroke.end());
     }
     for (const std::shared_ptr<const ShapeClip> &clip : shape.clips()) {

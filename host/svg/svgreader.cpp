@@ -40,6 +40,8 @@ constexpr int kMaxClonedElements = 1000000;
 // Clones and markers repeat geometry: past this many path elements made through them, the
 // rest is refused, so that a small file cannot ask for gigabytes.
 constexpr qint64 kMaxRepeatedPathElements = 20000000;
+// How closely the round joins and caps of a stroke in a mask follow their arcs.
+constexpr double kMaskStrokeToleranceInches = 0.01 / 25.4;
 
 const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 
@@ -125,6 +127,13 @@ struct Node
         return attributes.value(QString(), local).toString();
     }
 };
+
+// What a clone, an image or a textPath refers to: xlink:href, or SVG 2's plain href.
+QString hrefOf(const Node &node)
+{
+    const QString xlink = node.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
+    return xlink.isEmpty() ? node.attribute(QStringLiteral("href")) : xlink;
+}
 
 // The properties that children take from their parents.
 struct Style
@@ -278,8 +287,13 @@ private:
         bool atStart);
     bool readText(int index, const Node &node, const Context &context);
     bool readTextOnPath(const Node &node, const Context &context, const TextChunk &chunk);
+    bool addTextRun(const Node &node, const Context &context, const Style &style,
+        const QPainterPath &outline, bool outlineForPrint);
     void addPrintOutline(const Context &context, const QPainterPath &userPath);
     int textPathTarget(const Node &textPath) const;
+    // The element of that id when it is one of those named in the document's vocabulary;
+    // -1 otherwise.
+    int elementNamed(const QString &id, const QStringList &names) const;
     void collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
         TextCursor &cursor, bool top);
     std::optional<QVector<double>> lengths(
@@ -985,10 +999,7 @@ bool Parser::readViewport(const Node &node, Context &context, const QSizeF &clon
 
 bool Parser::readClone(int index, const Node &node, const Context &context)
 {
-    QString reference = node.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
-    if (reference.isEmpty())
-        reference = node.attribute(QStringLiteral("href"));
-    const int target = m_ids.value(referencedId(reference), -1);
+    const int target = m_ids.value(referencedId(hrefOf(node)), -1);
     if (target < 0) {
         skip(tr("clone"));
         return true;
@@ -1198,6 +1209,12 @@ bool Parser::readShape(const Node &node, const Context &context)
 
 namespace {
 
+// How far text-anchor moves a chunk of that width back from its start.
+double anchorOffset(Style::Anchor anchor, double width)
+{
+    return anchor == Style::Middle ? width / 2 : anchor == Style::End ? width : 0.0;
+}
+
 // A vertex of a shape's outline with the directions, in degrees, of the segments that
 // arrive at it and leave it.
 struct MarkerVertex
@@ -1274,12 +1291,8 @@ bool Parser::drawMarkers(const Node &node, const Context &context, const QPainte
         || context.clipContent || !marked.contains(node.name))
         return true;
     const auto markerOf = [this](const QString &id) {
-        const int index = m_ids.value(id, -1);
-        return index >= 0 && m_nodes.at(index).name == QLatin1String("marker")
-                && m_nodes.at(index).namespaceUri == m_rootNamespace
-                && !m_markersBeingDrawn.contains(index)
-            ? index
-            : -1;
+        const int index = elementNamed(id, { QStringLiteral("marker") });
+        return m_markersBeingDrawn.contains(index) ? -1 : index;
     };
     const int start = markerOf(style.markerStart);
     const int mid = markerOf(style.markerMid);
@@ -1410,12 +1423,7 @@ bool Parser::addShape(
             m_clipParts->append(shape.path);
         // What a mask's content strokes shows through it as well.
         if (context.maskContent && style.outlineWidth > 0.0) {
-            QPainterPathStroker stroker;
-            stroker.setWidth(style.outlineWidth);
-            stroker.setJoinStyle(style.outlineJoin);
-            stroker.setCapStyle(style.outlineCap);
-            stroker.setMiterLimit(style.miterLimit);
-            QPainterPath stroke = stroker.createStroke(shape.path);
+            QPainterPath stroke = outlineArea(shape.path, style, kMaskStrokeToleranceInches);
             stroke.setFillRule(Qt::WindingFill);
             m_clipParts->append(stroke);
         }
@@ -1447,11 +1455,9 @@ std::optional<std::shared_ptr<const ShapeClip>> Parser::clipOf(
     const QString &id, const Context &context, ClipKind kind)
 {
     const bool mask = kind == ClipKind::Mask;
-    const int index = m_ids.value(id, -1);
-    if (index < 0
-        || m_nodes.at(index).name
-            != (mask ? QLatin1String("mask") : QLatin1String("clipPath"))
-        || m_clipsBeingRead.contains(index) || m_clipParts)
+    const int index
+        = elementNamed(id, { mask ? QStringLiteral("mask") : QStringLiteral("clipPath") });
+    if (index < 0 || m_clipsBeingRead.contains(index) || m_clipParts)
         return std::nullopt;
     const Node &node = m_nodes.at(index);
     const std::optional<QTransform> transform = ownTransform(node);
@@ -1612,21 +1618,22 @@ void Parser::collectText(int index, const Style &style, const QSizeF &viewport, 
         chunks.append(TextChunk()); // what follows is set on from the pen, off the path
 }
 
+int Parser::elementNamed(const QString &id, const QStringList &names) const
+{
+    const int index = m_ids.value(id, -1);
+    if (index < 0)
+        return -1;
+    const Node &element = m_nodes.at(index);
+    return element.namespaceUri == m_rootNamespace && names.contains(element.name) ? index : -1;
+}
+
 // The element a textPath follows, or -1 when it names none that draws an outline.
 int Parser::textPathTarget(const Node &textPath) const
 {
-    QString reference
-        = textPath.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
-    if (reference.isEmpty())
-        reference = textPath.attribute(QStringLiteral("href"));
-    const int index = m_ids.value(referencedId(reference), -1);
-    if (index < 0)
-        return -1;
-    const Node &target = m_nodes.at(index);
     static const QStringList outlines{ QStringLiteral("path"), QStringLiteral("rect"),
         QStringLiteral("circle"), QStringLiteral("ellipse"), QStringLiteral("line"),
         QStringLiteral("polyline"), QStringLiteral("polygon") };
-    return target.namespaceUri == m_rootNamespace && outlines.contains(target.name) ? index : -1;
+    return elementNamed(referencedId(hrefOf(textPath)), outlines);
 }
 
 bool Parser::readText(int index, const Node &node, const Context &context)
@@ -1678,24 +1685,14 @@ bool Parser::readText(int index, const Node &node, const Context &context)
             }
             width += run.dx + glyphs.last()->advance;
         }
-        const Style::Anchor anchor
-            = chunk.runs.isEmpty() ? Style::Start : chunk.runs.first().style.anchor;
-        pen.rx() -= anchor == Style::Middle ? width / 2 : anchor == Style::End ? width : 0.0;
+        if (!chunk.runs.isEmpty())
+            pen.rx() -= anchorOffset(chunk.runs.first().style.anchor, width);
         for (int i = 0; i < chunk.runs.size(); ++i) {
             const TextRun &run = chunk.runs.at(i);
             pen += QPointF(run.dx, run.dy);
             const GlyphRun &glyph = *glyphs.at(i);
-            if (!glyph.outline.isEmpty()) {
-                Context runContext = context;
-                runContext.style = run.style;
-                if (const std::optional<ShapeStyle> style = paintedStyle(runContext)) {
-                    ShapeStyle textStyle = *style;
-                    if (!context.clipContent)
-                        textStyle.fillRule = Qt::WindingFill;
-                    if (!addShape(node, runContext, glyph.outline.translated(pen), textStyle))
-                        return false;
-                }
-            }
+            if (!addTextRun(node, context, run.style, glyph.outline.translated(pen), false))
+                return false;
             pen.rx() += glyph.advance;
         }
     }
@@ -1759,8 +1756,7 @@ bool Parser::readTextOnPath(const Node &node, const Context &context, const Text
         runs.append(*glyphs);
         width += run.dx + glyphs->advance;
     }
-    const Style::Anchor anchor = chunk.runs.first().style.anchor;
-    double along = start - (anchor == Style::Middle ? width / 2 : anchor == Style::End ? width : 0.0);
+    double along = start - anchorOffset(chunk.runs.first().style.anchor, width);
     double across = 0.0;
     for (int i = 0; i < chunk.runs.size(); ++i) {
         const TextRun &run = chunk.runs.at(i);
@@ -1768,21 +1764,32 @@ bool Parser::readTextOnPath(const Node &node, const Context &context, const Text
         across += run.dy;
         const QPainterPath outline = glyphsAlongPath(runs.at(i), path, along, across);
         along += runs.at(i).advance;
-        if (outline.isEmpty())
-            continue;
-        Context runContext = context;
-        runContext.style = run.style;
-        const std::optional<ShapeStyle> style = paintedStyle(runContext);
-        if (!style)
-            continue;
-        ShapeStyle textStyle = *style;
-        if (!context.clipContent)
-            textStyle.fillRule = Qt::WindingFill;
-        if (!addShape(node, runContext, outline, textStyle))
+        // The print renderer draws no text on a path: its outlines go into the print.
+        if (!addTextRun(node, context, run.style, outline, true))
             return false;
-        if (!context.clipContent)
-            addPrintOutline(runContext, outline);
     }
+    return true;
+}
+
+// One run of text as a shape in the run's style. Glyphs are filled nonzero, whatever the
+// text's fill rule says, as renderers fill them.
+bool Parser::addTextRun(const Node &node, const Context &context, const Style &style,
+    const QPainterPath &outline, bool outlineForPrint)
+{
+    if (outline.isEmpty())
+        return true;
+    Context runContext = context;
+    runContext.style = style;
+    const std::optional<ShapeStyle> painted = paintedStyle(runContext);
+    if (!painted)
+        return true;
+    ShapeStyle textStyle = *painted;
+    if (!context.clipContent)
+        textStyle.fillRule = Qt::WindingFill;
+    if (!addShape(node, runContext, outline, textStyle))
+        return false;
+    if (outlineForPrint && !context.clipContent)
+        addPrintOutline(runContext, outline);
     return true;
 }
 
@@ -1902,10 +1909,7 @@ bool Parser::readImage(const Node &node, const Context &context)
 {
     if (!context.style.visible || (context.clipContent && !context.maskContent))
         return true;
-    QString reference = node.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
-    if (reference.isEmpty())
-        reference = node.attribute(QStringLiteral("href"));
-    const std::optional<ImageOutline> image = imageOutline(reference);
+    const std::optional<ImageOutline> image = imageOutline(hrefOf(node));
     if (!image) {
         skip(tr("image"));
         return true;
