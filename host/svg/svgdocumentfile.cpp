@@ -1,5 +1,6 @@
 #include "host/svg/svgdocumentfile.h"
 
+#include "fileio/drawinglock.h"
 #include "fileio/inputfile.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
@@ -15,6 +16,9 @@ namespace {
 
 // Large enough for any drawing, small enough that a wrong file is refused at once.
 constexpr qint64 maximumFileSize = 256 * 1024 * 1024;
+// How long a save waits for another program of ours to finish with the file: the window
+// must not stop answering for long. A cutjob command holds the lock already.
+constexpr int lockWaitMs = 2000;
 
 QString tr(const char *text)
 {
@@ -60,6 +64,12 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
     return opened;
 }
 
+QString SvgDocumentFile::backupPath() const
+{
+    const QString canonical = QFileInfo(m_path).canonicalFilePath();
+    return (canonical.isEmpty() ? m_path : canonical) + QStringLiteral(".orig");
+}
+
 QByteArray SvgDocumentFile::composedText() const
 {
     const std::shared_ptr<HostDocument> owner = document();
@@ -86,6 +96,17 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
     if (!bytes)
         return failed(tr("It could not be compressed."));
 
+    // From the check to the rename no other program of ours may change the file.
+    DrawingLock lock(m_path);
+    switch (lock.acquire(lockWaitMs)) {
+    case DrawingLock::Outcome::Acquired:
+        break;
+    case DrawingLock::Outcome::Busy:
+        return failed(tr("Another program is changing the file; it was left as it is. Try "
+                         "again when that program has finished."));
+    case DrawingLock::Outcome::Failed:
+        return failed(lock.error() + QLatin1Char(' ') + tr("The file was left as it is."));
+    }
     // A file that is gone can be written anew; one that changed holds someone's work.
     QFile current(m_path);
     if (current.exists()) {
@@ -107,7 +128,8 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
                               .arg(shownName(backupPath()), backup));
     }
     m_backedUp = true;
-    const QString reason = saveFile(m_path, *bytes);
+    // A drawing opened through a link is written at the link's target; the link stays.
+    const QString reason = saveFile(m_path, *bytes, Links::Followed);
     if (!reason.isEmpty())
         return failed(reason);
     m_savedBytes = *bytes;

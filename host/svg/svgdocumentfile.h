@@ -11,12 +11,15 @@ class HostDocument;
 
 // A document opened from an SVG file, plain or compressed (.svgz, written back compressed),
 // and the file it goes back to. Saving writes the
-// document's text beside the file and renames it over the file (QSaveFile), so a failed
+// document's text beside the file and renames it over the file (fileio/savefile.h), so a failed
 // write leaves the file as it was; it writes only when the text differs from what the
 // file holds, and it refuses when the file was changed by someone else since it was
-// opened or last saved, so that their work is not overwritten. Before the first write
-// after opening, the file as it was opened is kept beside it as "<name>.orig" (replacing
-// an older one); when that copy cannot be made, nothing is written.
+// opened or last saved, so that their work is not overwritten; from that check to the
+// rename it holds the drawing's lock (fileio/drawinglock.h), waiting a moment at most for
+// another program of ours. Before the first write after opening, the file as it was opened
+// is kept beside it as "<name>.orig" (replacing an older one, never written through a link);
+// when that copy cannot be made, nothing is written. A drawing opened through a link is
+// written at its target and the link stays.
 class SvgDocumentFile
 {
 public:
@@ -26,8 +29,9 @@ public:
         const QString &path, std::shared_ptr<HostDocument> *document, QString *error);
 
     const QString &path() const { return m_path; }
-    // Where the file as it was opened is kept.
-    QString backupPath() const { return m_path + QStringLiteral(".orig"); }
+    // Where the file as it was opened is kept: beside the drawing itself, also when it was
+    // opened through a link, as the copy belongs with the file whose content it keeps.
+    QString backupPath() const;
     // "3 elements not turned into shapes: 2 text, 1 image" for the file as read; empty
     // when everything drawn became shapes.
     const QString &skippedSummary() const { return m_skippedSummary; }

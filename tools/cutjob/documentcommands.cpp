@@ -10,6 +10,7 @@
 #include "app/settingsvalues.h"
 #include "corel/cdrcontrol.h"
 #include "cutdata/units.h"
+#include "fileio/drawinglock.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
 #include "host/drawinghost.h"
@@ -48,11 +49,20 @@ QString option(const char *name)
     return QString::fromLatin1(name);
 }
 
-// The frame of one command: its name in every message, the parser, the document.
+// Whether the command adds --no-wait itself: the send has the cutter's, which then covers
+// the drawing too.
+enum class NoWait
+{
+    Own,
+    Send,
+};
+
+// The frame of one command: its name in every message, the parser, the document and its
+// lock, held from before the document is read until after it is written back.
 class Command
 {
 public:
-    Command(const char *name, const QString &description)
+    Command(const char *name, const QString &description, NoWait noWait = NoWait::Own)
         : m_name(name)
     {
         m_parser.setApplicationDescription(description);
@@ -63,6 +73,10 @@ public:
             Text::tr("Read the settings from FILE instead of the window's config.ini (%1).")
                 .arg(shownName(DataPaths::standard().configPath)),
             QStringLiteral("FILE") });
+        if (noWait == NoWait::Own)
+            m_parser.addOption({ option("no-wait"),
+                Text::tr("When another program is changing the drawing, fail at once (exit "
+                         "5) instead of waiting until it has finished.") });
     }
 
     QCommandLineParser &parser() { return m_parser; }
@@ -85,6 +99,7 @@ public:
                                              : Text::tr("exactly one DOC.svg expected"),
                 kBadInput);
         m_document = positional.first();
+        m_wait = !m_parser.isSet(option("no-wait"));
         QString settingsFile = DataPaths::standard().configPath;
         if (m_parser.isSet(option("settings"))) {
             settingsFile = m_parser.value(option("settings"));
@@ -98,9 +113,12 @@ public:
         return std::nullopt;
     }
 
-    // Opens the document and connects the controller; the exit code when that fails.
+    // Locks and opens the document and connects the controller; the exit code when that
+    // fails.
     std::optional<int> open()
     {
+        if (const std::optional<int> code = lockDocument())
+            return code;
         QString message;
         if (!m_session.open(m_document, &message))
             return fail(message, kDocumentError);
@@ -112,6 +130,8 @@ public:
 
     CdrControl &control() { return *m_control; }
     DocumentSession &session() { return m_session; }
+    // Lets other programs at the drawing once it is written back for the last time.
+    void releaseDocument() { m_lock.reset(); }
 
     // The end of a command that did its work: the document must be on disk as it now is.
     int finish(const QString &status, int code = kDone)
@@ -132,12 +152,40 @@ public:
     }
 
 private:
+    // Another program's change between our reading the drawing and writing it back would be
+    // lost: the lock is taken first, waiting (and saying so) unless --no-wait.
+    std::optional<int> lockDocument()
+    {
+        m_lock = std::make_unique<DrawingLock>(m_document);
+        const QString shown = shownName(m_document);
+        const auto waiting = [this, &shown] {
+            std::fprintf(stderr, "cutjob %s: %s\n", m_name,
+                Text::tr("waiting for %1: another program is changing it")
+                    .arg(shown)
+                    .toLocal8Bit()
+                    .constData());
+        };
+        switch (m_lock->acquire(m_wait ? DrawingLock::waitForEver : 0, waiting)) {
+        case DrawingLock::Outcome::Acquired:
+            return std::nullopt;
+        case DrawingLock::Outcome::Busy:
+            return fail(Text::tr("%1 is in use: another program is changing it").arg(shown),
+                kDocumentError);
+        case DrawingLock::Outcome::Failed:
+            break;
+        }
+        return fail(
+            Text::tr("%1 cannot be locked: %2").arg(shown, m_lock->error()), kDocumentError);
+    }
+
     const char *m_name;
     QCommandLineParser m_parser;
     QString m_document;
+    bool m_wait = true;
     SettingsValues m_settings;
     DocumentSession m_session;
     std::unique_ptr<CdrControl> m_control;
+    std::unique_ptr<DrawingLock> m_lock; // last: let go before the host closes the document
 };
 
 // A flag and its opposite, for settings the file may have switched on.
@@ -459,6 +507,12 @@ int runSave(const QStringList &arguments)
     if (isSameFile(output, command.document()))
         return command.fail(
             Text::tr("-o %1 names the drawing itself").arg(shownName(output)), kBadInput);
+    // A link, even one to nowhere, is never written through: it may be someone else's, in a
+    // shared folder, pointing at a file of the user's.
+    if (QFileInfo(output).isSymLink())
+        return command.fail(Text::tr("%1 is a symbolic link; a job is not written through it")
+                                .arg(shownName(output)),
+            kBadInput);
     if (QFileInfo::exists(output) && !parser.isSet(option("force")))
         return command.fail(
             Text::tr("%1 exists; --force replaces it").arg(shownName(output)), kBadInput);
@@ -488,7 +542,9 @@ int runDocumentSend(const QStringList &arguments)
                  "--timeout and --no-wait apply).\n"
                  "cutjob send [options] DOC.svg first composes the job of the drawing as the "
                  "window's send does, with the continuous-send count when the settings or "
-                 "--copies ask for it."));
+                 "--copies ask for it; --no-wait then also fails at once (exit 5) when another "
+                 "program is changing the drawing."),
+        NoWait::Send);
     QCommandLineParser &parser = command.parser();
     addSendOptions(parser);
     addJobOptions(parser);
@@ -530,5 +586,6 @@ int runDocumentSend(const QStringList &arguments)
     const QStringList failures = command.session().saveFailures();
     if (!failures.isEmpty())
         return command.fail(failures.first(), kDocumentError);
+    command.releaseDocument();
     return sendJob(job.text, send);
 }

@@ -1,6 +1,9 @@
+// Saving on Windows: QSaveFile, which writes a temporary of its own beside the target and
+// renames it over the target. The POSIX version names its temporaries itself.
 #include "fileio/savefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -51,8 +54,20 @@ QString writeInPlace(const QString &path, const DeviceWriter &write)
 
 } // namespace
 
-QString saveFile(const QString &path, const DeviceWriter &write)
+QString temporaryFileFor(const QString &path, qint64 pid)
 {
+    const QFileInfo target(path);
+    return target.absoluteDir().filePath(QLatin1Char('.') + target.fileName()
+        + QStringLiteral(".cutcompanion-") + QString::number(pid) + QStringLiteral(".tmp"));
+}
+
+QString saveFile(const QString &path, const DeviceWriter &write, Links links)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() && links == Links::Refused)
+        return Text::tr("It is a symbolic link, which is not written through.");
+    if (info.isDir())
+        return Text::tr("It is a folder.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (canOnlyWriteInPlace(path))
@@ -71,8 +86,8 @@ QString saveFile(const QString &path, const DeviceWriter &write)
     return QString();
 }
 
-QString saveFile(const QString &path, const QByteArray &bytes)
+QString saveFile(const QString &path, const QByteArray &bytes, Links links)
 {
     return saveFile(
-        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); });
+        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, links);
 }
