@@ -1,5 +1,7 @@
 // Saving whole or not at all: a full disk and a folder that takes no new file, on a real
-// small tmpfs; reading only plain files of a bounded size; file names fit for a message.
+// small tmpfs; links and files other than plain ones never written through; the temporaries
+// of killed saves removed; reading only plain files of a bounded size; file names fit for a
+// message.
 #include "fileio/inputfile.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
@@ -12,6 +14,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,22 @@ int saveInReadOnlyFolder(const QString &path)
 {
     const QString reason = saveFile(path, QByteArray(40 * 1024, 'n'));
     return reason.isEmpty() ? 0 : reason.contains(QLatin1String("earlier content")) ? 10 : 11;
+}
+
+// Every file of the folder, hidden ones too.
+QStringList allFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The number of a process that has ended.
+qint64 deadPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
 }
 
 } // namespace
@@ -33,6 +53,10 @@ private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void readOnlyFolderIsWrittenInPlace();
+    void linksAndOtherFilesAreNotWrittenThrough_data();
+    void linksAndOtherFilesAreNotWrittenThrough();
+    void followedLinkKeepsTheLink();
+    void temporariesOfKilledSavesAreRemoved();
     void inputFilesThatAreRefused_data();
     void inputFilesThatAreRefused();
     void shownNames_data();
@@ -60,7 +84,8 @@ void TestSaveFile::fullDiskKeepsTheOldFile()
     const QString reason = saveFile(path, QByteArray(size, 'n'));
     QVERIFY2(reason.contains(QLatin1String("No space left")), qPrintable(reason));
     QCOMPARE(readAll(path), QByteArray("old drawing"));
-    QCOMPARE(QDir(disk.path()).entryList(QDir::Files).size(), 2); // no temporary left behind
+    // No temporary left behind, hidden or not.
+    QCOMPARE(allFiles(disk.path()), QStringList({ "filler", "sheet.svg" }));
 }
 
 void TestSaveFile::readOnlyFolderIsWrittenInPlace()
@@ -83,6 +108,101 @@ void TestSaveFile::readOnlyFolderIsWrittenInPlace()
     QVERIFY(disk.fill());
     QCOMPARE(runWithoutPermissionOverride(saveInReadOnlyFolder, path), 10);
     QCOMPARE(readAll(path), QByteArray("old job"));
+}
+
+void TestSaveFile::linksAndOtherFilesAreNotWrittenThrough_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    // Someone's link in a shared folder, pointing at a private file of the user's.
+    QTest::newRow("link to a private file") << "link"
+                                            << "symbolic link";
+    QTest::newRow("dangling link") << "dangling"
+                                   << "symbolic link";
+    QTest::newRow("folder") << "folder"
+                            << "a folder";
+    // Opening a pipe nobody reads would wait for ever.
+    QTest::newRow("named pipe") << "fifo"
+                                << "not a plain file";
+}
+
+void TestSaveFile::linksAndOtherFilesAreNotWrittenThrough()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.svg.orig");
+    const QString target = dir.filePath("private/notes.txt");
+    if (kind == QLatin1String("link")) {
+        QVERIFY(writeAll(target, "private notes"));
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    if (kind == QLatin1String("link") || kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(target, path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    const QStringList before = allFiles(dir.path());
+
+    const QString reason = saveFile(path, QByteArray("<svg/>"));
+    QVERIFY2(reason.contains(message), qPrintable(reason));
+    QCOMPARE(
+        readAll(target), QByteArray(kind == QLatin1String("link") ? "private notes" : "<no file>"));
+    QCOMPARE(allFiles(dir.path()), before);
+    // Whether or not the link is followed, one to nowhere makes no file.
+    if (kind == QLatin1String("dangling")) {
+        QVERIFY(!saveFile(path, QByteArray("<svg/>"), Links::Followed).isEmpty());
+        QVERIFY(!QFileInfo::exists(target));
+    }
+}
+
+void TestSaveFile::followedLinkKeepsTheLink()
+{
+    QTemporaryDir dir;
+    const QString drawing = dir.filePath("own/sheet.svg");
+    const QString link = dir.filePath("shared/sheet.svg");
+    QVERIFY(writeAll(drawing, "old drawing"));
+    QVERIFY(QFile::setPermissions(drawing, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(QDir().mkpath(dir.filePath("shared")) && QFile::link(drawing, link));
+
+    QCOMPARE(saveFile(link, QByteArray("new drawing"), Links::Followed), QString());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(drawing), QByteArray("new drawing"));
+    struct stat mode
+    {
+    };
+    QVERIFY(::stat(QFile::encodeName(drawing).constData(), &mode) == 0);
+    QCOMPARE(mode.st_mode & 0777, 0600u); // the private drawing stays private
+    QCOMPARE(allFiles(dir.filePath("own")), QStringList{ "sheet.svg" });
+    QCOMPARE(allFiles(dir.filePath("shared")), QStringList{ "sheet.svg" });
+}
+
+// A save that was killed leaves its temporary; the next save of the file removes it, but
+// not one of a program that is still running, nor a file of someone else's naming.
+void TestSaveFile::temporariesOfKilledSavesAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.svg");
+    const QString stale = temporaryFileFor(path, deadPid());
+    const QString live = temporaryFileFor(path, ::getppid());
+    const QString ownNumber = temporaryFileFor(path, ::getpid()); // a dead one's, reused
+    const QString other = dir.filePath(".sheet.svg.swp");
+    for (const QString &file : { path, stale, live, ownNumber, other })
+        QVERIFY(writeAll(file, "x"));
+    QVERIFY2(QFileInfo(stale).fileName().startsWith(".sheet.svg.cutcompanion-"), qPrintable(stale));
+
+    bool written = false;
+    const QString reason = saveFile(path, [&](QIODevice &device) {
+        written = allFiles(dir.path()).contains(QFileInfo(ownNumber).fileName());
+        return device.write("new drawing") == 11;
+    });
+    QCOMPARE(reason, QString());
+    QVERIFY(written); // the content went to a temporary of this process's number
+    QCOMPARE(readAll(path), QByteArray("new drawing"));
+    QStringList expected{ ".sheet.svg.swp", QFileInfo(live).fileName(), "sheet.svg" };
+    expected.sort();
+    QCOMPARE(allFiles(dir.path()), expected);
 }
 
 void TestSaveFile::inputFilesThatAreRefused_data()
