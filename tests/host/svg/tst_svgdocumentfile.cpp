@@ -1,7 +1,8 @@
 // Documents on disk: an SVG file opened in the embedded host goes through the commands and
 // is written back, keeping what the host did not create and the file as it was opened; a
 // second open reads what was written; layer flags in the file; the cut export of an opened
-// file and the boundary traced on the example sheet; files that cannot be read or written.
+// file and the boundary traced on the example sheet; files that cannot be read or written;
+// links at the backup and at the drawing; a drawing another program has locked.
 #include "corel/cdrcontrol.h"
 #include "cutdata/pltreader.h"
 #include "host/automation/hostapplication.h"
@@ -12,6 +13,8 @@
 #include "tests/host/drawingprobes.h"
 #include "tests/support/smalldisk.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -258,6 +261,10 @@ private slots:
     void fileIsKeptAsItWasOpened();
     void compressedFileIsWrittenBackCompressed();
     void failedBackupStopsTheSave();
+    void backupIsNeverWrittenThroughALink_data();
+    void backupIsNeverWrittenThroughALink();
+    void drawingOpenedThroughALink();
+    void fileLockedByAnotherProgram();
     void reopenedFileReplacesItsDocument();
     void unreadableFileStaysAsItWas_data();
     void unreadableFileStaysAsItWas();
@@ -646,6 +653,92 @@ void TestSvgDocumentFile::failedBackupStopsTheSave()
     m_saveFailures.clear();
     QVERIFY(DrawingHost::instance().saveChangedDocuments());
     QCOMPARE(readBytes(path + QStringLiteral(".orig")), sheet);
+    QVERIFY(readBytes(path).contains("标记层"));
+}
+
+void TestSvgDocumentFile::backupIsNeverWrittenThroughALink_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Another user's link in a shared folder, at a private file of the user's.
+    QTest::newRow("link to a private file") << "link";
+    QTest::newRow("dangling link") << "dangling";
+    QTest::newRow("named pipe") << "fifo";
+}
+
+void TestSvgDocumentFile::backupIsNeverWrittenThroughALink()
+{
+    QFETCH(QString, kind);
+    const QString path = writeSheet(sheet);
+    const QString backup = path + QStringLiteral(".orig");
+    const QString target = m_dir->filePath(QStringLiteral("private.txt"));
+    if (kind == QLatin1String("link")) {
+        QVERIFY(writeBytes(target, "private notes"));
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(backup).constData(), 0600) == 0);
+    else
+        QVERIFY(QFile::link(target, backup));
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+
+    QCOMPARE(readBytes(path), sheet);
+    QCOMPARE(readBytes(target), QByteArray(kind == QLatin1String("link") ? "private notes" : ""));
+    QCOMPARE(QFileInfo::exists(target), kind == QLatin1String("link"));
+    QCOMPARE(m_saveFailures.size(), 1);
+    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("sheet.svg.orig"))
+            && m_saveFailures.first().contains(QStringLiteral("left as it is")),
+        qPrintable(m_saveFailures.first()));
+}
+
+// A drawing opened through a link (from a shared folder, say) is saved at the link's target,
+// the link stays, and the copy as opened is kept beside the target.
+void TestSvgDocumentFile::drawingOpenedThroughALink()
+{
+    const QString drawing = writeSheet(sheet);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("shared")));
+    const QString link = m_dir->filePath(QStringLiteral("shared/sheet.svg"));
+    QVERIFY(QFile::link(drawing, link));
+    QString error;
+    QVERIFY2(DrawingHost::instance().openDocument(link, &error), qPrintable(error));
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+
+    QVERIFY2(m_saveFailures.isEmpty(), qPrintable(m_saveFailures.join('\n')));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(readBytes(drawing).contains("标记层"));
+    QCOMPARE(readBytes(drawing + QStringLiteral(".orig")), sheet);
+    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("shared")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{ QStringLiteral("sheet.svg") });
+}
+
+// While another program holds the drawing's lock, the save waits a moment, then leaves the
+// file as it is and says why; the change stays in the document for the next save.
+void TestSvgDocumentFile::fileLockedByAnotherProgram()
+{
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("no flock program to hold the lock");
+    const QString path = writeSheet(sheet);
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    QProcess holder;
+    holder.start(flock,
+        { m_dir->filePath(QStringLiteral(".sheet.svg.lock")), QStringLiteral("-c"),
+            QStringLiteral("echo locked; read line") });
+    QVERIFY(holder.waitForReadyRead(10000));
+
+    CdrControl control(progId);
+    drawVerticalMarks(control);
+    QCOMPARE(readBytes(path), sheet);
+    QCOMPARE(m_saveFailures.size(), 1);
+    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("Another program is changing")),
+        qPrintable(m_saveFailures.first()));
+
+    holder.closeWriteChannel(); // the end of its input lets go of the lock
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(DrawingHost::instance().saveChangedDocuments());
     QVERIFY(readBytes(path).contains("标记层"));
 }
 
