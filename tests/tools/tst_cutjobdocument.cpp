@@ -4,6 +4,8 @@
 // same words). Then what cutjob refuses before it touches anything, a drawing that cannot be
 // written back, printing to PDF, the help of every command, and the drawing helper that runs
 // these commands: cutjob without it, and cutjob's other commands loading no GUI library.
+// Commands at once on one drawing each keep their change; a drawing another program has
+// locked; a job file that is a link.
 #include "app/settingsvalues.h"
 #include "host/svg/compressedsvg.h"
 #include "tests/app/hostsheet.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +51,13 @@ private slots:
     void refusals_data();
     void refusals();
     void drawingThatCannotBeWrittenBack();
+    void commandsAtOnceKeepEveryChange_data();
+    void commandsAtOnceKeepEveryChange();
+    void lockedDrawingWithoutWaiting_data();
+    void lockedDrawingWithoutWaiting();
+    void commandWaitsForTheDrawing();
+    void jobFileThatIsALink_data();
+    void jobFileThatIsALink();
     void printToPdf();
     void formOffersTheSettingsVersions();
     void help();
@@ -66,6 +76,9 @@ private:
     // A copy of the sheet in a folder of its own.
     QString copySheet(const QString &sheet, const QString &folder);
     QProcessEnvironment environment(const QString &home) const;
+    // Holds the lock of the drawing as another program would, until `holder` is told to end
+    // (its input closed); false when it cannot.
+    bool holdLock(const QString &drawing, QProcess &holder) const;
     CutjobRun cutjob(const QStringList &arguments, const QString &home) const;
 
     QTemporaryDir m_dir;
@@ -358,6 +371,159 @@ void TestCutjobDocument::drawingThatCannotBeWrittenBack()
     QVERIFY2(run.err.startsWith("cutjob marks: The drawing could not be saved to "),
         run.err.constData());
     QCOMPARE(readAll(doc), readAll(sheet("stickers")));
+}
+
+bool TestCutjobDocument::holdLock(const QString &drawing, QProcess &holder) const
+{
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        return false;
+    const QFileInfo info(drawing);
+    holder.start(flock,
+        { info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".lock")),
+            QStringLiteral("-c"), QStringLiteral("echo locked; read line") });
+    return holder.waitForReadyRead(10000);
+}
+
+// Two commands, and twenty, started together on one drawing, round after round: each waits
+// for the one before it, so every change that reported success is in the file.
+void TestCutjobDocument::commandsAtOnceKeepEveryChange_data()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<int>("commands");
+    QTest::newRow("two at once") << 6 << 2;
+    QTest::newRow("twenty at once") << 2 << 20;
+}
+
+void TestCutjobDocument::commandsAtOnceKeepEveryChange()
+{
+    QFETCH(int, rounds);
+    QFETCH(int, commands);
+    QTemporaryDir work;
+    // What the children hold at their end is checked elsewhere; here the slow stack unwinding
+    // that leak checks need would make the rounds long.
+    QProcessEnvironment environment = this->environment(work.filePath("home"));
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    for (int round = 0; round < rounds; ++round) {
+        const QString doc = copySheet(sheet("stickers"), work.filePath(QString::number(round)));
+        QVERIFY(!doc.isEmpty());
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = 0; i < commands; ++i) {
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->setProcessEnvironment(environment);
+            processes.back()->start(kCutjob,
+                i % 2 ? QStringList{ "cut-layer", "--trace", doc }
+                      : QStringList{ "marks", doc, "--top", QString::number(10 + i) });
+        }
+        for (const std::unique_ptr<QProcess> &process : processes) {
+            QVERIFY(process->waitForFinished(60000));
+            QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
+                process->readAllStandardError().constData());
+        }
+        // The marks and the traced cut layer, whichever came last.
+        QVERIFY(DrawingHost::instance().openDocument(doc));
+        const std::shared_ptr<HostPage> page
+            = DrawingHost::instance().activeDocument()->activePage();
+        QVERIFY2(page->findLayer("标记层") && page->findLayer("标记层")->shapes().size() == 4,
+            qPrintable(QStringLiteral("round %1: the marks are lost").arg(round)));
+        QVERIFY2(page->findLayer("切割层")->shapes().size() == 4,
+            qPrintable(QStringLiteral("round %1: the traced cut layer is lost").arg(round)));
+        QVERIFY(!QFile::exists(QFileInfo(doc).dir().filePath(".sheet.svg.lock")));
+    }
+}
+
+void TestCutjobDocument::lockedDrawingWithoutWaiting_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // DOC stands for the drawing
+    QTest::newRow("marks") << QStringList{ "marks", "DOC", "--no-wait" };
+    QTest::newRow("cut-layer") << QStringList{ "cut-layer", "--no-wait", "--trace", "DOC" };
+    QTest::newRow("print") << QStringList{ "print", "DOC", "--no-wait", "--pdf", "OUT" };
+    QTest::newRow("save") << QStringList{ "save", "DOC", "--no-wait", "-o", "OUT" };
+    // The send's --no-wait is the cutter's as well as the drawing's.
+    QTest::newRow("send") << QStringList{ "send", "DOC", "--no-wait" };
+}
+
+void TestCutjobDocument::lockedDrawingWithoutWaiting()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir work;
+    const QString doc = copySheet(sheet("stickers"), work.path());
+    QProcess holder;
+    if (!holdLock(doc, holder))
+        QSKIP("no flock program to hold the lock");
+    arguments.replaceInStrings(QRegularExpression("^DOC$"), doc);
+    arguments.replaceInStrings(QRegularExpression("^OUT$"), work.filePath("out"));
+
+    const CutjobRun run = cutjob(arguments, work.filePath("home"));
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(run.exitCode, 5);
+    QCOMPARE(QString::fromUtf8(run.err),
+        QStringLiteral("cutjob %1: %2 is in use: another program is changing it\n")
+            .arg(arguments.first(), doc));
+    QCOMPARE(readAll(doc), readAll(sheet("stickers")));
+    QVERIFY(!QFile::exists(work.filePath("out")) && !QFile::exists(doc + ".orig"));
+}
+
+void TestCutjobDocument::commandWaitsForTheDrawing()
+{
+    QTemporaryDir work;
+    const QString doc = copySheet(sheet("stickers"), work.path());
+    QProcess holder;
+    if (!holdLock(doc, holder))
+        QSKIP("no flock program to hold the lock");
+    QProcess command;
+    command.setProcessEnvironment(environment(work.filePath("home")));
+    command.start(kCutjob, { "marks", doc });
+    command.setReadChannel(QProcess::StandardError);
+    QVERIFY(command.waitForReadyRead(30000));
+    QCOMPARE(QString::fromUtf8(command.readAllStandardError()),
+        QStringLiteral("cutjob marks: waiting for %1: another program is changing it\n").arg(doc));
+    QCOMPARE(readAll(doc), readAll(sheet("stickers")));
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(command.waitForFinished(60000));
+    QCOMPARE(command.exitCode(), 0);
+    QVERIFY(readAll(doc).contains("标记层"));
+}
+
+void TestCutjobDocument::jobFileThatIsALink_data()
+{
+    QTest::addColumn<QString>("target"); // where the link sheet.plt points
+    QTest::addColumn<bool>("force");
+    QTest::newRow("dangling") << "elsewhere/new.plt" << false;
+    QTest::newRow("dangling, --force") << "elsewhere/new.plt" << true;
+    QTest::newRow("to a file, --force") << "private.txt" << true;
+}
+
+// A job file that is a link, someone else's in a shared folder, is never written through,
+// whether it points at nothing or at a file of the user's.
+void TestCutjobDocument::jobFileThatIsALink()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, force);
+    QTemporaryDir work;
+    const QString doc = copySheet(sheet("stickers"), work.path());
+    const QString link = work.filePath("sheet.plt");
+    target = work.filePath(target);
+    const bool exists = !target.contains(QLatin1String("elsewhere"));
+    if (exists)
+        QVERIFY(writeAll(target, "private notes"));
+    QVERIFY(QFile::link(target, link));
+
+    QStringList arguments{ "save", doc };
+    if (force)
+        arguments << "--force";
+    const CutjobRun run = cutjob(arguments, work.filePath("home"));
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(run.err),
+        QStringLiteral("cutjob save: %1 is a symbolic link; a job is not written through it\n")
+            .arg(link));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(target), exists ? QByteArray("private notes") : QByteArray("<no file>"));
 }
 
 void TestCutjobDocument::printToPdf()
