@@ -1,7 +1,8 @@
 // Saving whole or not at all: a full disk and a folder that takes no new file, on a real
 // small tmpfs; links and files other than plain ones never written through; the temporaries
-// of killed saves removed; reading only plain files of a bounded size; file names fit for a
-// message.
+// of killed saves removed; the drawing lock; reading only plain files of a bounded size; file
+// names fit for a message.
+#include "fileio/drawinglock.h"
 #include "fileio/inputfile.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,6 +60,8 @@ private slots:
     void linksAndOtherFilesAreNotWrittenThrough();
     void followedLinkKeepsTheLink();
     void temporariesOfKilledSavesAreRemoved();
+    void drawingLock();
+    void drawingLockHeldElsewhere();
     void inputFilesThatAreRefused_data();
     void inputFilesThatAreRefused();
     void shownNames_data();
@@ -203,6 +208,62 @@ void TestSaveFile::temporariesOfKilledSavesAreRemoved()
     QStringList expected{ ".sheet.svg.swp", QFileInfo(live).fileName(), "sheet.svg" };
     expected.sort();
     QCOMPARE(allFiles(dir.path()), expected);
+}
+
+void TestSaveFile::drawingLock()
+{
+    QTemporaryDir dir;
+    const QString drawing = dir.filePath("sheet.svg");
+    const QString lockFile = dir.filePath(".sheet.svg.lock");
+    QVERIFY(writeAll(drawing, "<svg/>"));
+    // What a killed holder leaves: the file, no longer locked.
+    QVERIFY(writeAll(lockFile, ""));
+    {
+        DrawingLock lock(drawing);
+        QCOMPARE(lock.acquire(0), DrawingLock::Outcome::Acquired);
+        // A link to the drawing, in this process, shares its lock.
+        QVERIFY(QFile::link(drawing, dir.filePath("link.svg")));
+        DrawingLock again(dir.filePath("link.svg"));
+        QCOMPARE(again.acquire(0), DrawingLock::Outcome::Acquired);
+        again.release();
+        QVERIFY(QFile::exists(lockFile));
+    }
+    QVERIFY(!QFile::exists(lockFile)); // the last holder removes it
+
+    // A link planted at the lock's name is not followed: the lock goes to the runtime folder.
+    const QString target = dir.filePath("private.txt");
+    QVERIFY(writeAll(target, "private notes"));
+    QVERIFY(QFile::link(target, lockFile));
+    DrawingLock planted(drawing);
+    QCOMPARE(planted.acquire(0), DrawingLock::Outcome::Acquired);
+    QCOMPARE(readAll(target), QByteArray("private notes"));
+    // So does the lock of a drawing in a folder where no file can be made.
+    DrawingLock nowhere(dir.filePath("missing/sheet.svg"));
+    QCOMPARE(nowhere.acquire(0), DrawingLock::Outcome::Acquired);
+}
+
+void TestSaveFile::drawingLockHeldElsewhere()
+{
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("no flock program to hold the lock");
+    QTemporaryDir dir;
+    const QString drawing = dir.filePath("sheet.svg");
+    QProcess holder;
+    holder.start(flock, { dir.filePath(".sheet.svg.lock"), "-c", "echo locked; read line" });
+    QVERIFY(holder.waitForReadyRead(10000));
+
+    int waits = 0;
+    DrawingLock lock(drawing);
+    QCOMPARE(lock.acquire(0, [&] { ++waits; }), DrawingLock::Outcome::Busy);
+    QCOMPARE(waits, 0);
+    QCOMPARE(lock.acquire(100, [&] { ++waits; }), DrawingLock::Outcome::Busy);
+    QCOMPARE(waits, 1);
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(
+        lock.acquire(DrawingLock::waitForEver, [&] { ++waits; }), DrawingLock::Outcome::Acquired);
+    QCOMPARE(waits, 1);
 }
 
 void TestSaveFile::inputFilesThatAreRefused_data()

@@ -453,7 +453,10 @@ void TestCutjobDocument::lockedDrawingWithoutWaiting()
     QProcess holder;
     if (!holdLock(doc, holder))
         QSKIP("no flock program to hold the lock");
-    arguments.replaceInStrings(QRegularExpression("^DOC$"), doc);
+    const QString link = work.filePath("shared/sheet.svg");
+    QVERIFY(QDir().mkpath(work.filePath("shared")) && QFile::link(doc, link));
+    const QString named = arguments.contains("LINK") ? link : doc;
+    arguments.replaceInStrings(QRegularExpression("^(DOC|LINK)$"), named);
     arguments.replaceInStrings(QRegularExpression("^OUT$"), work.filePath("out"));
 
     const CutjobRun run = cutjob(arguments, work.filePath("home"));
@@ -462,7 +465,7 @@ void TestCutjobDocument::lockedDrawingWithoutWaiting()
     QCOMPARE(run.exitCode, 5);
     QCOMPARE(QString::fromUtf8(run.err),
         QStringLiteral("cutjob %1: %2 is in use: another program is changing it\n")
-            .arg(arguments.first(), doc));
+            .arg(arguments.first(), named));
     QCOMPARE(readAll(doc), readAll(sheet("stickers")));
     QVERIFY(!QFile::exists(work.filePath("out")) && !QFile::exists(doc + ".orig"));
 }
