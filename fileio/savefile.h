@@ -16,7 +16,7 @@ class QIODevice;
 // The temporary is hidden and named after the target, this computer and this process
 // (".sheet.svg.cutcompanion-HOST-PID.tmp"), so that a save that was killed is recognised:
 // the next save of the file removes the temporaries of its own whose process is gone, and
-// never one of a program still running.
+// never one of a program still running. (On Windows QSaveFile writes a temporary of its own.)
 //
 // A name that is a symbolic link is written only with Links::Followed, and then its target
 // is written and the link stays (the drawing the user opened through a link); otherwise
