@@ -6,15 +6,6 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SvgReadBack", text);
-}
-
-} // namespace
-
 QString xmlWellFormednessError(const QByteArray &bytes)
 {
     // Qt's reader reports everything a strict parser does but a namespace prefix declared
@@ -29,9 +20,11 @@ QString xmlWellFormednessError(const QByteArray &bytes)
             const QString prefix = declaration.prefix().toString();
             if (prefixes.contains(prefix)) {
                 return prefix.isEmpty()
-                    ? tr("On line %1 the default namespace is declared twice in one start tag.")
+                    ? QCoreApplication::translate("SvgReadBack",
+                        "On line %1 the default namespace is declared twice in one start tag.")
                           .arg(xml.lineNumber())
-                    : tr("On line %1 the prefix %2 is declared twice in one start tag.")
+                    : QCoreApplication::translate("SvgReadBack",
+                        "On line %1 the prefix %2 is declared twice in one start tag.")
                           .arg(xml.lineNumber())
                           .arg(prefix);
             }
@@ -42,7 +35,10 @@ QString xmlWellFormednessError(const QByteArray &bytes)
         QString what = xml.errorString();
         if (what.endsWith(QLatin1Char('.')))
             what.chop(1);
-        return tr("It is not well-formed XML on line %1: %2.").arg(xml.lineNumber()).arg(what);
+        return QCoreApplication::translate(
+            "SvgReadBack", "It is not well-formed XML on line %1: %2.")
+            .arg(xml.lineNumber())
+            .arg(what);
     }
     return QString();
 }
