@@ -86,12 +86,13 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
     // What the program could not read again never reaches the file or its copy.
     QString broken;
     if (!readsBack(text, &broken, QFileInfo(m_path).absolutePath())) {
-        return failed((xmlWellFormednessError(m_savedText).isEmpty()
-                              ? tr("The program produced a broken file, so nothing was written "
-                                   "and the file was left as it is. %1")
-                              : tr("It was not well-formed XML when it was opened and the "
-                                   "program could not mend it, so nothing was written and the "
-                                   "file was left as it is. %1"))
+        if (!xmlWellFormednessError(m_savedText).isEmpty())
+            return failed(tr("It was not well-formed XML when it was opened and the program "
+                             "could not mend it, so nothing was written and the file was left "
+                             "as it is. %1")
+                              .arg(broken));
+        return failed(tr("The program produced a broken file, so nothing was written and the "
+                         "file was left as it is. %1")
                           .arg(broken));
     }
     const std::optional<QByteArray> bytes = m_compressed ? packGzip(text) : text;
@@ -110,7 +111,7 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
         if (!QFileInfo(m_path).isWritable())
             return failed(tr("The file is read-only."));
     }
-    // The first write after opening keeps the file as the user left it, unless it was no
+    // The first write after opening keeps the file as the user left it, unless it was not
     // well-formed XML (as an older version could write): the copy there stays.
     if (!m_backedUp && current.exists() && xmlWellFormednessError(m_savedText).isEmpty()) {
         const QString backup = saveFile(backupPath(), m_savedBytes);

@@ -121,6 +121,7 @@ private slots:
     void addedLinesUseTheFileLineEnd_data();
     void addedLinesUseTheFileLineEnd();
     void layerNameXmlCannotCarryIsReplaced();
+    void brokenTextIsNeverWritten_data();
     void brokenTextIsNeverWritten();
     void fileBrokenAsOpenedIsMendedAndNotKept();
 
@@ -347,22 +348,37 @@ void TestSvgWriter::layerNameXmlCannotCarryIsReplaced()
 }
 
 // A shape drawn farther out than the reader takes (2,500 km) would make a file that does
-// not open again: the save is refused, and neither the file nor its copy changes.
+// not open again; a file that was no XML as opened cannot be mended outside the layers. The
+// save is refused, and neither the file nor its copy changes.
+void TestSvgWriter::brokenTextIsNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<double>("reach");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("out of reach") << drawing(svgRoot, artwork) << 1e8
+                                  << "The program produced a broken file";
+    QTest::newRow("no XML as opened") << drawing(
+        svgRoot, QByteArray(artwork).replace("<rect", "<rect xmlns:a=\"urn:a\" xmlns:a=\"urn:a\""))
+                                      << 1.0 << "It was not well-formed XML when it was opened";
+}
+
 void TestSvgWriter::brokenTextIsNeverWritten()
 {
-    const QByteArray bytes = drawing(svgRoot, artwork);
+    QFETCH(QByteArray, bytes);
+    QFETCH(double, reach);
+    QFETCH(QString, message);
     const QString path = writeSheet(bytes);
     QVERIFY(DrawingHost::instance().openDocument(path));
-    QPainterPath far(QPointF(0, 0));
-    far.lineTo(1e8, 1);
+    QPainterPath line(QPointF(0, 0));
+    line.lineTo(reach, 1);
     QVERIFY(
-        DrawingHost::instance().activeDocument()->activePage()->layers().first()->addShape(far));
+        DrawingHost::instance().activeDocument()->activePage()->layers().first()->addShape(line));
     QStringList errors;
     QVERIFY(!DrawingHost::instance().saveChangedDocuments(&errors));
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(QStringLiteral("could not be saved to"))
-            && errors.first().contains(QStringLiteral("produced a broken file"))
-            && errors.first().contains(QStringLiteral("left as it is")),
+            && errors.first().contains(message)
+            && errors.first().contains(QStringLiteral("nothing was written")),
         qPrintable(errors.first()));
     QCOMPARE(readBytes(path), bytes);
     QVERIFY(!QFile::exists(path + QStringLiteral(".orig")));
