@@ -422,6 +422,24 @@ Edit hiddenForPrint(const Edit &group, const SvgSource &source)
             + QStringLiteral("</%1g>").arg(source.elementPrefix) };
 }
 
+// The text with the edits made, in the order of their places in it.
+QString applied(const QString &text, QVector<Edit> edits)
+{
+    std::stable_sort(
+        edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
+    QString result;
+    int position = 0;
+    for (const Edit &edit : edits) {
+        if (edit.begin < position)
+            continue; // overlaps an earlier edit; cannot happen for well-formed sources
+        result += text.midRef(position, edit.begin - position);
+        result += edit.text;
+        position = edit.end;
+    }
+    result += text.midRef(position);
+    return result;
+}
+
 QString composed(const HostDocument &document, const SvgSource &source, bool forPrint)
 {
     const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text) };
@@ -491,19 +509,7 @@ QString composed(const HostDocument &document, const SvgSource &source, bool for
         }
     }
 
-    std::stable_sort(
-        edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
-    QString result;
-    int position = 0;
-    for (const Edit &edit : edits) {
-        if (edit.begin < position)
-            continue; // overlaps an earlier edit; cannot happen for well-formed sources
-        result += text.midRef(position, edit.begin - position);
-        result += edit.text;
-        position = edit.end;
-    }
-    result += text.midRef(position);
-    return result;
+    return applied(text, edits);
 }
 
 } // namespace
