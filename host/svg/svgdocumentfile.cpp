@@ -5,6 +5,7 @@
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
 #include "host/svg/compressedsvg.h"
+#include "host/svg/readback.h"
 #include "host/svg/svgreader.h"
 #include "host/svg/svgwriter.h"
 
@@ -92,6 +93,18 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
             *error = tr("The drawing could not be saved to %1. %2").arg(shownName(m_path), reason);
         return false;
     };
+    // What the program could not read again never reaches the file or its copy.
+    QString broken;
+    if (!readsBack(text, &broken, QFileInfo(m_path).absolutePath())) {
+        if (!xmlWellFormednessError(m_savedText).isEmpty())
+            return failed(tr("It was not well-formed XML when it was opened and the program "
+                             "could not mend it, so nothing was written and the file was left "
+                             "as it is. %1")
+                              .arg(broken));
+        return failed(tr("The program produced a broken file, so nothing was written and the "
+                         "file was left as it is. %1")
+                          .arg(broken));
+    }
     const std::optional<QByteArray> bytes = m_compressed ? packGzip(text) : text;
     if (!bytes)
         return failed(tr("It could not be compressed."));
@@ -119,8 +132,9 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
         if (!QFileInfo(m_path).isWritable())
             return failed(tr("The file is read-only."));
     }
-    // The first write after opening keeps the file as the user left it.
-    if (!m_backedUp && current.exists()) {
+    // The first write after opening keeps the file as the user left it, unless it was not
+    // well-formed XML (as an older version could write): the copy there stays.
+    if (!m_backedUp && current.exists() && xmlWellFormednessError(m_savedText).isEmpty()) {
         const QString backup = saveFile(backupPath(), m_savedBytes);
         if (!backup.isEmpty())
             return failed(tr("Its copy as it was opened could not be kept as %1: %2 The file "

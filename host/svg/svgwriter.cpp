@@ -1,8 +1,10 @@
 #include "host/svg/svgwriter.h"
 
+#include "host/svg/namespacescope.h"
 #include "host/svg/svgvalues.h"
 
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,32 @@ struct Edit
     int end;
     QString text;
 };
+
+// What the writer adds follows the file: its line end (CRLF or LF, as its first line ends;
+// LF for a file of one line) and the namespaces its outermost element binds.
+struct Markup
+{
+    const SvgSource &source;
+    QString lineEnd;
+    NamespaceScope rootScope; // inside the outermost element
+};
+
+QString lineEndOf(const QString &text)
+{
+    const int newline = text.indexOf(QLatin1Char('\n'));
+    return newline > 0 && text.at(newline - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n")
+                                                                    : QStringLiteral("\n");
+}
+
+NamespaceScope rootScopeOf(const QString &text)
+{
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            return NamespaceScope().inside(xml.namespaceDeclarations());
+    }
+    return NamespaceScope();
+}
 
 QString number(double value)
 {
@@ -79,23 +107,38 @@ QString pathData(const QPainterPath &path)
     return parts.join(QLatin1Char(' '));
 }
 
+bool isXmlCharacter(uint codePoint)
+{
+    return codePoint == 0x9 || codePoint == 0xA || codePoint == 0xD
+        || (codePoint >= 0x20 && codePoint <= 0xD7FF)
+        || (codePoint >= 0xE000 && codePoint <= 0xFFFD)
+        || (codePoint >= 0x10000 && codePoint <= 0x10FFFF);
+}
+
+// Text as an attribute value. A character XML cannot carry (a control character from a
+// name the commands were given) becomes U+FFFD, so that the file stays XML.
 QString escaped(const QString &text, bool ascii)
 {
     QString result = text.toHtmlEscaped();
     result.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
     result.replace(QLatin1Char('\t'), QLatin1String("&#9;"));
     result.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
-    if (!ascii)
-        return result;
-    QString plain;
     const QVector<uint> codePoints = result.toUcs4();
-    for (const uint codePoint : codePoints) {
-        if (codePoint < 0x80)
-            plain.append(QChar(char16_t(codePoint)));
+    const bool plain = std::all_of(codePoints.begin(), codePoints.end(), [ascii](uint codePoint) {
+        return isXmlCharacter(codePoint) && (!ascii || codePoint < 0x80);
+    });
+    if (plain)
+        return result;
+    QString written;
+    for (uint codePoint : codePoints) {
+        if (!isXmlCharacter(codePoint))
+            codePoint = QChar::ReplacementCharacter;
+        if (ascii && codePoint >= 0x80)
+            written += QStringLiteral("&#x%1;").arg(codePoint, 0, 16);
         else
-            plain += QStringLiteral("&#x%1;").arg(codePoint, 0, 16);
+            written += QString::fromUcs4(&codePoint, 1);
     }
-    return plain;
+    return written;
 }
 
 QString colour(const CmykColor &color)
@@ -139,29 +182,30 @@ QString lastLineIndent(const QString &whitespace)
 
 // Lines of markup put before text that ends in `whitespace`, indented one step deeper than
 // the line that follows.
-QString indentedLines(const QStringList &lines, const QString &whitespace)
+QString indentedLines(const QStringList &lines, const QString &whitespace, const Markup &markup)
 {
     const QString indent = lastLineIndent(whitespace) + QStringLiteral("  ");
     QString result;
     for (const QString &line : lines)
-        result += QLatin1Char('\n') + indent + line;
+        result += markup.lineEnd + indent + line;
     return result;
 }
 
-QString layerAttributes(const HostLayer &layer, const SvgSource &source, bool withNamespaces)
+// The attributes of a layer group the host created, with the declarations of the prefixes
+// they use that the outermost element does not bind.
+QString layerAttributes(const HostLayer &layer, const Markup &markup)
 {
-    QString text;
-    if (withNamespaces && !source.declaresInkscape)
-        text += QStringLiteral(" xmlns:inkscape=\"%1\"").arg(SvgNamespace::inkscape);
-    if (withNamespaces && !source.declaresSodipodi)
-        text += QStringLiteral(" xmlns:sodipodi=\"%1\"").arg(SvgNamespace::sodipodi);
-    text += QStringLiteral(" inkscape:groupmode=\"layer\" inkscape:label=\"%1\"")
-                .arg(escaped(layer.name(), source.asciiMarkup));
+    TagNamespaces namespaces(markup.rootScope);
+    const QString inkscape
+        = namespaces.prefixFor(SvgNamespace::inkscape, QStringLiteral("inkscape"));
+    QString text = QStringLiteral(" %1:groupmode=\"layer\" %1:label=\"%2\"")
+                       .arg(inkscape, escaped(layer.name(), markup.source.asciiMarkup));
     if (!layer.isEditable())
-        text += QStringLiteral(" sodipodi:insensitive=\"true\"");
+        text += QStringLiteral(" %1:insensitive=\"true\"")
+                    .arg(namespaces.prefixFor(SvgNamespace::sodipodi, QStringLiteral("sodipodi")));
     if (!layer.isVisible())
         text += QStringLiteral(" style=\"display:none\"");
-    return text;
+    return namespaces.declarationText() + text;
 }
 
 QStringList markupOf(const ShapeList &shapes, const QTransform &toPage, const SvgSource &source)
@@ -174,13 +218,15 @@ QStringList markupOf(const ShapeList &shapes, const QTransform &toPage, const Sv
 
 // A new layer group, its lines indented to follow `whitespace`.
 QString newLayerGroup(const HostLayer &layer, const ShapeList &shapes, const QString &whitespace,
-    const SvgSource &source)
+    const Markup &markup)
 {
+    const SvgSource &source = markup.source;
     const QString indent = lastLineIndent(whitespace) + QStringLiteral("  ");
-    QString text = QLatin1Char('\n') + indent
-        + QStringLiteral("<%1g%2>").arg(source.elementPrefix, layerAttributes(layer, source, true));
-    text += indentedLines(markupOf(shapes, source.rootToPage, source), QLatin1Char('\n') + indent);
-    text += QLatin1Char('\n') + indent + QStringLiteral("</%1g>").arg(source.elementPrefix);
+    QString text = markup.lineEnd + indent
+        + QStringLiteral("<%1g%2>").arg(source.elementPrefix, layerAttributes(layer, markup));
+    text += indentedLines(
+        markupOf(shapes, source.rootToPage, source), markup.lineEnd + indent, markup);
+    text += markup.lineEnd + indent + QStringLiteral("</%1g>").arg(source.elementPrefix);
     return text;
 }
 
@@ -237,17 +283,13 @@ Edit removal(const SvgSourceItem &item, const QString &text)
     return Edit{ begin, item.end, QString() };
 }
 
-QString startTag(const HostLayer &layer, const SvgSourceLayer &source, const SvgSource &file)
+// The start tag of a read layer, with its own declarations (each prefix once) and those of
+// the prefixes it gains that are not bound around it.
+QString startTag(const HostLayer &layer, const SvgSourceLayer &source, const Markup &markup)
 {
-    QString text = QLatin1Char('<') + source.qualifiedName;
-    for (const QXmlStreamNamespaceDeclaration &declaration : source.namespaceDeclarations) {
-        text += declaration.prefix().isEmpty()
-            ? QStringLiteral(" xmlns=\"%1\"")
-                  .arg(escaped(declaration.namespaceUri().toString(), false))
-            : QStringLiteral(" xmlns:%1=\"%2\"")
-                  .arg(declaration.prefix().toString(),
-                      escaped(declaration.namespaceUri().toString(), false));
-    }
+    const SvgSource &file = markup.source;
+    TagNamespaces namespaces(markup.rootScope, source.namespaceDeclarations);
+    QString text;
     bool styleWritten = false;
     for (const QXmlStreamAttribute &attribute : source.attributes) {
         if (attribute.isDefault())
@@ -276,18 +318,18 @@ QString startTag(const HostLayer &layer, const SvgSourceLayer &source, const Svg
     }
     if (!styleWritten && !layer.isVisible())
         text += QStringLiteral(" style=\"display:none\"");
-    if (!layer.isEditable()) {
-        if (!file.declaresSodipodi)
-            text += QStringLiteral(" xmlns:sodipodi=\"%1\"").arg(SvgNamespace::sodipodi);
-        text += QStringLiteral(" sodipodi:insensitive=\"true\"");
-    }
-    return text + QLatin1Char('>');
+    if (!layer.isEditable())
+        text += QStringLiteral(" %1:insensitive=\"true\"")
+                    .arg(namespaces.prefixFor(SvgNamespace::sodipodi, QStringLiteral("sodipodi")));
+    return QLatin1Char('<') + source.qualifiedName + namespaces.declarationText() + text
+        + QLatin1Char('>');
 }
 
 // The group of a read layer whose shapes changed, written anew around what is kept.
 Edit rewrittenGroup(const HostLayer &layer, const SvgSourceLayer &source, const LayerChange &change,
-    const SvgSource &file)
+    const Markup &markup)
 {
+    const SvgSource &file = markup.source;
     const QString &text = file.text;
     QString content;
     int position = source.startTagEnd;
@@ -305,10 +347,10 @@ Edit rewrittenGroup(const HostLayer &layer, const SvgSourceLayer &source, const 
     const QString endTag = source.endTagBegin == source.end
         ? QStringLiteral("</%1>").arg(source.qualifiedName)
         : text.mid(source.endTagBegin, source.end - source.endTagBegin);
-    const QString indent = closing.contains(QLatin1Char('\n')) ? closing : QStringLiteral("\n");
-    QString result = startTag(layer, source, file)
-        + indentedLines(markupOf(change.below, source.toPage, file), indent) + content
-        + indentedLines(markupOf(change.above, source.toPage, file), indent);
+    const QString indent = closing.contains(QLatin1Char('\n')) ? closing : markup.lineEnd;
+    QString result = startTag(layer, source, markup)
+        + indentedLines(markupOf(change.below, source.toPage, file), indent, markup) + content
+        + indentedLines(markupOf(change.above, source.toPage, file), indent, markup);
     result += (closing.isEmpty() && (change.below.size() + change.above.size()) > 0) ? indent
                                                                                      : closing;
     return Edit{ source.begin, source.end, result + endTag };
@@ -335,7 +377,8 @@ SvgSource withPrintOutlines(const SvgSource &source)
             continue;
         QString markup = QStringLiteral("<%1path").arg(source.elementPrefix);
         if (!outline.transform.isEmpty())
-            markup += QStringLiteral(" transform=\"%1\"").arg(escaped(outline.transform, source.asciiMarkup));
+            markup += QStringLiteral(" transform=\"%1\"")
+                          .arg(escaped(outline.transform, source.asciiMarkup));
         for (const QXmlStreamAttribute &effect : outline.effects)
             markup += QStringLiteral(" %1=\"%2\"")
                           .arg(effect.name().toString(),
@@ -379,15 +422,33 @@ Edit hiddenForPrint(const Edit &group, const SvgSource &source)
             + QStringLiteral("</%1g>").arg(source.elementPrefix) };
 }
 
+// The text with the edits made, in the order of their places in it.
+QString applied(const QString &text, QVector<Edit> edits)
+{
+    std::stable_sort(
+        edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
+    QString result;
+    int position = 0;
+    for (const Edit &edit : edits) {
+        if (edit.begin < position)
+            continue; // overlaps an earlier edit; cannot happen for well-formed sources
+        result += text.midRef(position, edit.begin - position);
+        result += edit.text;
+        position = edit.end;
+    }
+    result += text.midRef(position);
+    return result;
+}
+
 QString composed(const HostDocument &document, const SvgSource &source, bool forPrint)
 {
+    const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text) };
     const std::shared_ptr<HostPage> page = document.activePage();
     QVector<Edit> edits;
     QString appended; // new layer groups, before the outermost element's end tag
     const QString &text = source.text;
     const QString beforeEnd = trailingWhitespace(QStringRef(&text, 0, source.rootEndTag));
-    const QString rootIndent
-        = beforeEnd.contains(QLatin1Char('\n')) ? beforeEnd : QStringLiteral("\n");
+    const QString rootIndent = beforeEnd.contains(QLatin1Char('\n')) ? beforeEnd : markup.lineEnd;
 
     for (const std::shared_ptr<HostLayer> &layer : page->layers()) {
         const auto read = std::find_if(source.layers.begin(), source.layers.end(),
@@ -395,7 +456,7 @@ QString composed(const HostDocument &document, const SvgSource &source, bool for
         const bool leftOut = forPrint && !layer->isPrinted();
         if (read == source.layers.end()) {
             if (!leftOut)
-                appended += newLayerGroup(*layer, layer->shapes(), rootIndent, source);
+                appended += newLayerGroup(*layer, layer->shapes(), rootIndent, markup);
             continue;
         }
         if (leftOut && read->outsideLayers) {
@@ -407,12 +468,15 @@ QString composed(const HostDocument &document, const SvgSource &source, bool for
         // A layer shown, hidden, locked or unlocked by a command gets its start tag anew.
         const bool flagsChanged
             = layer->isVisible() != read->visible || layer->isEditable() != read->editable;
-        const bool rewrite = change.changed || (flagsChanged && !read->outsideLayers);
+        // A start tag that declares a prefix twice (as an older version wrote) is mended.
+        const bool rewrite = change.changed
+            || ((flagsChanged || declaresAPrefixTwice(read->namespaceDeclarations))
+                && !read->outsideLayers);
         if (!rewrite && !forPrint)
             continue;
         if (!read->outsideLayers) {
             const Edit group = rewrite
-                ? rewrittenGroup(*layer, *read, change, source)
+                ? rewrittenGroup(*layer, *read, change, markup)
                 : Edit{ read->begin, read->end, text.mid(read->begin, read->end - read->begin) };
             if (leftOut) {
                 edits.append(hiddenForPrint(group, source));
@@ -431,33 +495,21 @@ QString composed(const HostDocument &document, const SvgSource &source, bool for
         }
         const ShapeList drawn = change.below + change.above;
         if (!drawn.isEmpty())
-            appended += newLayerGroup(*layer, drawn, rootIndent, source);
+            appended += newLayerGroup(*layer, drawn, rootIndent, markup);
     }
 
     if (!appended.isEmpty()) {
         if (source.rootIsEmptyElement) {
             edits.append(Edit{ source.rootEndTag - 2, source.rootEndTag,
-                QLatin1Char('>') + appended
-                    + QStringLiteral("\n</%1>").arg(source.rootQualifiedName) });
+                QLatin1Char('>') + appended + markup.lineEnd
+                    + QStringLiteral("</%1>").arg(source.rootQualifiedName) });
         } else {
             const int begin = source.rootEndTag - beforeEnd.size();
             edits.append(Edit{ begin, source.rootEndTag, appended + rootIndent });
         }
     }
 
-    std::stable_sort(
-        edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
-    QString result;
-    int position = 0;
-    for (const Edit &edit : edits) {
-        if (edit.begin < position)
-            continue; // overlaps an earlier edit; cannot happen for well-formed sources
-        result += text.midRef(position, edit.begin - position);
-        result += edit.text;
-        position = edit.end;
-    }
-    result += text.midRef(position);
-    return result;
+    return applied(text, edits);
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 // with its lock (sodipodi:insensitive) and visibility (display:none when not visible; the
 // printable state is the drawing program's own and is not written), loses the elements
 // whose shapes are all gone and gains the new shapes as paths. Layers the host created are
-// written as Inkscape layer groups after the last element of the drawing.
+// written as Inkscape layer groups after the last element of the drawing. What the writer
+// adds takes the file's line end (CRLF or LF), and each namespace prefix it uses is declared
+// once, on the tag, only where the elements around it do not bind it already.
 // Geometry and style changes of shapes read from the file are not written: the commands
 // change those only for the length of an export.
 class SvgWriter
