@@ -311,7 +311,8 @@ std::optional<MarkProblem> findMarkProblem(const QVector<QPoint> &marks)
     const QVector<QPoint> sorted = sortMarkCentres(marks);
     for (int i = 1; i < sorted.size(); ++i) {
         if (sorted.at(i) == sorted.at(i - 1))
-            return MarkProblem{ MarkProblem::Kind::Coincide, OffPage::Axis::X, sorted.at(i) };
+            return MarkProblem{ MarkProblem::Kind::Coincide, OffPage::Axis::X, sorted.at(i),
+                int(sorted.size()) };
     }
     const QPoint first = sorted.first();
     const auto allOn = [&sorted](int (QPoint::*coordinate)() const, int value) {
@@ -319,9 +320,11 @@ std::optional<MarkProblem> findMarkProblem(const QVector<QPoint> &marks)
             [&](const QPoint &mark) { return (mark.*coordinate)() == value; });
     };
     if (allOn(&QPoint::x, first.x()))
-        return MarkProblem{ MarkProblem::Kind::NoArea, OffPage::Axis::X, first };
+        return MarkProblem{ MarkProblem::Kind::NoArea, OffPage::Axis::X, first,
+            int(sorted.size()) };
     if (allOn(&QPoint::y, first.y()))
-        return MarkProblem{ MarkProblem::Kind::NoArea, OffPage::Axis::Y, first };
+        return MarkProblem{ MarkProblem::Kind::NoArea, OffPage::Axis::Y, first,
+            int(sorted.size()) };
     return std::nullopt;
 }
 

@@ -98,6 +98,7 @@ struct MarkProblem
     Kind kind = Kind::Coincide;
     OffPage::Axis axis = OffPage::Axis::X;
     QPoint at;
+    int count = 0; // of the marks
 };
 
 // The first problem of the marks (in plotter units, any order), nothing when they can place
