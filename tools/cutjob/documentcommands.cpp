@@ -484,8 +484,9 @@ int runDocumentSend(const QStringList &arguments)
     Command command("send",
         Text::tr("Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the "
                  "transfer.\n"
-                 "cutjob send [options] JOB.plt sends the file byte for byte (--device, "
-                 "--timeout and --no-wait apply).\n"
+                 "cutjob send [options] JOB.plt sends a cutter job text byte for byte "
+                 "(--device, --timeout and --no-wait apply); cutjob send --raw FILE sends any "
+                 "plain file's bytes.\n"
                  "cutjob send [options] DOC.svg first composes the job of the drawing as the "
                  "window's send does, with the continuous-send count when the settings or "
                  "--copies ask for it."));
