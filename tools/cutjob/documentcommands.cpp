@@ -7,6 +7,7 @@
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
 #include "app/datapaths.h"
+#include "app/settingsfile.h"
 #include "app/settingsvalues.h"
 #include "corel/cdrcontrol.h"
 #include "cutdata/units.h"
@@ -93,6 +94,10 @@ public:
                 return fail(
                     Text::tr("cannot read the settings file %1").arg(shownName(settingsFile)),
                     kBadInput);
+        } else if (SettingsFile::isNotPlainFile(settingsFile)) {
+            // Read as missing, never opened: a pipe there would hold the command for ever.
+            std::fprintf(stderr, "cutjob %s: %s\n", m_name,
+                SettingsFile::notPlainFileMessage(settingsFile).toLocal8Bit().constData());
         }
         m_settings = SettingsValues::load(settingsFile);
         return std::nullopt;
