@@ -42,9 +42,11 @@ class VariantWarningsHeld
 public:
     VariantWarningsHeld()
         : m_previous(qInstallMessageHandler(withoutVariantWarnings))
+        , m_outer(previousHandler)
     {
-        m_outer = previousHandler;
-        previousHandler = m_previous;
+        // Held already by an outer holder: that one knows where the messages go on to.
+        if (m_previous != withoutVariantWarnings)
+            previousHandler = m_previous;
     }
     ~VariantWarningsHeld()
     {
@@ -56,7 +58,7 @@ public:
 
 private:
     QtMessageHandler m_previous;
-    QtMessageHandler m_outer = nullptr;
+    QtMessageHandler m_outer;
 };
 
 } // namespace
