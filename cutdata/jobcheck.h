@@ -106,7 +106,7 @@ struct MarkProblem
 std::optional<MarkProblem> findMarkProblem(const QVector<QPoint> &marks);
 
 // Whether the bytes are a cutter job text as the job writer makes it: they open with the
-// header "SD;MD" and its numbers, and hold nothing but printable ASCII and the blanks and
+// header "SD;MD" and its first number, and hold nothing but printable ASCII and the blanks and
 // line ends a hand-edited job may carry. Anything else (a drawing, a picture, an archive, a
 // PLT export) would make the cutter move and cut at random.
 struct JobTextProblem
