@@ -26,6 +26,14 @@ double unitOf(qint64 bytes)
     return 1.0;
 }
 
+// Plotter units as millimetres: whole when they are, else to a tenth.
+QString millimetres(double units)
+{
+    const double mm = units / kUnitsPerMm;
+    return std::abs(mm - std::round(mm)) < 0.05 ? QString::number(std::lround(mm))
+                                                : QString::number(mm, 'f', 1);
+}
+
 } // namespace
 
 QString CommandReport::size(qint64 bytes)
@@ -159,15 +167,24 @@ QString CommandReport::offPage(const OffPage &extent)
     // Whole millimetres with thousands grouped: a misread file reaches kilometres away.
     const QLocale grouped(QLocale::English, QLocale::UnitedStates);
     const QString reach = grouped.toString(qlonglong(std::llround(extent.reach / kUnitsPerMm)));
-    const auto pageSide = [](int units) {
-        const double mm = units / kUnitsPerMm;
-        return std::abs(mm - std::round(mm)) < 0.05 ? QString::number(std::lround(mm))
-                                                    : QString::number(mm, 'f', 1);
-    };
+    const auto pageSide = [](int units) { return millimetres(units); };
     const QString text = extent.axis == OffPage::Axis::X
         ? tr("the job reaches x = %1 mm; the page is %2 x %3 mm")
         : tr("the job reaches y = %1 mm; the page is %2 x %3 mm");
     return text.arg(reach, pageSide(extent.pageWidth), pageSide(extent.pageHeight));
+}
+
+QString CommandReport::markProblem(const MarkProblem &problem)
+{
+    const QString x = millimetres(problem.at.x());
+    const QString y = millimetres(problem.at.y());
+    if (problem.kind == MarkProblem::Kind::Coincide)
+        return tr("the marks coincide: two are at x = %1, y = %2 mm").arg(x, y);
+    if (problem.count == 1)
+        return tr("the marks span no area: one mark alone, at x = %1, y = %2 mm").arg(x, y);
+    return problem.axis == OffPage::Axis::X
+        ? tr("the marks span no area: all lie on the line x = %1 mm").arg(x)
+        : tr("the marks span no area: all lie on the line y = %1 mm").arg(y);
 }
 
 QString CommandReport::noCutPaths(const QString &fileName)
@@ -182,6 +199,8 @@ QString CommandReport::refusal(const JobRefusal &refusal, bool blankCut)
         return noMarks();
     case JobRefusal::Reason::TooManyMarks:
         return tooManyMarks(refusal.markCount);
+    case JobRefusal::Reason::MarksWithoutArea:
+        return tr("Not cut: %1").arg(markProblem(refusal.markProblem));
     case JobRefusal::Reason::UnsupportedInstructions:
         return tr("Not cut: %1").arg(unsupportedInstructions(refusal.unsupported));
     case JobRefusal::Reason::NothingToCut:

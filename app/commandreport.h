@@ -42,6 +42,8 @@ public:
     // Why a job command made no job.
     static QString noMarks();
     static QString tooManyMarks(int count);
+    // "the marks coincide: two are at x = 8.5, y = 22.5 mm", "the marks span no area: ...".
+    static QString markProblem(const MarkProblem &problem);
     static QString nothingToCut(bool blankCut);
     // What the reader would skip or misread: "unsupported HPGL instructions: PR, AA".
     static QString unsupportedInstructions(const QVector<UnsupportedInstruction> &found);

@@ -73,6 +73,13 @@ std::optional<JobRefusal> CutJobPipeline::refusal() const
         refusal.markCount = m_marks.size();
         return refusal;
     }
+    if (!m_settings.blankCut) {
+        if (const std::optional<MarkProblem> problem = findMarkProblem(m_marks)) {
+            refusal.reason = JobRefusal::Reason::MarksWithoutArea;
+            refusal.markProblem = *problem;
+            return refusal;
+        }
+    }
     if (!m_unsupported.isEmpty() && !m_settings.ignoreUnsupported) {
         refusal.reason = JobRefusal::Reason::UnsupportedInstructions;
         refusal.unsupported = m_unsupported;

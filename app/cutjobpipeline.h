@@ -36,6 +36,7 @@ struct JobRefusal
     {
         NoMarks, // a registered cut finds no mark to place the job by
         TooManyMarks,
+        MarksWithoutArea, // they coincide or lie on one line (findMarkProblem)
         UnsupportedInstructions, // the exports hold what the reader skips or misreads
         NothingToCut,
         OffPage,
@@ -44,6 +45,7 @@ struct JobRefusal
     int markCount = 0;
     QVector<UnsupportedInstruction> unsupported;
     OffPage offPage;
+    MarkProblem markProblem;
 };
 
 // The save and send commands' way from the drawing program's page to a job text: the

@@ -1,5 +1,7 @@
 #include "app/languagesetting.h"
 
+#include "app/settingsfile.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -21,9 +23,11 @@ Choice load(const QString &configPath)
 {
     if (!QFileInfo(configPath).isFile())
         return Choice::System;
-    QSettings settings(configPath, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    const QString value = settings.value(QLatin1String(kKey)).toString().trimmed();
+    QString value;
+    SettingsFile::use(configPath, [&value](QSettings &settings) {
+        value = SettingsFile::value(settings, QLatin1String(kKey)).toString().trimmed();
+        return true;
+    });
     if (value.compare(QLatin1String(kEnglish), Qt::CaseInsensitive) == 0)
         return Choice::English;
     if (value.compare(QLatin1String(kChinese), Qt::CaseInsensitive) == 0)
@@ -33,14 +37,14 @@ Choice load(const QString &configPath)
 
 bool save(const QString &configPath, Choice choice)
 {
-    QSettings settings(configPath, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
     const char *value = choice == Choice::English ? kEnglish
         : choice == Choice::Chinese               ? kChinese
                                                   : kSystem;
-    settings.setValue(QLatin1String(kKey), QString::fromLatin1(value));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return SettingsFile::use(configPath, [value](QSettings &settings) {
+        settings.setValue(QLatin1String(kKey), QString::fromLatin1(value));
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    });
 }
 
 Translations::Language resolve(Choice choice, const QLocale &system)

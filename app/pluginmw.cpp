@@ -8,6 +8,7 @@
 #include "app/devicechangemessage.h"
 #include "app/languagesetting.h"
 #include "app/recentdocuments.h"
+#include "app/settingsfile.h"
 #include "app/settingsstore.h"
 #include "app/statusline.h"
 #include "app/transferindicator.h"
@@ -229,6 +230,9 @@ PluginMW::PluginMW(Services services, QWidget *parent)
 
     // Checked boxes run their bound slots, so presets and icons follow the loaded state.
     loadSettings(configPath, *ui);
+    // Passed by as if missing, never opened; the operator hears of it once.
+    if (SettingsFile::isNotPlainFile(configPath))
+        report(SettingsFile::notPlainFileWindowMessage(configPath), true);
     updateDocument();
 }
 

@@ -1,5 +1,7 @@
 #include "app/recentdocuments.h"
 
+#include "app/settingsfile.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -13,27 +15,29 @@ QStringList RecentDocuments::load(const QString &configPath)
 {
     if (!QFileInfo(configPath).isFile())
         return {};
-    QSettings settings(configPath, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
     QStringList paths;
-    for (const QString &path : settings.value(QLatin1String(kKey)).toStringList()) {
-        if (QFileInfo(path).isFile() && !paths.contains(path))
-            paths << path;
-    }
+    SettingsFile::use(configPath, [&paths](QSettings &settings) {
+        for (const QString &path :
+            SettingsFile::value(settings, QLatin1String(kKey)).toStringList()) {
+            if (QFileInfo(path).isFile() && !paths.contains(path))
+                paths << path;
+        }
+        return true;
+    });
     return paths;
 }
 
 bool RecentDocuments::add(const QString &configPath, const QString &filePath)
 {
     const QString path = QFileInfo(filePath).absoluteFilePath();
-    QSettings settings(configPath, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    QStringList paths = settings.value(QLatin1String(kKey)).toStringList();
-    paths.removeAll(path);
-    paths.prepend(path);
-    while (paths.size() > kMaxEntries)
-        paths.removeLast();
-    settings.setValue(QLatin1String(kKey), paths);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return SettingsFile::use(configPath, [&path](QSettings &settings) {
+        QStringList paths = SettingsFile::value(settings, QLatin1String(kKey)).toStringList();
+        paths.removeAll(path);
+        paths.prepend(path);
+        while (paths.size() > kMaxEntries)
+            paths.removeLast();
+        settings.setValue(QLatin1String(kKey), paths);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    });
 }

@@ -1,5 +1,6 @@
 #include "app/settingsvalues.h"
 
+#include "app/settingsfile.h"
 #include "cutdata/units.h"
 
 #include <QFileInfo>
@@ -34,10 +35,11 @@ const char kCreateEdge[] = "TK_Plugin/createEdge";
 const char kPublishToPdf[] = "TK_Plugin/publishToPDF";
 
 // Every value is read as text with an empty default and converted as QVariant does: an
-// empty, "0" or "false" text is false, a text that is not a number is 0.
+// empty, "0" or "false" text is false, a text that is not a number is 0. A value in
+// QVariant's own form reads as the key missing.
 QVariant readValue(const QSettings &settings, const char *key)
 {
-    return settings.value(QLatin1String(key), QString());
+    return SettingsFile::value(settings, QLatin1String(key), QString());
 }
 
 // A hand-edited "nan", "inf" or "1e999" reads as the key missing, so that it does not turn
@@ -47,11 +49,6 @@ double readNumber(const QSettings &settings, const char *key, const SettingsValu
     const double value = readValue(settings, key).toDouble();
     return SettingsValues::shown(
         std::isfinite(value) ? value : QVariant(QString()).toDouble(), range);
-}
-
-void openIni(QSettings &settings)
-{
-    settings.setIniCodec("UTF-8");
 }
 
 } // namespace
@@ -89,53 +86,62 @@ SettingsValues SettingsValues::load(const QString &configPath)
     SettingsValues values;
     if (!QFileInfo(configPath).isFile())
         return values;
-    QSettings settings(configPath, QSettings::IniFormat);
-    openIni(settings);
-    values.horizontalMark = readValue(settings, kHorizontalMark).toBool();
-    values.setMargins(marginsFor(values.horizontalMark));
-    values.blankCut = readValue(settings, kBlankCut).toBool();
+    SettingsFile::use(configPath, [&values](QSettings &settings) {
+        values.read(settings);
+        return true;
+    });
+    return values;
+}
+
+void SettingsValues::read(const QSettings &settings)
+{
+    horizontalMark = readValue(settings, kHorizontalMark).toBool();
+    setMargins(marginsFor(horizontalMark));
+    blankCut = readValue(settings, kBlankCut).toBool();
     // A version the form does not offer, letter case included, leaves the default.
     const QString version = readValue(settings, kCdrVersion).toString();
     if (cdrVersions().contains(version))
-        values.cdrVersion = version;
-    values.knifeOffsetOn = readValue(settings, kKnifeOffsetOn).toBool();
-    values.knifeOffset = readNumber(settings, kKnifeOffset, kKnifeOffsetRange);
-    values.closeOffsetOn = readValue(settings, kCloseOffsetOn).toBool();
-    values.closeOffset = readNumber(settings, kCloseOffset, kCloseOffsetRange);
-    values.autoSort = readValue(settings, kAutoSort).toBool();
-    values.conSend = readValue(settings, kConSend).toBool();
-    values.sendCount = std::clamp(readValue(settings, kSendCount).toInt(), 0, kMaxSendCount);
-    values.createEdge = readValue(settings, kCreateEdge).toBool();
-    values.publishToPDF = readValue(settings, kPublishToPdf).toBool();
-    return values;
+        cdrVersion = version;
+    knifeOffsetOn = readValue(settings, kKnifeOffsetOn).toBool();
+    knifeOffset = readNumber(settings, kKnifeOffset, kKnifeOffsetRange);
+    closeOffsetOn = readValue(settings, kCloseOffsetOn).toBool();
+    closeOffset = readNumber(settings, kCloseOffset, kCloseOffsetRange);
+    autoSort = readValue(settings, kAutoSort).toBool();
+    conSend = readValue(settings, kConSend).toBool();
+    sendCount = std::clamp(readValue(settings, kSendCount).toInt(), 0, kMaxSendCount);
+    createEdge = readValue(settings, kCreateEdge).toBool();
+    publishToPDF = readValue(settings, kPublishToPdf).toBool();
 }
 
 bool SettingsValues::save(const QString &configPath) const
 {
-    QSettings settings(configPath, QSettings::IniFormat);
-    openIni(settings);
-    const auto write = [&settings](const char *key, const QVariant &value) {
+    return SettingsFile::use(configPath, [this](QSettings &settings) { return write(settings); });
+}
+
+bool SettingsValues::write(QSettings &settings) const
+{
+    const auto put = [&settings](const char *key, const QVariant &value) {
         settings.setValue(QLatin1String(key), value);
     };
-    write(kTop, top);
-    write(kLeft, left);
-    write(kBottom, bottom);
-    write(kRight, right);
-    write(kHorizontalMark, horizontalMark);
-    write(kBlankCut, blankCut);
-    write(kMarkWidth, markWidth);
-    write(kMarkHeight, markHeight);
-    write(kMarkWeight, markWeight);
-    write(kCdrVersion, cdrVersion);
-    write(kKnifeOffsetOn, knifeOffsetOn);
-    write(kKnifeOffset, knifeOffset);
-    write(kCloseOffsetOn, closeOffsetOn);
-    write(kCloseOffset, closeOffset);
-    write(kAutoSort, autoSort);
-    write(kConSend, conSend);
-    write(kSendCount, sendCount);
-    write(kCreateEdge, createEdge);
-    write(kPublishToPdf, publishToPDF);
+    put(kTop, top);
+    put(kLeft, left);
+    put(kBottom, bottom);
+    put(kRight, right);
+    put(kHorizontalMark, horizontalMark);
+    put(kBlankCut, blankCut);
+    put(kMarkWidth, markWidth);
+    put(kMarkHeight, markHeight);
+    put(kMarkWeight, markWeight);
+    put(kCdrVersion, cdrVersion);
+    put(kKnifeOffsetOn, knifeOffsetOn);
+    put(kKnifeOffset, knifeOffset);
+    put(kCloseOffsetOn, closeOffsetOn);
+    put(kCloseOffset, closeOffset);
+    put(kAutoSort, autoSort);
+    put(kConSend, conSend);
+    put(kSendCount, sendCount);
+    put(kCreateEdge, createEdge);
+    put(kPublishToPdf, publishToPDF);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QSettings;
+
 // The settings of the window's panel as plain values, and the one table of their config.ini
 // keys, form defaults and ranges. The window's settings store shows them on the form and
 // reads them back from it; cutjob reads the same file without a window. Needs Qt Core only.
@@ -70,10 +72,11 @@ struct SettingsValues
 
     // The values of an existing settings file, read as the window reads them: a missing or
     // malformed key reads as empty (unchecked, 0 clamped to the range, the default version
-    // kept), and the margins follow the stored horizontalMark. Without the file, the defaults.
+    // kept), and the margins follow the stored horizontalMark. Without the file, or with no
+    // plain file in its place (SettingsFile), the defaults.
     static SettingsValues load(const QString &configPath);
     // Writes all nineteen keys; other keys and sections of the file stay. False when the file
-    // could not be written.
+    // could not be written or is no plain file, which is then left alone.
     bool save(const QString &configPath) const;
 
     // What the job commands take: distances in plotter units (0 when off) and the
@@ -81,4 +84,8 @@ struct SettingsValues
     double knifeOffsetUnits() const;
     double closeOffsetUnits() const;
     std::optional<int> continuousSendCount() const;
+
+private:
+    void read(const QSettings &settings);
+    bool write(QSettings &settings) const;
 };

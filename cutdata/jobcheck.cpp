@@ -4,8 +4,10 @@
 // over. It looks at every byte once and keeps nothing but what it reports.
 #include "cutdata/jobcheck.h"
 
+#include "cutdata/markorder.h"
 #include "cutdata/parallelpaths.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -299,4 +301,50 @@ std::optional<OffPage> findOffPage(
         }
     }
     return farthest;
+}
+
+std::optional<MarkProblem> findMarkProblem(const QVector<QPoint> &marks)
+{
+    if (marks.isEmpty())
+        return std::nullopt;
+    // Sorted, equal marks sit side by side: one pass finds them.
+    const QVector<QPoint> sorted = sortMarkCentres(marks);
+    for (int i = 1; i < sorted.size(); ++i) {
+        if (sorted.at(i) == sorted.at(i - 1))
+            return MarkProblem{ MarkProblem::Kind::Coincide, OffPage::Axis::X, sorted.at(i),
+                int(sorted.size()) };
+    }
+    const QPoint first = sorted.first();
+    const auto allOn = [&sorted](int (QPoint::*coordinate)() const, int value) {
+        return std::all_of(sorted.begin(), sorted.end(),
+            [&](const QPoint &mark) { return (mark.*coordinate)() == value; });
+    };
+    if (allOn(&QPoint::x, first.x()))
+        return MarkProblem{ MarkProblem::Kind::NoArea, OffPage::Axis::X, first,
+            int(sorted.size()) };
+    if (allOn(&QPoint::y, first.y()))
+        return MarkProblem{ MarkProblem::Kind::NoArea, OffPage::Axis::Y, first,
+            int(sorted.size()) };
+    return std::nullopt;
+}
+
+std::optional<JobTextProblem> findJobTextProblem(const QByteArray &bytes)
+{
+    // The writer's opening, "SD;MD0,0,H,W,M": the instruction and its first number.
+    const char kHeader[] = "SD;MD";
+    const qsizetype number = qsizetype(sizeof kHeader) - 1;
+    const auto isDigit = [&bytes](qsizetype at) {
+        return at < bytes.size() && bytes.at(int(at)) >= '0' && bytes.at(int(at)) <= '9';
+    };
+    const bool signedNumber = number < bytes.size() && bytes.at(int(number)) == '-';
+    if (!bytes.startsWith(kHeader) || !isDigit(signedNumber ? number + 1 : number))
+        return JobTextProblem{ JobTextProblem::Kind::NoHeader, 0, 0 };
+    const auto *begin = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *end = begin + bytes.size();
+    const auto *found = std::find_if(begin, end, [](unsigned char c) {
+        return (c < 0x20 || c > 0x7e) && c != '\n' && c != '\r' && c != '\t';
+    });
+    if (found == end)
+        return std::nullopt;
+    return JobTextProblem{ JobTextProblem::Kind::NotText, found - begin, *found };
 }

@@ -83,3 +83,45 @@ struct OffPage
 // cut, the page's top-left corner for a blank cut.
 std::optional<OffPage> findOffPage(
     const CutPathList &paths, int pageWidth, int pageHeight, const QPoint &origin = QPoint());
+
+// Why registration marks cannot place a registered cut. Its header carries the spacing of
+// the first and the last mark in both directions, so the marks must cover an area: two marks
+// on one point, or marks that all lie on one line across or down the page (a single mark
+// among them), give the cutter nothing to measure the sheet by.
+struct MarkProblem
+{
+    enum class Kind
+    {
+        Coincide, // two marks at `at`
+        NoArea, // every mark on the line x = at.x() (Axis::X) or y = at.y() (Axis::Y)
+    };
+    Kind kind = Kind::Coincide;
+    OffPage::Axis axis = OffPage::Axis::X;
+    QPoint at;
+    int count = 0; // of the marks
+};
+
+// The first problem of the marks (in plotter units, any order), nothing when they can place
+// a job. Coinciding marks are told before marks on one line.
+std::optional<MarkProblem> findMarkProblem(const QVector<QPoint> &marks);
+
+// Whether the bytes are a cutter job text as the job writer makes it: they open with the
+// header "SD;MD" and its first number, and hold nothing but printable ASCII and the blanks and
+// line ends a hand-edited job may carry. Anything else (a drawing, a picture, an archive, a
+// PLT export) would make the cutter move and cut at random.
+struct JobTextProblem
+{
+    enum class Kind
+    {
+        NoHeader,
+        NotText, // the byte at `offset` is no printable ASCII
+    };
+    Kind kind = Kind::NoHeader;
+    qsizetype offset = 0;
+    unsigned char byte = 0;
+};
+std::optional<JobTextProblem> findJobTextProblem(const QByteArray &bytes);
+inline bool looksLikeJobText(const QByteArray &bytes)
+{
+    return !findJobTextProblem(bytes);
+}

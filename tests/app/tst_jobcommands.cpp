@@ -68,7 +68,8 @@ private:
     void click(const char *button);
     // A sheet on an A4 page, by name: "squares" (two squares, blank cut), "unmarked squares"
     // (the same, registered cut), "empty page" (blank cut), "marks" (marks and an empty cut
-    // layer), "marks and cut", "five marks", "none" (no document at all).
+    // layer), "marks and cut", "five marks", "marks in a row" (two marks at one height and a
+    // contour), "none" (no document at all).
     void makeSheet(const QString &sheet);
     // A confirmed blank cut of two squares handed to the fake worker for SN0001.
     void startBlankSend();
@@ -115,6 +116,16 @@ void TestJobCommands::makeSheet(const QString &sheet)
     if (sheet == QLatin1String("squares") || sheet == QLatin1String("unmarked squares")) {
         QVERIFY(addTwoSquares(doc->activeLayer()));
         child<QCheckBox>(*m_window, "blankCut")->setChecked(sheet == QLatin1String("squares"));
+        return;
+    }
+    if (sheet == QLatin1String("marks in a row")) {
+        // Two crosses' worth of mark layer at one height and a contour to cut.
+        QVERIFY(
+            addContour(hostLayer(QStringLiteral("标记层")), { { 5, 20 }, { 7, 20 }, { 6, 21 } }));
+        QVERIFY(addContour(
+            hostLayer(QStringLiteral("标记层")), { { 200, 20 }, { 202, 20 }, { 201, 21 } }));
+        QVERIFY(addContour(
+            hostLayer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 } }));
         return;
     }
     if (sheet == QLatin1String("empty page")) {
@@ -406,6 +417,9 @@ void TestJobCommands::sendRefusals_data()
                               << "No registration marks: add marks or choose blank cut";
     QTest::newRow("empty cut layer") << "marks" << true << "Nothing to cut: the cut layer is empty";
     QTest::newRow("five marks") << "five marks" << true << "5 marks on the page: at most four";
+    QTest::newRow("marks in a row")
+        << "marks in a row" << true
+        << "Not cut: the marks span no area: all lie on the line y = 20.5 mm";
 }
 
 void TestJobCommands::sendRefusals()

@@ -1,6 +1,8 @@
 // config.ini: what a start loads from it, what a close writes to it.
 #include "tests/app/windowfixture.h"
 
+#include "app/languagesetting.h"
+#include "app/recentdocuments.h"
 #include "preview/paperview.h"
 
 #include <QCheckBox>
@@ -9,6 +11,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+
+#include <atomic>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class TestSettingsStore : public QObject
 {
@@ -23,6 +32,8 @@ private slots:
     void loadedCheckBoxesSetIcons();
     void unknownKeysSurviveSave();
     void unwritableConfigIsIgnored();
+    void configThatIsNoPlainFile_data();
+    void configThatIsNoPlainFile();
 };
 
 namespace {
@@ -53,6 +64,69 @@ QStringList storedKeys(const QString &path)
     settings.beginGroup(QStringLiteral("TK_Plugin"));
     return settings.childKeys();
 }
+
+// Qt's warnings while it lives.
+class WarningLog
+{
+public:
+    WarningLog()
+    {
+        log = &m_messages;
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtWarningMsg)
+                    *log << message;
+            });
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        log = nullptr;
+    }
+    const QStringList &messages() const { return m_messages; }
+
+private:
+    static inline QStringList *log = nullptr;
+    QStringList m_messages;
+    QtMessageHandler m_previous;
+};
+
+// Watches a named pipe while it lives: whoever opens it to read is let through at once by a
+// writer that gives it nothing, so that a program that would wait for ever on it goes on,
+// and the opening is noted.
+class PipeWatch
+{
+public:
+    explicit PipeWatch(const QString &path)
+        : m_path(QFile::encodeName(path))
+        , m_thread([this] { watch(); })
+    { }
+    ~PipeWatch()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    bool opened() const { return m_opened; }
+
+private:
+    void watch()
+    {
+        while (!m_done) {
+            // Succeeds only while a reader has the pipe open or waits for a writer.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_opened = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_done{ false };
+    std::atomic<bool> m_opened{ false };
+    std::thread m_thread;
+};
 
 QImage iconImage(const QIcon &icon)
 {
@@ -187,6 +261,19 @@ void TestSettingsStore::loadedValue_data()
         << QVariant(true);
     QTest::newRow("key outside the section")
         << QByteArray("[General]\nautoSort=true\n") << "autoSort" << QVariant(false);
+    // Values in QVariant's own form are no setting: they read as missing, and decoding one
+    // that names an unknown type must not make Qt print its warnings.
+    QTest::newRow("variant of an unknown type")
+        << QByteArray("[TK_Plugin]\nsendCount=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x4QFoo\\0)\n"
+                      "note=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5fooo)\n")
+        << "sendCount" << QVariant(0);
+    QTest::newRow("byte array") << QByteArray("[TK_Plugin]\nautoSort=@ByteArray(true)\n")
+                                << "autoSort" << QVariant(false);
+    QTest::newRow("byte array of a version")
+        << QByteArray("[TK_Plugin]\ncdrVersion=@ByteArray(CorelDraw.Application.18)\n")
+        << "cdrVersion" << QVariant(0);
+    QTest::newRow("an escaped @ is text")
+        << QByteArray("[TK_Plugin]\nautoSort=@@Variant\n") << "autoSort" << QVariant(true);
     QTest::newRow("not an INI file")
         << QByteArray("\x00\xff\x01 garbage [[[\n", 16) << "sendCount" << QVariant(0);
 }
@@ -198,7 +285,10 @@ void TestSettingsStore::loadedValue()
     QFETCH(QVariant, expected);
     WindowFixture fixture;
     QVERIFY(fixture.writeConfig(ini));
+    const WarningLog warnings;
     const auto window = fixture.makeWindow();
+    QVERIFY2(warnings.messages().filter(QStringLiteral("QVariant")).isEmpty(),
+        qPrintable(warnings.messages().join(QLatin1Char('\n'))));
     const QVariant shown = shownValue(*window, widget);
     if (expected.type() == QVariant::Double)
         QCOMPARE(shown.toDouble(), expected.toDouble());
@@ -260,6 +350,57 @@ void TestSettingsStore::unwritableConfigIsIgnored()
     QCOMPARE(child<QSpinBox>(*window, "sendCount")->value(), 50);
     QVERIFY(window->close());
     QVERIFY(QFileInfo(fixture.configPath()).isDir());
+}
+
+// A folder, a named pipe or a device in the place of config.ini: the defaults, one line that
+// says so, nothing opened or written, and nothing waits on the pipe.
+void TestSettingsStore::configThatIsNoPlainFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to a device") << "device";
+}
+
+void TestSettingsStore::configThatIsNoPlainFile()
+{
+    QFETCH(QString, kind);
+    WindowFixture fixture;
+    const QString path = fixture.configPath();
+    QVERIFY(QDir().mkpath(fixture.dataDir()));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    const QFileInfo before(path);
+    {
+        std::optional<PipeWatch> watch;
+        if (kind == QLatin1String("pipe"))
+            watch.emplace(path);
+        auto window = fixture.makeWindow();
+        QCOMPARE(statusText(*window),
+            QStringLiteral("%1 is not a plain file; the defaults are used and the settings are "
+                           "not saved")
+                .arg(path));
+        QVERIFY(statusFailed(*window));
+        QCOMPARE(child<QSpinBox>(*window, "sendCount")->value(), 50);
+        child<QSpinBox>(*window, "sendCount")->setValue(7);
+        QVERIFY(window->close());
+        QVERIFY(!RecentDocuments::add(path, fixture.dataDir() + QStringLiteral("sheet.svg")));
+        QVERIFY(RecentDocuments::load(path).isEmpty());
+        QVERIFY(!LanguageSetting::save(path, LanguageSetting::Choice::English));
+        QCOMPARE(LanguageSetting::load(path), LanguageSetting::Choice::System);
+        QVERIFY(!watch || !watch->opened());
+    }
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QVERIFY(!after.isFile());
+    if (before.isDir())
+        QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
 }
 
 QTEST_MAIN(TestSettingsStore)

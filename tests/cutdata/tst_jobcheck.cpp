@@ -1,6 +1,6 @@
 // The checks before a job is written: a small PLT file for each thing the reader skips or
-// misreads, the drawing program's own export passing untouched, and the extent of a job
-// against its page in both modes.
+// misreads, the drawing program's own export passing untouched, the extent of a job
+// against its page in both modes, marks that cannot place a job, and what is no job text.
 #include "cutdata/jobcheck.h"
 #include "cutdata/pltreader.h"
 #include "host/output/pltwriter.h"
@@ -14,6 +14,9 @@ using Found = QVector<UnsupportedInstruction>;
 Q_DECLARE_METATYPE(Found)
 Q_DECLARE_METATYPE(OffPage::Axis)
 Q_DECLARE_METATYPE(CutPathList)
+Q_DECLARE_METATYPE(QVector<QPoint>)
+Q_DECLARE_METATYPE(std::optional<MarkProblem>)
+Q_DECLARE_METATYPE(std::optional<JobTextProblem>)
 
 namespace {
 
@@ -37,6 +40,10 @@ private slots:
     void hostExportPasses();
     void offPage_data();
     void offPage();
+    void markProblem_data();
+    void markProblem();
+    void jobText_data();
+    void jobText();
 };
 
 void TestJobCheck::unsupported_data()
@@ -176,6 +183,94 @@ void TestJobCheck::offPage()
     QCOMPARE(found->reach, reach);
     QCOMPARE(found->pageWidth, 8400);
     QCOMPARE(found->pageHeight, 11880);
+}
+
+// The marks' header numbers are the spacing of the first and the last mark: marks that
+// coincide or lie on one line would make a job that measures nothing.
+void TestJobCheck::markProblem_data()
+{
+    QTest::addColumn<QVector<QPoint>>("marks");
+    QTest::addColumn<std::optional<MarkProblem>>("expected");
+
+    using Kind = MarkProblem::Kind;
+    using Axis = OffPage::Axis;
+    const auto problem = [](Kind kind, Axis axis, QPoint at) {
+        return std::optional<MarkProblem>(MarkProblem{ kind, axis, at });
+    };
+    const std::optional<MarkProblem> none;
+    QTest::newRow("four corners") << QVector<QPoint>{ { 7788, 8600 }, { 7788, 900 }, { 340, 8600 },
+        { 340, 900 } } << none;
+    QTest::newRow("two on a diagonal") << QVector<QPoint>{ { 340, 900 }, { 7788, 8600 } } << none;
+    QTest::newRow("four times the same point") << QVector<QPoint>{ { 1, 1 }, { 1, 1 }, { 1, 1 },
+        { 1, 1 } } << problem(Kind::Coincide, Axis::X, { 1, 1 });
+    QTest::newRow("two of four on one point, given apart")
+        << QVector<QPoint>{ { 7788, 8600 }, { 340, 900 }, { 7788, 900 }, { 7788, 8600 } }
+        << problem(Kind::Coincide, Axis::X, { 7788, 8600 });
+    QTest::newRow("one mark") << QVector<QPoint>{ { 340, 900 } }
+                              << problem(Kind::NoArea, Axis::X, { 340, 900 });
+    QTest::newRow("in a row") << QVector<QPoint>{ { 7788, 900 }, { 340, 900 }, { 4000, 900 } }
+                              << problem(Kind::NoArea, Axis::Y, { 340, 900 });
+    QTest::newRow("in a column") << QVector<QPoint>{ { 340, 8600 }, { 340, 900 } }
+                                 << problem(Kind::NoArea, Axis::X, { 340, 900 });
+    QTest::newRow("none") << QVector<QPoint>{} << none;
+}
+
+void TestJobCheck::markProblem()
+{
+    QFETCH(QVector<QPoint>, marks);
+    QFETCH(std::optional<MarkProblem>, expected);
+    const std::optional<MarkProblem> found = findMarkProblem(marks);
+    QCOMPARE(found.has_value(), expected.has_value());
+    if (!found)
+        return;
+    QCOMPARE(int(found->kind), int(expected->kind));
+    QCOMPARE(found->at, expected->at);
+    if (found->kind == MarkProblem::Kind::NoArea)
+        QCOMPARE(found->axis, expected->axis);
+}
+
+void TestJobCheck::jobText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<std::optional<JobTextProblem>>("expected");
+
+    using Kind = JobTextProblem::Kind;
+    const auto problem = [](Kind kind, qsizetype offset = 0, unsigned char byte = 0) {
+        return std::optional<JobTextProblem>(JobTextProblem{ kind, offset, byte });
+    };
+    const std::optional<JobTextProblem> none;
+    QTest::newRow("blank cut") << QByteArray("SD;MD0,0,10160,8128,3;SP2;PU0,0;PD9,9;PU;!PG;;")
+                               << none;
+    QTest::newRow("registered cut with copies, a line end")
+        << QByteArray("SD;MD0,0,-7700,7448,1;CB50;IN;PA;SP1;PU;SP2;PU;!PG;;\r\n") << none;
+    QTest::newRow("a PLT export") << QByteArray("IN;PA;SP1;PU0,0;PD9,9;")
+                                  << problem(Kind::NoHeader);
+    QTest::newRow("header without its numbers") << QByteArray("SD;MD;") << problem(Kind::NoHeader);
+    QTest::newRow("header in lower case")
+        << QByteArray("sd;md0,0,1,1,3;") << problem(Kind::NoHeader);
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n") << problem(Kind::NoHeader);
+    QTest::newRow("zeros") << QByteArray(64, '\0') << problem(Kind::NoHeader);
+    QTest::newRow("NUL after the header")
+        << QByteArray("SD;MD0,0,1,1,3;\0SP2;", 20) << problem(Kind::NotText, 15, 0);
+    QTest::newRow("UTF-8 text") << QByteArray("SD;MD0,0,1,1,3;LB\xe5\xba\x97")
+                                << problem(Kind::NotText, 17, 0xe5);
+    QTest::newRow("escape") << QByteArray("SD;MD0,0,1,1,3;\x1b.(")
+                            << problem(Kind::NotText, 15, 0x1b);
+    QTest::newRow("DEL") << QByteArray("SD;MD0,0,1,1,3;\x7f") << problem(Kind::NotText, 15, 0x7f);
+}
+
+void TestJobCheck::jobText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(std::optional<JobTextProblem>, expected);
+    const std::optional<JobTextProblem> found = findJobTextProblem(bytes);
+    QCOMPARE(looksLikeJobText(bytes), !expected);
+    QCOMPARE(found.has_value(), expected.has_value());
+    if (!found)
+        return;
+    QCOMPARE(int(found->kind), int(expected->kind));
+    QCOMPARE(found->offset, expected->offset);
+    QCOMPARE(int(found->byte), int(expected->byte));
 }
 
 QTEST_MAIN(TestJobCheck)

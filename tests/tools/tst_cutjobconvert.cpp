@@ -163,18 +163,18 @@ void TestCutjobConvert::jobs_data()
             + QLatin1Char(';');
     // 0.3 mm and 0.5 mm: 12 and 20 plotter units, the first side starting 12 later.
     QTest::newRow("offsets in millimetres")
-        << QStringList{ "--page-size", "8400,11880", "--marks", "340,900", "--knife-offset", "0.3",
-               "--close-offset", "0.5", "--sort", file("cut.plt") }
-        << QStringLiteral("SD;MD0,0,0,0,0;IN;PA;SP1;PU;SP2;PU100,672;PD100,1472,");
+        << QStringList{ "--page-size", "8400,11880", "--marks", "340,900;7788,8600",
+               "--knife-offset", "0.3", "--close-offset", "0.5", "--sort", file("cut.plt") }
+        << QStringLiteral("SD;MD0,0,7700,7448,0;IN;PA;SP1;PU;SP2;PU100,672;PD100,1472,");
     // The NUL is a stray byte: the second line is cut as well.
     QTest::newRow("NUL byte between two lines")
         << QStringList{ "--page-size", "8128,10160", file("nul.plt") }
         << QStringLiteral("SD;MD0,0,10160,8128,3;SP2;PU10160,0;PD10060,100;PU9660,500;"
                           "PD9260,900;PU;!PG;;");
     QTest::newRow("NUL byte in the crease file")
-        << QStringList{ "--page-size", "8128,10160", "--marks", "0,0", "--crease", file("nul.plt"),
-               file("nul.plt") }
-        << QStringLiteral("SD;MD0,0,0,0,0;IN;PA;SP1;PU10160,0;PD9660,500;PU7660,2500;"
+        << QStringList{ "--page-size", "8128,10160", "--marks", "0,0;8128,10160", "--crease",
+               file("nul.plt"), file("nul.plt") }
+        << QStringLiteral("SD;MD0,0,10160,8128,0;IN;PA;SP1;PU10160,0;PD9660,500;PU7660,2500;"
                           "PD5660,4500;PU;SP2;PU10160,0;PD10060,100;PU9660,500;PD9260,900;PU;"
                           "!PG;;");
 }
@@ -256,7 +256,7 @@ void TestCutjobConvert::refusals_data()
     QTest::addColumn<QString>("message");
 
     const QString cut = file("cut.plt");
-    const QStringList registered{ "--page-size", "10,10", "--marks", "1,1", "--crease" };
+    const QStringList registered{ "--page-size", "10,10", "--marks", "1,1;9,9", "--crease" };
     QTest::newRow("no page size") << QStringList{ cut } << "--page-size W,H is required";
     QTest::newRow("page size not two numbers")
         << QStringList{ "--page-size", "8128", cut } << "--page-size takes";
@@ -292,10 +292,17 @@ void TestCutjobConvert::refusals_data()
     QTest::newRow("five marks") << QStringList{ "--page-size", "10,10", "--marks",
         "1,1;2,2;3,3;4,4;5,5", cut }
                                 << "5 registration marks given";
+    // The header would measure the sheet by nothing: "SD;MD0,0,0,0,0".
+    QTest::newRow("marks coincide") << QStringList{ "--page-size", "8400,11880", "--marks",
+        "1,1;1,1;1,1;1,1", cut } << "the marks coincide: two are at x = 0, y = 0 mm";
+    QTest::newRow("marks in a row") << QStringList{ "--page-size", "8400,11880", "--marks",
+        "7788,900;340,900", cut } << "the marks span no area: all lie on the line y = 22.5 mm";
+    QTest::newRow("one mark") << QStringList{ "--page-size", "8400,11880", "--marks", "340,900",
+        cut } << "the marks span no area: one mark alone, at x = 8.5, y = 22.5 mm";
     QTest::newRow("malformed mark")
         << QStringList{ "--page-size", "10,10", "--marks", "1,x", cut } << "--marks takes";
     QTest::newRow("orientation out of range") << QStringList{ "--page-size", "10,10", "--marks",
-        "1,1", "--orientation", "3", cut } << "--orientation takes";
+        "1,1;9,9", "--orientation", "3", cut } << "--orientation takes";
     QTest::newRow("crease without marks") << QStringList{ "--page-size", "10,10", "--crease",
         file("crease.plt"), cut } << "need --marks";
     QTest::newRow("negative knife offset") << QStringList{ "--page-size", "10,10", "--knife-offset",
@@ -368,7 +375,7 @@ void TestCutjobConvert::jobsThatCannotBeRight_data()
     // extent is told on the page, whose corner is not the job's origin at the first mark.
     QTest::newRow("registered, crease beyond the page")
         << QByteArray("IN;PU400,2000;PD9000,2000;")
-        << QStringList{ "--marks", "340,900", "--crease", file("cause.plt") } << 2
+        << QStringList{ "--marks", "340,900;7788,8600", "--crease", file("cause.plt") } << 2
         << "the job reaches x = 225 mm; the page is 203.2 x 254 mm";
 }
 
@@ -409,8 +416,8 @@ void TestCutjobConvert::outputNamingAnInputIsRefused()
 {
     QFETCH(QString, output);
     QFETCH(QString, message);
-    const Run run = cutjob({ "--page-size", "8400,11880", "--marks", "340,900", "--crease",
-        file("crease.plt"), "-o", output, file("cut.plt") });
+    const Run run = cutjob({ "--page-size", "8400,11880", "--marks", "340,900;7788,8600",
+        "--crease", file("crease.plt"), "-o", output, file("cut.plt") });
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.contains(message.toLatin1()), run.err.constData());

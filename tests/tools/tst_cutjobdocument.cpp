@@ -58,6 +58,8 @@ private slots:
     void commandWaitsForTheDrawing();
     void jobFileThatIsALink_data();
     void jobFileThatIsALink();
+    void defaultSettingsThatAreNoPlainFile_data();
+    void defaultSettingsThatAreNoPlainFile();
     void printToPdf();
     void formOffersTheSettingsVersions();
     void help();
@@ -350,6 +352,35 @@ void TestCutjobDocument::refusals()
     QVERIFY(!QFile::exists(doc + ".orig"));
     QCOMPARE(readAll(job), QByteArray("an earlier job"));
     QVERIFY(!QFile::exists(work.filePath("new.plt")));
+}
+
+// A folder or a named pipe where the window's config.ini should be: cutjob says so once and
+// goes on with the defaults; a pipe that nobody writes must not hold it.
+void TestCutjobDocument::defaultSettingsThatAreNoPlainFile_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("folder") << false;
+    QTest::newRow("named pipe") << true;
+}
+
+void TestCutjobDocument::defaultSettingsThatAreNoPlainFile()
+{
+    QFETCH(bool, pipe);
+    QTemporaryDir work;
+    const QString doc = copySheet(sheet("stickers"), work.path());
+    const QString config = work.filePath("home/Documents/TalvikCommonPlugin/config.ini");
+    QVERIFY(QDir().mkpath(QFileInfo(config).path()));
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(config).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(config));
+    const CutjobRun run = cutjob({ "marks", doc }, work.filePath("home"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(run.err),
+        QStringLiteral("cutjob marks: %1 is not a plain file; the defaults are used\n4 marks "
+                       "drawn\n")
+            .arg(config));
+    QCOMPARE(QFileInfo(config).isDir(), !pipe);
 }
 
 // A folder that takes no new file: the backup cannot be made, so the drawing is not written

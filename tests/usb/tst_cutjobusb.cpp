@@ -4,6 +4,7 @@
 #include "tests/usb/usbtestbed.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -89,7 +90,7 @@ private slots:
     {
         QVERIFY2(UsbTestbed::preloadActive(), "run under the umockdev preload");
         QVERIFY(jobFile.open());
-        job = "IN;CT1;PU0,0;PD400,0,400,400;PU0,0;@";
+        job = "SD;MD0,0,11880,8400,3;IN;CT1;PU0,0;PD400,0,400,400;PU0,0;@";
         for (int i = 0; i < 20000; ++i) // past one transfer piece
             job += "PD" + QByteArray::number(i) + ",1;";
         QCOMPARE(jobFile.write(job), qint64(job.size()));
@@ -97,7 +98,7 @@ private slots:
         // Two jobs of several transfer pieces each, told apart byte by byte.
         for (int j = 0; j < 2; ++j) {
             QByteArray &text = largeJobs[j];
-            text = "IN;";
+            text = "SD;MD0,0,11880,8400,3;IN;";
             for (int i = 0; text.size() < (5 << 19); ++i)
                 text += "PD" + QByteArray::number(i) + ',' + QByteArray::number(j) + ';';
             QVERIFY(largeJobFiles[j].open());
@@ -397,12 +398,86 @@ private slots:
         QCOMPARE(next.exitCode, 0);
     }
 
+    // Only a plain file holding a job text goes to the cutter; --raw lets any plain file's
+    // bytes go. Nothing reaches the cutter for a refusal, and nothing blocks on a pipe.
+    void sendTakesOnlyJobTexts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("sent"); // empty: refused
+        QTest::addColumn<QString>("message");
+
+        QVERIFY(jobFolder.isValid());
+        const auto write = [this](const char *name, const QByteArray &bytes) {
+            QFile file(jobFolder.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        };
+        const QByteArray good("SD;MD0,0,10160,8128,3;SP2;PU0,0;PD400,400;PU;!PG;;\n");
+        const QByteArray binary("SD;MD0,0,1,1,3;\x89PNG\r\n\x1a\n\0\0\0", 26);
+        write("good.plt", good);
+        write("empty.plt", QByteArray());
+        write("binary.plt", binary);
+        write("export.plt", "IN;PA;SP1;PU0,0;PD400,400;");
+        const QString fifo = jobFolder.filePath(QStringLiteral("fifo.plt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // Sparse: nothing of it is written to the disk.
+        const QString huge = jobFolder.filePath(QStringLiteral("huge.plt"));
+        QVERIFY(QFile(huge).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::resize(huge, 512LL * 1024 * 1024 + 1));
+
+        const QStringList plain;
+        const QStringList raw{ QStringLiteral("--raw") };
+        QTest::newRow("a job") << plain << "good.plt" << good << QString();
+        QTest::newRow("a named pipe")
+            << plain << "fifo.plt" << QByteArray() << "%1 is not a plain file";
+        QTest::newRow("a named pipe, raw")
+            << raw << "fifo.plt" << QByteArray() << "%1 is not a plain file";
+        QTest::newRow("/dev/zero")
+            << plain << "/dev/zero" << QByteArray() << "%1 is not a plain file";
+        QTest::newRow("a folder") << raw << jobFolder.path() << QByteArray()
+                                  << "%1 is not a plain file";
+        QTest::newRow("empty") << plain << "empty.plt" << QByteArray() << "%1 is empty";
+        QTest::newRow("empty, raw") << raw << "empty.plt" << QByteArray() << "%1 is empty";
+        QTest::newRow("over 512 MB")
+            << raw << "huge.plt" << QByteArray() << "%1 is larger than 512 MB";
+        QTest::newRow("binary after the header")
+            << plain << "binary.plt" << QByteArray()
+            << "%1 is not a cutter job: byte 0x89 at offset 15 "
+               "is not text (--raw sends it anyway)";
+        QTest::newRow("a PLT export, no job") << plain << "export.plt" << QByteArray()
+                                              << "%1 is not a cutter job: it does not begin with "
+                                                 "the job header SD;MD (--raw sends it anyway)";
+        QTest::newRow("binary, raw") << raw << "binary.plt" << binary << QString();
+    }
+
+    void sendTakesOnlyJobTexts()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, message);
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        const QString path = QDir::isAbsolutePath(file) ? file : jobFolder.filePath(file);
+        const CutjobRun run = runCutjob(QStringList{ QStringLiteral("send") } << arguments << path);
+        if (!sent.isEmpty()) {
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY(device->received() == sent);
+            return;
+        }
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(QString::fromLocal8Bit(run.err),
+            QStringLiteral("cutjob send: %1\n").arg(message.arg(path)));
+        QVERIFY(device->received().isEmpty());
+    }
+
     void helpNamesTheOptions()
     {
         const CutjobRun run = runCutjob({ QStringLiteral("send"), QStringLiteral("--help") });
         QCOMPARE(run.exitCode, 0);
-        for (const char *option :
-            { "--device <ID>", "--timeout <SECONDS>", "(default 30)", "--no-wait", "cutter busy" })
+        for (const char *option : { "--device <ID>", "--timeout <SECONDS>", "(default 30)",
+                 "--no-wait", "cutter busy", "--raw" })
             QVERIFY2(run.out.contains(option), option);
     }
 
@@ -412,6 +487,7 @@ private:
     QByteArray job;
     QTemporaryFile largeJobFiles[2];
     QByteArray largeJobs[2];
+    QTemporaryDir jobFolder;
 };
 
 QTEST_GUILESS_MAIN(TestCutjobUsb)

@@ -199,7 +199,7 @@ void describeOptions(QCommandLineParser &parser)
             QStringLiteral("W,H") },
         { QStringLiteral("marks"),
             Text::tr("Registration mark centres in plotter units, in any order, as "
-                     "X,Y;X,Y;... (at most four)."),
+                     "X,Y;X,Y;... (at most four, spanning an area)."),
             QStringLiteral("MARKS") },
         { QStringLiteral("orientation"),
             Text::tr("Orientation code of a registered cut: 0, 1 or 2 (default 0)."),
@@ -269,6 +269,10 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
             *error = Text::tr("%1 registration marks given; a registered cut takes at "
                               "most four")
                          .arg(request.marks->size());
+            return std::nullopt;
+        }
+        if (const std::optional<MarkProblem> problem = findMarkProblem(*request.marks)) {
+            *error = CommandReport::markProblem(*problem);
             return std::nullopt;
         }
     } else if (parser.isSet(QStringLiteral("orientation"))

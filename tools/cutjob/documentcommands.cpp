@@ -7,6 +7,7 @@
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
 #include "app/datapaths.h"
+#include "app/settingsfile.h"
 #include "app/settingsvalues.h"
 #include "corel/cdrcontrol.h"
 #include "cutdata/units.h"
@@ -108,6 +109,10 @@ public:
                 return fail(
                     Text::tr("cannot read the settings file %1").arg(shownName(settingsFile)),
                     kBadInput);
+        } else if (SettingsFile::isNotPlainFile(settingsFile)) {
+            // Read as missing, never opened: a pipe there would hold the command for ever.
+            std::fprintf(stderr, "cutjob %s: %s\n", m_name,
+                SettingsFile::notPlainFileMessage(settingsFile).toLocal8Bit().constData());
         }
         m_settings = SettingsValues::load(settingsFile);
         return std::nullopt;
@@ -538,8 +543,9 @@ int runDocumentSend(const QStringList &arguments)
     Command command("send",
         Text::tr("Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the "
                  "transfer.\n"
-                 "cutjob send [options] JOB.plt sends the file byte for byte (--device, "
-                 "--timeout and --no-wait apply).\n"
+                 "cutjob send [options] JOB.plt sends a cutter job text byte for byte "
+                 "(--device, --timeout and --no-wait apply); cutjob send --raw FILE sends any "
+                 "plain file's bytes.\n"
                  "cutjob send [options] DOC.svg first composes the job of the drawing as the "
                  "window's send does, with the continuous-send count when the settings or "
                  "--copies ask for it; --no-wait then also fails at once (exit 5) when another "

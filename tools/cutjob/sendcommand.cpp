@@ -1,16 +1,20 @@
 // "cutjob send": the file goes to the cutter byte for byte, through the same platform layer
-// as the window's sends. Every outcome is one line on standard error; a send that has to wait
-// for another program says so first, on a line of its own. On a terminal a progress line is
+// as the window's sends. Only a plain file that holds a job text is sent, unless --raw says
+// any plain file's bytes may go. Every outcome is one line on standard error; a send that has to
+// wait for another program says so first, on a line of its own. On a terminal a progress line is
 // redrawn while the bytes go out and replaced by the outcome. Ctrl-C stops the transfer (the
 // piece on the wire is cancelled) and the cutter's lock and interface are given back as usual.
 #include "tools/cutjob/sendcommand.h"
 
+#include "cutdata/jobcheck.h"
+#include "fileio/inputfile.h"
+#include "fileio/shownname.h"
 #include "tools/cutjob/commandhelp.h"
 #include "usb/cutterport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -34,6 +38,8 @@ constexpr int kUsageError = 2;
 constexpr int kNoCutter = 3;
 constexpr int kTransferFailed = 4;
 constexpr int kInterrupted = 130; // what a shell reports for a program ended by SIGINT
+// As for the exports cutjob convert reads: no sheet's job comes near it.
+constexpr qint64 kMaxJobBytes = 512LL * 1024 * 1024;
 
 // The messages' translation context, declared where lupdate finds it.
 struct Text
@@ -169,6 +175,45 @@ std::optional<std::chrono::milliseconds> parseTimeout(const QString &text)
     return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
 }
 
+// What the file holds, read whole; a pipe or a device would never end or would feed the
+// cutter for ever, and anything but a job text would make it move and cut at random. Only a
+// plain file of at most the limit is read, an empty one is refused, and without `raw` so is
+// anything that is not a job text. Nothing when refused, with the one-line reason.
+std::optional<QByteArray> readJob(const QString &path, bool raw, QString *refusal)
+{
+    const QString name = shownName(path);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *refusal = Text::tr("%1 is not a plain file").arg(name);
+        return std::nullopt;
+    }
+    if (info.isFile() && info.size() > kMaxJobBytes) {
+        *refusal = Text::tr("%1 is larger than %2").arg(name, shownSize(kMaxJobBytes));
+        return std::nullopt;
+    }
+    InputFile input = readInputFile(path, kMaxJobBytes);
+    if (!input.bytes) {
+        *refusal = Text::tr("cannot read %1: %2").arg(name, input.error);
+        return std::nullopt;
+    }
+    if (input.bytes->isEmpty()) {
+        *refusal = Text::tr("%1 is empty").arg(name);
+        return std::nullopt;
+    }
+    if (raw)
+        return std::move(input.bytes);
+    if (const std::optional<JobTextProblem> problem = findJobTextProblem(*input.bytes)) {
+        const QString reason = problem->kind == JobTextProblem::Kind::NoHeader
+            ? Text::tr("it does not begin with the job header SD;MD (--raw sends it anyway)")
+            : Text::tr("byte 0x%1 at offset %2 is not text (--raw sends it anyway)")
+                  .arg(uint(problem->byte), 2, 16, QLatin1Char('0'))
+                  .arg(qlonglong(problem->offset));
+        *refusal = Text::tr("%1 is not a cutter job: %2").arg(name, reason);
+        return std::nullopt;
+    }
+    return std::move(input.bytes);
+}
+
 } // namespace
 
 void addSendOptions(QCommandLineParser &parser)
@@ -214,6 +259,8 @@ int runSend(const QStringList &arguments)
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("JOB.plt"), Text::tr("The job to send."));
     addSendOptions(parser);
+    parser.addOption({ QStringLiteral("raw"),
+        Text::tr("Send the file's bytes whatever they are, not only a cutter job text.") });
     if (!parser.parse(arguments))
         return fail(parser.errorText(), kUsageError);
     if (asksForHelp(parser)) {
@@ -227,18 +274,12 @@ int runSend(const QStringList &arguments)
     if (const int code = readSendOptions(parser, &send))
         return code;
 
-    QFile file(positional.first());
-    const auto unreadable = [&file, &positional] {
-        return fail(Text::tr("cannot read %1: %2").arg(positional.first(), file.errorString()),
-            kUsageError);
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable();
-    const QByteArray job = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable();
-
-    return sendJob(job, send);
+    QString refusal;
+    const std::optional<QByteArray> job
+        = readJob(positional.first(), parser.isSet(QStringLiteral("raw")), &refusal);
+    if (!job)
+        return fail(refusal, kUsageError);
+    return sendJob(*job, send);
 }
 
 int sendJob(const QByteArray &job, const SendOptions &send)
@@ -284,7 +325,8 @@ int sendJob(const QByteArray &job, const SendOptions &send)
                 .c_str());
         return kSent;
     case cutterport::Status::NotAttached:
-        return fail(Text::tr("no cutter with id \"%1\" is attached").arg(QString::fromStdString(id)),
+        return fail(
+            Text::tr("no cutter with id \"%1\" is attached").arg(QString::fromStdString(id)),
             kNoCutter);
     case cutterport::Status::Busy:
         return fail(Text::tr("cutter busy: another program is sending to %1")
