@@ -519,6 +519,9 @@ int runDocumentSend(const QStringList &arguments)
     } else if (parser.isSet(option("no-copies"))) {
         values.conSend = false;
     }
+    // Without a cutter the drawing is not even opened.
+    if (const int code = chooseCutter(&send))
+        return code;
 
     if (const std::optional<int> code = command.open())
         return *code;

@@ -241,6 +241,26 @@ int runSend(const QStringList &arguments)
     return sendJob(job, send);
 }
 
+int chooseCutter(SendOptions *send)
+{
+    if (send->device) {
+        for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
+            if (cutter.id == *send->device)
+                return kSent;
+        }
+        return fail(Text::tr("no cutter with id \"%1\" is attached")
+                        .arg(QString::fromStdString(*send->device)),
+            kNoCutter);
+    }
+    int code = 0;
+    std::string message;
+    const std::optional<std::string> first = firstCutter(&code, &message);
+    if (!first)
+        return fail(message, code);
+    send->device = *first;
+    return kSent;
+}
+
 int sendJob(const QByteArray &job, const SendOptions &send)
 {
     cutterport::WriteOptions options;
@@ -284,7 +304,8 @@ int sendJob(const QByteArray &job, const SendOptions &send)
                 .c_str());
         return kSent;
     case cutterport::Status::NotAttached:
-        return fail(Text::tr("no cutter with id \"%1\" is attached").arg(QString::fromStdString(id)),
+        return fail(
+            Text::tr("no cutter with id \"%1\" is attached").arg(QString::fromStdString(id)),
             kNoCutter);
     case cutterport::Status::Busy:
         return fail(Text::tr("cutter busy: another program is sending to %1")
