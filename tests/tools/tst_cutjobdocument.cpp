@@ -7,11 +7,13 @@
 #include "app/settingsvalues.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
+#include "tests/host/output/privatecups.h"
 #include "tests/support/filecontents.h"
 #include "tests/tools/cutjobprocess.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLocalServer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -112,6 +114,8 @@ private slots:
     void onlyTheProgramsLayersChangeTheirLock_data();
     void onlyTheProgramsLayersChangeTheirLock();
     void printToPdf();
+    void printToPrinter_data();
+    void printToPrinter();
     void formOffersTheSettingsVersions();
     void help();
     void usageLine_data();
@@ -505,10 +509,68 @@ void TestCutjobDocument::printToPdf()
     QCOMPARE(run.err, QByteArray("Saved sheet.pdf\n"));
     QCOMPARE(run.exitCode, 0);
     QVERIFY(readAll(pdf).startsWith("%PDF-"));
+}
 
-    const CutjobRun unknown = cutjob({ "print", doc, "--printer", "no-such-printer" }, home);
-    QCOMPARE(unknown.exitCode, 1);
-    QCOMPARE(unknown.err, QByteArray("cutjob print: no printer named no-such-printer\n"));
+void TestCutjobDocument::printToPrinter_data()
+{
+    QTest::addColumn<QString>("server"); // "none" listening, "silent", or a "scheduler" of
+    // the test's own with the queue "copier"
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // %1: the server's socket
+
+    QTest::newRow("no server listening")
+        << "none"
+        << "lp" << 1
+        << "cutjob print: The page was not printed: The print server %1 cannot be reached.\n";
+    // Given up after the print's time (1 s here), though Qt's print support would wait minutes.
+    QTest::newRow("a server that never answers")
+        << "silent"
+        << "lp" << 1
+        << "cutjob print: The page was not printed: The print server %1 did not answer within 1 "
+           "s.\n";
+    QTest::newRow("no such printer")
+        << "scheduler"
+        << "nosuchprinter" << 1 << "cutjob print: no printer named nosuchprinter\n";
+    QTest::newRow("printed") << "scheduler"
+                             << "copier" << 0
+                             << "Layers set for printing: guide, crease and cut layers do not "
+                                "print\n";
+}
+
+// A print that cannot go out says why and leaves the drawing as it was.
+void TestCutjobDocument::printToPrinter()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, printer);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    const QString doc = copySheet(sheet("stickers"), work.path());
+    QProcessEnvironment environment = this->environment(work.filePath("home"));
+    QString socket = work.filePath("cups.sock");
+    QLocalServer silent;
+    std::unique_ptr<PrivateCups> scheduler;
+    if (server == QLatin1String("silent")) {
+        QVERIFY(silent.listen(socket));
+        environment.insert(QStringLiteral("CUTCOMPANION_PRINT_TIMEOUT"), QStringLiteral("1"));
+    } else if (server == QLatin1String("scheduler")) {
+        scheduler = std::make_unique<PrivateCups>();
+        QVERIFY2(scheduler->isRunning(), qPrintable(scheduler->reason()));
+        QVERIFY2(scheduler->addCopyingPrinter("copier"), qPrintable(scheduler->reason()));
+        socket = scheduler->socketPath();
+    }
+    environment.insert(QStringLiteral("CUPS_SERVER"), socket);
+
+    const CutjobRun run = runCutjob(kCutjob, { "print", doc, "--printer", printer }, environment);
+    QCOMPARE(QString::fromUtf8(run.err), message.arg(socket));
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(scheduler->printedJobs().size(), 1, 20000);
+    } else {
+        QCOMPARE(readAll(doc), readAll(sheet("stickers")));
+        QVERIFY(!QFile::exists(doc + ".orig"));
+    }
 }
 
 // cutjob takes the version from the same list the form offers.
