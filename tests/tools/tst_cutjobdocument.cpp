@@ -35,8 +35,8 @@ const QByteArray kBlankSheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                "id=\"layer1\" />\n"
                                "</svg>\n";
 
-// Layers of the user's, locked and open, one hidden, and the program's cut layer, locked as
-// the program leaves it.
+// Layers of the user's, locked and open, one hidden, one inside another, and the program's cut
+// layer, locked as the program leaves it.
 const QByteArray kLayeredSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg"
    xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
@@ -48,6 +48,10 @@ const QByteArray kLayeredSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
   </g>
   <g inkscape:groupmode="layer" inkscape:label="Open artwork" id="layer2">
     <rect x="80" y="40" width="20" height="20" style="fill:#ff9a3c" />
+    <g inkscape:groupmode="layer" inkscape:label="Locked sublayer" id="layer5"
+       sodipodi:insensitive="true">
+      <rect x="130" y="40" width="20" height="20" style="fill:#3c9aff" />
+    </g>
   </g>
   <g inkscape:groupmode="layer" inkscape:label="Hidden locked" id="layer3"
      sodipodi:insensitive="true" style="display:none">
