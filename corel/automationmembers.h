@@ -51,6 +51,7 @@ inline const QString Find = QStringLiteral("Find(QString)");
 // Layer
 inline const QString Name = QStringLiteral("Name()");
 inline const QString Activate = QStringLiteral("Activate()");
+inline const QString Editable = QStringLiteral("Editable()");
 inline const QString SetEditable = QStringLiteral("SetEditable(bool)");
 inline const QString SetPrintable = QStringLiteral("SetPrintable(bool)");
 inline const QString Printable = QStringLiteral("Printable()");

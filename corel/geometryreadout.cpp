@@ -3,6 +3,7 @@
 #include "corel/automationmembers.h"
 #include "corel/cdrcontrol.h"
 #include "corel/operationframe.h"
+#include "corel/unlockedlayers.h"
 
 #include "cutdata/markorder.h"
 
@@ -60,7 +61,8 @@ QVector<QPoint> CdrControl::readMarkCentres()
         if (!markLayer)
             return {};
         markLayer->dynamicCall(Member::Activate);
-        markLayer->dynamicCall(Member::SetEditable, { true });
+        UnlockedLayers unlocked;
+        unlocked.unlock(markLayer.get());
         const AutomationHandle shapes = markLayer->querySubObject(Member::Shapes);
         const int shapeCount = shapes ? shapes->dynamicCall(Member::Count).toInt() : 0;
         for (int index = 1; index <= shapeCount; ++index) {
@@ -74,7 +76,6 @@ QVector<QPoint> CdrControl::readMarkCentres()
             const double centreY = shape->dynamicCall(Member::CenterY).toDouble();
             marks.append(QPoint(toPlotterUnits(centreX), toPlotterUnits(pageHeight - centreY)));
         }
-        markLayer->dynamicCall(Member::SetEditable, { false });
     }
     return sortMarkCentres(marks);
 }
@@ -94,27 +95,27 @@ int CdrControl::readOrientationCode()
     if (!orientationLayer)
         return 0;
     orientationLayer->dynamicCall(Member::Activate);
-    orientationLayer->dynamicCall(Member::SetEditable, { true });
-    const AutomationHandle shapes = orientationLayer->querySubObject(Member::Shapes);
-    const int shapeCount = shapes ? shapes->dynamicCall(Member::Count).toInt() : 0;
-
-    int code = 0;
-    const AutomationHandle mark
-        = shapeCount == 1 ? shapes->querySubObject(Member::Item, { 1 }) : nullptr;
-    if (mark) {
-        const int markX = toPlotterUnits(mark->dynamicCall(Member::CenterX).toDouble());
-        const int markY
-            = toPlotterUnits(pageHeight - mark->dynamicCall(Member::CenterY).toDouble());
-        // The second mark of the sorted list is the top-right cross.
-        const QVector<QPoint> rowMarks = readMarkCentres();
-        if (rowMarks.size() >= 2 && markY == rowMarks.at(1).y()) {
-            code = 1;
-        } else {
-            const QVector<QPoint> columnMarks = readMarkCentres();
-            if (columnMarks.size() >= 2 && markX == columnMarks.at(1).x())
-                code = 2;
-        }
+    QPoint mark;
+    {
+        UnlockedLayers unlocked;
+        unlocked.unlock(orientationLayer.get());
+        const AutomationHandle shapes = orientationLayer->querySubObject(Member::Shapes);
+        const int shapeCount = shapes ? shapes->dynamicCall(Member::Count).toInt() : 0;
+        const AutomationHandle shape
+            = shapeCount == 1 ? shapes->querySubObject(Member::Item, { 1 }) : nullptr;
+        if (!shape)
+            return 0;
+        mark = QPoint(toPlotterUnits(shape->dynamicCall(Member::CenterX).toDouble()),
+            toPlotterUnits(pageHeight - shape->dynamicCall(Member::CenterY).toDouble()));
     }
-    orientationLayer->dynamicCall(Member::SetEditable, { false });
-    return code;
+    // The marks are read with the orientation layer locked again: each readout ends in a
+    // refresh, where the drawing program's state reaches the file.
+    // The second mark of the sorted list is the top-right cross.
+    const QVector<QPoint> rowMarks = readMarkCentres();
+    if (rowMarks.size() >= 2 && mark.y() == rowMarks.at(1).y())
+        return 1;
+    const QVector<QPoint> columnMarks = readMarkCentres();
+    if (columnMarks.size() >= 2 && mark.x() == columnMarks.at(1).x())
+        return 2;
+    return 0;
 }

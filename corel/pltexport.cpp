@@ -4,6 +4,7 @@
 #include "corel/automationmembers.h"
 #include "corel/cdrcontrol.h"
 #include "corel/operationframe.h"
+#include "corel/unlockedlayers.h"
 
 #include <QFile>
 
@@ -130,7 +131,8 @@ void CdrControl::exportCutLayer(const QString &path)
     const AutomationHandle cutLayer = frame.layerNamed(m_cutLayerName);
     if (!cutLayer)
         return;
-    cutLayer->dynamicCall(Member::SetEditable, { true });
+    UnlockedLayers unlocked;
+    unlocked.unlock(cutLayer.get());
     cutLayer->dynamicCall(Member::SetPrintable, { true });
     const AutomationHandle shapes = cutLayer->querySubObject(Member::Shapes);
     const AutomationHandle all = shapes ? shapes->querySubObject(Member::All) : nullptr;
@@ -150,12 +152,14 @@ void CdrControl::exportForBlankCut(const QString &path)
     OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Query);
     if (!frame.page() || !frame.queryLayers())
         return;
+    // Every printable layer unlocked for the export and locked again after it.
+    UnlockedLayers unlocked;
     for (int index = 1; index <= frame.layerCount(); ++index) {
-        const AutomationHandle layer = frame.layerAt(index);
+        AutomationHandle layer = frame.layerAt(index);
         if (!layer)
             return;
         if (layer->dynamicCall(Member::Printable).toBool())
-            layer->dynamicCall(Member::SetEditable, { true });
+            unlocked.unlock(std::move(layer));
     }
     const AutomationHandle shapes = frame.page()->querySubObject(Member::SelectableShapes);
     const AutomationHandle all = shapes ? shapes->querySubObject(Member::All) : nullptr;

@@ -60,7 +60,7 @@ LayerObject::LayerObject(const std::shared_ptr<HostLayer> &layer)
             model()->setEditable(*editable);
         return QVariant();
     });
-    addMethod(QStringLiteral("Editable()"),
+    addMethod(Member::Editable,
         [this](const QVariantList &) { return QVariant(model()->isEditable()); });
     addMethod(Member::SetPrintable, [this](const QVariantList &arguments) {
         if (const std::optional<bool> printable = boolArgument(arguments.at(0)))

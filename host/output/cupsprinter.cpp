@@ -1,9 +1,11 @@
 #include "host/output/cupsprinter.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -51,6 +53,42 @@ bool succeeded(ipp_status_t status)
     return status <= IPP_STATUS_OK_CONFLICTING;
 }
 
+// The scheduler as the operator would name it: its socket, or its host and port.
+QString serverName()
+{
+    const QString server = QString::fromUtf8(cupsServer());
+    return server.startsWith(QLatin1Char('/'))
+        ? server
+        : server + QLatin1Char(':') + QString::number(ippPort());
+}
+
+QString unreachable()
+{
+    return QCoreApplication::translate("CupsPrinter", "The print server %1 cannot be reached.")
+        .arg(serverName());
+}
+
+using Connection = std::unique_ptr<http_t, HttpClose>;
+
+// A connection to the scheduler on which every exchange gives up after `timeoutMs`.
+Connection connectToScheduler(int timeoutMs)
+{
+    Connection http(httpConnect2(
+        cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr));
+    if (http)
+        httpSetTimeout(http.get(), timeoutMs / 1000.0, giveUp, nullptr);
+    return http;
+}
+
+// The queue's URI and resource on the scheduler.
+QByteArray queueUri(const QByteArray &name)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+        "/printers/%s", name.constData());
+    return QByteArray(uri);
+}
+
 } // namespace
 
 int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, QString *error)
@@ -59,13 +97,9 @@ int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, Q
     if (name.isEmpty())
         return failed(error, QCoreApplication::translate("CupsPrinter", "No printer was chosen."));
 
-    const std::unique_ptr<http_t, HttpClose> http(httpConnect2(
-        cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr));
+    const Connection http = connectToScheduler(timeoutMs);
     if (!http)
-        return failed(error,
-            QCoreApplication::translate("CupsPrinter", "The print server %1 cannot be reached.")
-                .arg(QString::fromUtf8(cupsServer())));
-    httpSetTimeout(http.get(), timeoutMs / 1000.0, giveUp, nullptr);
+        return failed(error, unreachable());
 
     Options options;
     if (job.copies > 1)
@@ -76,13 +110,11 @@ int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, Q
 
     // One Print-Job request on this connection: the CUPS library's destination lookups open
     // connections of their own, which wait a minute for each answer.
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
-        "/printers/%s", name.constData());
+    const QByteArray uri = queueUri(name);
     const QByteArray resource = "/printers/" + name;
     const QByteArray title = job.title.toUtf8();
     ipp_t *request = ippNewRequest(IPP_OP_PRINT_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
     ippAddString(
         request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     if (!title.isEmpty())
@@ -109,4 +141,51 @@ int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, Q
             QCoreApplication::translate("CupsPrinter", "The printer %1 did not take the job: %2.")
                 .arg(job.destination, lastError()));
     return jobId;
+}
+
+CupsQueue findCupsQueue(const QString &destination, int timeoutMs, QString *error)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    const Connection http = connectToScheduler(timeoutMs);
+    if (!http) {
+        failed(error, unreachable());
+        return CupsQueue::Unreachable;
+    }
+    // Each step waits only for the time left: the CUPS library adds a wait of its own for the
+    // request's first answer.
+    const auto timeLeft = [&] {
+        httpSetTimeout(
+            http.get(), std::max<qint64>(1, deadline.remainingTime()) / 1000.0, giveUp, nullptr);
+    };
+
+    const QByteArray name = destination.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray resource = "/printers/" + name;
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+        queueUri(name).constData());
+    ippAddString(
+        request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+        "printer-name");
+    timeLeft();
+    const bool sent = cupsSendRequest(http.get(), request, resource.constData(), ippLength(request))
+        == HTTP_STATUS_CONTINUE;
+    ippDelete(request);
+    timeLeft();
+    ipp_t *response = sent ? cupsGetResponse(http.get(), resource.constData()) : nullptr;
+    const bool answered = response != nullptr;
+    const ipp_status_t status = answered ? ippGetStatusCode(response) : IPP_STATUS_ERROR_INTERNAL;
+    ippDelete(response);
+    if (answered)
+        return status == IPP_STATUS_ERROR_NOT_FOUND ? CupsQueue::Missing : CupsQueue::Found;
+    // A connection dropped at once is no server either.
+    if (!deadline.hasExpired()) {
+        failed(error, unreachable());
+        return CupsQueue::Unreachable;
+    }
+    failed(error,
+        QCoreApplication::translate(
+            "CupsPrinter", "The print server %1 did not answer within %2 s.")
+            .arg(serverName(), QString::number(timeoutMs / 1000.0)));
+    return CupsQueue::Silent;
 }

@@ -19,3 +19,19 @@ struct CupsJob
 // is the scheduler's business once the job is queued. Returns the job's id, or 0 with the
 // reason in `error`.
 int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, QString *error);
+
+// What the CUPS scheduler said when asked for a queue.
+enum class CupsQueue
+{
+    Found,
+    Missing, // the scheduler has no queue of that name
+    Unreachable, // nothing takes the connection
+    Silent // the connection is taken and the question never answered
+};
+
+// Asks the scheduler of the client configuration for the destination's queue over a
+// connection of its own, giving up after `timeoutMs` in all, connecting included. Meant to be
+// asked before anything else talks to the scheduler: the CUPS library's own lookups (Qt's print
+// support makes them as a printer is chosen) wait minutes for a scheduler that takes
+// connections and never answers. Unreachable and Silent come with the reason in `error`.
+CupsQueue findCupsQueue(const QString &destination, int timeoutMs, QString *error);

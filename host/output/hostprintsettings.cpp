@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 bool hasGuiApplication()
@@ -42,6 +44,17 @@ PdfMetadata metadataOf(const HostDocument &document)
 }
 
 } // namespace
+
+int HostPrintSettings::printServerTimeoutMs()
+{
+    constexpr int standardMs = 30000;
+    bool ok = false;
+    const double seconds = qEnvironmentVariable("CUTCOMPANION_PRINT_TIMEOUT").toDouble(&ok);
+    // A day at most, as for a cutter's stall.
+    if (!ok || !(seconds > 0) || seconds > 24 * 3600)
+        return standardMs;
+    return std::max(1, int(seconds * 1000));
+}
 
 HostPrintSettings::HostPrintSettings() = default;
 HostPrintSettings::~HostPrintSettings() = default;
@@ -80,7 +93,7 @@ bool HostPrintSettings::printOut(HostDocument &document, QString *error)
         job.title = metadata.title;
         job.copies = current->copyCount();
         job.media = current->pageLayout().pageSize().key();
-        if (!printPdfWithCups(pdf, job, printServerTimeoutMs, error))
+        if (!printPdfWithCups(pdf, job, printServerTimeoutMs(), error))
             return false;
     }
     showOnlyPrintedLayers(*document.activePage());

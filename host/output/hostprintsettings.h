@@ -12,8 +12,9 @@ class QPrinter;
 class HostPrintSettings
 {
 public:
-    // Longest wait for the print server to answer one request.
-    static constexpr int printServerTimeoutMs = 30000;
+    // Longest wait for the print server to answer one request: 30 s, or the seconds that
+    // CUTCOMPANION_PRINT_TIMEOUT gives.
+    static int printServerTimeoutMs();
 
     HostPrintSettings();
     ~HostPrintSettings();

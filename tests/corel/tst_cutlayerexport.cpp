@@ -101,6 +101,7 @@ void TestCutLayerExport::cutLayerExportCallOrder()
         QStringLiteral("Layers() Item(int) 2 -> object"),
         QStringLiteral("Item(int)[2] SetPrintable(bool) false"),
         QStringLiteral("Layers() Find(QString) 切割层 -> object"),
+        QStringLiteral("Find(QString)[切割层] Editable()"),
         QStringLiteral("Find(QString)[切割层] SetEditable(bool) true"),
         QStringLiteral("Find(QString)[切割层] SetPrintable(bool) true"),
         QStringLiteral("Find(QString)[切割层] Shapes() -> object"),
@@ -112,6 +113,7 @@ void TestCutLayerExport::cutLayerExportCallOrder()
         QStringLiteral("ActiveSelection() Stretch(double) 5"),
     } + exportLines(m_scratch)
             + QStringList {QStringLiteral("ActiveSelection() Stretch(double) 0.2"),
+                           QStringLiteral("Find(QString)[切割层] SetEditable(bool) false"),
                            QStringLiteral("Layers() Find(QString) 图层 1 -> object"),
                            QStringLiteral("Find(QString)[图层 1] Activate()")}
             + frameEndLines();
@@ -120,7 +122,8 @@ void TestCutLayerExport::cutLayerExportCallOrder()
 
     QCOMPARE(artwork->values.value(QStringLiteral("Printable()")), QVariant(false));
     QCOMPARE(cut->values.value(QStringLiteral("Printable()")), QVariant(true));
-    QCOMPARE(cut->values.value(QStringLiteral("Editable()")), QVariant(true));
+    // Unlocked for the export only.
+    QCOMPARE(cut->values.value(QStringLiteral("Editable()")), QVariant(false));
     QCOMPARE(drawing.activeLayer(), artwork);
     // Written by this export, not the stale content.
     QFile file(m_scratch);
@@ -220,6 +223,7 @@ QStringLiteral("ActivePage() Layers() -> object"),
         QStringLiteral("Layers() Count()"),
         QStringLiteral("Layers() Item(int) 1 -> object"),
         QStringLiteral("Item(int)[1] Printable()"),
+        QStringLiteral("Item(int)[1] Editable()"),
         QStringLiteral("Item(int)[1] SetEditable(bool) true"),
         QStringLiteral("Layers() Item(int) 2 -> object"),
         QStringLiteral("Item(int)[2] Printable()"),
@@ -230,10 +234,12 @@ QStringLiteral("ActivePage() Layers() -> object"),
         QStringLiteral("ActiveDocument() SetReferencePoint(enum) 5"),
         QStringLiteral("ActiveSelection() Stretch(double) 5"),
     } + exportLines(m_scratch)
-            + QStringList {QStringLiteral("ActiveSelection() Stretch(double) 0.2")}
+            + QStringList {QStringLiteral("ActiveSelection() Stretch(double) 0.2"),
+                           QStringLiteral("Item(int)[1] SetEditable(bool) false")}
             + frameEndLines();
     QCOMPARE(lines, expected);
-    QCOMPARE(shown->values.value(QStringLiteral("Editable()")), QVariant(true));
+    // Unlocked for the export only.
+    QCOMPARE(shown->values.value(QStringLiteral("Editable()")), QVariant(false));
     QCOMPARE(hidden->values.value(QStringLiteral("Editable()")), QVariant(false));
 }
 

@@ -1,5 +1,6 @@
 // Every operation against a drawing program that yields no object for one member: the
-// operation returns, the frame still ends, and an enlargement is always undone.
+// operation returns, the frame still ends, an enlargement is always undone and a layer
+// unlocked for an export or a readout is locked again.
 #include "tests/support/recordedsession.h"
 
 #include "corel/cdrcontrol.h"
@@ -172,6 +173,11 @@ void TestFaultInjection::everyMissingObjectEndsCleanly()
     QVERIFY(countCalls(log, QStringLiteral("SetOptimization(bool)"), true) >= 1);
     QCOMPARE(countCalls(log, QStringLiteral("Stretch(double)"), 0.2),
         countCalls(log, QStringLiteral("Stretch(double)"), 5.0));
+    // A layer an export or a readout unlocks is locked again, however the operation ends.
+    if (operation.startsWith(QLatin1String("export"))
+        || operation.startsWith(QLatin1String("read")))
+        QCOMPARE(countCalls(log, QStringLiteral("SetEditable(bool)"), false),
+            countCalls(log, QStringLiteral("SetEditable(bool)"), true));
     const QStringList lines = session.lines();
     if (failing == QLatin1String("Windows()")) {
         QCOMPARE(lines.last(), QStringLiteral("app Windows() -> null"));

@@ -85,7 +85,9 @@ void TestGeometryReadout::markCentresAreConvertedAndSorted()
 void TestGeometryReadout::markReadoutCallOrder()
 {
     FakeDrawing drawing(8.5, 11);
-    drawing.addLayer(QStringLiteral("标记层"), { { 1, 10 } });
+    // Locked, as the marks command leaves it: unlocked for the readout only.
+    const FakeNodePtr markLayer = drawing.addLayer(QStringLiteral("标记层"), { { 1, 10 } });
+    markLayer->values.insert(QStringLiteral("Editable()"), false);
     const FakeNodePtr artwork = drawing.addLayer(QStringLiteral("图层 1"));
     drawing.setActiveLayer(artwork);
     RecordedSession session(drawing);
@@ -101,6 +103,7 @@ void TestGeometryReadout::markReadoutCallOrder()
         QStringLiteral("Item(int)[1] Name()"),
         QStringLiteral("Layers() Find(QString) 标记层 -> object"),
         QStringLiteral("Find(QString)[标记层] Activate()"),
+        QStringLiteral("Find(QString)[标记层] Editable()"),
         QStringLiteral("Find(QString)[标记层] SetEditable(bool) true"),
         QStringLiteral("Find(QString)[标记层] Shapes() -> object"),
         QStringLiteral("Shapes() Count()"),
@@ -154,6 +157,7 @@ void TestGeometryReadout::orientationCode()
     const FakeNodePtr artwork = drawing.addLayer(QStringLiteral("图层 1"));
     drawing.addLayer(QStringLiteral("标记层"), marks);
     const FakeNodePtr layer = drawing.addLayer(QStringLiteral("附加层"), orientation);
+    layer->values.insert(QStringLiteral("Editable()"), false);
     RecordedSession session(drawing);
     CdrControl control(kProgId);
 

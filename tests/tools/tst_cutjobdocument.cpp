@@ -7,17 +7,19 @@
 // Commands at once on one drawing each keep their change; a drawing another program has
 // locked; a job file that is a link.
 #include "app/settingsvalues.h"
-#include "host/svg/compressedsvg.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
+#include "tests/host/output/privatecups.h"
 #include "tests/support/filecontents.h"
 #include "tests/tools/cutjobprocess.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLocalServer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -35,6 +37,71 @@ const QByteArray kBlankSheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                "  <g inkscape:groupmode=\"layer\" inkscape:label=\"Layer 1\" "
                                "id=\"layer1\" />\n"
                                "</svg>\n";
+
+// Layers of the user's, locked and open, one hidden, one inside another, and the program's cut
+// layer, locked as the program leaves it.
+const QByteArray kLayeredSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg"
+   xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+   xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"
+   width="210mm" height="297mm" viewBox="0 0 210 297">
+  <g inkscape:groupmode="layer" inkscape:label="Locked artwork" id="layer1"
+     sodipodi:insensitive="true">
+    <rect x="30" y="40" width="20" height="20" style="fill:#e8416f" />
+  </g>
+  <g inkscape:groupmode="layer" inkscape:label="Open artwork" id="layer2">
+    <rect x="80" y="40" width="20" height="20" style="fill:#ff9a3c" />
+    <g inkscape:groupmode="layer" inkscape:label="Locked sublayer" id="layer5"
+       sodipodi:insensitive="true">
+      <rect x="130" y="40" width="20" height="20" style="fill:#3c9aff" />
+    </g>
+  </g>
+  <g inkscape:groupmode="layer" inkscape:label="Hidden locked" id="layer3"
+     sodipodi:insensitive="true" style="display:none">
+    <rect x="30" y="100" width="20" height="20" />
+  </g>
+  <g inkscape:groupmode="layer" inkscape:label="切割层" id="layer4" sodipodi:insensitive="true">
+    <rect x="30" y="40" width="20" height="20" style="fill:none;stroke:#000000;stroke-width:0.1" />
+  </g>
+</svg>
+)";
+
+// Every layer of the drawing in document order, as "label: locked" or "label: open".
+QStringList layerLocks(const QByteArray &svg)
+{
+    const QString inkscape = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
+    const QString sodipodi = QStringLiteral("http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd");
+    QStringList locks;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (attributes.value(inkscape, QStringLiteral("groupmode")) != QLatin1String("layer"))
+            continue;
+        const bool locked
+            = attributes.value(sodipodi, QStringLiteral("insensitive")) == QLatin1String("true");
+        locks << attributes.value(inkscape, QStringLiteral("label")).toString()
+                + (locked ? QStringLiteral(": locked") : QStringLiteral(": open"));
+    }
+    return locks;
+}
+
+// The locks with each change ("label: locked") put in place of the label's entry, or
+// appended for a new layer.
+QStringList changedLocks(QStringList locks, const QStringList &changes)
+{
+    for (const QString &change : changes) {
+        const QString label = change.section(QStringLiteral(": "), 0, 0) + QStringLiteral(": ");
+        const auto at = std::find_if(locks.begin(), locks.end(),
+            [&label](const QString &lock) { return lock.startsWith(label); });
+        if (at != locks.end())
+            *at = change;
+        else
+            locks << change;
+    }
+    return locks;
+}
 
 } // namespace
 
@@ -60,7 +127,11 @@ private slots:
     void jobFileThatIsALink();
     void defaultSettingsThatAreNoPlainFile_data();
     void defaultSettingsThatAreNoPlainFile();
+    void onlyTheProgramsLayersChangeTheirLock_data();
+    void onlyTheProgramsLayersChangeTheirLock();
     void printToPdf();
+    void printToPrinter_data();
+    void printToPrinter();
     void formOffersTheSettingsVersions();
     void help();
     void usageLine_data();
@@ -288,13 +359,13 @@ void TestCutjobDocument::refusals_data()
     QTest::newRow("registered cut without marks")
         << "squares" << QStringList{ "save", doc, "-o", "JOB" } << 2
         << "cutjob save: No registration marks: add marks or choose blank cut";
-    QTest::newRow("send without marks") << "squares" << QStringList{ "send", doc } << 2
-                                        << "cutjob send: No registration marks: add marks or "
-                                           "choose blank cut";
-    // A compressed drawing is a drawing too, never a job file to pass to the cutter.
-    QTest::newRow("send a compressed drawing without marks")
-        << "squares compressed" << QStringList{ "send", doc } << 2
-        << "cutjob send: No registration marks: add marks or choose blank cut";
+    // Refused before the drawing is opened, as the window refuses a send with no cutter listed;
+    // the job's own refusals come with a cutter attached (tst_cutjobdocumentsend).
+    QTest::newRow("send without a cutter")
+        << "squares" << QStringList{ "send", doc } << 3 << "cutjob send: no cutter attached";
+    QTest::newRow("send to a cutter not attached")
+        << "stickers" << QStringList{ "send", doc, "--device", "SN9999" } << 3
+        << "cutjob send: no cutter with id \"SN9999\" is attached";
     QTest::newRow("margin out of range")
         << "stickers" << QStringList{ "marks", doc, "--top", "3" } << 2
         << "cutjob marks: --top takes millimetres from 8 to 30";
@@ -328,11 +399,6 @@ void TestCutjobDocument::refusals()
     if (sheet == QLatin1String("not a drawing")) {
         doc = work.filePath("sheet.svg");
         QVERIFY(writeAll(doc, "IN;PU0,0;PD100,100;"));
-    } else if (sheet.endsWith(QLatin1String(" compressed"))) {
-        doc = work.filePath("sheet.svgz");
-        const std::optional<QByteArray> packed
-            = packGzip(readAll(this->sheet(sheet.section(QLatin1Char(' '), 0, 0))));
-        QVERIFY(packed && writeAll(doc, *packed));
     } else {
         doc = copySheet(this->sheet(sheet), work.path());
     }
@@ -560,6 +626,83 @@ void TestCutjobDocument::jobFileThatIsALink()
     QCOMPARE(readAll(target), exists ? QByteArray("private notes") : QByteArray("<no file>"));
 }
 
+void TestCutjobDocument::onlyTheProgramsLayersChangeTheirLock_data()
+{
+    QTest::addColumn<QString>("drawing"); // "marked" (after cutjob marks), "unlocked" (the
+    // same with every layer unlocked by the user), "off page" (a shape beyond the page)
+    QTest::addColumn<QStringList>("arguments"); // DOC, OUT: the drawing and a file beside it
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("changes"); // the locks the command sets; none: none change
+    QTest::addColumn<bool>("sameFile"); // the drawing is left byte for byte
+
+    const QString own = QStringLiteral("sheet");
+    const QStringList marks{ "辅助层: locked", "标记层: locked", "附加层: locked" };
+    QTest::newRow("marks") << own << QStringList{ "marks", "DOC" } << 0 << marks << false;
+    QTest::newRow("cut layer, no trace")
+        << own << QStringList{ "cut-layer", "DOC", "--no-trace" } << 0 << QStringList() << true;
+    QTest::newRow("cut layer traced")
+        << own << QStringList{ "cut-layer", "DOC", "--trace" } << 0 << QStringList() << false;
+    // The traced cut layer is locked, as the command makes it.
+    QTest::newRow("cut layer traced, every layer unlocked")
+        << "unlocked" << QStringList{ "cut-layer", "DOC", "--trace" } << 0
+        << QStringList{ "切割层: locked" } << false;
+    QTest::newRow("print to PDF") << "marked" << QStringList{ "print", "DOC", "--pdf", "OUT" } << 0
+                                  << QStringList() << false;
+    QTest::newRow("save") << "marked" << QStringList{ "save", "DOC", "-o", "OUT" } << 0
+                          << QStringList() << true;
+    QTest::newRow("save, every layer unlocked")
+        << "unlocked" << QStringList{ "save", "DOC", "-o", "OUT" } << 0 << QStringList() << true;
+    QTest::newRow("save blank cut") << own << QStringList{ "save", "DOC", "--blank", "-o", "OUT" }
+                                    << 0 << QStringList() << true;
+    QTest::newRow("save blank cut, refused off the page")
+        << "off page" << QStringList{ "save", "DOC", "--blank", "-o", "OUT" } << 2 << QStringList()
+        << true;
+    QTest::newRow("send without a cutter")
+        << "marked" << QStringList{ "send", "DOC" } << 3 << QStringList() << true;
+    QTest::newRow("send blank cut without a cutter")
+        << own << QStringList{ "send", "DOC", "--blank" } << 3 << QStringList() << true;
+}
+
+// The lock of every layer before and after each command: the user's layers keep theirs, the
+// program's change only as the command says; a command that writes nothing into the drawing
+// leaves the file as it was, without a backup.
+void TestCutjobDocument::onlyTheProgramsLayersChangeTheirLock()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, changes);
+    QFETCH(bool, sameFile);
+    QTemporaryDir work;
+    const QString doc = work.filePath("sheet.svg");
+    const QString home = work.filePath("home");
+    QByteArray sheet = kLayeredSheet;
+    if (drawing == QLatin1String("off page"))
+        sheet.replace("<rect x=\"80\"",
+            "<rect x=\"400\" y=\"10\" width=\"20\" height=\"20\" /><rect x=\"80\"");
+    QVERIFY(writeAll(doc, sheet));
+    if (drawing == QLatin1String("marked") || drawing == QLatin1String("unlocked")) {
+        QCOMPARE(cutjob({ "marks", doc }, home).exitCode, 0);
+        QVERIFY(QFile::remove(doc + ".orig"));
+    }
+    if (drawing == QLatin1String("unlocked")) {
+        QVERIFY(writeAll(doc, readAll(doc).replace(" sodipodi:insensitive=\"true\"", "")));
+        QVERIFY(layerLocks(readAll(doc)).filter(": locked").isEmpty());
+    }
+    const QByteArray before = readAll(doc);
+
+    arguments.replaceInStrings(QRegularExpression("^DOC$"), doc);
+    arguments.replaceInStrings(QRegularExpression("^OUT$"), work.filePath("out"));
+    const CutjobRun run = cutjob(arguments, home);
+    QVERIFY2(run.exitCode == exitCode, run.err.constData());
+    const QByteArray after = readAll(doc);
+    QCOMPARE(layerLocks(after), changedLocks(layerLocks(before), changes));
+    if (sameFile) {
+        QCOMPARE(after, before);
+        QVERIFY(!QFile::exists(doc + ".orig"));
+    }
+}
+
 void TestCutjobDocument::printToPdf()
 {
     QTemporaryDir work;
@@ -570,10 +713,68 @@ void TestCutjobDocument::printToPdf()
     QCOMPARE(run.err, QByteArray("Saved sheet.pdf\n"));
     QCOMPARE(run.exitCode, 0);
     QVERIFY(readAll(pdf).startsWith("%PDF-"));
+}
 
-    const CutjobRun unknown = cutjob({ "print", doc, "--printer", "no-such-printer" }, home);
-    QCOMPARE(unknown.exitCode, 1);
-    QCOMPARE(unknown.err, QByteArray("cutjob print: no printer named no-such-printer\n"));
+void TestCutjobDocument::printToPrinter_data()
+{
+    QTest::addColumn<QString>("server"); // "none" listening, "silent", or a "scheduler" of
+    // the test's own with the queue "copier"
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // %1: the server's socket
+
+    QTest::newRow("no server listening")
+        << "none"
+        << "lp" << 1
+        << "cutjob print: The page was not printed: The print server %1 cannot be reached.\n";
+    // Given up after the print's time (1 s here), though Qt's print support would wait minutes.
+    QTest::newRow("a server that never answers")
+        << "silent"
+        << "lp" << 1
+        << "cutjob print: The page was not printed: The print server %1 did not answer within 1 "
+           "s.\n";
+    QTest::newRow("no such printer")
+        << "scheduler"
+        << "nosuchprinter" << 1 << "cutjob print: no printer named nosuchprinter\n";
+    QTest::newRow("printed") << "scheduler"
+                             << "copier" << 0
+                             << "Layers set for printing: guide, crease and cut layers do not "
+                                "print\n";
+}
+
+// A print that cannot go out says why and leaves the drawing as it was.
+void TestCutjobDocument::printToPrinter()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, printer);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    const QString doc = copySheet(sheet("stickers"), work.path());
+    QProcessEnvironment environment = this->environment(work.filePath("home"));
+    QString socket = work.filePath("cups.sock");
+    QLocalServer silent;
+    std::unique_ptr<PrivateCups> scheduler;
+    if (server == QLatin1String("silent")) {
+        QVERIFY(silent.listen(socket));
+        environment.insert(QStringLiteral("CUTCOMPANION_PRINT_TIMEOUT"), QStringLiteral("1"));
+    } else if (server == QLatin1String("scheduler")) {
+        scheduler = std::make_unique<PrivateCups>();
+        QVERIFY2(scheduler->isRunning(), qPrintable(scheduler->reason()));
+        QVERIFY2(scheduler->addCopyingPrinter("copier"), qPrintable(scheduler->reason()));
+        socket = scheduler->socketPath();
+    }
+    environment.insert(QStringLiteral("CUPS_SERVER"), socket);
+
+    const CutjobRun run = runCutjob(kCutjob, { "print", doc, "--printer", printer }, environment);
+    QCOMPARE(QString::fromUtf8(run.err), message.arg(socket));
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(scheduler->printedJobs().size(), 1, 20000);
+    } else {
+        QCOMPARE(readAll(doc), readAll(sheet("stickers")));
+        QVERIFY(!QFile::exists(doc + ".orig"));
+    }
 }
 
 // cutjob takes the version from the same list the form offers.

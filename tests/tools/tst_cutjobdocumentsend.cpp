@@ -1,6 +1,7 @@
 // cutjob send DOC.svg end to end: the job the window's send hands to its USB worker for a
 // drawing must be what an emulated cutter receives from cutjob for the same drawing and
 // settings, continuous-send count included. The child inherits the testbed (UMOCKDEV_DIR).
+#include "host/svg/compressedsvg.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/filecontents.h"
 #include "tests/tools/cutjobprocess.h"
@@ -11,6 +12,29 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// A square on an A4 drawing without registration marks.
+const QByteArray kUnmarkedSheet
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
+      "   xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"\n"
+      "   width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\">\n"
+      "  <g inkscape:groupmode=\"layer\" inkscape:label=\"Layer 1\" id=\"layer1\">\n"
+      "    <rect x=\"30\" y=\"40\" width=\"20\" height=\"20\" />\n"
+      "  </g>\n"
+      "</svg>\n";
+
+QProcessEnvironment cutjobEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("LSAN_OPTIONS", environment.value("LSAN_OPTIONS") + ":print_suppressions=0");
+    return environment;
+}
+
+} // namespace
+
 class TestCutjobDocumentSend : public QObject
 {
     Q_OBJECT
@@ -19,6 +43,8 @@ private slots:
     void initTestCase() { QVERIFY2(UsbTestbed::preloadActive(), "run under the umockdev preload"); }
     void sendsTheWindowsJob_data();
     void sendsTheWindowsJob();
+    void refusedJobSendsNothing_data();
+    void refusedJobSendsNothing();
 };
 
 void TestCutjobDocumentSend::sendsTheWindowsJob_data()
@@ -73,9 +99,7 @@ void TestCutjobDocumentSend::sendsTheWindowsJob()
         config, cutjobReadsThem ? settings : QByteArray("[TK_Plugin]\ncreateEdge=true\n")));
     const QString sheet = work.filePath("cutjob/sheet.svg");
     QVERIFY(writeAll(sheet, readAll(EXAMPLES_DIR "/stickers.svg")));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    environment.insert("LSAN_OPTIONS", environment.value("LSAN_OPTIONS") + ":print_suppressions=0");
+    const QProcessEnvironment environment = cutjobEnvironment(home);
     for (const char *command : { "marks", "cut-layer" })
         QCOMPARE(runCutjob(CUTJOB_PATH, { command, sheet }, environment).exitCode, 0);
     const CutjobRun sent
@@ -85,6 +109,37 @@ void TestCutjobDocumentSend::sendsTheWindowsJob()
     QCOMPARE(QString::fromLatin1(cutter->received()), windowJob);
     // The drawing went to disk as the window left it.
     QCOMPARE(readAll(sheet), readAll(windowSheet));
+}
+
+void TestCutjobDocumentSend::refusedJobSendsNothing_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("drawing without marks") << false;
+    // A compressed drawing is a drawing too, never a job file to pass to the cutter.
+    QTest::newRow("compressed drawing without marks") << true;
+}
+
+// With a cutter attached, a job that cannot be right is refused in the window's words: no
+// byte reaches the cutter and the drawing stays as it was.
+void TestCutjobDocumentSend::refusedJobSendsNothing()
+{
+    QFETCH(bool, compressed);
+    QTemporaryDir work;
+    UsbTestbed testbed;
+    EmulatedCutter *cutter = testbed.plug(cutterProfile(QStringLiteral("3"), "SN0001"));
+    const QString doc = work.filePath(compressed ? "sheet.svgz" : "sheet.svg");
+    const std::optional<QByteArray> bytes
+        = compressed ? packGzip(kUnmarkedSheet) : std::optional<QByteArray>(kUnmarkedSheet);
+    QVERIFY(bytes && writeAll(doc, *bytes));
+
+    const CutjobRun run
+        = runCutjob(CUTJOB_PATH, { "send", doc }, cutjobEnvironment(work.filePath("home")));
+    QCOMPARE(
+        run.err, QByteArray("cutjob send: No registration marks: add marks or choose blank cut\n"));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(cutter->received().isEmpty());
+    QCOMPARE(readAll(doc), *bytes);
+    QVERIFY(!QFile::exists(doc + ".orig"));
 }
 
 QTEST_MAIN(TestCutjobDocumentSend)

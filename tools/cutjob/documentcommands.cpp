@@ -15,6 +15,8 @@
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
 #include "host/drawinghost.h"
+#include "host/output/cupsprinter.h"
+#include "host/output/hostprintsettings.h"
 #include "tools/cutjob/commandhelp.h"
 #include "tools/cutjob/documentarguments.h"
 #include "tools/cutjob/documentsession.h"
@@ -460,6 +462,17 @@ int runPrint(const QStringList &arguments)
     if (toPdf && isSameFile(pdf, command.document()))
         return command.fail(
             Text::tr("--pdf %1 names the drawing itself").arg(shownName(pdf)), kBadInput);
+    // The print server is asked, within the print's time, before Qt's print support looks the
+    // printer up with no time limit of its own; a print that cannot go out opens no drawing.
+    if (toPrinter) {
+        QString reason;
+        const CupsQueue queue
+            = findCupsQueue(printerName, HostPrintSettings::printServerTimeoutMs(), &reason);
+        if (queue == CupsQueue::Missing)
+            return command.fail(Text::tr("no printer named %1").arg(printerName), kNotWritten);
+        if (queue != CupsQueue::Found)
+            return command.fail(CommandReport::notPrinted(reason), kNotWritten);
+    }
 
     if (const std::optional<int> code = command.open())
         return *code;
@@ -581,6 +594,9 @@ int runDocumentSend(const QStringList &arguments)
     } else if (parser.isSet(option("no-copies"))) {
         values.conSend = false;
     }
+    // Without a cutter the drawing is not even opened.
+    if (const int code = chooseCutter(&send))
+        return code;
 
     if (const std::optional<int> code = command.open())
         return *code;

@@ -282,6 +282,26 @@ int runSend(const QStringList &arguments)
     return sendJob(*job, send);
 }
 
+int chooseCutter(SendOptions *send)
+{
+    if (send->device) {
+        for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
+            if (cutter.id == *send->device)
+                return kSent;
+        }
+        return fail(Text::tr("no cutter with id \"%1\" is attached")
+                        .arg(QString::fromStdString(*send->device)),
+            kNoCutter);
+    }
+    int code = 0;
+    std::string message;
+    const std::optional<std::string> first = firstCutter(&code, &message);
+    if (!first)
+        return fail(message, code);
+    send->device = *first;
+    return kSent;
+}
+
 int sendJob(const QByteArray &job, const SendOptions &send)
 {
     cutterport::WriteOptions options;

@@ -34,6 +34,11 @@ struct SendOptions
 void addSendOptions(QCommandLineParser &parser);
 // Takes them from the parsed command line; 0, or the exit code after the message.
 int readSendOptions(const QCommandLineParser &parser, SendOptions *send);
+// The cutter a job composed from a drawing goes to, settled before the drawing is opened, as
+// the window refuses a send with no cutter listed before any work: the one listed under
+// --device, or the first one that can be opened. 0, or the exit code after the message that
+// sendJob would give.
+int chooseCutter(SendOptions *send);
 // Sends the job as runSend sends a file's bytes: progress, the busy lock, Ctrl-C, one line
 // on standard error for the outcome. Returns the exit code.
 int sendJob(const QByteArray &job, const SendOptions &send);

@@ -32,6 +32,8 @@ private slots:
     void printingFails_data();
     void printingFails();
     void aPrintServerThatNeverAnswersIsGivenUp();
+    void queueLookup_data();
+    void queueLookup();
 
 private:
     QTemporaryDir m_folder;
@@ -222,6 +224,42 @@ void TestHostPrintSettings::aPrintServerThatNeverAnswersIsGivenUp()
     cupsSetServer(m_cups->socketPath().toLocal8Bit().constData());
     QCOMPARE(id, 0);
     QVERIFY(!error.isEmpty());
+}
+
+void TestHostPrintSettings::queueLookup_data()
+{
+    QTest::addColumn<QString>("server"); // the scheduler, "none" listening or "silent"
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<int>("queue");
+    QTest::newRow("queue") << "scheduler"
+                           << "copier" << int(CupsQueue::Found);
+    QTest::newRow("instance of a queue") << "scheduler"
+                                         << "copier/draft" << int(CupsQueue::Found);
+    QTest::newRow("no such queue") << "scheduler"
+                                   << "nosuchprinter" << int(CupsQueue::Missing);
+    QTest::newRow("no server listening") << "none"
+                                         << "copier" << int(CupsQueue::Unreachable);
+    QTest::newRow("a server that never answers") << "silent"
+                                                 << "copier" << int(CupsQueue::Silent);
+}
+
+void TestHostPrintSettings::queueLookup()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, destination);
+    const QString socket = m_folder.filePath(QStringLiteral("lookup.sock"));
+    QLocalServer silent;
+    if (server == QLatin1String("silent"))
+        QVERIFY(silent.listen(socket));
+    if (server != QLatin1String("scheduler"))
+        cupsSetServer(socket.toLocal8Bit().constData());
+    QString error;
+    const CupsQueue queue = findCupsQueue(destination, 500, &error);
+    cupsSetServer(m_cups->socketPath().toLocal8Bit().constData());
+    QTEST(int(queue), "queue");
+    // A server that cannot be asked is named.
+    if (queue == CupsQueue::Unreachable || queue == CupsQueue::Silent)
+        QVERIFY2(error.contains(socket), qPrintable(error));
 }
 
 QTEST_MAIN(TestHostPrintSettings)
