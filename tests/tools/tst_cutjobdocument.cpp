@@ -538,8 +538,6 @@ void TestCutjobDocument::lockedDrawingWithoutWaiting_data()
     QTest::newRow("cut-layer") << QStringList{ "cut-layer", "--no-wait", "--trace", "DOC" };
     QTest::newRow("print") << QStringList{ "print", "DOC", "--no-wait", "--pdf", "OUT" };
     QTest::newRow("save") << QStringList{ "save", "DOC", "--no-wait", "-o", "OUT" };
-    // The send's --no-wait is the cutter's as well as the drawing's.
-    QTest::newRow("send") << QStringList{ "send", "DOC", "--no-wait" };
 }
 
 void TestCutjobDocument::lockedDrawingWithoutWaiting()

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +46,7 @@ private slots:
     void sendsTheWindowsJob();
     void refusedJobSendsNothing_data();
     void refusedJobSendsNothing();
+    void lockedDrawingIsNotSent();
 };
 
 void TestCutjobDocumentSend::sendsTheWindowsJob_data()
@@ -140,6 +142,35 @@ void TestCutjobDocumentSend::refusedJobSendsNothing()
     QVERIFY(cutter->received().isEmpty());
     QCOMPARE(readAll(doc), *bytes);
     QVERIFY(!QFile::exists(doc + ".orig"));
+}
+
+// A drawing another program is changing is neither read nor sent with --no-wait, which is
+// the drawing's as well as the cutter's.
+void TestCutjobDocumentSend::lockedDrawingIsNotSent()
+{
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("no flock program to hold the lock");
+    QTemporaryDir work;
+    UsbTestbed testbed;
+    EmulatedCutter *cutter = testbed.plug(cutterProfile(QStringLiteral("3"), "SN0001"));
+    const QString doc = work.filePath("sheet.svg");
+    QVERIFY(writeAll(doc, kUnmarkedSheet));
+    QProcess holder;
+    holder.start(flock,
+        { work.filePath(".sheet.svg.lock"), QStringLiteral("-c"),
+            QStringLiteral("echo locked; read line") });
+    QVERIFY(holder.waitForReadyRead(10000));
+
+    const CutjobRun run = runCutjob(
+        CUTJOB_PATH, { "send", doc, "--no-wait" }, cutjobEnvironment(work.filePath("home")));
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(run.err),
+        QStringLiteral("cutjob send: %1 is in use: another program is changing it\n").arg(doc));
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY(cutter->received().isEmpty());
+    QCOMPARE(readAll(doc), kUnmarkedSheet);
 }
 
 QTEST_MAIN(TestCutjobDocumentSend)
