@@ -329,6 +329,12 @@ private:
     // The element's transform attribute; no value, with the reader failed, when unreadable.
     std::optional<QTransform> ownTransform(const Node &node);
     void skip(const QString &kind) { ++m_skipped[kind]; }
+    // Left out past a budget: what is printed would not match what is cut.
+    void cutShort(const QString &kind)
+    {
+        skip(kind);
+        m_source.repeatsCutShort = true;
+    }
 
     const QString &m_text;
     const QString m_baseDirectory;
@@ -753,7 +759,7 @@ bool Parser::walk(int index, const Context &parent)
     if (parent.instantiated
         && (++m_clonedElements > kMaxClonedElements
             || m_repeatedPathElements > kMaxRepeatedPathElements)) {
-        skip(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
+        cutShort(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
         return true;
     }
     const QHash<QString, QString> declared = declarations(node);
@@ -1009,7 +1015,10 @@ bool Parser::readClone(int index, const Node &node, const Context &context)
     for (int ancestor = index; ancestor >= 0 && !cycle; ancestor = m_nodes.at(ancestor).parent)
         cycle = ancestor == target;
     if (cycle || context.clones.size() >= kMaxCloneDepth) {
-        skip(tr("clone"));
+        if (cycle)
+            skip(tr("clone"));
+        else
+            cutShort(tr("clone"));
         return true;
     }
     const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport);
@@ -1318,7 +1327,7 @@ bool Parser::drawMarker(
     const Node &node = m_nodes.at(marker);
     if (++m_clonedElements > kMaxClonedElements
         || m_repeatedPathElements > kMaxRepeatedPathElements) {
-        skip(tr("marker"));
+        cutShort(tr("marker"));
         return true;
     }
     const QSizeF &viewport = context.viewport;
@@ -1394,7 +1403,7 @@ bool Parser::drawMarker(
     }
     // Markers drawn by markers end where clones of clones end.
     if (m_markersBeingDrawn.size() >= kMaxCloneDepth) {
-        skip(tr("marker"));
+        cutShort(tr("marker"));
         return true;
     }
     m_markersBeingDrawn.append(marker);
