@@ -35,11 +35,12 @@ constexpr int kMaxNesting = 256;
 // Clones of clones deeper than this are refused, as renderers refuse them.
 constexpr int kMaxCloneDepth = 32;
 // Clones that repeat clones could multiply without end; past this many elements made
-// through clones, further clones are refused.
-constexpr int kMaxClonedElements = 1000000;
+// through clones, further clones are refused. Reading and tracing that many takes a few
+// seconds, and the print refuses a drawing cut short here.
+constexpr int kMaxClonedElements = 200000;
 // Clones and markers repeat geometry: past this many path elements made through them, the
-// rest is refused, so that a small file cannot ask for gigabytes.
-constexpr qint64 kMaxRepeatedPathElements = 20000000;
+// rest is refused, so that a small file cannot ask for gigabytes or minutes of tracing.
+constexpr qint64 kMaxRepeatedPathElements = 2000000;
 // How closely the round joins and caps of a stroke in a mask follow their arcs.
 constexpr double kMaskStrokeToleranceInches = 0.01 / 25.4;
 
