@@ -5,6 +5,7 @@
 #include "host/output/rendercost.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
 #include <QXmlStreamReader>
@@ -150,10 +151,12 @@ struct Node
     bool hidden = false;
     bool clone = false; // use or feImage: draws the element its link names
     bool symbol = false;
+    bool styleSheet = false;
     QString href;
     std::array<QString, ReferenceCount> references;
     qint64 vertices = 0;
     QVector<int> children;
+    QStringList selectorKeys; // "*", its name, "#id" and ".class" for each class
 };
 
 const QStringList &definitionNames()
@@ -176,6 +179,23 @@ QHash<QString, QString> styleDeclarations(QStringView style)
     return declared;
 }
 
+using References = std::array<QString, ReferenceCount>;
+
+template <typename Property> References referencesIn(const Property &property)
+{
+    static const std::array<QString, ReferenceCount> keys{ "mask", "clip-path", "filter",
+        "marker-start", "marker-mid", "marker-end", "fill", "stroke" };
+    References references;
+    for (int i = 0; i < ReferenceCount; ++i)
+        references[i] = urlTarget(property(keys[i]));
+    const QString markers = urlTarget(property(QStringLiteral("marker")));
+    for (int i : { MarkerStart, MarkerMid, MarkerEnd }) {
+        if (references[i].isEmpty())
+            references[i] = markers;
+    }
+    return references;
+}
+
 void readProperties(Node &node, const QXmlStreamAttributes &attributes, QStringView name)
 {
     const QHash<QString, QString> declared
@@ -186,21 +206,79 @@ void readProperties(Node &node, const QXmlStreamAttributes &attributes, QStringV
                                             : attributes.value(key).trimmed().toString();
     };
     node.hidden = property(QStringLiteral("display")) == QLatin1String("none");
-    const QString markers = urlTarget(property(QStringLiteral("marker")));
-    static const std::array<QString, ReferenceCount> keys{ "mask", "clip-path", "filter",
-        "marker-start", "marker-mid", "marker-end", "fill", "stroke" };
-    for (int i = 0; i < ReferenceCount; ++i)
-        node.references[i] = urlTarget(property(keys[i]));
-    for (int i : { MarkerStart, MarkerMid, MarkerEnd }) {
-        if (node.references[i].isEmpty())
-            node.references[i] = markers;
-    }
+    node.references = referencesIn(property);
     if (name == QLatin1String("path"))
         node.vertices = vertexCount(attributes.value(QStringLiteral("d")), 2);
     else if (name == QLatin1String("polyline") || name == QLatin1String("polygon"))
         node.vertices = vertexCount(attributes.value(QStringLiteral("points")), 2);
     else if (name == QLatin1String("line"))
         node.vertices = 2;
+    node.selectorKeys << QStringLiteral("*") << name.toString();
+    const QStringView id = attributes.value(QStringLiteral("id"));
+    if (!id.isEmpty())
+        node.selectorKeys << QLatin1Char('#') + id.toString();
+    for (QStringView name :
+        attributes.value(QStringLiteral("class")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        node.selectorKeys << QLatin1Char('.') + name.toString();
+}
+
+// The references a style sheet's rules make, by what their selectors name last: ".class",
+// "#id", an element name or "*". Taking the last compound of a selector alone, and of that
+// one part, a rule counts for more elements than it may apply to: the count stays an upper
+// bound of what librsvg draws.
+class StyleSheetReferences
+{
+public:
+    void read(QString css);
+    void applyTo(Node &node) const;
+
+private:
+    QHash<QString, QVector<References>> m_rules;
+};
+
+void StyleSheetReferences::read(QString css)
+{
+    static const QRegularExpression comment(
+        QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    css.remove(comment);
+    static const QRegularExpression separators(QStringLiteral("[\\s>+~]+"));
+    for (QStringView rule : QStringView(css).split(QLatin1Char('}'))) {
+        const int open = rule.indexOf(QLatin1Char('{'));
+        if (open < 0)
+            continue;
+        const QHash<QString, QString> declared = styleDeclarations(rule.mid(open + 1));
+        const References references
+            = referencesIn([&](const QString &key) { return declared.value(key); });
+        if (std::all_of(references.begin(), references.end(),
+                [](const QString &id) { return id.isEmpty(); }))
+            continue;
+        for (QStringView selector : rule.left(open).split(QLatin1Char(','))) {
+            const QStringList compounds = selector.toString().split(separators, Qt::SkipEmptyParts);
+            QString last = compounds.isEmpty() ? QString() : compounds.last();
+            last = last.left(last.indexOf(QRegularExpression(QStringLiteral("[:\\[]"))));
+            const int id = last.indexOf(QLatin1Char('#'));
+            const int dot = last.indexOf(QLatin1Char('.'));
+            QString key = id >= 0 ? last.mid(id) : dot >= 0 ? last.mid(dot) : last;
+            key = key.left(key.indexOf(QRegularExpression(QStringLiteral("(?<=.)[#.]"))));
+            if (!key.isEmpty())
+                m_rules[key].append(references);
+        }
+    }
+}
+
+void StyleSheetReferences::applyTo(Node &node) const
+{
+    for (const QString &key : node.selectorKeys) {
+        const auto rules = m_rules.constFind(key);
+        if (rules == m_rules.constEnd())
+            continue;
+        for (const References &references : *rules) {
+            for (int i = 0; i < ReferenceCount; ++i) {
+                if (node.references[i].isEmpty())
+                    node.references[i] = references[i];
+            }
+        }
+    }
 }
 
 class Counter
@@ -236,15 +314,19 @@ bool Counter::read(const QByteArray &svg)
 {
     QXmlStreamReader xml(svg);
     QVector<int> open;
+    QString css;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement()) {
+        if (xml.isCharacters() && !open.isEmpty() && m_nodes.at(open.last()).styleSheet) {
+            css += xml.text();
+        } else if (xml.isStartElement()) {
             Node node;
             const QStringView name = xml.name();
             node.svg = xml.namespaceUri() == svgNamespace;
             node.definition = definitionNames().contains(name.toString());
             node.clone = name == QLatin1String("use") || name == QLatin1String("feImage");
             node.symbol = name == QLatin1String("symbol");
+            node.styleSheet = node.svg && name == QLatin1String("style");
             const QXmlStreamAttributes attributes = xml.attributes();
             QStringView href = attributes.value(xlinkNamespace, QStringLiteral("href"));
             if (href.isEmpty())
@@ -262,6 +344,12 @@ bool Counter::read(const QByteArray &svg)
         } else if (xml.isEndElement()) {
             open.removeLast();
         }
+    }
+    if (!css.isEmpty()) {
+        StyleSheetReferences styleSheet;
+        styleSheet.read(css);
+        for (Node &node : m_nodes)
+            styleSheet.applyTo(node);
     }
     return !xml.hasError() && !m_nodes.isEmpty();
 }

@@ -541,6 +541,20 @@ void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused_data()
     QTest::newRow("masks of masks")
         << sheetOf(a4, tenfold("mask", 7), "<rect width='9' height='9' mask='url(#mask6)'/>")
         << "elements to draw";
+    // The same through a style sheet's rules, as librsvg applies them.
+    QByteArray styled = "<style>/* masks */";
+    QByteArray styledMasks = "<mask id='k0'><rect width='1' height='1' fill='white'/></mask>";
+    for (int level = 1; level < 7; ++level) {
+        const QByteArray below = QByteArray::number(level - 1);
+        styled
+            += (level % 2 ? "mask > rect.c" : ".c") + below + " { mask: url('#k" + below + "') }";
+        styledMasks += "<mask id='k" + QByteArray::number(level) + "'>"
+            + ("<rect class='shape c" + below + "' width='1' height='1'/>").repeated(10)
+            + "</mask>";
+    }
+    QTest::newRow("masks of masks by a style sheet") << sheetOf(
+        a4, styled + "</style>" + styledMasks, "<rect width='9' height='9' mask='url(#k6)'/>")
+                                                     << "elements to draw";
     QTest::newRow("filters on a banner beyond memory") << sheetOf(
         "width='2000mm' height='2000mm' viewBox='0 0 2000 2000'", blur, filteredSquares(60))
                                                        << "filters and masks need more memory";
