@@ -236,12 +236,26 @@ private:
     QHash<QString, QVector<References>> m_rules;
 };
 
+// What a selector names last: "mask > rect.a.b:hover" gives ".a".
+QString selectorKey(QStringView selector)
+{
+    static const QRegularExpression combinators(QStringLiteral("[\\s>+~]+"));
+    static const QRegularExpression condition(QStringLiteral("[:\\[]"));
+    static const QRegularExpression nextPart(QStringLiteral("(?<=.)[#.]"));
+    const QStringList compounds = selector.toString().split(combinators, Qt::SkipEmptyParts);
+    QString last = compounds.isEmpty() ? QString() : compounds.last();
+    last = last.left(last.indexOf(condition));
+    const int id = last.indexOf(QLatin1Char('#'));
+    const int dot = last.indexOf(QLatin1Char('.'));
+    const QString key = id >= 0 ? last.mid(id) : dot >= 0 ? last.mid(dot) : last;
+    return key.left(key.indexOf(nextPart));
+}
+
 void StyleSheetReferences::read(QString css)
 {
     static const QRegularExpression comment(
         QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
     css.remove(comment);
-    static const QRegularExpression separators(QStringLiteral("[\\s>+~]+"));
     for (QStringView rule : QStringView(css).split(QLatin1Char('}'))) {
         const int open = rule.indexOf(QLatin1Char('{'));
         if (open < 0)
@@ -253,13 +267,7 @@ void StyleSheetReferences::read(QString css)
                 [](const QString &id) { return id.isEmpty(); }))
             continue;
         for (QStringView selector : rule.left(open).split(QLatin1Char(','))) {
-            const QStringList compounds = selector.toString().split(separators, Qt::SkipEmptyParts);
-            QString last = compounds.isEmpty() ? QString() : compounds.last();
-            last = last.left(last.indexOf(QRegularExpression(QStringLiteral("[:\\[]"))));
-            const int id = last.indexOf(QLatin1Char('#'));
-            const int dot = last.indexOf(QLatin1Char('.'));
-            QString key = id >= 0 ? last.mid(id) : dot >= 0 ? last.mid(dot) : last;
-            key = key.left(key.indexOf(QRegularExpression(QStringLiteral("(?<=.)[#.]"))));
+            const QString key = selectorKey(selector);
             if (!key.isEmpty())
                 m_rules[key].append(references);
         }
