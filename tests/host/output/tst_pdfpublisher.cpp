@@ -2,6 +2,7 @@
 // page itself: rendered as Inkscape shows the drawing, with only the printed layers.
 #include "corel/cdrcontrol.h"
 #include "host/model/hostdocument.h"
+#include "host/output/rendercost.h"
 #include "host/output/svgpagerenderer.h"
 #include "host/svg/svgdocumentfile.h"
 #include "host/svg/svgwriter.h"
@@ -123,6 +124,8 @@ private slots:
     void publishedSheetLooksAsInkscapeShowsIt();
     void textOnAPathPrintsWhereItsShapesAre();
     void publishingLeavesVisibleWhatPrinted();
+    void renderCostCountsWhatLibrsvgDraws_data();
+    void renderCostCountsWhatLibrsvgDraws();
     void drawingsBeyondTheRenderBudgetAreRefused_data();
     void drawingsBeyondTheRenderBudgetAreRefused();
     void fullDiskKeepsTheOldPdf();
@@ -514,6 +517,64 @@ void TestPdfPublisher::fullDiskKeepsTheOldPdf()
     QVERIFY(disk.fill());
     QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool(), false);
     QCOMPARE(readBytes(path), QByteArray("%PDF- an earlier sheet"));
+}
+
+void TestPdfPublisher::renderCostCountsWhatLibrsvgDraws_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("elements"); // the outermost svg element counts one
+    QTest::addColumn<int>("pageImages");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("shapes") << QByteArray("<rect/><circle/>") << 3 << 0 << 0;
+    QTest::newRow("hidden, definitions and other vocabularies count nothing")
+        << QByteArray("<g display='none'><rect/></g><defs><rect id='a'/></defs>"
+                      "<rect style='fill:red;display:none'/><x:g xmlns:x='urn:x'><rect/></x:g>")
+        << 1 << 0 << 0;
+    QTest::newRow("each clone draws its group again")
+        << QByteArray("<defs><g id='g'><rect/><rect/></g></defs><use href='#g'/>"
+                      "<use xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#g'/>")
+        << 9 << 0 << 1;
+    QTest::newRow("a symbol draws its children through a clone")
+        << QByteArray("<symbol id='s'><rect/></symbol><use href='#s'/>") << 3 << 0 << 1;
+    QTest::newRow("markers at the ends and at the two vertices between") << QByteArray(
+        "<marker id='m'><circle/></marker><path d='M0 0 1 1 2 2 3 3' "
+        "marker='url(#m)'/>") << 6 << 0 << 1;
+    // Six numbers make three vertices, and the close a fifth: three between the ends.
+    QTest::newRow("path numbers split as the grammar splits them")
+        << QByteArray("<marker id='m'><circle/></marker>"
+                      "<path d='M0,0L1.5.5-2-3e-1 4,4z' marker-mid='url(#m)'/>")
+        << 5 << 0 << 1;
+    QTest::newRow("an arc's seven numbers make one vertex")
+        << QByteArray("<marker id='m'><circle/></marker>"
+                      "<path d='M0 0A5 5 0 0 1 10 0 5 5 0 0 1 20 0' marker-mid='url(#m)'/>")
+        << 3 << 0 << 1;
+    QTest::newRow("filters and masks draw into images of the page")
+        << QByteArray("<filter id='f'/><mask id='k'><rect/></mask><rect filter='url(#f)'/>"
+                      "<rect style='mask:url(&quot;#k&quot;)'/><rect filter='url(#none)'/>")
+        << 5 << 2 << 1;
+    QTest::newRow("a pattern takes its template's children") << QByteArray(
+        "<pattern id='t'><rect/><rect/></pattern><pattern id='p' href='#t'/>"
+        "<rect fill='url(#p)'/>") << 4 << 0 << 2;
+    QTest::newRow("a style sheet's filter")
+        << QByteArray("<style>g > .m:hover, #other { filter: url(#f) }</style><filter id='f'/>"
+                      "<rect class='a m'/><rect/>")
+        << 3 << 1 << 1;
+    QTest::newRow("clones in a ring cost what they draw once")
+        << QByteArray("<use id='a' href='#b'/><use id='b' href='#a'/>") << 4 << 0 << 2;
+}
+
+void TestPdfPublisher::renderCostCountsWhatLibrsvgDraws()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, elements);
+    QFETCH(int, pageImages);
+    QFETCH(int, depth);
+    const RenderCost cost
+        = estimateRenderCost("<svg xmlns='http://www.w3.org/2000/svg'>" + content + "</svg>");
+    QVERIFY(cost.readable);
+    QCOMPARE(cost.elements, qint64(elements));
+    QCOMPARE(cost.pageImages, qint64(pageImages));
+    QCOMPARE(cost.referenceDepth, depth);
 }
 
 void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused_data()
