@@ -1,8 +1,9 @@
 // The cut boundary as the embedded host answers "CreateBoundary" and "BreakApartEx": the
-// outlines of a sheet's shapes united and split into one curve a region. Two sheets: 3,600
+// outlines of a sheet's shapes united and split into one curve a region. Three sheets: 3,600
 // stickers (circles of 4 mm with a 0.5 mm outline, 60 x 60 at a 10 mm pitch) and 10,000
-// small shapes (1 mm squares and circles that overlap their neighbours in pairs). Equal
-// items_per_second at both sizes of a sheet means the tracing is linear in the shapes.
+// small shapes (1 mm squares and circles that overlap their neighbours in pairs), and
+// stacks of one circle as clones of clones make them. Equal items_per_second at both sizes
+// of a sheet means the tracing is linear in the shapes.
 #include "bench/benchstatistics.h"
 #include "host/model/hostdocument.h"
 #include "host/model/pathtools.h"
@@ -103,6 +104,32 @@ void BM_TraceSmallShapes(benchmark::State &state)
     traceSheet(state, sheet);
 }
 BENCHMARK(BM_TraceSmallShapes)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(addMinimumStatistic);
+
+// `count` copies of one small sticker on top of one another, as clones of clones stack them.
+Sheet stacked(int count)
+{
+    Sheet sheet;
+    sheet.document = HostDocument::create(QSizeF(1, 1), QStringLiteral("Artwork"));
+    const std::shared_ptr<HostLayer> art = sheet.document->activeLayer();
+    ShapeStyle style;
+    style.filled = true;
+    style.outlineWidth = 0.0;
+    for (int i = 0; i < count; ++i)
+        sheet.shapes.append(art->addShape(ellipsePath(QPointF(0.5, 0.5), 0.2, 0.2), style));
+    sheet.cut = sheet.document->activePage()->createLayer(QStringLiteral("切割层"));
+    return sheet;
+}
+
+void BM_TraceStacked(benchmark::State &state)
+{
+    const Sheet sheet = stacked(int(state.range(0)));
+    traceSheet(state, sheet);
+}
+BENCHMARK(BM_TraceStacked)
     ->Arg(2500)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)

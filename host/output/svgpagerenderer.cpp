@@ -2,6 +2,7 @@
 
 #include "host/drawinghost.h"
 #include "host/model/hostdocument.h"
+#include "host/output/rendercost.h"
 #include "host/svg/svgdocumentfile.h"
 #include "host/svg/svgwriter.h"
 
@@ -16,9 +17,13 @@
 #include <librsvg/rsvg.h>
 #pragma pop_macro("signals")
 
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #ifndef CUTCOMPANION_VERSION
 #error "CUTCOMPANION_VERSION must name the program's version"
@@ -34,6 +39,16 @@ constexpr double effectsDpi = 300.0;
 constexpr double maximumEffectsPixels = 6000.0;
 // Inkscape's user unit; the reader takes px at the same resolution.
 constexpr double pxPerInch = 96.0;
+// librsvg is handed only what it draws within seconds: past this many elements drawn (some
+// 15 µs each in a PDF), or references nested deeper than the reader follows clones, a
+// drawing is refused before rendering starts.
+constexpr qint64 maximumElementsDrawn = 200000;
+constexpr int maximumReferenceDepth = 32;
+// Each element drawn through a filter or a mask takes an image of the whole page until the
+// PDF is written: all told at most this many pixels (some 1.6 GB, a few seconds to fill).
+// The effects' resolution is lowered to fit, down to a floor under which it is refused.
+constexpr double maximumPageImagePixels = 400e6;
+constexpr double minimumEffectsDpi = 50.0;
 
 template <typename T, void (*Free)(T *)> struct Deleter
 {
@@ -101,6 +116,57 @@ void setMetadata(cairo_surface_t *surface, cairo_pdf_metadata_t key, const QStri
         cairo_pdf_surface_set_metadata(surface, key, value.toUtf8().constData());
 }
 
+QString notPrinted(const QString &why)
+{
+    return QCoreApplication::translate("SvgPageRenderer",
+        "not printed: the drawing repeats content beyond what can be printed (%1)")
+        .arg(why);
+}
+
+// Why librsvg would not draw the text within the budget; empty when it would.
+QString overBudget(const PrintedSvg &svg, const RenderCost &cost)
+{
+    if (svg.repeatsCutShort)
+        return notPrinted(QCoreApplication::translate(
+            "SvgPageRenderer", "its clones or markers go past what the cut layer takes of them"));
+    if (cost.referenceDepth > maximumReferenceDepth)
+        return notPrinted(QCoreApplication::translate(
+            "SvgPageRenderer", "clones, markers, masks or patterns nested more than %1 deep")
+                              .arg(maximumReferenceDepth));
+    if (cost.elements > maximumElementsDrawn) {
+        const QLocale locale;
+        return notPrinted(
+            QCoreApplication::translate("SvgPageRenderer", "%1 elements to draw, at most %2")
+                .arg(cost.elements >= qint64(1) << 52 ? QStringLiteral("> 10^15")
+                                                      : locale.toString(cost.elements),
+                    locale.toString(maximumElementsDrawn)));
+    }
+    return QString();
+}
+
+// The device scale from PDF points that gives filters and masks their resolution: print
+// resolution on sheets up to 50 cm, less where the page's images would not fit in memory;
+// no value when they would not fit even at the floor.
+std::optional<double> effectsScale(double width, double height, qint64 pageImages)
+{
+    double scale = std::max(
+        1.0, std::min(effectsDpi / pointsPerInch, maximumEffectsPixels / std::max(width, height)));
+    if (pageImages <= 0)
+        return scale;
+    const double fitting
+        = std::sqrt(maximumPageImagePixels / (double(pageImages) * width * height));
+    if (fitting < minimumEffectsDpi / pointsPerInch)
+        return std::nullopt;
+    if (fitting < scale) {
+        scale = fitting;
+        qWarning("%s",
+            qPrintable(QCoreApplication::translate("SvgPageRenderer",
+                "filters and masks print at %1 dpi so that the print fits in memory")
+                           .arg(int(scale * pointsPerInch))));
+    }
+    return scale;
+}
+
 } // namespace
 
 PrintedSvg printedSvg(const HostDocument &document)
@@ -109,6 +175,7 @@ PrintedSvg printedSvg(const HostDocument &document)
     if (const SvgDocumentFile *file = DrawingHost::instance().fileOf(document)) {
         printed.text = SvgWriter::writeForPrint(document, file->source()).toUtf8();
         printed.baseFile = file->path();
+        printed.repeatsCutShort = file->source().repeatsCutShort;
     } else {
         printed.text
             = SvgWriter::writeForPrint(document, blankSource(document.activePage()->size()))
@@ -120,6 +187,20 @@ PrintedSvg printedSvg(const HostDocument &document)
 QByteArray renderSvgAsPdf(
     const PrintedSvg &svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error)
 {
+    const RenderCost cost = estimateRenderCost(svg.text);
+    const QString refusal = overBudget(svg, cost);
+    if (!refusal.isEmpty())
+        return failed(error, refusal);
+    const double width = pageSize.width() * pointsPerInch;
+    const double height = pageSize.height() * pointsPerInch;
+    const std::optional<double> scale = effectsScale(width, height, cost.pageImages);
+    if (!scale)
+        return failed(error,
+            QCoreApplication::translate("SvgPageRenderer",
+                "not printed: the drawing's filters and masks need more memory than a print may "
+                "take (%n elements drawn into images of the page; convert them to bitmaps)",
+                nullptr, int(std::min<qint64>(cost.pageImages, std::numeric_limits<int>::max()))));
+
     GError *rawError = nullptr;
     const GObjectPointer<GInputStream> stream = adopt(
         g_memory_input_stream_new_from_data(svg.text.constData(), svg.text.size(), nullptr));
@@ -136,8 +217,6 @@ QByteArray renderSvgAsPdf(
                 .arg(QString::fromUtf8(readError ? readError->message : "unknown error")));
     rsvg_handle_set_dpi(handle.get(), pxPerInch);
 
-    const double width = pageSize.width() * pointsPerInch;
-    const double height = pageSize.height() * pointsPerInch;
     QByteArray pdf;
     const SurfacePointer surface(
         cairo_pdf_surface_create_for_stream(appendToBytes, &pdf, width, height));
@@ -147,15 +226,13 @@ QByteArray renderSvgAsPdf(
     setMetadata(surface.get(), CAIRO_PDF_METADATA_KEYWORDS, metadata.keywords);
     setMetadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
         QStringLiteral("cutcompanion " CUTCOMPANION_VERSION));
-    const double scale = std::max(
-        1.0, std::min(effectsDpi / pointsPerInch, maximumEffectsPixels / std::max(width, height)));
-    cairo_surface_set_device_scale(surface.get(), 1 / scale, 1 / scale);
+    cairo_surface_set_device_scale(surface.get(), 1 / *scale, 1 / *scale);
 
     bool rendered = false;
     ErrorPointer renderError;
     {
         const ContextPointer context(cairo_create(surface.get()));
-        const RsvgRectangle viewport{ 0, 0, width * scale, height * scale };
+        const RsvgRectangle viewport{ 0, 0, width * *scale, height * *scale };
         GError *rawRenderError = nullptr;
         rendered
             = rsvg_handle_render_document(handle.get(), context.get(), &viewport, &rawRenderError);

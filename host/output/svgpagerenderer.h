@@ -16,6 +16,8 @@ struct PrintedSvg
 {
     QByteArray text;
     QString baseFile; // empty for a document that did not come from a file
+    // The reader left out clones or markers past its budget: a print would not match the cut.
+    bool repeatsCutShort = false;
 };
 
 struct PdfMetadata
@@ -31,8 +33,10 @@ struct PdfMetadata
 PrintedSvg printedSvg(const HostDocument &document);
 
 // A vector PDF of one page of `pageSize` inches (text as text, images at their own resolution,
-// filters and masks, which librsvg draws as images, at 300 dpi on sheets up to 50 cm) with the
-// metadata and the program as its creator; empty with the reason in `error` when librsvg
+// filters and masks, which librsvg draws as images, at 300 dpi on sheets up to 50 cm, lower
+// where so many would not fit in memory) with the metadata and the program as its creator;
+// empty with the reason in `error` when the SVG repeats more than renders in seconds or its
+// filters need more memory than a desktop has (both told before rendering), when librsvg
 // cannot read the SVG or cairo cannot write the PDF.
 QByteArray renderSvgAsPdf(
     const PrintedSvg &svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error);

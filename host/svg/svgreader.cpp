@@ -35,11 +35,12 @@ constexpr int kMaxNesting = 256;
 // Clones of clones deeper than this are refused, as renderers refuse them.
 constexpr int kMaxCloneDepth = 32;
 // Clones that repeat clones could multiply without end; past this many elements made
-// through clones, further clones are refused.
-constexpr int kMaxClonedElements = 1000000;
+// through clones, further clones are refused. Reading and tracing that many takes a few
+// seconds, and the print refuses a drawing cut short here.
+constexpr int kMaxClonedElements = 200000;
 // Clones and markers repeat geometry: past this many path elements made through them, the
-// rest is refused, so that a small file cannot ask for gigabytes.
-constexpr qint64 kMaxRepeatedPathElements = 20000000;
+// rest is refused, so that a small file cannot ask for gigabytes or minutes of tracing.
+constexpr qint64 kMaxRepeatedPathElements = 2000000;
 // How closely the round joins and caps of a stroke in a mask follow their arcs.
 constexpr double kMaskStrokeToleranceInches = 0.01 / 25.4;
 
@@ -329,6 +330,12 @@ private:
     // The element's transform attribute; no value, with the reader failed, when unreadable.
     std::optional<QTransform> ownTransform(const Node &node);
     void skip(const QString &kind) { ++m_skipped[kind]; }
+    // Left out past a budget: what is printed would not match what is cut.
+    void cutShort(const QString &kind)
+    {
+        skip(kind);
+        m_source.repeatsCutShort = true;
+    }
 
     const QString &m_text;
     const QString m_baseDirectory;
@@ -753,7 +760,7 @@ bool Parser::walk(int index, const Context &parent)
     if (parent.instantiated
         && (++m_clonedElements > kMaxClonedElements
             || m_repeatedPathElements > kMaxRepeatedPathElements)) {
-        skip(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
+        cutShort(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
         return true;
     }
     const QHash<QString, QString> declared = declarations(node);
@@ -1009,7 +1016,10 @@ bool Parser::readClone(int index, const Node &node, const Context &context)
     for (int ancestor = index; ancestor >= 0 && !cycle; ancestor = m_nodes.at(ancestor).parent)
         cycle = ancestor == target;
     if (cycle || context.clones.size() >= kMaxCloneDepth) {
-        skip(tr("clone"));
+        if (cycle)
+            skip(tr("clone"));
+        else
+            cutShort(tr("clone"));
         return true;
     }
     const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport);
@@ -1318,7 +1328,7 @@ bool Parser::drawMarker(
     const Node &node = m_nodes.at(marker);
     if (++m_clonedElements > kMaxClonedElements
         || m_repeatedPathElements > kMaxRepeatedPathElements) {
-        skip(tr("marker"));
+        cutShort(tr("marker"));
         return true;
     }
     const QSizeF &viewport = context.viewport;
@@ -1394,7 +1404,7 @@ bool Parser::drawMarker(
     }
     // Markers drawn by markers end where clones of clones end.
     if (m_markersBeingDrawn.size() >= kMaxCloneDepth) {
-        skip(tr("marker"));
+        cutShort(tr("marker"));
         return true;
     }
     m_markersBeingDrawn.append(marker);

@@ -73,6 +73,8 @@ struct SvgSource
     bool rootIsEmptyElement = false; // written as <svg .../>: rootEndTag is just past "/>"
     QVector<SvgSourceLayer> layers;
     QVector<SvgPrintOutline> printOutlines; // in the order of the file
+    // Clones or markers were left out past the reader's depth or repeat budget.
+    bool repeatsCutShort = false;
 };
 
 namespace SvgNamespace {

@@ -362,6 +362,14 @@ void TestShapeOperations::traceFollowsThePrintedEdge_data()
         << 1
         << QVector<QPolygonF>{ QPolygonF(QVector<QPointF>{ { 20, 20 }, { 60, 20 }, { 60, 30 },
                { 80, 30 }, { 80, 50 }, { 40, 50 }, { 40, 40 }, { 20, 40 } }) };
+    // Stacked clones collapse a batch at a time; squares apart stay apart across batches.
+    QByteArray stackAndRow = "<defs><rect id='r' width='10' height='10'/></defs>"
+        + QByteArray("<use href='#r'/>").repeated(600);
+    for (int i = 0; i < 300; ++i)
+        stackAndRow += "<rect x='" + QByteArray::number(20 + i % 20 * 4) + "' y='"
+            + QByteArray::number(20 + i / 20 * 4) + "' width='2' height='2'/>";
+    QTest::newRow("stacked clones and squares apart")
+        << sheet(stackAndRow) << 301 << QVector<QPolygonF>();
     QTest::newRow("clip path: only what shows")
         << sheet("<clipPath id='left'><rect width='50' height='200'/></clipPath>"
                  "<circle cx='50' cy='50' r='20' clip-path='url(#left)'/>")

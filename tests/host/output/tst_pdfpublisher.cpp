@@ -2,6 +2,7 @@
 // page itself: rendered as Inkscape shows the drawing, with only the printed layers.
 #include "corel/cdrcontrol.h"
 #include "host/model/hostdocument.h"
+#include "host/output/rendercost.h"
 #include "host/output/svgpagerenderer.h"
 #include "host/svg/svgdocumentfile.h"
 #include "host/svg/svgwriter.h"
@@ -46,6 +47,57 @@ QStringList shownIds(const QByteArray &svg)
     return xml.hasError() ? QStringList{ xml.errorString() } : ids;
 }
 
+// Small drawings that ask a renderer for a great deal: a chain of clones `count` deep, and
+// `levels` levels of ten clones, ten masked shapes or ten markers of the level below.
+QByteArray cloneChain(int count)
+{
+    QByteArray chain = "<rect id='c0' width='5' height='5'/>";
+    for (int i = 1; i < count; ++i)
+        chain += QStringLiteral("<use id='c%1' href='#c%2' x='0.1'/>").arg(i).arg(i - 1).toUtf8();
+    return chain;
+}
+
+QByteArray tenfold(const char *kind, int levels)
+{
+    QByteArray tree;
+    for (int level = 1; level < levels; ++level) {
+        QByteArray tens;
+        for (int i = 0; i < 10; ++i) {
+            const char *element = !qstrcmp(kind, "clone") ? "<use href='#%1%2' x='%3'/>"
+                : !qstrcmp(kind, "mask") ? "<rect x='%3' width='1' height='1' mask='url(#%1%2)'/>"
+                                         : "";
+            tens += QString::fromLatin1(element).arg(kind).arg(level - 1).arg(i).toUtf8();
+        }
+        if (!qstrcmp(kind, "marker"))
+            tens = QStringLiteral("<path d='M0 0 1 0 2 0 3 0 4 0 5 0 6 0 7 0 8 0 9 0 10 0 11 0' "
+                                  "stroke='black' marker-mid='url(#marker%1)'/>")
+                       .arg(level - 1)
+                       .toUtf8();
+        const QByteArray tag = !qstrcmp(kind, "clone") ? "g" : kind;
+        tree += "<" + tag + " id='" + kind + QByteArray::number(level) + "'>" + tens + "</" + tag
+            + ">";
+    }
+    const QByteArray tag = !qstrcmp(kind, "clone") ? "g" : kind;
+    return "<" + tag + " id='" + kind + "0'><rect width='1' height='1' fill='white'/></" + tag + ">"
+        + tree;
+}
+
+QByteArray sheetOf(const QByteArray &size, const QByteArray &defs, const QByteArray &body)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' " + size + "><defs>" + defs + "</defs>" + body
+        + "</svg>";
+}
+
+QByteArray filteredSquares(int count)
+{
+    QByteArray squares;
+    for (int i = 0; i < count; ++i)
+        squares += "<rect x='" + QByteArray::number(i * 6)
+            + "' width='5' height='5' "
+              "filter='url(#blur)'/>";
+    return squares;
+}
+
 std::shared_ptr<HostLayer> modelLayer(const QString &name)
 {
     return DrawingHost::instance().activeDocument()->activePage()->findLayer(name);
@@ -72,6 +124,10 @@ private slots:
     void publishedSheetLooksAsInkscapeShowsIt();
     void textOnAPathPrintsWhereItsShapesAre();
     void publishingLeavesVisibleWhatPrinted();
+    void renderCostCountsWhatLibrsvgDraws_data();
+    void renderCostCountsWhatLibrsvgDraws();
+    void drawingsBeyondTheRenderBudgetAreRefused_data();
+    void drawingsBeyondTheRenderBudgetAreRefused();
     void fullDiskKeepsTheOldPdf();
 
 private:
@@ -461,6 +517,132 @@ void TestPdfPublisher::fullDiskKeepsTheOldPdf()
     QVERIFY(disk.fill());
     QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool(), false);
     QCOMPARE(readBytes(path), QByteArray("%PDF- an earlier sheet"));
+}
+
+void TestPdfPublisher::renderCostCountsWhatLibrsvgDraws_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("elements"); // the outermost svg element counts one
+    QTest::addColumn<int>("pageImages");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("shapes") << QByteArray("<rect/><circle/>") << 3 << 0 << 0;
+    QTest::newRow("hidden, definitions and other vocabularies count nothing")
+        << QByteArray("<g display='none'><rect/></g><defs><rect id='a'/></defs>"
+                      "<rect style='fill:red;display:none'/><x:g xmlns:x='urn:x'><rect/></x:g>")
+        << 1 << 0 << 0;
+    QTest::newRow("each clone draws its group again")
+        << QByteArray("<defs><g id='g'><rect/><rect/></g></defs><use href='#g'/>"
+                      "<use xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#g'/>")
+        << 9 << 0 << 1;
+    QTest::newRow("a symbol draws its children through a clone")
+        << QByteArray("<symbol id='s'><rect/></symbol><use href='#s'/>") << 3 << 0 << 1;
+    QTest::newRow("markers at the ends and at the two vertices between") << QByteArray(
+        "<marker id='m'><circle/></marker><path d='M0 0 1 1 2 2 3 3' "
+        "marker='url(#m)'/>") << 6 << 0 << 1;
+    // Six numbers make three vertices, and the close a fifth: three between the ends.
+    QTest::newRow("path numbers split as the grammar splits them")
+        << QByteArray("<marker id='m'><circle/></marker>"
+                      "<path d='M0,0L1.5.5-2-3e-1 4,4z' marker-mid='url(#m)'/>")
+        << 5 << 0 << 1;
+    QTest::newRow("an arc's seven numbers make one vertex")
+        << QByteArray("<marker id='m'><circle/></marker>"
+                      "<path d='M0 0A5 5 0 0 1 10 0 5 5 0 0 1 20 0' marker-mid='url(#m)'/>")
+        << 3 << 0 << 1;
+    QTest::newRow("filters and masks draw into images of the page")
+        << QByteArray("<filter id='f'/><mask id='k'><rect/></mask><rect filter='url(#f)'/>"
+                      "<rect style='mask:url(&quot;#k&quot;)'/><rect filter='url(#none)'/>")
+        << 5 << 2 << 1;
+    QTest::newRow("a pattern takes its template's children") << QByteArray(
+        "<pattern id='t'><rect/><rect/></pattern><pattern id='p' href='#t'/>"
+        "<rect fill='url(#p)'/>") << 4 << 0 << 2;
+    QTest::newRow("a style sheet's filter")
+        << QByteArray("<style>g > .m:hover, #other { filter: url(#f) }</style><filter id='f'/>"
+                      "<rect class='a m'/><rect/>")
+        << 3 << 1 << 1;
+    QTest::newRow("clones in a ring cost what they draw once")
+        << QByteArray("<use id='a' href='#b'/><use id='b' href='#a'/>") << 4 << 0 << 2;
+}
+
+void TestPdfPublisher::renderCostCountsWhatLibrsvgDraws()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, elements);
+    QFETCH(int, pageImages);
+    QFETCH(int, depth);
+    const RenderCost cost
+        = estimateRenderCost("<svg xmlns='http://www.w3.org/2000/svg'>" + content + "</svg>");
+    QVERIFY(cost.readable);
+    QCOMPARE(cost.elements, qint64(elements));
+    QCOMPARE(cost.pageImages, qint64(pageImages));
+    QCOMPARE(cost.referenceDepth, depth);
+}
+
+void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QString>("refusal"); // empty: it prints
+    const QByteArray a4 = "width='210mm' height='297mm' viewBox='0 0 210 297'";
+    const QByteArray blur = "<filter id='blur'><feGaussianBlur stdDeviation='1'/></filter>";
+    const QByteArray patternFill = "<rect width='100' height='100' fill='url(#p)'/>";
+    const auto inPattern = [](const QByteArray &content, const QByteArray &top) {
+        return "<pattern id='p' width='10' height='10' patternUnits='userSpaceOnUse'>" + content
+            + top + "</pattern>";
+    };
+    QTest::newRow("clones nested past what the reader takes")
+        << sheetOf(a4, cloneChain(40), "<use href='#c39'/>") << "what the cut layer takes";
+    QTest::newRow("clones nested in a pattern, which the reader leaves") << sheetOf(
+        a4, inPattern(cloneChain(40), "<use href='#c39'/>"), patternFill) << "nested more than 32";
+    QTest::newRow("clones of clones in a pattern")
+        << sheetOf(a4, inPattern(tenfold("clone", 7), "<use href='#clone6'/>"), patternFill)
+        << "elements to draw";
+    QTest::newRow("markers on markers in a pattern") << sheetOf(a4,
+        inPattern(tenfold("marker", 7),
+            "<path d='M0 0 1 0 2 0' stroke='black' marker-mid='url(#marker6)'/>"),
+        patternFill) << "elements to draw";
+    QTest::newRow("masks of masks")
+        << sheetOf(a4, tenfold("mask", 7), "<rect width='9' height='9' mask='url(#mask6)'/>")
+        << "elements to draw";
+    // The same through a style sheet's rules, as librsvg applies them.
+    QByteArray styled = "<style>/* masks */";
+    QByteArray styledMasks = "<mask id='k0'><rect width='1' height='1' fill='white'/></mask>";
+    for (int level = 1; level < 7; ++level) {
+        const QByteArray below = QByteArray::number(level - 1);
+        styled
+            += (level % 2 ? "mask > rect.c" : ".c") + below + " { mask: url('#k" + below + "') }";
+        styledMasks += "<mask id='k" + QByteArray::number(level) + "'>"
+            + ("<rect class='shape c" + below + "' width='1' height='1'/>").repeated(10)
+            + "</mask>";
+    }
+    QTest::newRow("masks of masks by a style sheet") << sheetOf(
+        a4, styled + "</style>" + styledMasks, "<rect width='9' height='9' mask='url(#k6)'/>")
+                                                     << "elements to draw";
+    QTest::newRow("filters on a banner beyond memory") << sheetOf(
+        "width='2000mm' height='2000mm' viewBox='0 0 2000 2000'", blur, filteredSquares(60))
+                                                       << "filters and masks need more memory";
+    QTest::newRow("a thousand clones, a few filters") << sheetOf(a4, blur + tenfold("clone", 4),
+        "<use href='#clone3'/>" + filteredSquares(3)) << QString();
+}
+
+void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(QString, refusal);
+    freshApplication();
+    const QString path = m_folder.filePath(QStringLiteral("repeats.svg"));
+    QVERIFY(writeBytes(path, svg));
+    QString error;
+    const std::shared_ptr<HostDocument> document
+        = DrawingHost::instance().openDocument(path, &error);
+    QVERIFY2(document, qPrintable(error));
+    const QByteArray pdf = renderPrintedPdf(*document, PdfMetadata(), &error);
+    if (refusal.isEmpty()) {
+        QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(error));
+    } else {
+        QVERIFY(pdf.isEmpty());
+        QVERIFY2(
+            error.startsWith(QStringLiteral("not printed: the drawing")) && error.contains(refusal),
+            qPrintable(error));
+    }
 }
 
 QTEST_MAIN(TestPdfPublisher)

@@ -80,6 +80,8 @@ private slots:
     void markersBecomeShapesOfTheirShape_data();
     void markersBecomeShapesOfTheirShape();
     void imagesGiveTheirOpaquePixels();
+    void repeatsPastTheBudgetAreCutShort_data();
+    void repeatsPastTheBudgetAreCutShort();
     void skippedElementsAreSummed();
     void unreadableInputIsRefused_data();
     void unreadableInputIsRefused();
@@ -708,6 +710,42 @@ void TestSvgReader::imagesGiveTheirOpaquePixels()
     QCOMPARE(slice->clips().size(), 1);
     QCOMPARE(
         boxMm(slice->clips().first()->parts.first().boundingRect()), QStringLiteral("10,70 50,90"));
+}
+
+void TestSvgReader::repeatsPastTheBudgetAreCutShort_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<bool>("cutShort");
+    const auto chain = [](int count) {
+        QByteArray chain = "<defs><rect id='c0' width='5' height='5'/>";
+        for (int i = 1; i < count; ++i)
+            chain += QStringLiteral("<use id='c%1' href='#c%2'/>").arg(i).arg(i - 1).toUtf8();
+        return squareSheet(chain + "</defs><use href='#c" + QByteArray::number(count - 1) + "'/>");
+    };
+    QTest::newRow("clones 32 deep") << chain(32) << false;
+    QTest::newRow("clones 33 deep") << chain(33) << true;
+    QTest::newRow("clones in a ring")
+        << squareSheet("<use id='a' href='#b'/><use id='b' href='#a'/>") << false;
+    QByteArray markers = "<defs><marker id='m0'><rect width='1' height='1'/></marker>";
+    for (int i = 1; i < 40; ++i)
+        markers += QStringLiteral("<marker id='m%1'><path d='M0 0 1 0 2 0' stroke='black' "
+                                  "marker-mid='url(#m%2)'/></marker>")
+                       .arg(i)
+                       .arg(i - 1)
+                       .toUtf8();
+    QTest::newRow("markers 40 deep") << squareSheet(
+        markers + "</defs><path d='M0 0 1 0 2 0' stroke='black' marker-mid='url(#m39)'/>")
+                                     << true;
+}
+
+void TestSvgReader::repeatsPastTheBudgetAreCutShort()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(bool, cutShort);
+    QString error;
+    const std::optional<SvgReader::Result> result = SvgReader::read(svg, &error);
+    QVERIFY2(result, qPrintable(error));
+    QCOMPARE(result->source.repeatsCutShort, cutShort);
 }
 
 void TestSvgReader::skippedElementsAreSummed()

@@ -1,0 +1,464 @@
+// The count walks the element tree once per element and way of drawing it: an element's cost
+// is kept when first counted, so a clone of a clone ten times over costs ten multiplications,
+// not ten billion walks. Counts saturate instead of overflowing. A reference to an element
+// being counted (a cycle, which librsvg refuses to draw) costs nothing.
+#include "host/output/rendercost.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QVector>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString svgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
+constexpr qint64 kSaturated = qint64(1) << 52;
+// Past this many references in a chain, or elements and references nested in all, the
+// count stops going deeper: the drawing is far past what a renderer draws, and the count's
+// own recursion stays within a small part of the stack.
+constexpr int kDeepestCounted = 64;
+constexpr int kDeepestLevel = 1000;
+
+qint64 plus(qint64 a, qint64 b)
+{
+    return std::min(kSaturated, a + b);
+}
+
+qint64 times(qint64 a, qint64 k)
+{
+    if (a == 0 || k == 0)
+        return 0;
+    return a > kSaturated / k ? kSaturated : a * k;
+}
+
+struct Cost
+{
+    qint64 elements = 0;
+    qint64 pageImages = 0;
+    int depth = 0;
+
+    void add(const Cost &other, qint64 count = 1)
+    {
+        elements = plus(elements, times(other.elements, count));
+        pageImages = plus(pageImages, times(other.pageImages, count));
+        depth = std::max(depth, other.depth);
+    }
+};
+
+// Path data arguments per vertex of each command; 0 for a close, which ends at a vertex.
+int argumentsPerVertex(QChar command)
+{
+    switch (command.toUpper().toLatin1()) {
+    case 'Z':
+        return 0;
+    case 'H':
+    case 'V':
+        return 1;
+    case 'S':
+    case 'Q':
+        return 4;
+    case 'C':
+        return 6;
+    case 'A':
+        return 7;
+    default:
+        return 2;
+    }
+}
+
+// The vertices of path data or of a points list (two numbers a vertex), for the markers
+// drawn on them; numbers are told apart as SVG's grammar does ("1.5.5-2" is three).
+qint64 vertexCount(QStringView data, int perVertex)
+{
+    qint64 vertices = 0;
+    qint64 numbers = 0;
+    const auto endCommand = [&] {
+        if (perVertex > 0)
+            vertices += (numbers + perVertex - 1) / perVertex;
+        numbers = 0;
+    };
+    bool inNumber = false;
+    bool dot = false;
+    bool exponent = false;
+    QChar previous;
+    for (const QChar c : data) {
+        const bool sign = c == QLatin1Char('-') || c == QLatin1Char('+');
+        const bool e = c == QLatin1Char('e') || c == QLatin1Char('E');
+        const bool continues = c.isDigit() || (c == QLatin1Char('.') && !dot && !exponent)
+            || (e && !exponent)
+            || (sign && (previous == QLatin1Char('e') || previous == QLatin1Char('E')));
+        if (inNumber && continues) {
+            dot = dot || c == QLatin1Char('.');
+            exponent = exponent || e;
+        } else if (c.isDigit() || c == QLatin1Char('.') || sign) {
+            inNumber = true;
+            dot = c == QLatin1Char('.');
+            exponent = false;
+            ++numbers;
+        } else {
+            inNumber = false;
+            if (c.isLetter()) {
+                endCommand();
+                perVertex = argumentsPerVertex(c);
+                if (perVertex == 0)
+                    ++vertices;
+            }
+        }
+        previous = c;
+    }
+    endCommand();
+    return vertices;
+}
+
+// The id in "url(#id)", or empty.
+QString urlTarget(QStringView value)
+{
+    value = value.trimmed();
+    if (!value.startsWith(QLatin1String("url(")))
+        return QString();
+    const int close = value.indexOf(QLatin1Char(')'));
+    if (close < 0)
+        return QString();
+    QString inside = value.mid(4, close - 4).trimmed().toString();
+    if (inside.size() >= 2
+        && (inside.front() == QLatin1Char('"') || inside.front() == QLatin1Char('\'')))
+        inside = inside.mid(1, inside.size() - 2).trimmed();
+    return inside.startsWith(QLatin1Char('#')) ? inside.mid(1) : QString();
+}
+
+enum Reference
+{
+    Mask,
+    Clip,
+    Filter,
+    MarkerStart,
+    MarkerMid,
+    MarkerEnd,
+    Fill,
+    Stroke,
+    ReferenceCount
+};
+
+struct Node
+{
+    bool svg = false;
+    bool definition = false; // drawn only through a reference
+    bool hidden = false;
+    bool clone = false; // use or feImage: draws the element its link names
+    bool symbol = false;
+    bool styleSheet = false;
+    QString href;
+    std::array<QString, ReferenceCount> references;
+    qint64 vertices = 0;
+    QVector<int> children;
+    QStringList selectorKeys; // "*", its name, "#id" and ".class" for each class
+};
+
+const QStringList &definitionNames()
+{
+    static const QStringList names{ "defs", "symbol", "mask", "clipPath", "marker", "pattern",
+        "filter", "linearGradient", "radialGradient", "style", "script", "title", "desc",
+        "metadata", "font", "font-face", "view", "cursor" };
+    return names;
+}
+
+QHash<QString, QString> styleDeclarations(QStringView style)
+{
+    QHash<QString, QString> declared;
+    for (QStringView declaration : style.split(QLatin1Char(';'))) {
+        const int colon = declaration.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            declared.insert(declaration.left(colon).trimmed().toString(),
+                declaration.mid(colon + 1).trimmed().toString());
+    }
+    return declared;
+}
+
+using References = std::array<QString, ReferenceCount>;
+
+template <typename Property> References referencesIn(const Property &property)
+{
+    static const std::array<QString, ReferenceCount> keys{ "mask", "clip-path", "filter",
+        "marker-start", "marker-mid", "marker-end", "fill", "stroke" };
+    References references;
+    for (int i = 0; i < ReferenceCount; ++i)
+        references[i] = urlTarget(property(keys[i]));
+    const QString markers = urlTarget(property(QStringLiteral("marker")));
+    for (int i : { MarkerStart, MarkerMid, MarkerEnd }) {
+        if (references[i].isEmpty())
+            references[i] = markers;
+    }
+    return references;
+}
+
+void readProperties(Node &node, const QXmlStreamAttributes &attributes, QStringView name)
+{
+    const QHash<QString, QString> declared
+        = styleDeclarations(attributes.value(QStringLiteral("style")));
+    const auto property = [&](const QString &key) {
+        const auto found = declared.constFind(key);
+        return found != declared.constEnd() ? found.value()
+                                            : attributes.value(key).trimmed().toString();
+    };
+    node.hidden = property(QStringLiteral("display")) == QLatin1String("none");
+    node.references = referencesIn(property);
+    if (name == QLatin1String("path"))
+        node.vertices = vertexCount(attributes.value(QStringLiteral("d")), 2);
+    else if (name == QLatin1String("polyline") || name == QLatin1String("polygon"))
+        node.vertices = vertexCount(attributes.value(QStringLiteral("points")), 2);
+    else if (name == QLatin1String("line"))
+        node.vertices = 2;
+    node.selectorKeys << QStringLiteral("*") << name.toString();
+    const QStringView id = attributes.value(QStringLiteral("id"));
+    if (!id.isEmpty())
+        node.selectorKeys << QLatin1Char('#') + id.toString();
+    for (QStringView name :
+        attributes.value(QStringLiteral("class")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        node.selectorKeys << QLatin1Char('.') + name.toString();
+}
+
+// The references a style sheet's rules make, by what their selectors name last: ".class",
+// "#id", an element name or "*". Taking the last compound of a selector alone, and of that
+// one part, a rule counts for more elements than it may apply to: the count stays an upper
+// bound of what librsvg draws.
+class StyleSheetReferences
+{
+public:
+    void read(QString css);
+    void applyTo(Node &node) const;
+
+private:
+    QHash<QString, QVector<References>> m_rules;
+};
+
+// What a selector names last: "mask > rect.a.b:hover" gives ".a".
+QString selectorKey(QStringView selector)
+{
+    static const QRegularExpression combinators(QStringLiteral("[\\s>+~]+"));
+    static const QRegularExpression condition(QStringLiteral("[:\\[]"));
+    static const QRegularExpression nextPart(QStringLiteral("(?<=.)[#.]"));
+    const QStringList compounds = selector.toString().split(combinators, Qt::SkipEmptyParts);
+    QString last = compounds.isEmpty() ? QString() : compounds.last();
+    last = last.left(last.indexOf(condition));
+    const int id = last.indexOf(QLatin1Char('#'));
+    const int dot = last.indexOf(QLatin1Char('.'));
+    const QString key = id >= 0 ? last.mid(id) : dot >= 0 ? last.mid(dot) : last;
+    return key.left(key.indexOf(nextPart));
+}
+
+void StyleSheetReferences::read(QString css)
+{
+    static const QRegularExpression comment(
+        QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    css.remove(comment);
+    for (QStringView rule : QStringView(css).split(QLatin1Char('}'))) {
+        const int open = rule.indexOf(QLatin1Char('{'));
+        if (open < 0)
+            continue;
+        const QHash<QString, QString> declared = styleDeclarations(rule.mid(open + 1));
+        const References references
+            = referencesIn([&](const QString &key) { return declared.value(key); });
+        if (std::all_of(references.begin(), references.end(),
+                [](const QString &id) { return id.isEmpty(); }))
+            continue;
+        for (QStringView selector : rule.left(open).split(QLatin1Char(','))) {
+            const QString key = selectorKey(selector);
+            if (!key.isEmpty())
+                m_rules[key].append(references);
+        }
+    }
+}
+
+void StyleSheetReferences::applyTo(Node &node) const
+{
+    for (const QString &key : node.selectorKeys) {
+        const auto rules = m_rules.constFind(key);
+        if (rules == m_rules.constEnd())
+            continue;
+        for (const References &references : *rules) {
+            for (int i = 0; i < ReferenceCount; ++i) {
+                if (node.references[i].isEmpty())
+                    node.references[i] = references[i];
+            }
+        }
+    }
+}
+
+class Counter
+{
+public:
+    bool read(const QByteArray &svg);
+    RenderCost total();
+
+private:
+    enum Way
+    {
+        Drawn, // as an element of the drawing or of a clone
+        Content // as a definition's children, drawn through a reference
+    };
+    Cost cost(int index, Way way, int level);
+    Cost drawn(int index, int level);
+    Cost content(int index, int level);
+    Cost referenced(const QString &id, Way way, int level);
+
+    QVector<Node> m_nodes;
+    QHash<QString, int> m_ids;
+    enum State : char
+    {
+        NotCounted,
+        Counting,
+        Counted
+    };
+    std::array<QVector<State>, 2> m_state;
+    std::array<QVector<Cost>, 2> m_cost;
+};
+
+bool Counter::read(const QByteArray &svg)
+{
+    QXmlStreamReader xml(svg);
+    QVector<int> open;
+    QString css;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters() && !open.isEmpty() && m_nodes.at(open.last()).styleSheet) {
+            css += xml.text();
+        } else if (xml.isStartElement()) {
+            Node node;
+            const QStringView name = xml.name();
+            node.svg = xml.namespaceUri() == svgNamespace;
+            node.definition = definitionNames().contains(name.toString());
+            node.clone = name == QLatin1String("use") || name == QLatin1String("feImage");
+            node.symbol = name == QLatin1String("symbol");
+            node.styleSheet = node.svg && name == QLatin1String("style");
+            const QXmlStreamAttributes attributes = xml.attributes();
+            QStringView href = attributes.value(xlinkNamespace, QStringLiteral("href"));
+            if (href.isEmpty())
+                href = attributes.value(QStringLiteral("href"));
+            if (href.trimmed().startsWith(QLatin1Char('#')))
+                node.href = href.trimmed().mid(1).toString();
+            readProperties(node, attributes, name);
+            const QString id = attributes.value(QStringLiteral("id")).toString();
+            if (!id.isEmpty() && !m_ids.contains(id))
+                m_ids.insert(id, m_nodes.size());
+            if (!open.isEmpty())
+                m_nodes[open.last()].children.append(m_nodes.size());
+            open.append(m_nodes.size());
+            m_nodes.append(node);
+        } else if (xml.isEndElement()) {
+            open.removeLast();
+        }
+    }
+    if (!css.isEmpty()) {
+        StyleSheetReferences styleSheet;
+        styleSheet.read(css);
+        for (Node &node : m_nodes)
+            styleSheet.applyTo(node);
+    }
+    return !xml.hasError() && !m_nodes.isEmpty();
+}
+
+RenderCost Counter::total()
+{
+    for (QVector<State> &states : m_state)
+        states.fill(NotCounted, m_nodes.size());
+    for (QVector<Cost> &costs : m_cost)
+        costs.resize(m_nodes.size());
+    RenderCost total;
+    const Cost root = cost(0, Drawn, 0);
+    total.elements = root.elements;
+    total.pageImages = root.pageImages;
+    total.referenceDepth = root.depth;
+    return total;
+}
+
+Cost Counter::cost(int index, Way way, int level)
+{
+    State &state = m_state[way][index];
+    if (state == Counted)
+        return m_cost[way].at(index);
+    if (state == Counting)
+        return Cost();
+    if (level >= kDeepestLevel) {
+        Cost tooDeep;
+        tooDeep.depth = kDeepestCounted + 1;
+        return tooDeep;
+    }
+    state = Counting;
+    const Cost counted = way == Drawn ? drawn(index, level + 1) : content(index, level + 1);
+    m_state[way][index] = Counted;
+    m_cost[way][index] = counted;
+    return counted;
+}
+
+Cost Counter::referenced(const QString &id, Way way, int level)
+{
+    const int target = id.isEmpty() ? -1 : m_ids.value(id, -1);
+    if (target < 0 || !m_nodes.at(target).svg)
+        return Cost();
+    Cost result = cost(target, way, level);
+    result.depth = std::min(result.depth + 1, kDeepestCounted + 1);
+    return result;
+}
+
+Cost Counter::content(int index, int level)
+{
+    const Node &node = m_nodes.at(index);
+    Cost result;
+    bool drawsChildren = false;
+    for (const int child : node.children) {
+        drawsChildren = drawsChildren || m_nodes.at(child).svg;
+        result.add(cost(child, Drawn, level));
+    }
+    // A pattern or filter with no children of its own takes those of the one it links to.
+    if (!drawsChildren && !node.clone)
+        result.add(referenced(node.href, Content, level));
+    return result;
+}
+
+Cost Counter::drawn(int index, int level)
+{
+    const Node &node = m_nodes.at(index);
+    Cost result;
+    if (!node.svg || node.hidden || node.definition)
+        return result;
+    result.elements = 1;
+    for (const int child : node.children)
+        result.add(cost(child, Drawn, level));
+    if (node.clone) {
+        const int target = m_ids.value(node.href, -1);
+        result.add(referenced(
+            node.href, target >= 0 && m_nodes.at(target).symbol ? Content : Drawn, level));
+    }
+    const auto &references = node.references;
+    for (int i : { Clip, Fill, Stroke })
+        result.add(referenced(references[i], Content, level));
+    for (int i : { Mask, Filter }) {
+        if (m_ids.contains(references[i])) {
+            result.add(referenced(references[i], Content, level));
+            result.pageImages = plus(result.pageImages, 1);
+        }
+    }
+    result.add(referenced(references[MarkerStart], Content, level));
+    result.add(referenced(references[MarkerEnd], Content, level));
+    result.add(
+        referenced(references[MarkerMid], Content, level), std::max<qint64>(0, node.vertices - 2));
+    return result;
+}
+
+} // namespace
+
+RenderCost estimateRenderCost(const QByteArray &svg)
+{
+    Counter counter;
+    RenderCost total;
+    if (!counter.read(svg)) {
+        total.readable = false;
+        return total;
+    }
+    return counter.total();
+}
