@@ -118,8 +118,8 @@ void setMetadata(cairo_surface_t *surface, cairo_pdf_metadata_t key, const QStri
 
 QString notPrinted(const QString &why)
 {
-    return QCoreApplication::translate("SvgPageRenderer",
-        "not printed: the drawing repeats content beyond what can be printed (%1)")
+    return QCoreApplication::translate(
+        "SvgPageRenderer", "the drawing repeats content beyond what can be printed (%1)")
         .arg(why);
 }
 
@@ -197,7 +197,7 @@ QByteArray renderSvgAsPdf(
     if (!scale)
         return failed(error,
             QCoreApplication::translate("SvgPageRenderer",
-                "not printed: the drawing's filters and masks need more memory than a print may "
+                "the drawing's filters and masks need more memory than a print may "
                 "take (%n elements drawn into images of the page; convert them to bitmaps)",
                 nullptr, int(std::min<qint64>(cost.pageImages, std::numeric_limits<int>::max()))));
 

@@ -640,7 +640,7 @@ void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused()
     } else {
         QVERIFY(pdf.isEmpty());
         QVERIFY2(
-            error.startsWith(QStringLiteral("not printed: the drawing")) && error.contains(refusal),
+            error.startsWith(QStringLiteral("the drawing")) && error.contains(refusal),
             qPrintable(error));
     }
 }
