@@ -3,6 +3,7 @@
 #include "host/drawinghost.h"
 #include "host/model/hostdocument.h"
 #include "host/svg/svgdocumentfile.h"
+#include "host/svg/svgimages.h"
 #include "host/svg/svgwriter.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,8 @@ PrintedSvg printedSvg(const HostDocument &document)
 {
     PrintedSvg printed;
     if (const SvgDocumentFile *file = DrawingHost::instance().fileOf(document)) {
-        printed.text = SvgWriter::writeForPrint(document, file->source()).toUtf8();
+        printed.text = embedPrintImages(
+            SvgWriter::writeForPrint(document, file->source()).toUtf8(), file->source().printImageFiles);
         printed.baseFile = file->path();
     } else {
         printed.text
