@@ -63,6 +63,7 @@ public:
             Text::tr("Read the settings from FILE instead of the window's config.ini (%1).")
                 .arg(shownName(DataPaths::standard().configPath)),
             QStringLiteral("FILE") });
+        addImageFolderOption(m_parser);
     }
 
     QCommandLineParser &parser() { return m_parser; }
@@ -95,6 +96,11 @@ public:
                     kBadInput);
         }
         m_settings = SettingsValues::load(settingsFile);
+        QString error;
+        const std::optional<QString> folder = imageFolder(m_parser, &error);
+        if (!folder)
+            return fail(error, kBadInput);
+        m_imageFolder = *folder;
         return std::nullopt;
     }
 
@@ -102,7 +108,7 @@ public:
     std::optional<int> open()
     {
         QString message;
-        if (!m_session.open(m_document, &message))
+        if (!m_session.open(m_document, &message, m_imageFolder))
             return fail(message, kDocumentError);
         m_control = std::make_unique<CdrControl>(m_settings.cdrVersion);
         if (!m_control->connected)
@@ -135,6 +141,7 @@ private:
     const char *m_name;
     QCommandLineParser m_parser;
     QString m_document;
+    QString m_imageFolder;
     SettingsValues m_settings;
     DocumentSession m_session;
     std::unique_ptr<CdrControl> m_control;
