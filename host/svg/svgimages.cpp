@@ -13,6 +13,9 @@
 #include <QMimeDatabase>
 #include <QUrl>
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 // The messages' translation context, declared where lupdate finds it.
@@ -105,9 +108,12 @@ QImage decoded(const QByteArray &bytes, QString *error)
 
 QString shownReference(const QString &reference)
 {
-    return reference.trimmed().startsWith(QLatin1String("data:"), Qt::CaseInsensitive)
+    const QString trimmed = reference.trimmed();
+    if (trimmed.isEmpty())
+        return Text::tr("An image with no link");
+    return trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)
         ? Text::tr("An embedded image")
-        : shownName(reference.trimmed());
+        : shownName(trimmed);
 }
 
 } // namespace
@@ -206,8 +212,7 @@ QString printImageReference(int file)
     return QLatin1Char(kMarker) + QString::number(file) + QLatin1Char(kMarker);
 }
 
-QByteArray embedPrintImages(
-    const QByteArray &printText, const QStringList &files, QStringList *warnings)
+QByteArray embedPrintImages(const QByteArray &printText, const QStringList &files)
 {
     if (files.isEmpty() || !printText.contains(kMarker))
         return printText;
@@ -231,8 +236,8 @@ QByteArray embedPrintImages(
         // The file as the print finds it, through the same checks as when it was read.
         const ImageFile image = readImageFile(files.at(index), QString());
         if (!image.error.isEmpty()) {
-            if (warnings)
-                *warnings << Text::tr("%1 is not printed: %2").arg(shownName(files.at(index)), image.error);
+            qWarning("%s", qPrintable(Text::tr("%1 is not printed: %2")
+                                          .arg(shownName(files.at(index)), image.error)));
             embedded += "data:,";
             continue;
         }

@@ -88,10 +88,10 @@ private:
 // list that goes with the copy. embedPrintImages puts the file's bytes in its place.
 QString printImageReference(int file);
 // The print copy (UTF-8) with each printImageReference replaced by a data: URI of its file,
-// read again through the checked reader; a file that no longer passes is left out of the
-// print (an empty data: URI) with the reason in `warnings`.
-QByteArray embedPrintImages(
-    const QByteArray &printText, const QStringList &files, QStringList *warnings = nullptr);
+// read again through the checked reader; a file that no longer passes (changed since the
+// drawing was read) is left out of the print, an empty data: URI, and the warning log says
+// why.
+QByteArray embedPrintImages(const QByteArray &printText, const QStringList &files);
 
 // The start tag `startTag` as written, with every attribute of the qualified names `hrefs`
 // taken out and href="`reference`" put in after the element's name.
