@@ -108,8 +108,8 @@ PrintedSvg printedSvg(const HostDocument &document)
 {
     PrintedSvg printed;
     if (const SvgDocumentFile *file = DrawingHost::instance().fileOf(document)) {
-        printed.text = embedPrintImages(
-            SvgWriter::writeForPrint(document, file->source()).toUtf8(), file->source().printImageFiles);
+        printed.text = embedPrintImages(SvgWriter::writeForPrint(document, file->source()).toUtf8(),
+            file->source().printImageFiles);
         printed.baseFile = file->path();
     } else {
         printed.text

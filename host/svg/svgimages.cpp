@@ -57,7 +57,8 @@ QString linkedPath(const QString &reference, const QString &baseDirectory, QStri
         *error = Text::tr("It names no file of this computer.");
         return QString();
     }
-    QString path = url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(reference.toUtf8());
+    QString path
+        = url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(reference.toUtf8());
     if (path.isEmpty()) {
         *error = Text::tr("It names no file.");
         return QString();
@@ -236,8 +237,9 @@ QByteArray embedPrintImages(const QByteArray &printText, const QStringList &file
         // The file as the print finds it, through the same checks as when it was read.
         const ImageFile image = readImageFile(files.at(index), QString());
         if (!image.error.isEmpty()) {
-            qWarning("%s", qPrintable(Text::tr("%1 is not printed: %2")
-                                          .arg(shownName(files.at(index)), image.error)));
+            qWarning("%s",
+                qPrintable(Text::tr("%1 is not printed: %2")
+                               .arg(shownName(files.at(index)), image.error)));
             embedded += "data:,";
             continue;
         }
@@ -249,7 +251,8 @@ QByteArray embedPrintImages(const QByteArray &printText, const QStringList &file
     return embedded;
 }
 
-QString startTagWithHref(const QString &startTag, const QStringList &hrefs, const QString &reference)
+QString startTagWithHref(
+    const QString &startTag, const QStringList &hrefs, const QString &reference)
 {
     // The element's name runs to the first blank, '/' or '>'.
     int i = 1;

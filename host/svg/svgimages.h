@@ -95,4 +95,5 @@ QByteArray embedPrintImages(const QByteArray &printText, const QStringList &file
 
 // The start tag `startTag` as written, with every attribute of the qualified names `hrefs`
 // taken out and href="`reference`" put in after the element's name.
-QString startTagWithHref(const QString &startTag, const QStringList &hrefs, const QString &reference);
+QString startTagWithHref(
+    const QString &startTag, const QStringList &hrefs, const QString &reference);

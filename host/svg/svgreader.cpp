@@ -1858,6 +1858,7 @@ void Parser::addPrintOutline(const Context &context, const QPainterPath &userPat
 
 void Parser::settlePrintImages()
 {
+    QHash<QString, int> files; // their places in printImageFiles
     for (int index = 0; index < m_nodes.size(); ++index) {
         const Node &node = m_nodes.at(index);
         if ((node.name != QLatin1String("image") && node.name != QLatin1String("feImage"))
@@ -1878,17 +1879,22 @@ void Parser::settlePrintImages()
         const QString file = m_images.linkedFile(index);
         if (file.isEmpty())
             continue;
-        if (!m_source.printImageFiles.contains(file))
+        const auto known = files.constFind(file);
+        const int number = known != files.constEnd() ? known.value() : files.size();
+        if (known == files.constEnd()) {
+            files.insert(file, number);
             m_source.printImageFiles << file;
+        }
         QStringList hrefs;
         for (const QXmlStreamAttribute &attribute : node.attributes) {
             if (attribute.name() == QLatin1String("href")
-                && (attribute.namespaceUri().isEmpty() || attribute.namespaceUri() == xlinkNamespace))
+                && (attribute.namespaceUri().isEmpty()
+                    || attribute.namespaceUri() == xlinkNamespace))
                 hrefs << attribute.qualifiedName().toString();
         }
         m_source.printImages.append(SvgPrintImage{ node.begin, node.startTagEnd,
             startTagWithHref(m_text.mid(node.begin, node.startTagEnd - node.begin), hrefs,
-                printImageReference(m_source.printImageFiles.indexOf(file))) });
+                printImageReference(number)) });
     }
 }
 

@@ -39,7 +39,8 @@ QByteArray headerOnlyPng(quint32 width, quint32 height)
     const auto chunk = [](const QByteArray &kind, const QByteArray &data) {
         return bigEndian(quint32(data.size())) + kind + data + bigEndian(crc32(kind + data));
     };
-    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\0\0\0", 5);
+    const QByteArray header
+        = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\0\0\0", 5);
     return QByteArray("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", "x\x9c")
         + chunk("IEND", QByteArray());
 }
@@ -93,7 +94,8 @@ void TestSvgImages::initTestCase()
     QDir root(m_root.path());
     QVERIFY(root.mkdir(QStringLiteral("drawings")) && root.mkdir(QStringLiteral("pictures")));
     m_drawings = root.filePath(QStringLiteral("drawings"));
-    QVERIFY(writeBytes(root.filePath(QStringLiteral("pictures/disc.png")), pngBytes(discPng(100, 40))));
+    QVERIFY(
+        writeBytes(root.filePath(QStringLiteral("pictures/disc.png")), pngBytes(discPng(100, 40))));
     const QDir drawings(m_drawings);
     QVERIFY(writeBytes(drawings.filePath(QStringLiteral("huge.png")), headerOnlyPng(30000, 30000)));
     QVERIFY(writeBytes(drawings.filePath(QStringLiteral("notes.png")), "just some words\n"));
@@ -113,22 +115,31 @@ void TestSvgImages::eachImageIsTakenOrNamed_data()
     QTest::newRow("absolute path") << pictures + "/disc.png" << QString();
     QTest::newRow("file URL") << "file://" + pictures + "/disc.png" << QString();
     QTest::newRow("embedded") << QString::fromLatin1(discPng(20, 8)) << QString();
-    QTest::newRow("named pipe") << "fifo.png" << "fifo.png: " + notPlain;
-    QTest::newRow("device") << "/dev/zero" << "/dev/zero: " + notPlain;
-    QTest::newRow("folder") << "../pictures" << "../pictures: It is a folder, not a file.";
-    QTest::newRow("missing") << "gone.png" << "gone.png: There is no such file.";
-    QTest::newRow("no image") << "notes.png" << "notes.png: It is no image the program can read.";
+    QTest::newRow("named pipe") << "fifo.png"
+                                << "fifo.png: " + notPlain;
+    QTest::newRow("device") << "/dev/zero"
+                            << "/dev/zero: " + notPlain;
+    QTest::newRow("folder") << "../pictures"
+                            << "../pictures: It is a folder, not a file.";
+    QTest::newRow("missing") << "gone.png"
+                             << "gone.png: There is no such file.";
+    QTest::newRow("no image") << "notes.png"
+                              << "notes.png: It is no image the program can read.";
     const QString tooLarge
         = QStringLiteral("It has 30000 x 30000 pixels; an image may have 100 million at most.");
-    QTest::newRow("30000 px square in a tiny file") << "huge.png" << "huge.png: " + tooLarge;
+    QTest::newRow("30000 px square in a tiny file") << "huge.png"
+                                                    << "huge.png: " + tooLarge;
     QTest::newRow("30000 px square embedded")
         << "data:image/png;base64," + QString::fromLatin1(headerOnlyPng(30000, 30000).toBase64())
         << "An embedded image: " + tooLarge;
-    QTest::newRow("web address") << "https://example.com/disc.png"
-                                 << "https://example.com/disc.png: It names no file of this computer.";
-    QTest::newRow("empty") << "" << "An image with no link: It names no file.";
+    QTest::newRow("web address")
+        << "https://example.com/disc.png"
+        << "https://example.com/disc.png: It names no file of this computer.";
+    QTest::newRow("empty") << ""
+                           << "An image with no link: It names no file.";
     // Root reads every file: the row means something for other users only.
-    QTest::newRow("unreadable") << "locked.png" << "locked.png: Permission denied.";
+    QTest::newRow("unreadable") << "locked.png"
+                                << "locked.png: Permission denied.";
 }
 
 void TestSvgImages::eachImageIsTakenOrNamed()
@@ -145,9 +156,9 @@ void TestSvgImages::eachImageIsTakenOrNamed()
     QCOMPARE(read->refusedImages, refusal.isEmpty() ? QStringList() : QStringList{ refusal });
 
     // The print takes what the tracer took, linked files as the bytes the reader checked.
-    const QByteArray printed = embedPrintImages(
-        SvgWriter::writeForPrint(*read->document, read->source).toUtf8(),
-        read->source.printImageFiles);
+    const QByteArray printed
+        = embedPrintImages(SvgWriter::writeForPrint(*read->document, read->source).toUtf8(),
+            read->source.printImageFiles);
     if (refusal.isEmpty()) {
         QVERIFY2(printed.contains("href=\"data:image/png;base64,")
                 || printed.contains("href='data:image/png;base64,"),
@@ -175,8 +186,9 @@ void TestSvgImages::printShowsTheImagesTheCutFollows()
     const auto printedPage = [&]() {
         const QByteArray pdf = renderPrintedPdf(*document, PdfMetadata(), &error);
         const QString pdfPath = m_root.filePath(QStringLiteral("sheet.pdf"));
-        return !pdf.isEmpty() && writeBytes(pdfPath, pdf) ? PagePictures::fromPdf(pdfPath, 50, &error)
-                                                          : QImage();
+        return !pdf.isEmpty() && writeBytes(pdfPath, pdf)
+            ? PagePictures::fromPdf(pdfPath, 50, &error)
+            : QImage();
     };
     // At 50 dpi the disc's middle, at 30 mm, is pixel 59; the disc is 32 mm across.
     QImage page = printedPage();
@@ -211,10 +223,10 @@ void TestSvgImages::drawingLimitsCountEachPictureOnce()
         repeated += picture(9000);
     }
     const auto refusals = [](const QByteArray &defs) {
-        const std::optional<SvgReader::Result> read = SvgReader::read(
-            "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>" + defs
-                + "</defs></svg>",
-            nullptr);
+        const std::optional<SvgReader::Result> read
+            = SvgReader::read("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                    + defs + "</defs></svg>",
+                nullptr);
         return read ? read->refusedImages : QStringList{ "unread" };
     };
     QCOMPARE(refusals(distinct),
