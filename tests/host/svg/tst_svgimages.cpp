@@ -79,6 +79,7 @@ private slots:
     void eachImageIsTakenOrNamed();
     void printShowsTheImagesTheCutFollows();
     void drawingLimitsCountEachPictureOnce();
+    void finePatternsAreTracedCoarser();
     void printStartTagNamesOneHref_data();
     void printStartTagNamesOneHref();
 
@@ -233,6 +234,32 @@ void TestSvgImages::drawingLimitsCountEachPictureOnce()
         QStringList{ "An embedded image: With it the drawing's images would have more than 400 "
                      "million pixels." });
     QCOMPARE(refusals(repeated), QStringList());
+}
+
+void TestSvgImages::finePatternsAreTracedCoarser()
+{
+    // 90,000 separate dots in a file of a few kilobytes: traced one by one they would take
+    // potrace gigabytes; an outline that fine is traced at a lower resolution.
+    QImage dots(600, 600, QImage::Format_ARGB32);
+    dots.fill(Qt::transparent);
+    for (int y = 0; y < dots.height(); y += 2) {
+        for (int x = 0; x < dots.width(); x += 2)
+            dots.setPixel(x, y, qRgba(255, 0, 0, 255));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && dots.save(&buffer, "PNG"));
+    const std::optional<SvgReader::Result> read
+        = SvgReader::read(drawingWith("data:image/png;base64," + png.toBase64()), nullptr);
+    QVERIFY(read);
+    int subpaths = 0;
+    for (const std::shared_ptr<HostLayer> &layer : read->document->activePage()->layers()) {
+        for (const std::shared_ptr<HostShape> &shape : layer->shapes()) {
+            for (int i = 0; i < shape->path().elementCount(); ++i)
+                subpaths += shape->path().elementAt(i).isMoveTo() ? 1 : 0;
+        }
+    }
+    QVERIFY2(subpaths <= 50000, qPrintable(QString::number(subpaths)));
 }
 
 void TestSvgImages::printStartTagNamesOneHref_data()
