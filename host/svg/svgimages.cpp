@@ -151,14 +151,25 @@ SvgImages::Entry &SvgImages::entry(const QString &reference)
         return known.value();
     Entry read;
     read.file = readImageFile(reference, m_baseDirectory);
-    const qint64 pixels = qint64(read.file.size.width()) * read.file.size.height();
-    if (read.file.error.isEmpty() && m_drawingPixels + pixels > SvgImageLimits::kMaxDrawingPixels)
-        read.file.error = Text::tr("With it the drawing's images would have more than %1 million "
-                                   "pixels.")
-                              .arg(SvgImageLimits::kMaxDrawingPixels / 1000000);
-    if (read.file.error.isEmpty())
-        m_drawingPixels += pixels;
     return m_entries.insert(reference, read).value();
+}
+
+QString SvgImages::admit(const ImageFile &file)
+{
+    // The renderer decodes and the PDF holds every element's picture anew, even where two
+    // elements show the same file; the tracer decodes each file once.
+    const qint64 pixels = qint64(file.size.width()) * file.size.height();
+    if (m_drawingPixels + pixels > SvgImageLimits::kMaxDrawingPixels)
+        return Text::tr("With it the drawing's images would have more than %1 million pixels.")
+            .arg(SvgImageLimits::kMaxDrawingPixels / 1000000);
+    // Every element that links a file carries a copy of it in the print copy.
+    const qint64 bytes = file.path.isEmpty() ? 0 : QFileInfo(file.path).size();
+    if (m_linkedBytes + bytes > SvgImageLimits::kMaxLinkedBytes)
+        return Text::tr("With it the drawing's linked images would take more than %1.")
+            .arg(shownSize(SvgImageLimits::kMaxLinkedBytes));
+    m_drawingPixels += pixels;
+    m_linkedBytes += bytes;
+    return QString();
 }
 
 bool SvgImages::refuse(int element, const QString &reference, const QString &reason)
@@ -179,14 +190,9 @@ const SvgImages::Picture *SvgImages::picture(int element, const QString &referen
     if (!read.file.error.isEmpty())
         return refuse(element, reference, read.file.error), nullptr;
     if (known == m_elements.constEnd()) {
-        // Every element that links a file carries a copy of it in the print copy.
-        const qint64 bytes = read.file.path.isEmpty() ? 0 : QFileInfo(read.file.path).size();
-        if (m_linkedBytes + bytes > SvgImageLimits::kMaxLinkedBytes)
-            return refuse(element, reference,
-                       Text::tr("With it the drawing's linked images would take more than %1.")
-                           .arg(shownSize(SvgImageLimits::kMaxLinkedBytes))),
-                   nullptr;
-        m_linkedBytes += bytes;
+        const QString beyond = admit(read.file);
+        if (!beyond.isEmpty())
+            return refuse(element, reference, beyond), nullptr;
         m_elements.insert(element, Element{ true, read.file.path });
     }
     if (traced && !read.traced) {

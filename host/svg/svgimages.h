@@ -18,8 +18,9 @@
 namespace SvgImageLimits {
 // What a desktop survives: a picture of 100 million pixels (a 300 dpi photograph of 85 x
 // 85 cm) decodes to 400 MB, and the renderer and the tracer each hold a copy or two of what
-// they decode; 400 million pixels a drawing (1.6 GB decoded) keeps a print or a trace of
-// the whole under a few gigabytes. Linked files go into the print copy as base64, which the
+// they decode; 400 million pixels a drawing (1.6 GB decoded), counted for every image
+// element as the renderer decodes each one, keeps a print or a trace of the whole under a
+// few gigabytes. Linked files go into the print copy as base64 for every element, which the
 // renderer's parser copies again: 512 MB of them keeps that copy near 1.4 GB.
 constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
 constexpr qint64 kMaxImagePixels = 100 * 1000 * 1000;
@@ -74,6 +75,9 @@ private:
         QString file;
     };
     Entry &entry(const QString &reference);
+    // Why the element's picture would take the drawing past its limits; empty when it fits,
+    // and then it is counted.
+    QString admit(const ImageFile &file);
     bool refuse(int element, const QString &reference, const QString &reason);
 
     const QString m_baseDirectory;

@@ -78,7 +78,7 @@ private slots:
     void eachImageIsTakenOrNamed_data();
     void eachImageIsTakenOrNamed();
     void printShowsTheImagesTheCutFollows();
-    void drawingLimitsCountEachPictureOnce();
+    void drawingLimitsCountEachImage();
     void finePatternsAreTracedCoarser();
     void printStartTagNamesOneHref_data();
     void printStartTagNamesOneHref();
@@ -210,30 +210,28 @@ void TestSvgImages::printShowsTheImagesTheCutFollows()
     QCOMPARE(PagePictures::countNear(page, page.rect(), Qt::red, 40), 0);
 }
 
-void TestSvgImages::drawingLimitsCountEachPictureOnce()
+void TestSvgImages::drawingLimitsCountEachImage()
 {
-    // 81 million pixels each, in definitions: checked by their headers, never decoded.
-    const auto picture = [](int width) {
-        return "<image width='10' height='10' href='data:image/png;base64,"
-            + headerOnlyPng(quint32(width), 9000).toBase64() + "'/>";
+    // 81 million pixels an element, in definitions: checked by their headers, never decoded.
+    // The renderer decodes every element's picture, so the same picture counts each time.
+    const QByteArray picture = "<image width='10' height='10' href='data:image/png;base64,"
+        + headerOnlyPng(9000, 9000).toBase64() + "'/>";
+    const auto read = [&](int elements) {
+        return SvgReader::read("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                               "<defs>"
+                + picture.repeated(elements) + "</defs></svg>",
+            nullptr);
     };
-    QByteArray distinct = "<defs>";
-    QByteArray repeated = "<defs>";
-    for (int i = 0; i < 5; ++i) {
-        distinct += picture(9000 + i);
-        repeated += picture(9000);
-    }
-    const auto refusals = [](const QByteArray &defs) {
-        const std::optional<SvgReader::Result> read
-            = SvgReader::read("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
-                    + defs + "</defs></svg>",
-                nullptr);
-        return read ? read->refusedImages : QStringList{ "unread" };
-    };
-    QCOMPARE(refusals(distinct),
+    const std::optional<SvgReader::Result> four = read(4);
+    QVERIFY(four);
+    QCOMPARE(four->refusedImages, QStringList());
+    const std::optional<SvgReader::Result> five = read(5);
+    QVERIFY(five);
+    QCOMPARE(five->refusedImages,
         QStringList{ "An embedded image: With it the drawing's images would have more than 400 "
                      "million pixels." });
-    QCOMPARE(refusals(repeated), QStringList());
+    // The print leaves out the one beyond the limit.
+    QCOMPARE(SvgWriter::writeForPrint(*five->document, five->source).count("<image"), 4);
 }
 
 void TestSvgImages::finePatternsAreTracedCoarser()
