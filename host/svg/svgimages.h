@@ -13,8 +13,9 @@
 // of this computer (relative names against the drawing's folder, or the folder given for
 // it), read through the checked reader: plain files the user can read only, within the
 // limits below, its size in pixels read from its header before anything is decoded. The
-// print copy gets a linked file as the bytes read here, so the renderer never opens a path
-// itself; an image refused here is neither traced nor printed, and the summary names it.
+// print copy gets a linked file as its bytes, read again through the same checks when it
+// prints, so the renderer never opens a path itself; an image refused here is neither traced
+// nor printed, and the summary names it.
 namespace SvgImageLimits {
 // What a desktop survives: a picture of 100 million pixels (a 300 dpi photograph of 85 x
 // 85 cm) decodes to 400 MB, and the renderer and the tracer each hold a copy or two of what
