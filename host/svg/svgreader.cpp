@@ -13,11 +13,8 @@
 #include "host/svg/textonpath.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cmath>

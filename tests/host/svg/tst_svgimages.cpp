@@ -78,6 +78,7 @@ private slots:
     void eachImageIsTakenOrNamed_data();
     void eachImageIsTakenOrNamed();
     void printShowsTheImagesTheCutFollows();
+    void printCopyOfChangedLayersStaysWhole();
     void drawingLimitsCountEachImage();
     void finePatternsAreTracedCoarser();
     void printStartTagNamesOneHref_data();
@@ -208,6 +209,46 @@ void TestSvgImages::printShowsTheImagesTheCutFollows()
     QVERIFY(QFile::rename(kept, photo));
     QVERIFY2(!page.isNull(), qPrintable(error));
     QCOMPARE(PagePictures::countNear(page, page.rect(), Qt::red, 40), 0);
+}
+
+// The images' changes in the print copy go with the layers' own: a layer the command drew on
+// is written anew, one that does not print is hidden, and the text still reads as SVG.
+void TestSvgImages::printCopyOfChangedLayersStaysWhole()
+{
+    const QByteArray layer = "<g inkscape:groupmode='layer' inkscape:label='%1'>"
+                             "<image width='20' height='20' xlink:href='../pictures/disc.png'/>"
+                             "<image width='20' height='20' xlink:href='gone.png'/>"
+                             "<rect x='50' width='5' height='5'/></g>";
+    const QByteArray svg
+        = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+          "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' width='100mm' "
+          "height='100mm' viewBox='0 0 100 100'>"
+        + QByteArray(layer).replace("%1", "drawn") + QByteArray(layer).replace("%1", "kept")
+        + "</svg>";
+    const std::optional<SvgReader::Result> read = SvgReader::read(svg, nullptr, m_drawings);
+    QVERIFY(read);
+    const QVector<std::shared_ptr<HostLayer>> layers = read->document->activePage()->layers();
+    QCOMPARE(layers.size(), 2);
+    layers.first()->addShape(QPainterPath(QPointF(1, 1)));
+    layers.last()->setPrintable(false);
+    const QByteArray printed
+        = embedPrintImages(SvgWriter::writeForPrint(*read->document, read->source).toUtf8(),
+            read->source.printImageFiles);
+    QXmlStreamReader xml(printed);
+    int images = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement
+            && xml.name() == QLatin1String("image")) {
+            ++images;
+            QVERIFY(xml.attributes()
+                        .value(QStringLiteral("href"))
+                        .startsWith(QLatin1String("data:image/png;base64,")));
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(images, 2);
+    QCOMPARE(printed.count("<rect"), 2);
+    QCOMPARE(printed.count("display:none"), 1);
 }
 
 void TestSvgImages::drawingLimitsCountEachImage()
