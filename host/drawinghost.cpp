@@ -63,14 +63,18 @@ std::shared_ptr<HostDocument> DrawingHost::createDocument()
     return document;
 }
 
-std::shared_ptr<HostDocument> DrawingHost::openDocument(const QString &path, QString *error)
+std::shared_ptr<HostDocument> DrawingHost::openDocument(
+    const QString &path, QString *error, const QString &imageFolder)
 {
     std::shared_ptr<HostDocument> document;
-    std::unique_ptr<SvgDocumentFile> file = SvgDocumentFile::open(path, &document, error);
+    std::unique_ptr<SvgDocumentFile> file
+        = SvgDocumentFile::open(path, &document, error, imageFolder);
     if (!file)
         return nullptr;
-    if (!file->skippedSummary().isEmpty())
-        qWarning("%s: %s", qPrintable(shownName(file->path())), qPrintable(file->skippedSummary()));
+    for (const QString &summary : { file->refusedImagesSummary(), file->skippedSummary() }) {
+        if (!summary.isEmpty())
+            qWarning("%s: %s", qPrintable(shownName(file->path())), qPrintable(summary));
+    }
     // A file opened again replaces its document: what is on disk now is what the commands
     // work on, and a change made by another program is no longer in the way.
     const QString canonical = QFileInfo(file->path()).canonicalFilePath();

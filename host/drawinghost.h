@@ -55,7 +55,9 @@ public:
     // reason in `error` when the file cannot be read (the documents stay as they were). A
     // file that is open already is read anew: its new document takes the old one's place.
     // What the reader could not turn into shapes goes to the warning log, once per opening.
-    std::shared_ptr<HostDocument> openDocument(const QString &path, QString *error = nullptr);
+    // Images linked by a relative name are looked up in `imageFolder`, or beside the file.
+    std::shared_ptr<HostDocument> openDocument(
+        const QString &path, QString *error = nullptr, const QString &imageFolder = QString());
     // The file a document was opened from; empty for a document created here.
     QString filePathOf(const std::shared_ptr<HostDocument> &document) const;
     // The file a document was opened from; null for a document created here.

@@ -4,6 +4,7 @@
 #include "host/model/hostdocument.h"
 #include "host/output/rendercost.h"
 #include "host/svg/svgdocumentfile.h"
+#include "host/svg/svgimages.h"
 #include "host/svg/svgwriter.h"
 
 #include <QCoreApplication>
@@ -173,7 +174,8 @@ PrintedSvg printedSvg(const HostDocument &document)
 {
     PrintedSvg printed;
     if (const SvgDocumentFile *file = DrawingHost::instance().fileOf(document)) {
-        printed.text = SvgWriter::writeForPrint(document, file->source()).toUtf8();
+        printed.text = embedPrintImages(SvgWriter::writeForPrint(document, file->source()).toUtf8(),
+            file->source().printImageFiles);
         printed.baseFile = file->path();
         printed.repeatsCutShort = file->source().repeatsCutShort;
     } else {

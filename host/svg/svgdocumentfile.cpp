@@ -28,8 +28,8 @@ QString tr(const char *text)
 
 } // namespace
 
-std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
-    const QString &path, std::shared_ptr<HostDocument> *document, QString *error)
+std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(const QString &path,
+    std::shared_ptr<HostDocument> *document, QString *error, const QString &imageFolder)
 {
     const auto failed = [&](const QString &reason) {
         if (error)
@@ -49,7 +49,8 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
     if (!text)
         return failed(reason);
 
-    std::optional<SvgReader::Result> read = SvgReader::read(*text, &reason, info.absolutePath());
+    std::optional<SvgReader::Result> read = SvgReader::read(
+        *text, &reason, imageFolder.isEmpty() ? info.absolutePath() : imageFolder);
     if (!read)
         return failed(reason);
     std::unique_ptr<SvgDocumentFile> opened(new SvgDocumentFile);
@@ -60,6 +61,7 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(
     opened->m_savedBytes = bytes;
     opened->m_document = read->document;
     opened->m_skippedSummary = read->skippedSummary();
+    opened->m_refusedImagesSummary = read->refusedImagesSummary();
     if (document)
         *document = read->document;
     return opened;

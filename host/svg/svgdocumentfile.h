@@ -24,9 +24,11 @@ class SvgDocumentFile
 {
 public:
     // The file, with the document it holds in `document`; null, with the reason in
-    // `error`, when it cannot be read. The caller keeps the document alive.
-    static std::unique_ptr<SvgDocumentFile> open(
-        const QString &path, std::shared_ptr<HostDocument> *document, QString *error);
+    // `error`, when it cannot be read. The caller keeps the document alive. Images linked by
+    // a relative name are looked up in `imageFolder`, or beside the file without one.
+    static std::unique_ptr<SvgDocumentFile> open(const QString &path,
+        std::shared_ptr<HostDocument> *document, QString *error,
+        const QString &imageFolder = QString());
 
     const QString &path() const { return m_path; }
     // Where the file as it was opened is kept: beside the drawing itself, also when it was
@@ -35,6 +37,9 @@ public:
     // "3 elements not turned into shapes: 2 text, 1 image" for the file as read; empty
     // when everything drawn became shapes.
     const QString &skippedSummary() const { return m_skippedSummary; }
+    // "1 image not printed and not cut: photo.png: There is no such file."; empty when
+    // every image was taken.
+    const QString &refusedImagesSummary() const { return m_refusedImagesSummary; }
     // What the file held when it was opened, for writers other than the save.
     const SvgSource &source() const { return m_source; }
     std::shared_ptr<HostDocument> document() const { return m_document.lock(); }
@@ -55,5 +60,6 @@ private:
     bool m_compressed = false;
     bool m_backedUp = false;
     QString m_skippedSummary;
+    QString m_refusedImagesSummary;
     std::weak_ptr<HostDocument> m_document;
 };

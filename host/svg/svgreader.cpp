@@ -7,18 +7,14 @@
 #include "host/svg/svgreader.h"
 
 #include "host/model/pathtools.h"
-#include "host/output/imageoutline.h"
 #include "host/svg/glyphoutlines.h"
+#include "host/svg/svgimages.h"
 #include "host/svg/svgvalues.h"
 #include "host/svg/textonpath.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QImage>
 #include <QRegularExpression>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -265,6 +261,7 @@ public:
     Parser(const QString &text, QString baseDirectory)
         : m_text(text)
         , m_baseDirectory(std::move(baseDirectory))
+        , m_images(m_baseDirectory)
     { }
 
     std::optional<SvgReader::Result> run(QString *error);
@@ -299,15 +296,9 @@ private:
         TextCursor &cursor, bool top);
     std::optional<QVector<double>> lengths(
         const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
-    bool readImage(const Node &node, const Context &context);
-    std::optional<QImage> loadImage(const QString &reference) const;
-    // An image's size in pixels and the outline of its opaque pixels.
-    struct ImageOutline
-    {
-        QSize size;
-        QPainterPath outline;
-    };
-    std::optional<ImageOutline> imageOutline(const QString &reference);
+    bool readImage(int index, const Node &node, const Context &context);
+    // Every image of the file, drawn or not, as the print copy is to have it.
+    void settlePrintImages();
     enum class ClipKind
     {
         ClipPath,
@@ -355,8 +346,7 @@ private:
     QHash<QString, std::shared_ptr<const ShapeClip>> m_clips;
     QVector<int> m_clipsBeingRead;
     QVector<int> m_markersBeingDrawn;
-    // By reference: clones of an image trace its pixels once.
-    QHash<QString, std::optional<ImageOutline>> m_imageOutlines;
+    SvgImages m_images;
     QVector<QPainterPath> *m_clipParts = nullptr; // where a clip path's children go
 };
 
@@ -495,6 +485,8 @@ std::optional<SvgReader::Result> Parser::run(QString *error)
         root.isRoot = true;
         if (readRoot(m_nodes.first(), root))
             walkChildren(0, root);
+        if (m_error.isEmpty())
+            settlePrintImages();
     }
     if (!m_error.isEmpty()) {
         if (error)
@@ -534,6 +526,7 @@ std::optional<SvgReader::Result> Parser::run(QString *error)
     m_source.text = m_text;
     result.source = m_source;
     result.skipped = m_skipped;
+    result.refusedImages = m_images.refusals();
     return result;
 }
 
@@ -850,7 +843,7 @@ bool Parser::walk(int index, const Context &parent)
     if (name == QLatin1String("text"))
         return readText(index, node, context);
     if (name == QLatin1String("image"))
-        return readImage(node, context);
+        return readImage(index, node, context);
     if (name == QLatin1String("flowRoot")) {
         skip(tr("flowed text"));
         return true;
@@ -1870,60 +1863,55 @@ void Parser::addPrintOutline(const Context &context, const QPainterPath &userPat
     m_source.printOutlines.append(outline);
 }
 
-std::optional<QImage> Parser::loadImage(const QString &reference) const
+void Parser::settlePrintImages()
 {
-    const QString trimmed = reference.trimmed();
-    if (trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
-        const int comma = trimmed.indexOf(QLatin1Char(','));
-        if (comma < 0)
-            return std::nullopt;
-        const QString header = trimmed.mid(5, comma - 5);
-        const QByteArray data = trimmed.mid(comma + 1).toLatin1();
-        const QByteArray bytes = header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
-            ? QByteArray::fromBase64(QByteArray(data).replace(' ', "").replace('\n', ""))
-            : QByteArray::fromPercentEncoding(data);
-        QImage image;
-        if (!image.loadFromData(bytes))
-            return std::nullopt;
-        return image;
+    QHash<QString, int> files; // their places in printImageFiles
+    for (int index = 0; index < m_nodes.size(); ++index) {
+        const Node &node = m_nodes.at(index);
+        if ((node.name != QLatin1String("image") && node.name != QLatin1String("feImage"))
+            || node.namespaceUri != m_rootNamespace)
+            continue;
+        const QString reference = hrefOf(node);
+        // A filter's image of an element of the drawing is no picture.
+        if (node.name == QLatin1String("feImage") && reference.trimmed().startsWith('#'))
+            continue;
+        // Images the walk did not meet (in patterns, filters, hidden parts) print as the
+        // renderer reaches them, from what the checked reader takes.
+        if (!m_images.isKnown(index))
+            m_images.picture(index, reference, false);
+        if (!m_images.isTaken(index)) {
+            m_source.printImages.append(SvgPrintImage{ node.begin, node.end, QString() });
+            continue;
+        }
+        const QString file = m_images.linkedFile(index);
+        if (file.isEmpty())
+            continue;
+        const auto known = files.constFind(file);
+        const int number = known != files.constEnd() ? known.value() : files.size();
+        if (known == files.constEnd()) {
+            files.insert(file, number);
+            m_source.printImageFiles << file;
+        }
+        QStringList hrefs;
+        for (const QXmlStreamAttribute &attribute : node.attributes) {
+            if (attribute.name() == QLatin1String("href")
+                && (attribute.namespaceUri().isEmpty()
+                    || attribute.namespaceUri() == xlinkNamespace))
+                hrefs << attribute.qualifiedName().toString();
+        }
+        m_source.printImages.append(SvgPrintImage{ node.begin, node.startTagEnd,
+            startTagWithHref(m_text.mid(node.begin, node.startTagEnd - node.begin), hrefs,
+                printImageReference(number)) });
     }
-    const QUrl url(trimmed);
-    QString path
-        = url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(trimmed.toUtf8());
-    if (url.scheme().size() > 1 && !url.isLocalFile())
-        return std::nullopt; // only files of this machine
-    if (QFileInfo(path).isRelative()) {
-        if (m_baseDirectory.isEmpty())
-            return std::nullopt;
-        path = QDir(m_baseDirectory).filePath(path);
-    }
-    QImage image(path);
-    if (image.isNull())
-        return std::nullopt;
-    return image;
 }
 
-std::optional<Parser::ImageOutline> Parser::imageOutline(const QString &reference)
-{
-    const auto known = m_imageOutlines.constFind(reference);
-    if (known != m_imageOutlines.constEnd())
-        return known.value();
-    std::optional<ImageOutline> traced;
-    if (const std::optional<QImage> image = loadImage(reference))
-        traced = ImageOutline{ image->size(), opaqueOutline(*image) };
-    m_imageOutlines.insert(reference, traced);
-    return traced;
-}
-
-bool Parser::readImage(const Node &node, const Context &context)
+bool Parser::readImage(int index, const Node &node, const Context &context)
 {
     if (!context.style.visible || (context.clipContent && !context.maskContent))
         return true;
-    const std::optional<ImageOutline> image = imageOutline(hrefOf(node));
-    if (!image) {
-        skip(tr("image"));
+    const SvgImages::Picture *image = m_images.picture(index, hrefOf(node), true);
+    if (!image)
         return true;
-    }
     const QSizeF &viewport = context.viewport;
     const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport);
     const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport);
@@ -1975,6 +1963,22 @@ QString SvgReader::Result::skippedSummary() const
     return (total == 1 ? Text::tr("1 element not turned into shapes: %1")
                        : Text::tr("%1 elements not turned into shapes: %2").arg(total))
         .arg(kinds.join(QStringLiteral(", ")));
+}
+
+QString SvgReader::Result::refusedImagesSummary() const
+{
+    // A drawing of many broken links names a few; the count says how many there are.
+    const int named = 3;
+    if (refusedImages.isEmpty())
+        return QString();
+    QString summary = refusedImages.size() == 1
+        ? Text::tr("1 image not printed and not cut: %1").arg(refusedImages.first())
+        : Text::tr("%1 images not printed and not cut: %2")
+              .arg(refusedImages.size())
+              .arg(refusedImages.mid(0, named).join(QLatin1Char(' ')));
+    if (refusedImages.size() > named)
+        summary += QLatin1Char(' ') + Text::tr("%1 more.").arg(refusedImages.size() - named);
+    return summary;
 }
 
 std::optional<SvgReader::Result> SvgReader::read(

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,7 +17,8 @@
 // inkscape:label, locked by sodipodi:insensitive and hidden (not visible, and so not
 // printable) by display:none; the elements outside every layer make a layer "图层 1".
 // Paths, rectangles, circles, ellipses, lines, polylines, polygons, text (as glyph
-// outlines) and images (as the outline of their opaque pixels) become shapes, with the
+// outlines) and images (as the outline of their opaque pixels, read as svgimages.h says)
+// become shapes, with the
 // transforms and viewports of their groups, nested svg elements and clones (use, symbol),
 // their fill and stroke, and their clip paths. Nothing that is not drawn gives a shape:
 // definitions, hidden elements (display:none, visibility:hidden, opacity 0), elements with
@@ -30,8 +32,14 @@ public:
         SvgSource source;
         // Drawn elements that gave no shapes, by kind ("text", "image", "flowed text", ...).
         QMap<QString, int> skipped;
-        // "3 elements not turned into shapes: 2 text, 1 image"; empty when none.
+        // "3 elements not turned into shapes: 2 text, 1 foreign object"; empty when none.
         QString skippedSummary() const;
+        // The images neither traced nor printed, each with why: "photo.png: There is no
+        // such file.".
+        QStringList refusedImages;
+        // "1 image not printed and not cut: photo.png: There is no such file."; empty when
+        // every image was taken.
+        QString refusedImagesSummary() const;
     };
 
     // The document in the file's bytes (UTF-8); no value and the reason in `error` when the

@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 #include <QVector>
 #include <QXmlStreamAttributes>
@@ -57,6 +58,16 @@ struct SvgPrintOutline
     QString style; // how the text is painted, as the declarations of a style attribute
 };
 
+// An image element as the print copy has it: the range of the text that changes and what
+// takes its place (the start tag naming the linked file by printImageReference, or nothing
+// for an image the reader refused).
+struct SvgPrintImage
+{
+    int begin = 0;
+    int end = 0;
+    QString text;
+};
+
 struct SvgSource
 {
     QString text;
@@ -75,6 +86,8 @@ struct SvgSource
     QVector<SvgPrintOutline> printOutlines; // in the order of the file
     // Clones or markers were left out past the reader's depth or repeat budget.
     bool repeatsCutShort = false;
+    QVector<SvgPrintImage> printImages; // in the order of the file
+    QStringList printImageFiles; // the linked files the print copy's image references name
 };
 
 namespace SvgNamespace {

@@ -413,6 +413,49 @@ SvgSource withPrintOutlines(const SvgSource &source)
     return printed;
 }
 
+// The print copy's images as the reader took them: a linked file named by its place in the
+// list of files that go with the copy, an image the reader refused left out. Every recorded
+// position past a change moves on by what the changes before it added or took away.
+SvgSource withPrintImages(const SvgSource &source)
+{
+    if (source.printImages.isEmpty())
+        return source;
+    SvgSource printed = source;
+    printed.printImages.clear();
+    printed.text.clear();
+    QVector<QPair<int, int>> shifts; // the end of a change, what the changes up to it add
+    int position = 0;
+    int total = 0;
+    for (const SvgPrintImage &image : source.printImages) {
+        if (image.begin < position || image.end > source.text.size())
+            continue; // inside an image already changed
+        printed.text += source.text.midRef(position, image.begin - position);
+        printed.text += image.text;
+        position = image.end;
+        total += image.text.size() - (image.end - image.begin);
+        shifts.append({ image.end, total });
+    }
+    printed.text += source.text.midRef(position);
+    const auto moved = [&shifts](int &offset) {
+        const auto after = std::upper_bound(shifts.begin(), shifts.end(), offset,
+            [](int value, const QPair<int, int> &shift) { return value < shift.first; });
+        if (after != shifts.begin())
+            offset += (after - 1)->second;
+    };
+    moved(printed.rootEndTag);
+    for (SvgSourceLayer &layer : printed.layers) {
+        for (int *offset : { &layer.begin, &layer.startTagEnd, &layer.endTagBegin, &layer.end })
+            moved(*offset);
+        for (SvgSourceItem &item : layer.items) {
+            moved(item.begin);
+            moved(item.end);
+        }
+    }
+    for (SvgPrintOutline &outline : printed.printOutlines)
+        moved(outline.after);
+    return printed;
+}
+
 // For printing, a layer that is not printed: its group hidden inside a group of its own, so
 // that references into it (clones, gradients) still resolve as they do in the drawing program.
 Edit hiddenForPrint(const Edit &group, const SvgSource &source)
@@ -521,5 +564,5 @@ QString SvgWriter::write(const HostDocument &document, const SvgSource &source)
 
 QString SvgWriter::writeForPrint(const HostDocument &document, const SvgSource &source)
 {
-    return composed(document, withPrintOutlines(source), true);
+    return composed(document, withPrintOutlines(withPrintImages(source)), true);
 }

@@ -22,6 +22,8 @@ class SvgWriter
 public:
     static QString write(const HostDocument &document, const SvgSource &source);
     // The same text for a renderer that shows what prints: every layer that is not printed is
-    // hidden (the elements outside every layer are left out when their layer is not).
+    // hidden (the elements outside every layer are left out when their layer is not), and
+    // images are as the reader took them (svgimages.h): linked files named for
+    // embedPrintImages, refused images left out.
     static QString writeForPrint(const HostDocument &document, const SvgSource &source);
 };

@@ -78,14 +78,21 @@ class CutjobEffect(inkex.EffectExtension):
                 args.append("--no-copies")
         return args
 
+    def document_path(self):
+        """The drawing's own file, or "" for a drawing never saved."""
+        # Inkscape names it here; inkex puts its copy's name in when Inkscape does not, and
+        # that copy is deleted as soon as the effect ends.
+        document = os.environ.get("DOCUMENT_PATH", "")
+        if not document or os.path.abspath(document) == os.path.abspath(self.options.input_file):
+            return ""
+        return os.path.abspath(document)
+
     def job_file(self):
         """Where Save cutter job writes: the chosen file, else the drawing's name with .plt."""
         if self.options.job_file:
             return self.options.job_file
-        # Inkscape names the drawing's own file here; inkex puts its copy's name in when
-        # Inkscape does not, and that copy is deleted as soon as the effect ends.
-        document = os.environ.get("DOCUMENT_PATH", "")
-        if not document or os.path.abspath(document) == os.path.abspath(self.options.input_file):
+        document = self.document_path()
+        if not document:
             raise inkex.AbortExtension(
                 "Save the drawing first, or choose the job file in the dialog.")
         return os.path.splitext(document)[0] + ".plt"
@@ -93,6 +100,11 @@ class CutjobEffect(inkex.EffectExtension):
     def command_options(self):
         opts = self.options
         args = []
+        # cutjob works on a copy in a folder of its own: images linked by a relative name are
+        # beside the drawing's own file.
+        document = self.document_path()
+        if document:
+            args += ["--base-folder", os.path.dirname(document)]
         if opts.command == "save":
             args += ["-o", self.job_file()]
             if opts.replace:
@@ -110,7 +122,12 @@ class CutjobEffect(inkex.EffectExtension):
                 "cutjob was not found: install cutcompanion, or put cutjob on the PATH.")
         folder = tempfile.mkdtemp(prefix="cutcompanion-")
         try:
-            drawing = os.path.join(folder, "drawing.svg")
+            # The copy goes by the drawing's name, which cutjob's messages then show.
+            document = self.document_path()
+            name = os.path.basename(document)
+            if not name.lower().endswith(".svg"):
+                name = "drawing.svg"
+            drawing = os.path.join(folder, name)
             shutil.copyfile(self.options.input_file, drawing)
             arguments = [cutjob, self.options.command, drawing]
             arguments += self.settings_options() + self.command_options()
@@ -120,10 +137,16 @@ class CutjobEffect(inkex.EffectExtension):
             except OSError as error:
                 raise inkex.AbortExtension("cutjob could not be started: {}".format(error))
             message = run.stderr.strip()
+            if document:
+                message = message.replace(drawing, document)
             if run.returncode != 0:
                 raise inkex.AbortExtension(message or "cutjob ended with {}".format(run.returncode))
             if self.options.command in ("marks", "cut-layer"):
                 self.document = inkex.load_svg(drawing)
+                # The status line comes last; lines before it are warnings about the drawing
+                # (images left out, elements not cut), which Inkscape shows in its message.
+                if len(message.splitlines()) > 1:
+                    inkex.utils.errormsg(message)
             elif message and self.options.report:
                 # Where the job went, or that it was sent. Inkscape shows it in a message box,
                 # which a batch run would wait on: such a run turns the report off.

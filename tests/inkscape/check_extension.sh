@@ -3,7 +3,8 @@
 # extensions of the source tree in a home of its own and the built cutjob first on the PATH.
 # "Registration marks" and "Cut layer" on the example sheet must give a drawing with the four
 # layers and the traced contours; "Save cutter job" on that drawing must write beside it the
-# job that cutjob save writes. Skips (exit 77) where Inkscape or xvfb-run is not installed.
+# job that cutjob save writes; "Cut layer" cuts around a photo linked from a sibling folder.
+# Skips (exit 77) where Inkscape or xvfb-run is not installed.
 set -euo pipefail
 
 skip() {
@@ -82,5 +83,52 @@ inkscape_run "org.example.cutcompanion.save.noprefs;export-filename:$work/after-
 "${environment[@]}" cutjob save "$marked" -o "$work/reference.plt" >/dev/null 2>"$work/cutjob.log" \
     || { cat "$work/cutjob.log" >&2; fail "cutjob save on the drawing Inkscape wrote"; }
 cmp "$work/marked.plt" "$work/reference.plt" || fail "Save cutter job wrote another job than cutjob save"
+
+# A photo linked from a sibling folder, as Inkscape writes the link (relative to the drawing):
+# the effect runs on a copy elsewhere, and the cut still goes around the photo's disc.
+mkdir -p "$work/art" "$work/pictures"
+python3 - "$work/pictures/disc.png" <<'PNG'
+import struct, sys, zlib
+size, radius = 64, 24
+rows = b"".join(b"\0" + b"".join(
+    b"\xff\0\0\xff" if (x - 31.5) ** 2 + (y - 31.5) ** 2 <= radius ** 2 else b"\0\0\0\0"
+    for x in range(size)) for y in range(size))
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+with open(sys.argv[1], "wb") as png:
+    png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+              + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+PNG
+cat >"$work/art/linked.svg" <<'SVG'
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+     xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+     width="100mm" height="100mm" viewBox="0 0 100 100">
+  <g inkscape:groupmode="layer" inkscape:label="Artwork">
+    <image x="20" y="20" width="60" height="60" xlink:href="../pictures/disc.png"/>
+  </g>
+</svg>
+SVG
+inkscape_run "org.example.cutcompanion.cutlayer.noprefs;export-filename:$work/linked-cut.svg;export-do" \
+    "$work/art/linked.svg"
+[ -f "$work/linked-cut.svg" ] || fail "Inkscape wrote no $work/linked-cut.svg"
+traced=$(grep -c 'stroke-width:0.076' "$work/linked-cut.svg" || true)
+[ "$traced" -eq 1 ] || fail "$traced traced contours around the linked photo instead of 1"
+
+# Inkscape 1.2 hands the effect its copy with the links made absolute; the script must not
+# rely on that. Run alone on a copy in another folder that keeps the relative link and adds a
+# broken one, it still cuts around the photo, and cutjob's warning reaches Inkscape's message
+# (the script's standard error) naming the drawing, not the copy.
+mkdir -p "$work/elsewhere"
+sed 's#</g>#<image width="5" height="5" xlink:href="gone.png"/></g>#' "$work/art/linked.svg" \
+    >"$work/elsewhere/copy.svg"
+"${environment[@]}" DOCUMENT_PATH="$work/art/linked.svg" \
+    PYTHONPATH=/usr/share/inkscape/extensions python3 \
+    "$source_dir/packaging/inkscape/cutcompanion_cutjob.py" --command=cut-layer \
+    --output="$work/elsewhere/cut.svg" "$work/elsewhere/copy.svg" 2>"$work/effect.log" \
+    || { cat "$work/effect.log" >&2; fail "the cut layer effect on a copy elsewhere"; }
+traced=$(grep -c 'stroke-width:0.076' "$work/elsewhere/cut.svg" || true)
+[ "$traced" -eq 1 ] || fail "$traced traced contours around the photo linked from the copy"
+grep -qF "$work/art/linked.svg: 1 image not printed and not cut: gone.png" "$work/effect.log" \
+    || { cat "$work/effect.log" >&2; fail "the effect's message does not name the broken link"; }
 
 echo "Inkscape extension checked in $((SECONDS - started)) s"

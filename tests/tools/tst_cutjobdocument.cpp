@@ -132,6 +132,7 @@ private slots:
     void printToPdf();
     void printToPrinter_data();
     void printToPrinter();
+    void imagesOfACopyMadeElsewhere();
     void formOffersTheSettingsVersions();
     void help();
     void usageLine_data();
@@ -381,6 +382,9 @@ void TestCutjobDocument::refusals_data()
     QTest::newRow("settings file missing")
         << "stickers" << QStringList{ "marks", doc, "--settings", "/nonexistent/config.ini" } << 2
         << "cutjob marks: cannot read the settings file /nonexistent/config.ini";
+    QTest::newRow("base folder missing")
+        << "stickers" << QStringList{ "marks", doc, "--base-folder", "/nonexistent/pictures" } << 2
+        << "cutjob marks: --base-folder names no folder: /nonexistent/pictures";
     QTest::newRow("print to nowhere")
         << "stickers" << QStringList{ "print", doc } << 2
         << "cutjob print: takes either --pdf OUT.pdf or --printer NAME";
@@ -773,6 +777,42 @@ void TestCutjobDocument::printToPrinter()
         QCOMPARE(readAll(doc), readAll(sheet("stickers")));
         QVERIFY(!QFile::exists(doc + ".orig"));
     }
+}
+
+// A copy of a drawing made away from its folder, as Inkscape's effects make one, finds the
+// photo it links by a relative name through --base-folder; without it the photo is neither
+// cut nor printed, and cutjob names it.
+void TestCutjobDocument::imagesOfACopyMadeElsewhere()
+{
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkpath("art/pictures") && QDir(work.path()).mkpath("copy"));
+    QImage photo(20, 20, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    QVERIFY(photo.save(work.filePath("art/pictures/photo.png")));
+    QByteArray drawing = kBlankSheet;
+    drawing.replace("id=\"layer1\" />",
+        "id=\"layer1\"><image x=\"20\" y=\"20\" width=\"40\" height=\"40\" "
+        "href=\"pictures/photo.png\"/></g>");
+    const QString doc = work.filePath("copy/sheet.svg");
+    const QString home = work.filePath("home");
+    const QByteArray contour = "d=\"M60,20 L20,20 L20,60 L60,60 L60,20 Z\"";
+
+    QVERIFY(writeAll(doc, drawing));
+    const CutjobRun without = cutjob({ "cut-layer", doc, "--trace" }, home);
+    QCOMPARE(without.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(without.err),
+        QStringLiteral("cutjob cut-layer: %1: 1 image not printed and not cut: "
+                       "pictures/photo.png: There is no such file.\n"
+                       "Cut layer: boundary traced around the artwork\n")
+            .arg(doc));
+    QVERIFY(!readAll(doc).contains(contour));
+
+    QVERIFY(writeAll(doc, drawing));
+    const CutjobRun with
+        = cutjob({ "cut-layer", doc, "--trace", "--base-folder", work.filePath("art") }, home);
+    QCOMPARE(with.exitCode, 0);
+    QCOMPARE(with.err, QByteArray("Cut layer: boundary traced around the artwork\n"));
+    QVERIFY2(readAll(doc).contains(contour), readAll(doc).constData());
 }
 
 // cutjob takes the version from the same list the form offers.

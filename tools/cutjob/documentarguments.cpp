@@ -1,10 +1,12 @@
 #include "tools/cutjob/documentarguments.h"
 
+#include "fileio/shownname.h"
 #include "tools/cutjob/commandhelp.h"
 #include "tools/cutjob/sendcommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -59,6 +61,26 @@ void addJobOptions(QCommandLineParser &parser)
         Text::tr("Go on when the exported PLT holds instructions the reader skips.") });
 }
 
+void addImageFolderOption(QCommandLineParser &parser)
+{
+    parser.addOption({ option("base-folder"),
+        Text::tr("Look up images linked by a relative name in DIR instead of the drawing's "
+                 "folder."),
+        QStringLiteral("DIR") });
+}
+
+std::optional<QString> imageFolder(const QCommandLineParser &parser, QString *error)
+{
+    if (!parser.isSet(option("base-folder")))
+        return QString();
+    const QFileInfo folder(parser.value(option("base-folder")));
+    if (!folder.isDir()) {
+        *error = Text::tr("--base-folder names no folder: %1").arg(shownName(folder.filePath()));
+        return std::nullopt;
+    }
+    return folder.absoluteFilePath();
+}
+
 bool isDocumentCommand(const QStringList &arguments)
 {
     const QString command = arguments.value(1);
@@ -73,6 +95,7 @@ bool sendsDocument(const QStringList &arguments)
     parser.addHelpOption();
     addSendOptions(parser);
     addJobOptions(parser);
+    addImageFolderOption(parser);
     parser.addOptions({ { option("settings"), QString(), QStringLiteral("FILE") },
         { option("copies"), QString(), QStringLiteral("N") }, { option("no-copies"), QString() } });
     QStringList rest = arguments;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QCommandLineParser;
 
 // How the command line tells a command on a drawing from the others. cutjob decides with it
@@ -17,6 +19,13 @@ QString mmRange(const SettingsValues::Range &range);
 // The options of the two job commands on a drawing, save and send DOC.svg: mode, sort,
 // offsets and the ways past the checks.
 void addJobOptions(QCommandLineParser &parser);
+
+// The option of every command on a drawing that says where images linked by a relative name
+// are, for a drawing copied away from its folder (as Inkscape's effects run on a copy).
+void addImageFolderOption(QCommandLineParser &parser);
+// That folder, absolute; empty when not given; no value, with the message, when it names
+// no folder.
+std::optional<QString> imageFolder(const QCommandLineParser &parser, QString *error);
 
 // Whether the command line (the program and the command first) names a command on a
 // drawing: marks, cut-layer, print, save, or send with a drawing or asking for the help of

@@ -80,6 +80,7 @@ public:
             m_parser.addOption({ option("no-wait"),
                 Text::tr("When another program is changing the drawing, fail at once (exit "
                          "5) instead of waiting until it has finished.") });
+        addImageFolderOption(m_parser);
     }
 
     QCommandLineParser &parser() { return m_parser; }
@@ -117,6 +118,11 @@ public:
                 SettingsFile::notPlainFileMessage(settingsFile).toLocal8Bit().constData());
         }
         m_settings = SettingsValues::load(settingsFile);
+        QString error;
+        const std::optional<QString> folder = imageFolder(m_parser, &error);
+        if (!folder)
+            return fail(error, kBadInput);
+        m_imageFolder = *folder;
         return std::nullopt;
     }
 
@@ -127,7 +133,7 @@ public:
         if (const std::optional<int> code = lockDocument())
             return code;
         QString message;
-        if (!m_session.open(m_document, &message))
+        if (!m_session.open(m_document, &message, m_imageFolder))
             return fail(message, kDocumentError);
         m_control = std::make_unique<CdrControl>(m_settings.cdrVersion);
         if (!m_control->connected)
@@ -189,6 +195,7 @@ private:
     QCommandLineParser m_parser;
     QString m_document;
     bool m_wait = true;
+    QString m_imageFolder;
     SettingsValues m_settings;
     DocumentSession m_session;
     std::unique_ptr<CdrControl> m_control;

@@ -24,10 +24,10 @@ DocumentSession::~DocumentSession()
     host.reset();
 }
 
-bool DocumentSession::open(const QString &path, QString *message)
+bool DocumentSession::open(const QString &path, QString *message, const QString &imageFolder)
 {
     QString reason;
-    if (DrawingHost::instance().openDocument(path, &reason))
+    if (DrawingHost::instance().openDocument(path, &reason, imageFolder))
         return true;
     *message = CommandReport::notOpened(QFileInfo(path).fileName()) + QStringLiteral(": ") + reason;
     return false;

@@ -19,7 +19,8 @@ public:
 
     // False, with the window's status text and the reason in `message`, when the file
     // cannot be read.
-    bool open(const QString &path, QString *message);
+    // Images linked by a relative name are looked up in `imageFolder`, or beside the file.
+    bool open(const QString &path, QString *message, const QString &imageFolder = QString());
 
     // Writes back what is still unsaved; the reasons of every failed write since open(),
     // each once.

@@ -759,8 +759,13 @@ void TestSvgReader::skippedElementsAreSummed()
         nullptr);
     QVERIFY(result);
     QCOMPARE(result->skippedSummary(),
-        QStringLiteral("5 elements not turned into shapes: 1 flowed text, 1 foreign object, "
-                       "2 image, 1 text on a path"));
+        QStringLiteral("3 elements not turned into shapes: 1 flowed text, 1 foreign object, "
+                       "1 text on a path"));
+    // Images that give no shapes are named, with why.
+    QCOMPARE(result->refusedImagesSummary(),
+        QStringLiteral("2 images not printed and not cut: missing.png: It is named relative to "
+                       "a folder the drawing does not have. An embedded image: It is no image "
+                       "the program can read."));
     QCOMPARE(
         SvgReader::read(squareSheet("<rect width='5' height='5'/>"), nullptr)->skippedSummary(),
         QString());
