@@ -290,6 +290,22 @@
         <source>The page was not printed: %1</source>
         <translation>The page was not printed: %1</translation>
     </message>
+    <message>
+        <source>the marks coincide: two are at x = %1, y = %2 mm</source>
+        <translation>the marks coincide: two are at x = %1, y = %2 mm</translation>
+    </message>
+    <message>
+        <source>the marks span no area: one mark alone, at x = %1, y = %2 mm</source>
+        <translation>the marks span no area: one mark alone, at x = %1, y = %2 mm</translation>
+    </message>
+    <message>
+        <source>the marks span no area: all lie on the line x = %1 mm</source>
+        <translation>the marks span no area: all lie on the line x = %1 mm</translation>
+    </message>
+    <message>
+        <source>the marks span no area: all lie on the line y = %1 mm</source>
+        <translation>the marks span no area: all lie on the line y = %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -326,10 +342,6 @@ The job is written exactly, with no line end.</translation>
     <message>
         <source>Page width and height in plotter units (1/40 mm); the height is the flip height. Required.</source>
         <translation>Page width and height in plotter units (1/40 mm); the height is the flip height. Required.</translation>
-    </message>
-    <message>
-        <source>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four).</source>
-        <translation>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four).</translation>
     </message>
     <message>
         <source>Orientation code of a registered cut: 0, 1 or 2 (default 0).</source>
@@ -431,6 +443,10 @@ The job is written exactly, with no line end.</translation>
         <source>-o %1 names the %2 file; the job would replace its own input</source>
         <translation>-o %1 names the %2 file; the job would replace its own input</translation>
     </message>
+    <message>
+        <source>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four, spanning an area).</source>
+        <translation>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four, spanning an area).</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -445,6 +461,10 @@ The job is written exactly, with no line end.</translation>
     <message>
         <source>The printer %1 did not take the job: %2.</source>
         <translation>The printer %1 did not take the job: %2.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer within %2 s.</source>
+        <translation>The print server %1 did not answer within %2 s.</translation>
     </message>
 </context>
 <context>
@@ -696,14 +716,6 @@ Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
         <translation>%1 exists; --force replaces it</translation>
     </message>
     <message>
-        <source>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
-cutjob send [options] JOB.plt sends the file byte for byte (--device, --timeout and --no-wait apply).
-cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it.</source>
-        <translation>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
-cutjob send [options] JOB.plt sends the file byte for byte (--device, --timeout and --no-wait apply).
-cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it.</translation>
-    </message>
-    <message>
         <source>Continuous send with this count, 0 to %1.</source>
         <translation>Continuous send with this count, 0 to %1.</translation>
     </message>
@@ -718,6 +730,57 @@ cutjob send [options] DOC.svg first composes the job of the drawing as the windo
     <message>
         <source>--copies takes a whole number from 0 to %1</source>
         <translation>--copies takes a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Look up images linked by a relative name in DIR instead of the drawing&apos;s folder.</source>
+        <translation>Look up images linked by a relative name in DIR instead of the drawing&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>--base-folder names no folder: %1</source>
+        <translation>--base-folder names no folder: %1</translation>
+    </message>
+    <message>
+        <source>When another program is changing the drawing, fail at once (exit 5) instead of waiting until it has finished.</source>
+        <translation>When another program is changing the drawing, fail at once (exit 5) instead of waiting until it has finished.</translation>
+    </message>
+    <message>
+        <source>waiting for %1: another program is changing it</source>
+        <translation>waiting for %1: another program is changing it</translation>
+    </message>
+    <message>
+        <source>%1 is in use: another program is changing it</source>
+        <translation>%1 is in use: another program is changing it</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: %2</source>
+        <translation>%1 cannot be locked: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; a job is not written through it</source>
+        <translation>%1 is a symbolic link; a job is not written through it</translation>
+    </message>
+    <message>
+        <source>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
+cutjob send [options] JOB.plt sends a cutter job text byte for byte (--device, --timeout and --no-wait apply); cutjob send --raw FILE sends any plain file&apos;s bytes.
+cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it; --no-wait then also fails at once (exit 5) when another program is changing the drawing.</source>
+        <translation>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
+cutjob send [options] JOB.plt sends a cutter job text byte for byte (--device, --timeout and --no-wait apply); cutjob send --raw FILE sends any plain file&apos;s bytes.
+cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it; --no-wait then also fails at once (exit 5) when another program is changing the drawing.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingLock</name>
+    <message>
+        <source>No lock can be made in %1: %2.</source>
+        <translation>No lock can be made in %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder private to this user.</source>
+        <translation>%1 is not a folder private to this user.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>The lock file %1 cannot be used: %2.</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1205,22 @@ Jobs go to the cutter chosen here.</translation>
         <source>The content could not be written.</source>
         <translation>The content could not be written.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, which is not written through.</source>
+        <translation>It is a symbolic link, which is not written through.</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <translation>It is a link to a file that does not exist.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>It is not a plain file.</translation>
+    </message>
 </context>
 <context>
     <name>SendCommand</name>
@@ -1221,6 +1300,45 @@ Jobs go to the cutter chosen here.</translation>
         <source>cutter stopped accepting data after %1 of %2 bytes (it took nothing for %3 s)</source>
         <translation>cutter stopped accepting data after %1 of %2 bytes (it took nothing for %3 s)</translation>
     </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 is not a plain file</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 is larger than %2</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>it does not begin with the job header SD;MD (--raw sends it anyway)</source>
+        <translation>it does not begin with the job header SD;MD (--raw sends it anyway)</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 at offset %2 is not text (--raw sends it anyway)</source>
+        <translation>byte 0x%1 at offset %2 is not text (--raw sends it anyway)</translation>
+    </message>
+    <message>
+        <source>%1 is not a cutter job: %2</source>
+        <translation>%1 is not a cutter job: %2</translation>
+    </message>
+    <message>
+        <source>Send the file&apos;s bytes whatever they are, not only a cutter job text.</source>
+        <translation>Send the file&apos;s bytes whatever they are, not only a cutter job text.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 is not a plain file; the defaults are used</source>
+        <translation>%1 is not a plain file; the defaults are used</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; the defaults are used and the settings are not saved</source>
+        <translation>%1 is not a plain file; the defaults are used and the settings are not saved</translation>
+    </message>
 </context>
 <context>
     <name>SvgDocumentFile</name>
@@ -1260,6 +1378,77 @@ Jobs go to the cutter chosen here.</translation>
         <source>it ends before its data does</source>
         <translation>it ends before its data does</translation>
     </message>
+    <message>
+        <source>It was not well-formed XML when it was opened and the program could not mend it, so nothing was written and the file was left as it is. %1</source>
+        <translation>It was not well-formed XML when it was opened and the program could not mend it, so nothing was written and the file was left as it is. %1</translation>
+    </message>
+    <message>
+        <source>The program produced a broken file, so nothing was written and the file was left as it is. %1</source>
+        <translation>The program produced a broken file, so nothing was written and the file was left as it is. %1</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file; it was left as it is. Try again when that program has finished.</source>
+        <translation>Another program is changing the file; it was left as it is. Try again when that program has finished.</translation>
+    </message>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>The file was left as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>SvgImages</name>
+    <message>
+        <source>It names no file of this computer.</source>
+        <translation>It names no file of this computer.</translation>
+    </message>
+    <message>
+        <source>It names no file.</source>
+        <translation>It names no file.</translation>
+    </message>
+    <message>
+        <source>It is named relative to a folder the drawing does not have.</source>
+        <translation>It is named relative to a folder the drawing does not have.</translation>
+    </message>
+    <message>
+        <source>It is no image the program can read.</source>
+        <translation>It is no image the program can read.</translation>
+    </message>
+    <message>
+        <source>Its size in pixels cannot be read.</source>
+        <translation>Its size in pixels cannot be read.</translation>
+    </message>
+    <message>
+        <source>It has %1 x %2 pixels; an image may have %3 million at most.</source>
+        <translation>It has %1 x %2 pixels; an image may have %3 million at most.</translation>
+    </message>
+    <message>
+        <source>It cannot be decoded: %1.</source>
+        <translation>It cannot be decoded: %1.</translation>
+    </message>
+    <message>
+        <source>An image with no link</source>
+        <translation>An image with no link</translation>
+    </message>
+    <message>
+        <source>An embedded image</source>
+        <translation>An embedded image</translation>
+    </message>
+    <message>
+        <source>Its data: address holds no data.</source>
+        <translation>Its data: address holds no data.</translation>
+    </message>
+    <message>
+        <source>With it the drawing&apos;s images would have more than %1 million pixels.</source>
+        <translation>With it the drawing&apos;s images would have more than %1 million pixels.</translation>
+    </message>
+    <message>
+        <source>With it the drawing&apos;s linked images would take more than %1.</source>
+        <translation>With it the drawing&apos;s linked images would take more than %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not printed: %2</source>
+        <translation>%1 is not printed: %2</translation>
+    </message>
 </context>
 <context>
     <name>SvgPageRenderer</name>
@@ -1270,6 +1459,48 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>The PDF cannot be written: %1.</source>
         <translation>The PDF cannot be written: %1.</translation>
+    </message>
+    <message>
+        <source>the drawing repeats content beyond what can be printed (%1)</source>
+        <translation>the drawing repeats content beyond what can be printed (%1)</translation>
+    </message>
+    <message>
+        <source>its clones or markers go past what the cut layer takes of them</source>
+        <translation>its clones or markers go past what the cut layer takes of them</translation>
+    </message>
+    <message>
+        <source>clones, markers, masks or patterns nested more than %1 deep</source>
+        <translation>clones, markers, masks or patterns nested more than %1 deep</translation>
+    </message>
+    <message>
+        <source>%1 elements to draw, at most %2</source>
+        <translation>%1 elements to draw, at most %2</translation>
+    </message>
+    <message>
+        <source>filters and masks print at %1 dpi so that the print fits in memory</source>
+        <translation>filters and masks print at %1 dpi so that the print fits in memory</translation>
+    </message>
+    <message numerus="yes">
+        <source>the drawing&apos;s filters and masks need more memory than a print may take (%n elements drawn into images of the page; convert them to bitmaps)</source>
+        <translation>
+            <numerusform>the drawing&apos;s filters and masks need more memory than a print may take (%n element drawn into an image of the page; convert it to a bitmap)</numerusform>
+            <numerusform>the drawing&apos;s filters and masks need more memory than a print may take (%n elements drawn into images of the page; convert them to bitmaps)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SvgReadBack</name>
+    <message>
+        <source>On line %1 the default namespace is declared twice in one start tag.</source>
+        <translation>On line %1 the default namespace is declared twice in one start tag.</translation>
+    </message>
+    <message>
+        <source>On line %1 the prefix %2 is declared twice in one start tag.</source>
+        <translation>On line %1 the prefix %2 is declared twice in one start tag.</translation>
+    </message>
+    <message>
+        <source>It is not well-formed XML on line %1: %2.</source>
+        <translation>It is not well-formed XML on line %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1359,10 +1590,6 @@ Jobs go to the cutter chosen here.</translation>
         <translation>text</translation>
     </message>
     <message>
-        <source>image</source>
-        <translation>image</translation>
-    </message>
-    <message>
         <source>1 element not turned into shapes: %1</source>
         <translation>1 element not turned into shapes: %1</translation>
     </message>
@@ -1381,6 +1608,18 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>mask in object units</source>
         <translation>mask in object units</translation>
+    </message>
+    <message>
+        <source>1 image not printed and not cut: %1</source>
+        <translation>1 image not printed and not cut: %1</translation>
+    </message>
+    <message>
+        <source>%1 images not printed and not cut: %2</source>
+        <translation>%1 images not printed and not cut: %2</translation>
+    </message>
+    <message>
+        <source>%1 more.</source>
+        <translation>%1 more.</translation>
     </message>
 </context>
 <context>

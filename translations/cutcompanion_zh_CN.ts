@@ -281,6 +281,22 @@
         <source>The page was not printed: %1</source>
         <translation>页面未打印：%1</translation>
     </message>
+    <message>
+        <source>the marks coincide: two are at x = %1, y = %2 mm</source>
+        <translation>标记重合：有两个位于 x = %1、y = %2 mm</translation>
+    </message>
+    <message>
+        <source>the marks span no area: one mark alone, at x = %1, y = %2 mm</source>
+        <translation>标记未围成区域：只有一个标记，位于 x = %1、y = %2 mm</translation>
+    </message>
+    <message>
+        <source>the marks span no area: all lie on the line x = %1 mm</source>
+        <translation>标记未围成区域：全部位于直线 x = %1 mm 上</translation>
+    </message>
+    <message>
+        <source>the marks span no area: all lie on the line y = %1 mm</source>
+        <translation>标记未围成区域：全部位于直线 y = %1 mm 上</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -317,10 +333,6 @@ The job is written exactly, with no line end.</source>
     <message>
         <source>Page width and height in plotter units (1/40 mm); the height is the flip height. Required.</source>
         <translation>页面宽度和高度，单位为绘图仪单位（1/40 mm）；高度即翻转高度。必填。</translation>
-    </message>
-    <message>
-        <source>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four).</source>
-        <translation>套准标记中心，单位为绘图仪单位，顺序不限，格式为 X,Y;X,Y;...（最多四个）。</translation>
     </message>
     <message>
         <source>Orientation code of a registered cut: 0, 1 or 2 (default 0).</source>
@@ -422,6 +434,10 @@ The job is written exactly, with no line end.</source>
         <source>-o %1 names the %2 file; the job would replace its own input</source>
         <translation>-o %1 指向%2文件；任务会覆盖它自己的输入</translation>
     </message>
+    <message>
+        <source>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four, spanning an area).</source>
+        <translation>定位标记中心，单位为绘图仪单位，顺序不限，格式为 X,Y;X,Y;...（最多四个，须围成一个区域）。</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -436,6 +452,10 @@ The job is written exactly, with no line end.</source>
     <message>
         <source>The printer %1 did not take the job: %2.</source>
         <translation>打印机 %1 未接受任务：%2。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not answer within %2 s.</source>
+        <translation>打印服务器 %1 在 %2 秒内没有应答。</translation>
     </message>
 </context>
 <context>
@@ -687,14 +707,6 @@ marks、cut-layer、print、save 和 send DOC.svg 按窗口的设置执行与窗
         <translation>%1 已存在；--force 可替换它</translation>
     </message>
     <message>
-        <source>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
-cutjob send [options] JOB.plt sends the file byte for byte (--device, --timeout and --no-wait apply).
-cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it.</source>
-        <translation>把切割任务写入切割机，并等到发送完毕；按 Ctrl-C 停止传输。
-cutjob send [选项] JOB.plt 逐字节发送该文件（适用 --device、--timeout 和 --no-wait）。
-cutjob send [选项] DOC.svg 先像窗口的发送那样生成图稿的切割任务，设置或 --copies 要求时带上连续发送次数。</translation>
-    </message>
-    <message>
         <source>Continuous send with this count, 0 to %1.</source>
         <translation>以此次数连续发送，0 到 %1。</translation>
     </message>
@@ -709,6 +721,57 @@ cutjob send [选项] DOC.svg 先像窗口的发送那样生成图稿的切割任
     <message>
         <source>--copies takes a whole number from 0 to %1</source>
         <translation>--copies 需要 0 到 %1 的整数</translation>
+    </message>
+    <message>
+        <source>Look up images linked by a relative name in DIR instead of the drawing&apos;s folder.</source>
+        <translation>在 DIR 中而不是绘图所在文件夹中查找以相对路径链接的图像。</translation>
+    </message>
+    <message>
+        <source>--base-folder names no folder: %1</source>
+        <translation>--base-folder 指定的不是文件夹：%1</translation>
+    </message>
+    <message>
+        <source>When another program is changing the drawing, fail at once (exit 5) instead of waiting until it has finished.</source>
+        <translation>当另一个程序正在修改绘图时，立即失败（退出码 5），而不是等待其完成。</translation>
+    </message>
+    <message>
+        <source>waiting for %1: another program is changing it</source>
+        <translation>等待 %1：另一个程序正在修改它</translation>
+    </message>
+    <message>
+        <source>%1 is in use: another program is changing it</source>
+        <translation>%1 正在使用中：另一个程序正在修改它</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: %2</source>
+        <translation>无法锁定 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; a job is not written through it</source>
+        <translation>%1 是一个符号链接；任务不会经由它写入</translation>
+    </message>
+    <message>
+        <source>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
+cutjob send [options] JOB.plt sends a cutter job text byte for byte (--device, --timeout and --no-wait apply); cutjob send --raw FILE sends any plain file&apos;s bytes.
+cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it; --no-wait then also fails at once (exit 5) when another program is changing the drawing.</source>
+        <translation>把切割任务写入切割机，并等到发送完毕；按 Ctrl-C 停止传输。
+cutjob send [选项] JOB.plt 逐字节发送切割任务文本（适用 --device、--timeout 和 --no-wait）；cutjob send --raw FILE 发送任意普通文件的字节。
+cutjob send [选项] DOC.svg 先像窗口的发送那样生成图稿的切割任务，设置或 --copies 要求时带上连续发送次数；此时 --no-wait 在另一个程序正在修改图稿时也立即失败（退出码 5）。</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingLock</name>
+    <message>
+        <source>No lock can be made in %1: %2.</source>
+        <translation>无法在 %1 中创建锁：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder private to this user.</source>
+        <translation>%1 不是此用户私有的文件夹。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>无法使用锁文件 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1196,22 @@ Jobs go to the cutter chosen here.</source>
         <source>The content could not be written.</source>
         <translation>无法写入内容。</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, which is not written through.</source>
+        <translation>它是一个符号链接，不会经由它写入。</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <translation>它是指向不存在的文件的链接。</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>它是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>SendCommand</name>
@@ -1212,6 +1291,45 @@ Jobs go to the cutter chosen here.</source>
         <source>cutter stopped accepting data after %1 of %2 bytes (it took nothing for %3 s)</source>
         <translation>切割机在接收 %1/%2 字节后停止接收数据（%3 秒内没有接收任何数据）</translation>
     </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2</source>
+        <translation>%1 大于 %2</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 是空文件</translation>
+    </message>
+    <message>
+        <source>it does not begin with the job header SD;MD (--raw sends it anyway)</source>
+        <translation>它不以任务头 SD;MD 开头（--raw 仍会发送）</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 at offset %2 is not text (--raw sends it anyway)</source>
+        <translation>偏移 %2 处的字节 0x%1 不是文本（--raw 仍会发送）</translation>
+    </message>
+    <message>
+        <source>%1 is not a cutter job: %2</source>
+        <translation>%1 不是切割任务：%2</translation>
+    </message>
+    <message>
+        <source>Send the file&apos;s bytes whatever they are, not only a cutter job text.</source>
+        <translation>不论文件内容为何都发送其字节，而不只是切割任务文本。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 is not a plain file; the defaults are used</source>
+        <translation>%1 不是普通文件；将使用默认设置</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; the defaults are used and the settings are not saved</source>
+        <translation>%1 不是普通文件；将使用默认设置，且不会保存设置</translation>
+    </message>
 </context>
 <context>
     <name>SvgDocumentFile</name>
@@ -1251,6 +1369,77 @@ Jobs go to the cutter chosen here.</source>
         <source>it ends before its data does</source>
         <translation>文件在数据结束前就已截断</translation>
     </message>
+    <message>
+        <source>It was not well-formed XML when it was opened and the program could not mend it, so nothing was written and the file was left as it is. %1</source>
+        <translation>文件打开时就不是格式正确的 XML，程序也无法修复，因此什么也没有写入，文件已保持原样。%1</translation>
+    </message>
+    <message>
+        <source>The program produced a broken file, so nothing was written and the file was left as it is. %1</source>
+        <translation>程序生成了损坏的文件，因此什么也没有写入，文件已保持原样。%1</translation>
+    </message>
+    <message>
+        <source>Another program is changing the file; it was left as it is. Try again when that program has finished.</source>
+        <translation>另一个程序正在修改该文件；文件保持原样。请在该程序完成后重试。</translation>
+    </message>
+    <message>
+        <source>The file was left as it is.</source>
+        <translation>文件保持原样。</translation>
+    </message>
+</context>
+<context>
+    <name>SvgImages</name>
+    <message>
+        <source>It names no file of this computer.</source>
+        <translation>它指向的不是本机上的文件。</translation>
+    </message>
+    <message>
+        <source>It names no file.</source>
+        <translation>它没有指向任何文件。</translation>
+    </message>
+    <message>
+        <source>It is named relative to a folder the drawing does not have.</source>
+        <translation>它以相对路径给出，但绘图没有所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>It is no image the program can read.</source>
+        <translation>它不是本程序能读取的图像。</translation>
+    </message>
+    <message>
+        <source>Its size in pixels cannot be read.</source>
+        <translation>无法读取其像素尺寸。</translation>
+    </message>
+    <message>
+        <source>It has %1 x %2 pixels; an image may have %3 million at most.</source>
+        <translation>它有 %1 x %2 像素；一幅图像最多只能有 %3 百万像素。</translation>
+    </message>
+    <message>
+        <source>It cannot be decoded: %1.</source>
+        <translation>无法解码：%1。</translation>
+    </message>
+    <message>
+        <source>An image with no link</source>
+        <translation>未链接文件的图像</translation>
+    </message>
+    <message>
+        <source>An embedded image</source>
+        <translation>嵌入的图像</translation>
+    </message>
+    <message>
+        <source>Its data: address holds no data.</source>
+        <translation>其 data: 地址不含数据。</translation>
+    </message>
+    <message>
+        <source>With it the drawing&apos;s images would have more than %1 million pixels.</source>
+        <translation>加上它，绘图中的图像将超过 %1 百万像素。</translation>
+    </message>
+    <message>
+        <source>With it the drawing&apos;s linked images would take more than %1.</source>
+        <translation>加上它，绘图链接的图像将超过 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not printed: %2</source>
+        <translation>%1 未打印：%2</translation>
+    </message>
 </context>
 <context>
     <name>SvgPageRenderer</name>
@@ -1261,6 +1450,47 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>The PDF cannot be written: %1.</source>
         <translation>无法写出 PDF：%1。</translation>
+    </message>
+    <message>
+        <source>the drawing repeats content beyond what can be printed (%1)</source>
+        <translation>图形重复的内容超出了可打印的范围（%1）</translation>
+    </message>
+    <message>
+        <source>its clones or markers go past what the cut layer takes of them</source>
+        <translation>其克隆或标记超出了切割层可接受的数量</translation>
+    </message>
+    <message>
+        <source>clones, markers, masks or patterns nested more than %1 deep</source>
+        <translation>克隆、标记、蒙版或图案嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>%1 elements to draw, at most %2</source>
+        <translation>需绘制 %1 个元素，最多 %2 个</translation>
+    </message>
+    <message>
+        <source>filters and masks print at %1 dpi so that the print fits in memory</source>
+        <translation>滤镜和蒙版以 %1 dpi 打印，以便打印不超出内存</translation>
+    </message>
+    <message numerus="yes">
+        <source>the drawing&apos;s filters and masks need more memory than a print may take (%n elements drawn into images of the page; convert them to bitmaps)</source>
+        <translation>
+            <numerusform>图形的滤镜和蒙版所需内存超出打印可用的内存（%n 个元素需绘制成整页图像；请先将其转换为位图）</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SvgReadBack</name>
+    <message>
+        <source>On line %1 the default namespace is declared twice in one start tag.</source>
+        <translation>第 %1 行的一个开始标签两次声明了默认命名空间。</translation>
+    </message>
+    <message>
+        <source>On line %1 the prefix %2 is declared twice in one start tag.</source>
+        <translation>第 %1 行的一个开始标签两次声明了前缀 %2。</translation>
+    </message>
+    <message>
+        <source>It is not well-formed XML on line %1: %2.</source>
+        <translation>第 %1 行不是格式正确的 XML：%2。</translation>
     </message>
 </context>
 <context>
@@ -1350,10 +1580,6 @@ Jobs go to the cutter chosen here.</source>
         <translation>文本</translation>
     </message>
     <message>
-        <source>image</source>
-        <translation>图像</translation>
-    </message>
-    <message>
         <source>1 element not turned into shapes: %1</source>
         <translation>1 个元素未转成图形：%1</translation>
     </message>
@@ -1372,6 +1598,18 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>mask in object units</source>
         <translation>以对象单位定义的蒙版</translation>
+    </message>
+    <message>
+        <source>1 image not printed and not cut: %1</source>
+        <translation>1 个图像未打印也未切割：%1</translation>
+    </message>
+    <message>
+        <source>%1 images not printed and not cut: %2</source>
+        <translation>%1 个图像未打印也未切割：%2</translation>
+    </message>
+    <message>
+        <source>%1 more.</source>
+        <translation>另有 %1 个。</translation>
     </message>
 </context>
 <context>

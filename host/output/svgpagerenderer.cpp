@@ -196,12 +196,16 @@ QByteArray renderSvgAsPdf(
     const double width = pageSize.width() * pointsPerInch;
     const double height = pageSize.height() * pointsPerInch;
     const std::optional<double> scale = effectsScale(width, height, cost.pageImages);
-    if (!scale)
+    if (!scale) {
+        // Counted apart: lupdate's parser never ends on a template call among tr's arguments.
+        const int pageImages
+            = int(std::min<qint64>(cost.pageImages, std::numeric_limits<int>::max()));
         return failed(error,
             QCoreApplication::translate("SvgPageRenderer",
                 "the drawing's filters and masks need more memory than a print may "
                 "take (%n elements drawn into images of the page; convert them to bitmaps)",
-                nullptr, int(std::min<qint64>(cost.pageImages, std::numeric_limits<int>::max()))));
+                nullptr, pageImages));
+    }
 
     GError *rawError = nullptr;
     const GObjectPointer<GInputStream> stream = adopt(
