@@ -230,9 +230,11 @@ PluginMW::PluginMW(Services services, QWidget *parent)
 
     // Checked boxes run their bound slots, so presets and icons follow the loaded state.
     loadSettings(configPath, *ui);
-    // Passed by as if missing, never opened; the operator hears of it once.
+    // Passed by as if missing, never opened; the operator hears of it once. The line is
+    // short: the name there, the whole path in its tooltip.
     if (SettingsFile::isNotPlainFile(configPath))
-        report(SettingsFile::notPlainFileWindowMessage(configPath), true);
+        report(SettingsFile::notPlainFileWindowMessage(QFileInfo(configPath).fileName()), true,
+            shownName(configPath));
     updateDocument();
 }
 
@@ -699,6 +701,12 @@ bool PluginMW::openDocument(const QString &path, QString *error)
         return false;
     }
     QString reason;
+    // A failure the line still shows (a settings file passed by at start) comes back after.
+    const bool failureShown
+        = !statusLine->isHidden() && statusLine->kind() == StatusLine::Kind::Failed;
+    const QString shownFailure = failureShown ? statusLine->text() : QString();
+    const QString shownDetail
+        = failureShown ? statusLine->toolTip().mid(shownFailure.size() + 1) : QString();
     const QString progress = tr("Opening %1…").arg(QFileInfo(path).fileName());
     showProgress(statusLine, progress);
     bool opened = false;
@@ -707,8 +715,12 @@ bool PluginMW::openDocument(const QString &path, QString *error)
         opened = services.openDocument(path, &reason);
     }
     // The caller says how it went; the line must not go on saying it is opening.
-    if (statusLine->text() == progress)
-        statusLine->hide();
+    if (statusLine->text() == progress) {
+        if (failureShown)
+            statusLine->report(shownFailure, StatusLine::Kind::Failed, shownDetail);
+        else
+            statusLine->hide();
+    }
     if (!opened) {
         if (error)
             *error = reason;
