@@ -114,8 +114,10 @@ QString CommandReport::pdfSaved(const QString &fileName)
     return tr("Saved %1").arg(fileName);
 }
 
-QString CommandReport::pdfNotWritten(const QString &fileName)
+QString CommandReport::pdfNotWritten(const QString &fileName, const QString &reason)
 {
+    if (!reason.isEmpty())
+        return tr("PDF not written to %1: %2").arg(fileName, reason);
     return tr("PDF not written: %1 could not be saved").arg(fileName);
 }
 

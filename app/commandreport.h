@@ -36,7 +36,8 @@ public:
     // The drawing program's reason, when it gives one.
     static QString notPrinted(const QString &reason);
     static QString pdfSaved(const QString &fileName);
-    static QString pdfNotWritten(const QString &fileName);
+    // With the reason when the drawing program gives one.
+    static QString pdfNotWritten(const QString &fileName, const QString &reason = QString());
     static QString pdfNotChosen();
 
     // Why a job command made no job.

@@ -372,11 +372,12 @@ void PluginMW::printOutWork(CdrControl &control)
     }
     path = withExtension(path, QStringLiteral("pdf"));
     lastOutputFolder = QFileInfo(path).absolutePath();
-    if (control.publishPdf(path)) {
+    QString reason;
+    if (control.publishPdf(path, &reason)) {
         report(CommandReport::pdfSaved(QFileInfo(path).fileName()), false);
         return;
     }
-    report(CommandReport::pdfNotWritten(shownName(path)), true);
+    report(CommandReport::pdfNotWritten(shownName(path), reason), true);
     services.dialogs->warning(
         this, tr("警告"), tr("The PDF could not be written to %1.").arg(shownName(path)));
 }

@@ -71,8 +71,8 @@ public:
     PrintOutcome preparePrint();
     // The same layer preparation, then the fixed PDF settings and publishing to `path`;
     // an empty path (the file dialog was cancelled) publishes nothing. True when the PDF
-    // was written.
-    bool publishPdf(const QString &path);
+    // was written; else why, in `reason`, when the drawing program says.
+    bool publishPdf(const QString &path, QString *reason = nullptr);
 
 private:
     enum class MarkVariant

@@ -126,7 +126,7 @@ CdrControl::PrintOutcome CdrControl::preparePrint()
     return PrintOutcome{ Status::Printed, QString() };
 }
 
-bool CdrControl::publishPdf(const QString &path)
+bool CdrControl::publishPdf(const QString &path, QString *reason)
 {
     if (!m_application)
         return false;
@@ -144,8 +144,13 @@ bool CdrControl::publishPdf(const QString &path)
     const QFileInfo before(path);
     const QDateTime earlier = before.exists() ? before.lastModified() : QDateTime();
     const QVariant published = frame.document()->dynamicCall(Member::PublishToPDF, { path });
-    // The embedded host answers true or false; the drawing program's member returns
-    // nothing, and there the file itself says whether it was written.
+    // The embedded host answers true, or why the PDF was not written; the drawing program's
+    // member returns nothing, and there the file itself says whether it was written.
+    if (published.type() == QVariant::String) {
+        if (reason)
+            *reason = published.toString();
+        return false;
+    }
     if (published.type() == QVariant::Bool)
         return published.toBool();
     const QFileInfo after(path);

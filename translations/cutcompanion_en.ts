@@ -306,6 +306,10 @@
         <source>the marks span no area: all lie on the line y = %1 mm</source>
         <translation>the marks span no area: all lie on the line y = %1 mm</translation>
     </message>
+    <message>
+        <source>PDF not written to %1: %2</source>
+        <translation>PDF not written to %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>

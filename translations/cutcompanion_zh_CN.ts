@@ -297,6 +297,10 @@
         <source>the marks span no area: all lie on the line y = %1 mm</source>
         <translation>标记未围成区域：全部位于直线 y = %1 mm 上</translation>
     </message>
+    <message>
+        <source>PDF not written to %1: %2</source>
+        <translation>未写入 PDF 到 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>

@@ -49,9 +49,10 @@ DocumentObject::DocumentObject(const std::shared_ptr<HostDocument> &document)
         QString error;
         const bool published
             = file && publishPagePdf(*model(), *model()->pdfSettings(), *file, &error);
-        // An empty path is the operator's cancelled file dialog, not a failure.
-        if (!published && file && !file->isEmpty())
-            qWarning("%s cannot be published: %s", qPrintable(*file), qPrintable(error));
-        return QVariant(published);
+        // True, or why the PDF was not written, as the print answers; an empty path is the
+        // operator's cancelled file dialog, not a failure with a reason.
+        if (published)
+            return QVariant(true);
+        return error.isEmpty() || !file || file->isEmpty() ? QVariant(false) : QVariant(error);
     });
 }

@@ -663,7 +663,9 @@ void TestJobCommands::printToPdf()
     m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("no/such/sheet.pdf"));
     click("printOut");
     QVERIFY(statusFailed(*m_window));
-    QVERIFY2(statusText(*m_window).startsWith(QStringLiteral("PDF not written: ")),
+    // The line names the file and says why.
+    QVERIFY2(statusText(*m_window).startsWith(QStringLiteral("PDF not written to "))
+            && statusText(*m_window).endsWith(QStringLiteral(": No such file or directory.")),
         qPrintable(statusText(*m_window)));
     QCOMPARE(m_dialogs->warnings.size(), 1);
 

@@ -380,10 +380,11 @@ void TestSettingsStore::configThatIsNoPlainFile()
         if (kind == QLatin1String("pipe"))
             watch.emplace(path);
         auto window = fixture.makeWindow();
+        // The file's name on the short line, the whole path in its tooltip.
         QCOMPARE(statusText(*window),
-            QStringLiteral("%1 is not a plain file; the defaults are used and the settings are "
-                           "not saved")
-                .arg(path));
+            QStringLiteral("config.ini is not a plain file; the defaults are used and the "
+                           "settings are not saved"));
+        QVERIFY(child<StatusLine>(*window, "statusLine")->toolTip().contains(path));
         QVERIFY(statusFailed(*window));
         QCOMPARE(child<QSpinBox>(*window, "sendCount")->value(), 50);
         child<QSpinBox>(*window, "sendCount")->setValue(7);

@@ -715,6 +715,27 @@ void TestCutjobDocument::printToPdf()
     QCOMPARE(run.err, QByteArray("Saved sheet.pdf\n"));
     QCOMPARE(run.exitCode, 0);
     QVERIFY(readAll(pdf).startsWith("%PDF-"));
+
+    // A drawing the renderer is not handed says why its PDF was not written.
+    const QString nested = work.filePath("nested.svg");
+    QByteArray clones = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100mm\" "
+                        "height=\"100mm\" viewBox=\"0 0 100 100\"><defs><rect id=\"u0\" "
+                        "width=\"1\" height=\"1\"/>";
+    for (int level = 1; level <= 40; ++level)
+        clones += QStringLiteral("<use id=\"u%1\" xlink:href=\"#u%2\"/>")
+                      .arg(level)
+                      .arg(level - 1)
+                      .toUtf8();
+    clones += "</defs><use xlink:href=\"#u40\"/></svg>";
+    QVERIFY(writeAll(nested, clones));
+    const CutjobRun refused
+        = cutjob({ "print", nested, "--pdf", work.filePath("nested.pdf") }, home);
+    QVERIFY2(refused.err.contains("PDF not written to " + work.filePath("nested.pdf").toUtf8()
+                 + ": the drawing repeats content beyond what can be printed"),
+        refused.err.constData());
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY(!QFile::exists(work.filePath("nested.pdf")));
 }
 
 void TestCutjobDocument::printToPrinter_data()

@@ -484,9 +484,10 @@ int runPrint(const QStringList &arguments)
     if (const std::optional<int> code = command.open())
         return *code;
     if (toPdf) {
-        if (command.control().publishPdf(pdf))
+        QString reason;
+        if (command.control().publishPdf(pdf, &reason))
             return command.finish(CommandReport::pdfSaved(QFileInfo(pdf).fileName()));
-        return command.finish(CommandReport::pdfNotWritten(shownName(pdf)), kNotWritten);
+        return command.finish(CommandReport::pdfNotWritten(shownName(pdf), reason), kNotWritten);
     }
 
     // The print dialog is answered as the operator would: this printer, everything else as

@@ -259,7 +259,7 @@ void TestPdfPublisher::publishRefuses()
     if (!setting.isEmpty())
         QVERIFY(query(host.document.get(), "PDFSettings()")->setProperty(setting, value));
     const QString path = fileName.isEmpty() ? QString() : m_folder.filePath(fileName);
-    QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool(), false);
+    QVERIFY(call(host.document.get(), "PublishToPDF(QString)", { path }) != QVariant(true));
     QVERIFY(path.isEmpty() || !QFile::exists(path));
     // Nothing was published, so the drawing shows what it showed.
     QVERIFY(modelLayer(QStringLiteral("辅助层"))->isVisible());
@@ -515,7 +515,8 @@ void TestPdfPublisher::fullDiskKeepsTheOldPdf()
     const QString path = disk.path() + QStringLiteral("/sheet.pdf");
     QVERIFY(writeBytes(path, "%PDF- an earlier sheet"));
     QVERIFY(disk.fill());
-    QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).toBool(), false);
+    // Not written, and the answer says why.
+    QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).type(), QVariant::String);
     QCOMPARE(readBytes(path), QByteArray("%PDF- an earlier sheet"));
 }
 
@@ -639,8 +640,7 @@ void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused()
         QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(error));
     } else {
         QVERIFY(pdf.isEmpty());
-        QVERIFY2(
-            error.startsWith(QStringLiteral("the drawing")) && error.contains(refusal),
+        QVERIFY2(error.startsWith(QStringLiteral("the drawing")) && error.contains(refusal),
             qPrintable(error));
     }
 }
