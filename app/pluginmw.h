@@ -39,6 +39,7 @@ class PluginMW : public QMainWindow
 public:
     using DiscoveryFactory = std::function<std::unique_ptr<CutterDiscovery>()>;
     using ControllerFactory = std::function<std::unique_ptr<CdrControl>(const QString &progId)>;
+    // The hand-over of one job to the USB worker, as the send queue makes it.
     using Transfer = SendQueue::Transfer;
     // Opens a drawing as the drawing program's active document; false with the reason in
     // `error` when it cannot be opened.

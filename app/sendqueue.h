@@ -91,3 +91,5 @@ private:
     QSet<const CutterTransfer *> m_quietEnds; // stopped along with another: nothing to say
     bool m_closing = false;
 };
+
+Q_DECLARE_METATYPE(SendQueue::Ending)

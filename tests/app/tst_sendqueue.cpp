@@ -12,8 +12,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(SendQueue::Ending)
-
 namespace {
 
 constexpr int kWaitMs = 20000;
