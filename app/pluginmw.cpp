@@ -176,6 +176,8 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     statusLine = new StatusLine(this);
     statusLine->setGeometry(10, 10, 241, 29);
     transferIndicator = new TransferIndicator(ui->sendToCutter);
+    sendQueue = new SendQueue(this->services.transfer, this);
+    connectSendQueue();
 
     // The menu's texts come from retranslate(), like every other text the window sets.
     windowMenu = new QMenu(this);
@@ -450,7 +452,7 @@ void PluginMW::sendToCutterWork(CdrControl &control)
 
     const std::optional<int> count
         = ui->conSend->isChecked() ? std::optional<int>(ui->sendCount->value()) : std::nullopt;
-    startTransfer(sendCutter, pipeline.composeJob(count));
+    sendQueue->enqueue(sendCutter, pipeline.composeJob(count));
 }
 
 void PluginMW::on_generateMark_clicked()
@@ -492,7 +494,7 @@ void PluginMW::on_sendToCutter_clicked()
     // Held for the whole command: a cutter unplugged while the operator looks at the
     // preview must not turn the send into one to whichever cutter the list shows next.
     const QString cutter = ui->macName->currentText();
-    if (!transfers.isEmpty() && !answerBusySend(cutter))
+    if (!sendQueue->isEmpty() && !answerBusySend(cutter))
         return;
     if (cutter.isEmpty()) {
         report(CommandReport::noCutter(), true);
@@ -564,16 +566,15 @@ void PluginMW::mouseReleaseEvent(QMouseEvent *event)
 void PluginMW::closeEvent(QCloseEvent *event)
 {
     // Asked once; closing again while the jobs stop closes at once, as the operator insists.
-    if (!transfers.isEmpty() && !closeWhenStopped) {
+    if (!sendQueue->isEmpty() && !sendQueue->closing()) {
         event->ignore();
-        const QString text = transferLines().join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        const QString text = sendQueue->lines().join(QLatin1Char('\n')) + QStringLiteral("\n\n")
             + tr("Closing the window stops sending: the cutter gets part of the job.");
         const int choice = services.dialogs->choose(
             this, tr("Sending"), text, { tr("Stop and close"), tr("Keep sending") });
         if (choice != 0)
             return;
-        closeWhenStopped = true;
-        stopTransfers(QString());
+        sendQueue->stopForClosing();
         return;
     }
     saveSettings(configPath, *ui);
@@ -910,41 +911,14 @@ void PluginMW::retranslate()
 
 QList<CutterTransfer *> PluginMW::activeTransfers() const
 {
-    return transfers;
-}
-
-QList<CutterTransfer *> PluginMW::transfersTo(const QString &cutter) const
-{
-    QList<CutterTransfer *> found;
-    for (CutterTransfer *transfer : transfers) {
-        if (transfer->deviceId() == cutter)
-            found << transfer;
-    }
-    return found;
-}
-
-QStringList PluginMW::transferLines() const
-{
-    QStringList lines;
-    QStringList cutters;
-    for (const CutterTransfer *transfer : transfers) {
-        if (!cutters.contains(transfer->deviceId()))
-            cutters << transfer->deviceId();
-    }
-    for (const QString &cutter : cutters) {
-        const QList<CutterTransfer *> jobs = transfersTo(cutter);
-        const CutterTransfer *running = jobs.first();
-        lines << CommandReport::transferLine(cutter, running->bytesSent(), running->totalBytes(),
-            running->state() == CutterTransfer::State::Waiting, jobs.size() - 1);
-    }
-    return lines;
+    return sendQueue->jobs();
 }
 
 bool PluginMW::answerBusySend(const QString &cutter)
 {
-    const bool sameCutter = !transfersTo(cutter).isEmpty();
-    const QString busyCutter = sameCutter ? cutter : transfers.first()->deviceId();
-    QString text = transferLines().join(QLatin1Char('\n')) + QStringLiteral("\n\n");
+    const bool sameCutter = !sendQueue->jobsTo(cutter).isEmpty();
+    const QString busyCutter = sameCutter ? cutter : sendQueue->jobs().first()->deviceId();
+    QString text = sendQueue->lines().join(QLatin1Char('\n')) + QStringLiteral("\n\n");
     QStringList choices{ tr("Stop sending") };
     if (cutter.isEmpty()) {
         text += tr("Stop sending to %1?").arg(busyCutter);
@@ -958,90 +932,48 @@ bool PluginMW::answerBusySend(const QString &cutter)
     choices << tr("Cancel");
     const int choice = services.dialogs->choose(this, tr("Sending"), text, choices);
     if (choice == 0) {
-        stopTransfers(busyCutter);
+        sendQueue->stop(busyCutter);
         return false;
     }
     return choice == 1 && choices.size() == 3;
 }
 
-void PluginMW::startTransfer(const QString &cutter, const QString &jobText)
+void PluginMW::connectSendQueue()
 {
-    const int ahead = transfersTo(cutter).size();
-    auto *transfer = new CutterTransfer(cutter, jobText.toUtf8().size(), this);
-    transfers << transfer;
-    connect(transfer, &CutterTransfer::changed, this, &PluginMW::updateSendButton);
-    connect(transfer, &CutterTransfer::waiting, this, [this, transfer] {
-        report(CommandReport::waitingForOtherProgram(transfer->deviceId()), false);
-    });
-    connect(
-        transfer, &CutterTransfer::finished, this, [this, transfer] { transferEnded(transfer); });
-    services.transfer(*transfer, jobText);
-    if (transfer->isActive()) {
-        report(ahead > 0 ? CommandReport::queued(cutter, ahead)
-                         : CommandReport::sending(transfer->totalBytes(), cutter),
+    connect(sendQueue, &SendQueue::started, this, [this](CutterTransfer *job, int ahead) {
+        report(ahead > 0 ? CommandReport::queued(job->deviceId(), ahead)
+                         : CommandReport::sending(job->totalBytes(), job->deviceId()),
             false);
-    }
-    updateSendButton();
-}
-
-void PluginMW::transferEnded(CutterTransfer *transfer)
-{
-    if (!transfers.removeOne(transfer))
-        return;
-    const bool quiet = quietEnds.remove(transfer);
-    const int dropped = droppedWith.take(transfer);
-    if (!quiet) {
-        const cutterport::WriteResult &result = transfer->result();
-        const bool failed = result.status != cutterport::Status::Ok
-            && result.status != cutterport::Status::Cancelled;
-        const int stillQueued = transfersTo(transfer->deviceId()).size();
-        report(CommandReport::sendEnded(
-                   transfer->deviceId(), transfer->totalBytes(), result, dropped, stillQueued),
-            failed, QString::fromStdString(result.message));
-    }
-    transfer->deleteLater();
-    updateSendButton();
-    if (closeWhenStopped && transfers.isEmpty())
-        QTimer::singleShot(0, this, &QWidget::close);
-}
-
-void PluginMW::stopTransfers(const QString &cutter)
-{
-    QStringList cutters;
-    for (const CutterTransfer *transfer : transfers) {
-        if ((cutter.isEmpty() || transfer->deviceId() == cutter)
-            && !cutters.contains(transfer->deviceId()))
-            cutters << transfer->deviceId();
-    }
-    for (const QString &id : cutters) {
-        const QList<CutterTransfer *> jobs = transfersTo(id);
-        if (jobs.first()->cancelRequested())
-            continue; // already stopping: it reports what it said it would
-        droppedWith.insert(jobs.first(), jobs.size() - 1);
-        for (int i = 1; i < jobs.size(); ++i)
-            quietEnds.insert(jobs.at(i));
-        report(CommandReport::stopping(id), false);
-        // Queued jobs first, so that none of them takes the cutter as the running one ends.
-        for (int i = jobs.size() - 1; i >= 0; --i)
-            jobs.at(i)->cancel();
-    }
+    });
+    connect(sendQueue, &SendQueue::waiting, this, [this](CutterTransfer *job) {
+        report(CommandReport::waitingForOtherProgram(job->deviceId()), false);
+    });
+    connect(sendQueue, &SendQueue::stopping, this,
+        [this](const QString &cutter) { report(CommandReport::stopping(cutter), false); });
+    connect(sendQueue, &SendQueue::ended, this, [this](const SendQueue::Ending &ending) {
+        report(ending.text(), ending.failed(), ending.detail());
+    });
+    connect(sendQueue, &SendQueue::progress, this, &PluginMW::updateSendButton);
+    connect(sendQueue, &SendQueue::jobsChanged, this, &PluginMW::updateSendButton);
+    connect(sendQueue, &SendQueue::stoppedForClosing, this,
+        [this] { QTimer::singleShot(0, this, &QWidget::close); });
 }
 
 void PluginMW::updateSendButton()
 {
-    if (transfers.isEmpty()) {
+    if (sendQueue->isEmpty()) {
         transferIndicator->clear();
         ui->sendToCutter->setToolTip(sendToolTip);
         return;
     }
     // The transfer to the chosen cutter when there is one, else the oldest.
-    const QList<CutterTransfer *> chosen = transfersTo(ui->macName->currentText());
-    const CutterTransfer *shown = chosen.isEmpty() ? transfers.first() : chosen.first();
+    const QList<CutterTransfer *> chosen = sendQueue->jobsTo(ui->macName->currentText());
+    const CutterTransfer *shown = chosen.isEmpty() ? sendQueue->jobs().first() : chosen.first();
     if (shown->state() == CutterTransfer::State::Waiting)
         transferIndicator->showWaiting();
     else
         transferIndicator->showProgress(shown->bytesSent(), shown->totalBytes());
-    ui->sendToCutter->setToolTip(transferLines().join(QLatin1Char('\n')) + QLatin1Char('\n')
+    ui->sendToCutter->setToolTip(sendQueue->lines().join(QLatin1Char('\n')) + QLatin1Char('\n')
         + tr("Click to stop it or to queue another job."));
 }
 

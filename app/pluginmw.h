@@ -3,12 +3,11 @@
 #include "app/cutjobpipeline.h"
 #include "app/datapaths.h"
 #include "app/languagesetting.h"
+#include "app/sendqueue.h"
 #include "cutdata/units.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPoint>
-#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -40,9 +39,8 @@ class PluginMW : public QMainWindow
 public:
     using DiscoveryFactory = std::function<std::unique_ptr<CutterDiscovery>()>;
     using ControllerFactory = std::function<std::unique_ptr<CdrControl>(const QString &progId)>;
-    // Starts the transfer of a job to the transfer's cutter and returns at once; the
-    // transfer then hears how far it got and how it ended, and passes on a stop request.
-    using Transfer = std::function<void(CutterTransfer &transfer, const QString &jobText)>;
+    // The hand-over of one job to the USB worker, as the send queue makes it.
+    using Transfer = SendQueue::Transfer;
     // Opens a drawing as the drawing program's active document; false with the reason in
     // `error` when it cannot be opened.
     using DocumentOpener = std::function<bool(const QString &path, QString *error)>;
@@ -172,16 +170,9 @@ private:
     void retranslate();
 
     // Sending: what a click on the busy send button offers (false: the command stops here),
-    // the hand-over of a job, and what the window shows while jobs go out.
+    // and what the window shows of the jobs the send queue carries out.
     bool answerBusySend(const QString &cutter);
-    void startTransfer(const QString &cutter, const QString &jobText);
-    void transferEnded(CutterTransfer *transfer);
-    // Stops every job for the cutter (for every cutter when empty): the running one reports
-    // how far it got and how many queued jobs went with it; the queued ones end quietly.
-    void stopTransfers(const QString &cutter);
-    QList<CutterTransfer *> transfersTo(const QString &cutter) const;
-    // One line per cutter with jobs going out.
-    QStringList transferLines() const;
+    void connectSendQueue();
     void updateSendButton();
 
     void createDataFolders();
@@ -211,10 +202,7 @@ private:
     QActionGroup *languageActions = nullptr;
     LanguageSetting::Choice language = LanguageSetting::Choice::System;
     QString sendCutter; // the cutter the running send command was started for
-    QList<CutterTransfer *> transfers; // started and not yet ended, oldest first
-    QHash<const CutterTransfer *, int> droppedWith; // queued jobs stopped with a running one
-    QSet<const CutterTransfer *> quietEnds; // stopped along with another: nothing to say
+    SendQueue *sendQueue = nullptr; // the jobs going out to the cutters
     QString lastOutputFolder; // where the last job or PDF went
     QString sendToolTip; // the button's own tooltip, shown again once no job goes out
-    bool closeWhenStopped = false;
 };
