@@ -88,13 +88,19 @@ QString CommandReport::marksDrawn(int count)
     return count == 1 ? tr("%n mark drawn", nullptr, count) : tr("%n marks drawn", nullptr, count);
 }
 
-QString CommandReport::cutLayerAdded()
+QString CommandReport::cutLayerAdded(int contours)
 {
+    if (contours > 0)
+        return tr("Cut layer kept: %n contours", nullptr, contours);
     return tr("Cut layer ready: draw the cut lines on it");
 }
 
-QString CommandReport::boundaryTraced()
+QString CommandReport::boundaryTraced(int contours)
 {
+    if (contours == 0)
+        return tr("Nothing traced: no artwork on the page");
+    if (contours > 0)
+        return tr("Cut layer: %n contours traced", nullptr, contours);
     return tr("Cut layer: boundary traced around the artwork");
 }
 

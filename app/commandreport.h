@@ -30,8 +30,10 @@ public:
     static QString outOfMemory();
 
     static QString marksDrawn(int count);
-    static QString cutLayerAdded();
-    static QString boundaryTraced();
+    // The cut layer made to exist, with the contours it already holds (0: none, -1: unknown).
+    static QString cutLayerAdded(int contours = -1);
+    // The contours traced into the cut layer (0: no artwork to trace, -1: unknown).
+    static QString boundaryTraced(int contours = -1);
     static QString printPrepared();
     // The drawing program's reason, when it gives one.
     static QString notPrinted(const QString &reason);

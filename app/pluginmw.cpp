@@ -345,10 +345,12 @@ void PluginMW::generateBoundaryWork(CdrControl &control)
     if (ui->createEdge->isChecked()) {
         showProgress(statusLine, tr("Tracing the cut boundary…"));
         control.createCutBoundary();
-        report(CommandReport::boundaryTraced(), false);
+        // Read back, so that what is reported is what the cut layer now holds.
+        const int contours = control.cutLayerShapeCount();
+        report(CommandReport::boundaryTraced(contours), contours == 0);
     } else {
         control.addCutLayer();
-        report(CommandReport::cutLayerAdded(), false);
+        report(CommandReport::cutLayerAdded(control.cutLayerShapeCount()), false);
     }
 }
 

@@ -59,6 +59,19 @@ void CdrControl::createCutBoundary()
     cutLayer->dynamicCall(Member::SetEditable, { false });
 }
 
+int CdrControl::cutLayerShapeCount()
+{
+    if (!m_application)
+        return -1;
+    OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Ignore);
+    if (!frame.page() || !frame.queryLayers()
+        || frame.findLayer(m_cutLayerName) != OperationFrame::Search::Found)
+        return -1;
+    const AutomationHandle cutLayer = frame.layerNamed(m_cutLayerName);
+    const AutomationHandle shapes = cutLayer ? cutLayer->querySubObject(Member::Shapes) : nullptr;
+    return shapes ? shapes->dynamicCall(Member::Count).toInt() : -1;
+}
+
 void CdrControl::addCutLayer()
 {
     if (!m_application)

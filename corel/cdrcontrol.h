@@ -38,6 +38,9 @@ public:
     void createCutBoundary();
     // The cut layer only made to exist.
     void addCutLayer();
+    // The shapes the cut layer holds, read back: its contours; -1 without a cut layer or
+    // when the drawing program does not answer.
+    int cutLayerShapeCount();
 
     // PLT exports into `path`, which is removed first so that an export that writes
     // nothing leaves no earlier content behind.

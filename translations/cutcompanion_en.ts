@@ -310,6 +310,24 @@
         <source>PDF not written to %1: %2</source>
         <translation>PDF not written to %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Cut layer kept: %n contours</source>
+        <translation>
+            <numerusform>Cut layer kept: %n contour</numerusform>
+            <numerusform>Cut layer kept: %n contours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing traced: no artwork on the page</source>
+        <translation>Nothing traced: no artwork on the page</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut layer: %n contours traced</source>
+        <translation>
+            <numerusform>Cut layer: %n contour traced</numerusform>
+            <numerusform>Cut layer: %n contours traced</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>

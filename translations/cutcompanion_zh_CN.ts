@@ -301,6 +301,22 @@
         <source>PDF not written to %1: %2</source>
         <translation>未写入 PDF 到 %1：%2</translation>
     </message>
+    <message numerus="yes">
+        <source>Cut layer kept: %n contours</source>
+        <translation>
+            <numerusform>保留切割层：%n 条轮廓</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing traced: no artwork on the page</source>
+        <translation>未描绘：页面上没有图稿</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut layer: %n contours traced</source>
+        <translation>
+            <numerusform>切割层：已描绘 %n 条轮廓</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>

@@ -633,9 +633,12 @@ void TestJobCommands::drawingCommands()
 
     child<QCheckBox>(*m_window, "createEdge")->setChecked(true);
     click("generateBoundary");
-    QVERIFY(!page->findLayer(QStringLiteral("切割层"))->shapes().isEmpty());
-    QCOMPARE(
-        statusText(*m_window), QStringLiteral("Cut layer: boundary traced around the artwork"));
+    QCOMPARE(page->findLayer(QStringLiteral("切割层"))->shapes().size(), 2);
+    QCOMPARE(statusText(*m_window), QStringLiteral("Cut layer: 2 contours traced"));
+    // The contours the layer holds are counted when it is only made sure of.
+    child<QCheckBox>(*m_window, "createEdge")->setChecked(false);
+    click("generateBoundary");
+    QCOMPARE(statusText(*m_window), QStringLiteral("Cut layer kept: 2 contours"));
     QVERIFY(m_dialogs->log.isEmpty());
     QVERIFY(!statusFailed(*m_window));
 }

@@ -824,7 +824,7 @@ void TestCutjobDocument::imagesOfACopyMadeElsewhere()
     QCOMPARE(QString::fromUtf8(without.err),
         QStringLiteral("cutjob cut-layer: %1: 1 image not printed and not cut: "
                        "pictures/photo.png: There is no such file.\n"
-                       "Cut layer: boundary traced around the artwork\n")
+                       "Nothing traced: no artwork on the page\n")
             .arg(doc));
     QVERIFY(!readAll(doc).contains(contour));
 
@@ -832,7 +832,7 @@ void TestCutjobDocument::imagesOfACopyMadeElsewhere()
     const CutjobRun with
         = cutjob({ "cut-layer", doc, "--trace", "--base-folder", work.filePath("art") }, home);
     QCOMPARE(with.exitCode, 0);
-    QCOMPARE(with.err, QByteArray("Cut layer: boundary traced around the artwork\n"));
+    QCOMPARE(with.err, QByteArray("Cut layer: 1 contour traced\n"));
     QVERIFY2(readAll(doc).contains(contour), readAll(doc).constData());
 }
 

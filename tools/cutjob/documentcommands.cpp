@@ -438,10 +438,11 @@ int runCutLayer(const QStringList &arguments)
         return *code;
     if (command.settings().createEdge) {
         command.control().createCutBoundary();
-        return command.finish(CommandReport::boundaryTraced());
+        return command.finish(
+            CommandReport::boundaryTraced(command.control().cutLayerShapeCount()));
     }
     command.control().addCutLayer();
-    return command.finish(CommandReport::cutLayerAdded());
+    return command.finish(CommandReport::cutLayerAdded(command.control().cutLayerShapeCount()));
 }
 
 int runPrint(const QStringList &arguments)
