@@ -146,6 +146,7 @@ effect() {
 # A cutjob that notes each command it is asked for and runs the real one, except that it never
 # sends: a cutter attached to this machine stays untouched.
 mkdir -p "$work/spy"
+# shellcheck disable=SC2016 # the spy expands its own arguments
 printf '#!/bin/sh\necho "$1" >>"%s/commands"\n[ "$1" != send ] || exit 9\nexec "%s/cutjob" "$@"\n' \
     "$work/spy" "$bin_dir" >"$work/spy/cutjob"
 chmod +x "$work/spy/cutjob"
