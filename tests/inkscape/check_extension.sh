@@ -4,6 +4,9 @@
 # "Registration marks" and "Cut layer" on the example sheet must give a drawing with the four
 # layers and the traced contours; "Save cutter job" on that drawing must write beside it the
 # job that cutjob save writes; "Cut layer" cuts around a photo linked from a sibling folder.
+# Run as Inkscape runs them, the effects keep success quiet, say a failure in the first line
+# with a non-zero status, and "Send to cutter" without "Send now" only says what it would send.
+# The menu, which Inkscape sorts by name, lists them in the order of the work.
 # Skips (exit 77) where Inkscape or xvfb-run is not installed.
 set -euo pipefail
 
@@ -130,5 +133,58 @@ traced=$(grep -c 'stroke-width:0.076' "$work/elsewhere/cut.svg" || true)
 [ "$traced" -eq 1 ] || fail "$traced traced contours around the photo linked from the copy"
 grep -qF "$work/art/linked.svg: 1 image not printed and not cut: gone.png" "$work/effect.log" \
     || { cat "$work/effect.log" >&2; fail "the effect's message does not name the broken link"; }
+
+# The effects run as Inkscape runs them: the options, then the drawing; the changed drawing on
+# standard output, the message on standard error. cutjob is the build's, or $effect_path's.
+effect_path=$bin_dir:/usr/bin:/bin
+effect() {
+    local document=$1
+    shift
+    "${environment[@]}" PATH="$effect_path" DOCUMENT_PATH="$document" PYTHONPATH=/usr/share/inkscape/extensions \
+        python3 "$source_dir/packaging/inkscape/cutcompanion_cutjob.py" "$@"
+}
+# A cutjob that notes each command it is asked for and runs the real one, except that it never
+# sends: a cutter attached to this machine stays untouched.
+mkdir -p "$work/spy"
+# shellcheck disable=SC2016 # the spy expands its own arguments
+printf '#!/bin/sh\necho "$1" >>"%s/commands"\n[ "$1" != send ] || exit 9\nexec "%s/cutjob" "$@"\n' \
+    "$work/spy" "$bin_dir" >"$work/spy/cutjob"
+chmod +x "$work/spy/cutjob"
+
+# Success says nothing: the new layers show it.
+mkdir -p "$work/quiet"
+cp "$source_dir/examples/stickers.svg" "$work/quiet/sheet.svg"
+effect "$work/quiet/sheet.svg" --command=marks --output="$work/quiet/marked.svg" "$work/quiet/sheet.svg" \
+    2>"$work/effect.log" || { cat "$work/effect.log" >&2; fail "the marks effect failed"; }
+[ ! -s "$work/effect.log" ] || { cat "$work/effect.log" >&2; fail "the marks effect wrote a message on success"; }
+
+# A failure ends with a non-zero status and says in its first line which effect failed.
+set +e
+effect "$marked" --command=save --job_file="$work/no-such-folder/job.plt" --output="$work/failed.svg" \
+    "$marked" 2>"$work/effect.log"
+code=$?
+set -e
+[ "$code" -ne 0 ] || fail "Save cutter job into a missing folder ended with status 0"
+[ "$(head -1 "$work/effect.log")" = "Save cutter job failed:" ] \
+    || { cat "$work/effect.log" >&2; fail "the failure does not say so first"; }
+grep -q '^cutjob save: ' "$work/effect.log" || { cat "$work/effect.log" >&2; fail "the failure lacks cutjob's message"; }
+
+# Without "Send now" nothing looks for a cutter: the job is composed and described.
+rm -f "$work/spy/commands"
+effect_path=$work/spy:/usr/bin:/bin
+effect "$marked" --command=send --output="$work/unsent.svg" "$marked" 2>"$work/effect.log" \
+    || { cat "$work/effect.log" >&2; fail "Send to cutter without Send now failed"; }
+effect_path=$bin_dir:/usr/bin:/bin
+[ "$(cat "$work/spy/commands")" = save ] || fail "Send to cutter without Send now ran cutjob $(tr '\n' ' ' <"$work/spy/commands")"
+for line in 'Not sent yet: tick "Send now" and apply again to send this job.' \
+    'Cutter: the first attached' 'Job: 4 paths, ' 'Copies: as the window'"'"'s settings say'; do
+    grep -qF "$line" "$work/effect.log" || { cat "$work/effect.log" >&2; fail "the summary lacks '$line'"; }
+done
+
+# The menu's order is the work's: marks, cut layer, save, send.
+names=$(for id in marks cutlayer save send; do
+    sed -n 's#.*<name>\(.*\)</name>.*#\1#p' "$source_dir/packaging/inkscape/cutcompanion_$id.inx"
+done)
+[ "$(LC_ALL=C sort <<<"$names")" = "$names" ] || fail "the effects' names do not sort in the work's order: $names"
 
 echo "Inkscape extension checked in $((SECONDS - started)) s"

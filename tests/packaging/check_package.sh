@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack, checks its contents, its control fields, the desktop
 # entry, the AppStream metainfo, the man pages and lintian's verdict, then installs it with
-# dpkg, runs the installed programs and removes the package again, checking that nothing of
-# it stays behind. dpkg needs root: as another user the test skips (exit 77).
+# dpkg, runs the installed programs, checks that the default application for SVG files stays
+# the one it was, and removes the package again, checking that nothing of it stays behind.
+# dpkg needs root: as another user the test skips (exit 77).
 set -euo pipefail
 
 skip() {
@@ -36,7 +37,8 @@ done
 [ "$(id -u)" -eq 0 ] || skip "installing the package with dpkg -i needs root"
 
 missing=()
-for tool in dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli lintian man flock; do
+for tool in dpkg-deb dpkg-shlibdeps file desktop-file-validate update-desktop-database appstreamcli \
+    lintian man flock xdg-mime gio; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ ${#missing[@]} -eq 0 ] || fail "missing ${missing[*]}: run scripts/deps.sh"
@@ -122,7 +124,6 @@ dpkg-deb -x "$deb" "$root"
 # --- Desktop entry, icon, metainfo, changelog ------------------------------------------
 desktop=$root/usr/share/applications/cutcompanion.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qxF 'MimeType=image/svg+xml;image/svg+xml-compressed;' "$desktop" || fail "the desktop entry does not open SVG files"
 grep -qE '^Exec=cutcompanion %f$' "$desktop" || fail "the desktop entry's Exec does not pass the file"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/128x128/apps/$icon.png" ] || fail "no icon named '$icon' in the hicolor theme"
@@ -180,10 +181,32 @@ for path in "${files[@]}"; do
     [ ! -e "$path" ] || skip "$path exists outside any package; the test would overwrite it"
 done
 
-# Whatever happens from here on, the machine is left without the package.
-remove() { dpkg -r cutcompanion >/dev/null 2>&1 || true; }
+# An SVG editor's entry that sorts after the package's, as Inkscape's does, in case no editor is
+# installed here: the desktops' default for a type nobody chose is the first entry listing it.
+editor=/usr/share/applications/zz-cutcompanion-test-editor.desktop
+[ ! -e "$editor" ] || skip "$editor exists; the test would overwrite it"
+
+# Whatever happens from here on, the machine is left without the package and the editor.
+remove_editor() {
+    rm -f "$editor"
+    update-desktop-database /usr/share/applications >/dev/null 2>&1 || true
+}
+remove() {
+    dpkg -r cutcompanion >/dev/null 2>&1 || true
+    remove_editor
+}
 trap remove EXIT
 trap 'exit 1' INT TERM
+printf '[Desktop Entry]\nType=Application\nName=SVG editor\nExec=true %%f\nMimeType=image/svg+xml;\n' >"$editor"
+update-desktop-database /usr/share/applications
+# The default for SVG files, as xdg-open and the GLib desktops (GNOME, Xfce) pick it for a user
+# who chose none.
+svg_defaults() {
+    env -i PATH=/usr/bin:/bin HOME="$work/user" xdg-mime query default image/svg+xml
+    env -i PATH=/usr/bin:/bin HOME="$work/user" gio mime image/svg+xml | sed -n 1p
+}
+rm -rf "$work/user"
+before=$(svg_defaults)
 dpkg -i "$deb" >"$work/dpkg-install.log" 2>&1 || { cat "$work/dpkg-install.log"; fail "dpkg -i"; }
 [ "$(dpkg-query -W -f='${db:Status-Abbrev}' cutcompanion)" = 'ii ' ] || fail "not installed after dpkg -i"
 
@@ -230,12 +253,12 @@ for command in "${commands[@]}"; do
     done
 done
 
-# The desktop database now lists the entry for SVG files.
-grep -q 'image/svg+xml=.*cutcompanion.desktop' /usr/share/applications/mimeinfo.cache \
-    || fail "the desktop database does not list cutcompanion.desktop for SVG files"
+# Installing it leaves SVG files to the program that opened them before.
+after=$(svg_defaults)
+[ "$after" = "$before" ] || fail "the default for SVG files was '$before', after installing it is '$after'"
 
 dpkg -r cutcompanion >"$work/dpkg-remove.log" 2>&1 || { cat "$work/dpkg-remove.log"; fail "dpkg -r"; }
-trap - EXIT
+trap remove_editor EXIT
 status=$(dpkg-query -W -f='${db:Status-Abbrev}' cutcompanion 2>/dev/null || true)
 case $status in
 '' | 'un ' | 'pn ') ;;

@@ -113,14 +113,17 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QByteArray>("out");
-        QTest::newRow("none") << 0 << QByteArray();
-        QTest::newRow("two") << 2 << QByteArray("SN0001\n1-4\n");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("none") << 0 << QByteArray()
+                              << QByteArray("cutjob devices: no cutter attached\n");
+        QTest::newRow("two") << 2 << QByteArray("SN0001\n1-4\n") << QByteArray();
     }
 
     void devicesListsTheCutters()
     {
         QFETCH(int, count);
         QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
         if (count > 0) {
             testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
             testbed->plug(cutterProfile(QStringLiteral("4")));
@@ -128,6 +131,7 @@ private slots:
         const CutjobRun run = runCutjob({ QStringLiteral("devices") });
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, out);
+        QCOMPARE(run.err, err);
     }
 
     void sendWritesTheFile_data()

@@ -1,6 +1,7 @@
 // "cutjob devices": lists the cutters that can be opened now. A cutter that is attached but
 // may not be opened is not listed; a line on standard error says why, since a missing udev
-// rule is the usual reason and nothing else would show it.
+// rule is the usual reason and nothing else would show it. With no cutter at all, standard
+// error says so too (the exit status stays 0: an empty list is an answer, not a failure).
 #include "tools/cutjob/devicescommand.h"
 
 #include "tools/cutjob/commandhelp.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -43,7 +45,11 @@ int runDevices(const QStringList &arguments)
         return kUsageError;
     }
 
-    for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
+    const std::vector<cutterport::Cutter> cutters = cutterport::findCutters();
+    if (cutters.empty())
+        std::fprintf(stderr, "cutjob devices: %s\n",
+            Text::tr("no cutter attached").toLocal8Bit().constData());
+    for (const cutterport::Cutter &cutter : cutters) {
         if (cutter.status == cutterport::Status::Ok)
             std::printf("%s\n", cutter.id.c_str());
         else if (cutter.status == cutterport::Status::AccessDenied)
