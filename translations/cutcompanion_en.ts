@@ -558,6 +558,10 @@ Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
         <source>takes no arguments</source>
         <translation>takes no arguments</translation>
     </message>
+    <message>
+        <source>no cutter attached</source>
+        <translation>no cutter attached</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>

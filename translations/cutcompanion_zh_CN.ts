@@ -547,6 +547,10 @@ marks、cut-layer、print、save 和 send DOC.svg 按窗口的设置执行与窗
         <source>takes no arguments</source>
         <translation>不接受参数</translation>
     </message>
+    <message>
+        <source>no cutter attached</source>
+        <translation>未连接切割机</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
