@@ -10,7 +10,9 @@
 #include "fileio/inputfile.h"
 #include "fileio/shownname.h"
 #include "tools/cutjob/commandhelp.h"
+#include "app/commandreport.h"
 #include "usb/cutterport.h"
+#include "usb/usbwrite.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -302,6 +304,14 @@ int chooseCutter(SendOptions *send)
     return kSent;
 }
 
+// How a job that ended early was left on the cutter, as the window says it: "; the knife
+// was lifted and the job closed".
+static QString jobLeft(const cutterport::WriteResult &result)
+{
+    const QString left = CommandReport::jobLeft(result);
+    return left.isEmpty() ? left : QStringLiteral("; ") + left;
+}
+
 int sendJob(const QByteArray &job, const SendOptions &send)
 {
     cutterport::WriteOptions options;
@@ -330,6 +340,7 @@ int sendJob(const QByteArray &job, const SendOptions &send)
     options.progress
         = [&progress](std::size_t sent, std::size_t total) { progress.show(sent, total); };
     options.cancel = &interrupted;
+    options.closing = UsbWrite::closingOf(job);
     const auto previousHandler = std::signal(SIGINT, onInterrupt);
     const cutterport::WriteResult result
         = cutterport::writeToCutter(id, job.constData(), std::size_t(job.size()), options);
@@ -355,17 +366,19 @@ int sendJob(const QByteArray &job, const SendOptions &send)
     case cutterport::Status::Stalled:
         return fail(Text::tr("cutter stopped accepting data after %1 of %2 bytes (it took nothing "
                              "for %3 s)")
-                        .arg(qulonglong(result.bytesWritten))
-                        .arg(job.size())
-                        .arg(double(options.stallTimeout.count()) / 1000.0),
+                            .arg(qulonglong(result.bytesWritten))
+                            .arg(job.size())
+                            .arg(double(options.stallTimeout.count()) / 1000.0)
+                + jobLeft(result),
             kTransferFailed);
     case cutterport::Status::AccessDenied:
         return fail(result.message, kTransferFailed);
     case cutterport::Status::Cancelled:
         return fail(Text::tr("stopped: %1 of %2 bytes went to %3")
-                        .arg(qulonglong(result.bytesWritten))
-                        .arg(job.size())
-                        .arg(QString::fromStdString(id)),
+                            .arg(qulonglong(result.bytesWritten))
+                            .arg(job.size())
+                            .arg(QString::fromStdString(id))
+                + jobLeft(result),
             kInterrupted);
     case cutterport::Status::Unplugged:
     case cutterport::Status::Failed:
