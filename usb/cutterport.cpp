@@ -19,7 +19,8 @@ void PieceSizer::took(std::size_t bytes, std::chrono::steady_clock::duration ela
     m_size = std::size_t(std::clamp(size, double(kMinPieceBytes), double(kMaxPieceBytes)));
 }
 
-JobEnding jobEnding(const char *data, std::size_t size, std::size_t sent, const std::string &closing)
+JobEnding jobEnding(
+    const char *data, std::size_t size, std::size_t sent, const std::string &closing)
 {
     JobEnding ending;
     if (closing.empty() || sent == 0 || sent >= size)
@@ -70,9 +71,8 @@ void endStoppedJob(const char *data, std::size_t size, const WriteOptions &optio
     result.closingWritten = taken > ending.jobBytes ? taken - ending.jobBytes : 0;
     const bool closed = taken == ending.bytes.size();
     result.close = closed ? JobClose::Closed : JobClose::Failed;
-    result.message += closed
-        ? "; the rest of the instruction and the job's closing went out"
-        : "; the job's closing could not be sent";
+    result.message += closed ? "; the rest of the instruction and the job's closing went out"
+                             : "; the job's closing could not be sent";
 }
 
 WriteResult writeToCutter(

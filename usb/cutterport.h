@@ -103,7 +103,10 @@ struct WriteResult
 class PieceSizer
 {
 public:
-    std::size_t next(std::size_t remaining) const { return remaining < m_size ? remaining : m_size; }
+    std::size_t next(std::size_t remaining) const
+    {
+        return remaining < m_size ? remaining : m_size;
+    }
     void took(std::size_t bytes, std::chrono::steady_clock::duration elapsed);
 
 private:
@@ -118,7 +121,8 @@ struct JobEnding
     std::string bytes;
     std::size_t jobBytes = 0; // how many of `bytes` are the job's own
 };
-JobEnding jobEnding(const char *data, std::size_t size, std::size_t sent, const std::string &closing);
+JobEnding jobEnding(
+    const char *data, std::size_t size, std::size_t sent, const std::string &closing);
 
 // How many pen-down instructions ("PD" at the start of an instruction) start in the first
 // `size` bytes of a job text.

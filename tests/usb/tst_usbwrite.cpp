@@ -261,7 +261,8 @@ private slots:
         QCOMPARE(device->received(), received);
         const bool closingAdded = received.size() > 0 && received != job;
         QCOMPARE(int(result.close),
-            int(received.isEmpty() ? cutterport::JobClose::NotNeeded : cutterport::JobClose::Closed));
+            int(received.isEmpty() ? cutterport::JobClose::NotNeeded
+                                   : cutterport::JobClose::Closed));
         QCOMPARE(result.bytesWritten + result.closingWritten, std::size_t(received.size()));
         QCOMPARE(result.closingWritten, std::size_t(closingAdded ? 8 : 0));
         QCOMPARE(result.pathsSent, std::size_t(pathsSent));

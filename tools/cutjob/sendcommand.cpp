@@ -6,11 +6,11 @@
 // piece on the wire is cancelled) and the cutter's lock and interface are given back as usual.
 #include "tools/cutjob/sendcommand.h"
 
+#include "app/commandreport.h"
 #include "cutdata/jobcheck.h"
 #include "fileio/inputfile.h"
 #include "fileio/shownname.h"
 #include "tools/cutjob/commandhelp.h"
-#include "app/commandreport.h"
 #include "usb/cutterport.h"
 #include "usb/usbwrite.h"
 
@@ -366,18 +366,18 @@ int sendJob(const QByteArray &job, const SendOptions &send)
     case cutterport::Status::Stalled:
         return fail(Text::tr("cutter stopped accepting data after %1 of %2 bytes (it took nothing "
                              "for %3 s)")
-                            .arg(qulonglong(result.bytesWritten))
-                            .arg(job.size())
-                            .arg(double(options.stallTimeout.count()) / 1000.0)
+                        .arg(qulonglong(result.bytesWritten))
+                        .arg(job.size())
+                        .arg(double(options.stallTimeout.count()) / 1000.0)
                 + jobLeft(result),
             kTransferFailed);
     case cutterport::Status::AccessDenied:
         return fail(result.message, kTransferFailed);
     case cutterport::Status::Cancelled:
         return fail(Text::tr("stopped: %1 of %2 bytes went to %3")
-                            .arg(qulonglong(result.bytesWritten))
-                            .arg(job.size())
-                            .arg(QString::fromStdString(id))
+                        .arg(qulonglong(result.bytesWritten))
+                        .arg(job.size())
+                        .arg(QString::fromStdString(id))
                 + jobLeft(result),
             kInterrupted);
     case cutterport::Status::Unplugged:
