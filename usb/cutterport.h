@@ -59,8 +59,9 @@ struct WriteOptions
     // Called once, before the write starts waiting for another program's write to end.
     std::function<void()> waiting;
     // When set, another thread (or a signal handler) may store true to stop the write: a
-    // wait for the cutter ends, the piece on the wire is cancelled and no further byte goes
-    // out; the write ends with Status::Cancelled and counts what the cutter took.
+    // wait for the cutter ends, the piece on the wire is cancelled and no further byte of
+    // the job goes out beyond the end of its instruction and its closing (`closing`); the
+    // write ends with Status::Cancelled and counts what the cutter took.
     const std::atomic<bool> *cancel = nullptr;
     // Called on the writing thread with the bytes the cutter has taken: once with 0 when the
     // cutter is ready and the first byte is about to go, then after every piece.

@@ -37,7 +37,8 @@ public:
     QString jobText; // the complete job text
     std::chrono::milliseconds stallTimeout = cutterport::kDefaultStallTimeout;
     // Storing true, from any thread and at any time, stops the transfer: a queued one never
-    // starts, a running one sends no further byte. Shared, so that it outlives the worker.
+    // starts, a running one ends the job at its instruction with its closing (closingOf) and
+    // sends nothing more. Shared, so that it outlives the worker.
     std::shared_ptr<std::atomic<bool>> cancelRequest = std::make_shared<std::atomic<bool>>(false);
 
     // The closing a stopped transfer of this job ends with (cutterport::WriteOptions): the

@@ -3,7 +3,8 @@
 // any plain file's bytes may go. Every outcome is one line on standard error; a send that has to
 // wait for another program says so first, on a line of its own. On a terminal a progress line is
 // redrawn while the bytes go out and replaced by the outcome. Ctrl-C stops the transfer (the
-// piece on the wire is cancelled) and the cutter's lock and interface are given back as usual.
+// piece on the wire is cancelled, the job ended at its instruction with its closing) and the
+// cutter's lock and interface are given back as usual.
 #include "tools/cutjob/sendcommand.h"
 
 #include "app/commandreport.h"
