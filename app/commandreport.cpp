@@ -284,8 +284,14 @@ QString CommandReport::sendEnded(const QString &cutter, qint64 total,
         text = tr("Sent %1 to %2").arg(size(total), cutter);
         break;
     case cutterport::Status::Cancelled:
-        text = sent > 0 ? tr("Stopped: %1 sent to %2").arg(amount, cutter)
-                        : tr("Stopped: nothing sent to %1").arg(cutter);
+        if (sent == 0)
+            text = tr("Stopped: nothing sent to %1").arg(cutter);
+        else if (result.pathsTotal > 0)
+            text = tr("Stopped after %1 of %2 paths")
+                       .arg(qulonglong(result.pathsSent))
+                       .arg(qulonglong(result.pathsTotal));
+        else
+            text = tr("Stopped: %1 sent to %2").arg(amount, cutter);
         break;
     case cutterport::Status::Unplugged:
         text = tr("Send failed after %1: cutter unplugged").arg(amount);
@@ -306,11 +312,29 @@ QString CommandReport::sendEnded(const QString &cutter, qint64 total,
         text = tr("Send failed after %1: %2").arg(amount, QString::fromStdString(result.message));
         break;
     }
+    const QString left = jobLeft(result);
+    if (!left.isEmpty())
+        text += QStringLiteral("; ") + left;
     if (dropped > 0)
         text += tr("; %1 dropped").arg(jobs(dropped));
     if (stillQueued > 0)
         text += tr("; %1 still queued").arg(jobs(stillQueued));
     return text;
+}
+
+QString CommandReport::jobLeft(const cutterport::WriteResult &result)
+{
+    switch (result.close) {
+    case cutterport::JobClose::NotNeeded:
+        break;
+    case cutterport::JobClose::Closed:
+        return tr("the knife was lifted and the job closed");
+    case cutterport::JobClose::Failed:
+        return tr("the job's closing could not be sent: the knife may still be down");
+    case cutterport::JobClose::NoClosing:
+        return tr("the job was left open: its closing is not known");
+    }
+    return QString();
 }
 
 QString CommandReport::transferLine(

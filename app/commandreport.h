@@ -71,6 +71,10 @@ public:
     // with it or are still to go.
     static QString sendEnded(const QString &cutter, qint64 total,
         const cutterport::WriteResult &result, int dropped = 0, int stillQueued = 0);
+    // How a job that ended early (stopped, stalled) was left on the cutter: "the knife was
+    // lifted and the job closed", "the job's closing could not be sent", ...; empty when
+    // there is nothing to say.
+    static QString jobLeft(const cutterport::WriteResult &result);
     // The send button's tooltip while transfers run: one line per cutter.
     static QString transferLine(
         const QString &cutter, qint64 sent, qint64 total, bool waiting, int queuedBehind);

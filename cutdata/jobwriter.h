@@ -13,6 +13,11 @@ enum class CutMode
     RegisteredCut,
 };
 
+// The last bytes of every job: the cut section's closing "PU;!PG;" and the job's ";". A
+// job stopped part way is ended with them too, so that the knife lifts and the cutter
+// takes the next job as a new one.
+inline constexpr char kJobClosing[] = "PU;!PG;;";
+
 // "IN;PA;SP1;", the path texts, "PU;".
 QString writeCreaseSection(const CutPathList &paths);
 // "SP2;", the path texts, "PU;!PG;".

@@ -2,11 +2,97 @@
 #include "usb/cutterport.h"
 #include "usb/cutterlock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <thread>
 
 namespace cutterport {
+
+void PieceSizer::took(std::size_t bytes, std::chrono::steady_clock::duration elapsed)
+{
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
+    const long long target = std::chrono::microseconds(kPieceTime).count();
+    // A piece that went out at once says only that the cutter is fast.
+    const double size = micros <= 0 ? double(kMaxPieceBytes) : double(bytes) * target / micros;
+    m_size = std::size_t(std::clamp(size, double(kMinPieceBytes), double(kMaxPieceBytes)));
+}
+
+JobEnding jobEnding(
+    const char *data, std::size_t size, std::size_t sent, const std::string &closing)
+{
+    JobEnding ending;
+    if (closing.empty() || sent == 0 || sent >= size)
+        return ending;
+    std::size_t boundary = sent;
+    if (data[sent - 1] != ';') {
+        const void *semicolon = std::memchr(data + sent, ';', size - sent);
+        boundary = semicolon ? std::size_t(static_cast<const char *>(semicolon) - data) + 1 : size;
+    }
+    // A saved job may end with a line break after its closing.
+    std::size_t end = size;
+    while (end > 0 && (data[end - 1] == '\n' || data[end - 1] == '\r'))
+        --end;
+    const bool endsClosed = end >= closing.size()
+        && std::memcmp(data + end - closing.size(), closing.data(), closing.size()) == 0;
+    if (endsClosed && boundary + closing.size() >= end) {
+        // The stop came at or in the job's own closing: the rest of it ends the job.
+        ending.bytes.assign(data + sent, size - sent);
+        ending.jobBytes = size - sent;
+        return ending;
+    }
+    ending.bytes.assign(data + sent, boundary - sent);
+    ending.jobBytes = boundary - sent;
+    ending.bytes += closing;
+    return ending;
+}
+
+void endStoppedJob(const char *data, std::size_t size, const WriteOptions &options,
+    WriteResult &result, const SendBytes &send)
+{
+    if (result.status != Status::Cancelled && result.status != Status::Stalled)
+        return;
+    if (options.closing.empty()) {
+        if (result.bytesWritten > 0 && result.bytesWritten < size) {
+            result.close = JobClose::NoClosing;
+            result.message += "; the job has no known closing, so it was left as it stood";
+        }
+        return;
+    }
+    const JobEnding ending = jobEnding(data, size, result.bytesWritten, options.closing);
+    if (ending.bytes.empty())
+        return;
+    // No stop request, progress or stall timeout of the write applies to its end.
+    WriteOptions endOptions;
+    endOptions.stallTimeout = kClosingTimeout;
+    const std::size_t taken = send(ending.bytes.data(), ending.bytes.size(), endOptions);
+    result.bytesWritten += std::min(taken, ending.jobBytes);
+    result.closingWritten = taken > ending.jobBytes ? taken - ending.jobBytes : 0;
+    const bool closed = taken == ending.bytes.size();
+    result.close = closed ? JobClose::Closed : JobClose::Failed;
+    result.message += closed ? "; the rest of the instruction and the job's closing went out"
+                             : "; the job's closing could not be sent";
+}
+
+WriteResult writeToCutter(
+    const std::string &id, const char *data, std::size_t size, const WriteOptions &options)
+{
+    WriteResult result = writeToDevice(id, data, size, options);
+    result.pathsTotal = penDownCount(data, size);
+    result.pathsSent = penDownCount(data, std::min(result.bytesWritten, size));
+    return result;
+}
+
+std::size_t penDownCount(const char *data, std::size_t size)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        if (data[i] == 'P' && data[i + 1] == 'D' && (i == 0 || data[i - 1] == ';'))
+            ++count;
+    }
+    return count;
+}
 
 std::string stallMessage(
     std::size_t bytesWritten, std::size_t size, std::chrono::milliseconds stallTimeout)

@@ -10,7 +10,8 @@
 // timeout. A piece that times out goes again from the first byte the cutter did not take,
 // and the write gives up only when no byte at all has gone out for the whole stall timeout:
 // a cutter that is cutting takes its data slowly, in bursts as its buffer drains. A stop
-// request cancels the piece on the wire, so nothing more reaches the cutter.
+// request cancels the piece on the wire; the job is then ended at its next instruction
+// boundary with its closing (endStoppedJob), so the knife lifts and the cutter is left clean.
 #include "usb/cutterlock.h"
 #include "usb/cutterport.h"
 
@@ -342,6 +343,61 @@ int writePiece(libusb_context *context, libusb_device_handle *handle, const OutE
     return error;
 }
 
+// How a run of pieces ended.
+struct Sending
+{
+    int error = 0;
+    bool cancelled = false;
+    bool stalled = false;
+    std::size_t sent = 0;
+};
+
+// Sends `size` bytes piece by piece, each sized to the cutter's pace and waited for at most
+// kProgressInterval, so that what the cutter took is counted and reported often.
+Sending sendBytes(libusb_context *context, libusb_device_handle *handle,
+    const OutEndpoint &endpoint, const char *data, std::size_t size, const WriteOptions &options)
+{
+    using Clock = std::chrono::steady_clock;
+    const unsigned int timeoutMs = std::min<unsigned int>(
+        sliceMs(options.stallTimeout), unsigned(kProgressInterval.count()));
+    Clock::time_point lastProgress = Clock::now();
+    PieceSizer sizer;
+    Sending sending;
+    while (sending.error == 0 && sending.sent < size) {
+        if (cancelRequested(options)) {
+            sending.cancelled = true;
+            break;
+        }
+        const int piece = int(sizer.next(size - sending.sent));
+        // libusb never writes into the buffer of an OUT transfer.
+        auto *bytes = reinterpret_cast<unsigned char *>(const_cast<char *>(data + sending.sent));
+        int transferred = 0;
+        const Clock::time_point started = Clock::now();
+        int error
+            = writePiece(context, handle, endpoint, bytes, piece, timeoutMs, options, &transferred);
+        sizer.took(std::size_t(transferred), Clock::now() - started);
+        sending.sent += std::size_t(transferred);
+        if (transferred > 0) {
+            lastProgress = Clock::now();
+            if (options.progress)
+                options.progress(sending.sent, size);
+        }
+        if (error == LIBUSB_ERROR_INTERRUPTED && cancelRequested(options)) {
+            sending.cancelled = true;
+        } else if (error == LIBUSB_ERROR_TIMEOUT) {
+            // A time-out ends only this call: the rest of the piece goes again, unless the
+            // cutter has now taken nothing for the whole stall timeout.
+            sending.stalled = Clock::now() - lastProgress >= options.stallTimeout;
+            if (!sending.stalled)
+                error = 0;
+        } else if (error == 0 && transferred <= 0) {
+            error = LIBUSB_ERROR_IO; // a device that takes nothing would loop for ever
+        }
+        sending.error = error;
+    }
+    return sending;
+}
+
 WriteResult transfer(libusb_context *context, libusb_device_handle *handle, const char *data,
     std::size_t size, const WriteOptions &options)
 {
@@ -359,54 +415,30 @@ WriteResult transfer(libusb_context *context, libusb_device_handle *handle, cons
         error = libusb_set_interface_alt_setting(
             handle, endpoint->interfaceNumber, endpoint->altSetting);
 
-    using Clock = std::chrono::steady_clock;
-    const unsigned int timeoutMs = sliceMs(options.stallTimeout);
-    Clock::time_point lastProgress = Clock::now();
-    bool stalled = false;
-    bool cancelled = false;
-    std::size_t sent = 0;
-    if (error == 0 && options.progress)
-        options.progress(0, size);
-    while (error == 0 && sent < size) {
-        if (cancelRequested(options)) {
-            cancelled = true;
-            break;
-        }
-        const int piece = int(std::min(size - sent, kMaxPieceBytes));
-        // libusb never writes into the buffer of an OUT transfer.
-        auto *bytes = reinterpret_cast<unsigned char *>(const_cast<char *>(data + sent));
-        int transferred = 0;
-        error = writePiece(
-            context, handle, *endpoint, bytes, piece, timeoutMs, options, &transferred);
-        sent += std::size_t(transferred);
-        if (transferred > 0) {
-            lastProgress = Clock::now();
-            if (options.progress)
-                options.progress(sent, size);
-        }
-        if (error == LIBUSB_ERROR_INTERRUPTED && cancelRequested(options)) {
-            cancelled = true;
-        } else if (error == LIBUSB_ERROR_TIMEOUT) {
-            // A time-out ends only this call: the rest of the piece goes again, unless the
-            // cutter has now taken nothing for the whole stall timeout.
-            stalled = Clock::now() - lastProgress >= options.stallTimeout;
-            if (!stalled)
-                error = 0;
-        } else if (error == 0 && transferred <= 0) {
-            error = LIBUSB_ERROR_IO; // a device that takes nothing would loop for ever
-        }
+    Sending sending;
+    sending.error = error;
+    if (error == 0) {
+        if (options.progress)
+            options.progress(0, size);
+        sending = sendBytes(context, handle, *endpoint, data, size, options);
     }
-    libusb_release_interface(handle, endpoint->interfaceNumber);
-    if (cancelled)
-        return failure(Status::Cancelled, sent,
+    const std::size_t sent = sending.sent;
+    WriteResult result{ Status::Ok, sent, {} };
+    if (sending.cancelled)
+        result = failure(Status::Cancelled, sent,
             "stopped after " + std::to_string(sent) + " of " + std::to_string(size) + " bytes");
-    if (stalled)
-        return failure(Status::Stalled, sent, stallMessage(sent, size, options.stallTimeout));
-    if (error == LIBUSB_ERROR_NO_DEVICE)
-        return failure(Status::Unplugged, sent, errorText(error));
-    if (error != 0)
-        return failure(Status::Failed, sent, errorText(error));
-    return WriteResult{ Status::Ok, sent, {} };
+    else if (sending.stalled)
+        result = failure(Status::Stalled, sent, stallMessage(sent, size, options.stallTimeout));
+    else if (sending.error == LIBUSB_ERROR_NO_DEVICE)
+        result = failure(Status::Unplugged, sent, errorText(sending.error));
+    else if (sending.error != 0)
+        result = failure(Status::Failed, sent, errorText(sending.error));
+    endStoppedJob(data, size, options, result,
+        [&](const char *bytes, std::size_t length, const WriteOptions &endOptions) {
+            return sendBytes(context, handle, *endpoint, bytes, length, endOptions).sent;
+        });
+    libusb_release_interface(handle, endpoint->interfaceNumber);
+    return result;
 }
 
 WriteResult notAttached(const std::string &id)
@@ -441,7 +473,7 @@ bool isCutterPresent(const std::string &id)
     }).has_value();
 }
 
-WriteResult writeToCutter(
+WriteResult writeToDevice(
     const std::string &id, const char *data, std::size_t size, const WriteOptions &options)
 {
     if (cancelRequested(options))

@@ -1,9 +1,19 @@
 #include "usb/usbwrite.h"
 
+#include "cutdata/jobwriter.h"
+
 #include <QByteArray>
 #include <QEvent>
 
 #include <cstring>
+
+std::string UsbWrite::closingOf(const QByteArray &job)
+{
+    qsizetype end = job.size();
+    while (end > 0 && (job.at(end - 1) == '\n' || job.at(end - 1) == '\r'))
+        --end;
+    return job.left(end).endsWith(kJobClosing) ? std::string(kJobClosing) : std::string();
+}
 
 UsbWrite::UsbWrite(QObject *parent)
     : QObject(parent)
@@ -39,6 +49,7 @@ void UsbWrite::WriteUsb()
         cutterport::WriteOptions options;
         options.stallTimeout = stallTimeout;
         options.cancel = cancelRequest.get();
+        options.closing = closingOf(bytes);
         options.waiting = [this] { emit waiting(); };
         options.progress = [this](std::size_t sent, std::size_t total) {
             emit progress(qint64(sent), qint64(total));

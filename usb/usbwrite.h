@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 
 // Writes one finished cutter job to one cutter, on the thread the worker is moved to.
 // The creating thread sets deviceId, jobText and takes its copy of cancelRequest before that
@@ -36,8 +37,14 @@ public:
     QString jobText; // the complete job text
     std::chrono::milliseconds stallTimeout = cutterport::kDefaultStallTimeout;
     // Storing true, from any thread and at any time, stops the transfer: a queued one never
-    // starts, a running one sends no further byte. Shared, so that it outlives the worker.
+    // starts, a running one ends the job at its instruction with its closing (closingOf) and
+    // sends nothing more. Shared, so that it outlives the worker.
     std::shared_ptr<std::atomic<bool>> cancelRequest = std::make_shared<std::atomic<bool>>(false);
+
+    // The closing a stopped transfer of this job ends with (cutterport::WriteOptions): the
+    // job writer's, for a job that ends with it; none for a text of unknown make, which
+    // could be harmed by bytes it does not expect.
+    static std::string closingOf(const QByteArray &job);
 
     // How the last WriteUsb() ended; read it after done().
     const cutterport::WriteResult &result() const { return m_result; }

@@ -6,10 +6,12 @@
 // separator (it would step out of the device's own name) or a control character.
 //
 // Writes are overlapped so that a cutter which takes nothing can be given up on: each piece
-// is waited for in slices of a quarter of the stall timeout, and a slice that ends with the
+// is waited for in slices of a quarter of the stall timeout (at most kProgressInterval, so
+// that progress moves while a slow cutter takes a piece), and a slice that ends with the
 // piece still pending cancels it and goes on from the count the system reports, for as long
 // as some slice within the stall timeout saw bytes go out. A stop request is looked at while
-// a piece is pending and cancels it at once.
+// a piece is pending and cancels it at once; the job is then ended at its next instruction
+// boundary with its closing (endStoppedJob).
 #include "usb/cutterlock.h"
 #include "usb/cutterport.h"
 
@@ -215,9 +217,64 @@ DWORD sliceMs(std::chrono::milliseconds stallTimeout)
     return DWORD(std::clamp<long long>(stallTimeout.count() / 4, 1, 60 * 1000));
 }
 
+// Sends `size` bytes piece by piece from `offset` on, each piece sized to the cutter's pace
+// and waited for at most kProgressInterval, so that progress is counted and reported often.
+WriteResult sendBytes(HANDLE device, HANDLE event, const std::wstring &path, const char *data,
+    std::size_t size, std::size_t offset, const WriteOptions &options)
+{
+    using Clock = std::chrono::steady_clock;
+    const DWORD slice
+        = std::min<DWORD>(sliceMs(options.stallTimeout), DWORD(kProgressInterval.count()));
+    Clock::time_point lastProgress = Clock::now();
+    PieceSizer sizer;
+    WriteResult result;
+    while (result.status == Status::Ok && result.bytesWritten < size) {
+        if (cancelRequested(options)) {
+            result.status = Status::Cancelled;
+            result.message = "stopped after " + std::to_string(result.bytesWritten) + " of "
+                + std::to_string(size) + " bytes";
+            break;
+        }
+        const DWORD length = DWORD(sizer.next(size - result.bytesWritten));
+        const Clock::time_point started = Clock::now();
+        const Piece piece = writePiece(device, event, data + result.bytesWritten, length,
+            offset + result.bytesWritten, slice, options);
+        sizer.took(piece.written, Clock::now() - started);
+        result.bytesWritten += piece.written;
+        if (piece.written > 0) {
+            lastProgress = Clock::now();
+            if (options.progress)
+                options.progress(result.bytesWritten, size);
+        }
+        if (piece.error == ERROR_TIMEOUT) {
+            // A pulled cable may leave the write pending rather than failing it: a slice
+            // in which nothing went out looks for the device.
+            if (piece.written == 0 && !cancelRequested(options) && wentAway(path, ERROR_TIMEOUT)) {
+                result.status = Status::Unplugged;
+                result.message = unpluggedMessage(result.bytesWritten, size, std::string());
+            } else if (!cancelRequested(options)
+                && Clock::now() - lastProgress >= options.stallTimeout) {
+                // A piece cancelled for a stop request ends the write at the top of the loop.
+                result.status = Status::Stalled;
+                result.message = stallMessage(result.bytesWritten, size, options.stallTimeout);
+            }
+        } else if (piece.error != ERROR_SUCCESS) {
+            const bool unplugged = wentAway(path, piece.error);
+            result.status = unplugged ? Status::Unplugged : Status::Failed;
+            result.message = unplugged
+                ? unpluggedMessage(result.bytesWritten, size, systemMessage(piece.error))
+                : systemMessage(piece.error);
+        } else if (piece.written == 0) { // a device that takes nothing would loop for ever
+            result.status = Status::Failed;
+            result.message = "the cutter accepted no data";
+        }
+    }
+    return result;
+}
+
 } // namespace
 
-WriteResult writeToCutter(
+WriteResult writeToDevice(
     const std::string &id, const char *data, std::size_t size, const WriteOptions &options)
 {
     if (cancelRequested(options))
@@ -256,49 +313,15 @@ WriteResult writeToCutter(
         result.status = Status::Failed;
         result.message = systemMessage(GetLastError());
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point lastProgress = Clock::now();
     if (result.status == Status::Ok && options.progress)
         options.progress(0, size);
-    while (result.status == Status::Ok && result.bytesWritten < size) {
-        if (cancelRequested(options)) {
-            result.status = Status::Cancelled;
-            result.message = "stopped after " + std::to_string(result.bytesWritten) + " of "
-                + std::to_string(size) + " bytes";
-            break;
-        }
-        const DWORD length = DWORD(std::min(size - result.bytesWritten, kMaxPieceBytes));
-        const Piece piece = writePiece(device, event, data + result.bytesWritten, length,
-            result.bytesWritten, sliceMs(options.stallTimeout), options);
-        result.bytesWritten += piece.written;
-        if (piece.written > 0) {
-            lastProgress = Clock::now();
-            if (options.progress)
-                options.progress(result.bytesWritten, size);
-        }
-        if (piece.error == ERROR_TIMEOUT) {
-            // A pulled cable may leave the write pending rather than failing it: a slice
-            // in which nothing went out looks for the device.
-            if (piece.written == 0 && !cancelRequested(options) && wentAway(path, ERROR_TIMEOUT)) {
-                result.status = Status::Unplugged;
-                result.message = unpluggedMessage(result.bytesWritten, size, std::string());
-            } else if (!cancelRequested(options)
-                && Clock::now() - lastProgress >= options.stallTimeout) {
-                // A piece cancelled for a stop request ends the write at the top of the loop.
-                result.status = Status::Stalled;
-                result.message = stallMessage(result.bytesWritten, size, options.stallTimeout);
-            }
-        } else if (piece.error != ERROR_SUCCESS) {
-            const bool unplugged = wentAway(path, piece.error);
-            result.status = unplugged ? Status::Unplugged : Status::Failed;
-            result.message = unplugged
-                ? unpluggedMessage(result.bytesWritten, size, systemMessage(piece.error))
-                : systemMessage(piece.error);
-        } else if (piece.written == 0) { // a device that takes nothing would loop for ever
-            result.status = Status::Failed;
-            result.message = "the cutter accepted no data";
-        }
-    }
+    if (result.status == Status::Ok)
+        result = sendBytes(device, event, path, data, size, 0, options);
+    endStoppedJob(data, size, options, result,
+        [&](const char *bytes, std::size_t length, const WriteOptions &endOptions) {
+            return sendBytes(device, event, path, bytes, length, result.bytesWritten, endOptions)
+                .bytesWritten;
+        });
     if (event)
         CloseHandle(event);
     CloseHandle(device);

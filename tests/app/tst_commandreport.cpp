@@ -15,6 +15,8 @@ private slots:
     void partOfATotal();
     void cutLength_data();
     void cutLength();
+    void earlyEnding_data();
+    void earlyEnding();
 };
 
 void TestCommandReport::sizes_data()
@@ -78,6 +80,63 @@ void TestCommandReport::cutLength()
         paths << path;
     }
     QCOMPARE(CommandReport::cutLength(paths), text);
+}
+
+// A send that ended early says what the cutter got and how the job was left on it.
+void TestCommandReport::earlyEnding_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("close");
+    QTest::addColumn<int>("pathsSent");
+    QTest::addColumn<int>("pathsTotal");
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<QString>("text");
+
+    const int cancelled = int(cutterport::Status::Cancelled);
+    const int stalled = int(cutterport::Status::Stalled);
+    const int closed = int(cutterport::JobClose::Closed);
+    const int failed = int(cutterport::JobClose::Failed);
+    QTest::newRow("stopped and closed")
+        << cancelled << 6200 << closed << 41 << 84 << 0
+        << "Stopped after 41 of 84 paths; the knife was lifted and the job closed";
+    QTest::newRow("stopped, queued jobs dropped")
+        << cancelled << 6200 << closed << 41 << 84 << 2
+        << "Stopped after 41 of 84 paths; the knife was lifted and the job closed; 2 jobs "
+           "dropped";
+    QTest::newRow("stopped, the closing not taken")
+        << cancelled << 6200 << failed << 41 << 84 << 0
+        << "Stopped after 41 of 84 paths; the job's closing could not be sent: the knife may "
+           "still be down";
+    QTest::newRow("stopped, a text of unknown make")
+        << cancelled << 3100 << int(cutterport::JobClose::NoClosing) << 0 << 0 << 0
+        << "Stopped: 3.1 of 12.7 kB sent to SN0001; the job was left open: its closing is not "
+           "known";
+    QTest::newRow("stopped before the first byte")
+        << cancelled << 0 << int(cutterport::JobClose::NotNeeded) << 0 << 84 << 0
+        << "Stopped: nothing sent to SN0001";
+    QTest::newRow("stalled, the closing not taken")
+        << stalled << 3100 << failed << 20 << 84 << 0
+        << "Send stopped after 3.1 of 12.7 kB: SN0001 took no data; the job's closing could "
+           "not be sent: the knife may still be down";
+}
+
+void TestCommandReport::earlyEnding()
+{
+    QFETCH(int, status);
+    QFETCH(int, bytes);
+    QFETCH(int, close);
+    QFETCH(int, pathsSent);
+    QFETCH(int, pathsTotal);
+    QFETCH(int, dropped);
+    QFETCH(QString, text);
+    cutterport::WriteResult result;
+    result.status = cutterport::Status(status);
+    result.bytesWritten = std::size_t(bytes);
+    result.close = cutterport::JobClose(close);
+    result.pathsSent = std::size_t(pathsSent);
+    result.pathsTotal = std::size_t(pathsTotal);
+    QCOMPARE(CommandReport::sendEnded(QStringLiteral("SN0001"), 12700, result, dropped), text);
 }
 
 QTEST_MAIN(TestCommandReport)

@@ -3,6 +3,7 @@
 // window shows how the transfer goes and how it ended.
 #include "app/commandreport.h"
 #include "app/transferindicator.h"
+#include "cutdata/jobwriter.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
 #include "tests/usb/usbtestbed.h"
@@ -201,12 +202,16 @@ void TestSendToCutter::stopEndsTheTransfer()
     send();
     QCOMPARE(statusText(*m_window), QStringLiteral("Stopping the send to SN0001"));
     QTRY_VERIFY_WITH_TIMEOUT(m_window->activeTransfers().isEmpty(), kWaitMs);
-    // No byte after the stop, and the window says how many went.
+    // The job ends at an instruction boundary with its closing, nothing after that, and
+    // the window says how many of its paths the cutter got.
     const QByteArray received = m_cutter->received();
     QVERIFY(received.size() < total);
+    QVERIFY(received.endsWith(QByteArray(kJobClosing)));
+    QVERIFY(received.chopped(8).endsWith(';'));
+    const std::size_t paths = cutterport::penDownCount(received.constData(), received.size());
     QCOMPARE(statusText(*m_window),
-        QStringLiteral("Stopped: %1 sent to SN0001")
-            .arg(CommandReport::sizeOf(received.size(), total)));
+        QStringLiteral("Stopped after %1 of 360 paths; the knife was lifted and the job closed")
+            .arg(paths));
     QTRY_VERIFY_WITH_TIMEOUT(!m_cutter->interfaceClaimed(), kWaitMs);
     QCOMPARE(m_cutter->received().size(), received.size());
 }

@@ -1,6 +1,7 @@
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcomposition.h"
 #include "cutdata/jobpipeline.h"
+#include "cutdata/jobwriter.h"
 #include "cutdata/knifeoffset.h"
 #include "tests/cutdata/pathfixtures.h"
 
@@ -138,6 +139,8 @@ void TestJobWriter::jobs()
     QFETCH(QString, job);
     QFETCH(QString, expected);
     QCOMPARE(job, expected);
+    // A stopped send ends a job with the same bytes.
+    QVERIFY(job.endsWith(QLatin1String(kJobClosing)));
 }
 
 void TestJobWriter::registration_data()

@@ -101,6 +101,12 @@ QVector<int> EmulatedCutter::outUrbSizes() const
     return m_outUrbSizes;
 }
 
+int EmulatedCutter::discardedUrbs() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_discarded;
+}
+
 bool EmulatedCutter::kernelDriverBound() const
 {
     QMutexLocker locker(&m_mutex);
@@ -426,6 +432,7 @@ void EmulatedCutter::discard(UMockdevIoctlClient *client)
 {
     UMockdevIoctlData *arg = umockdev_ioctl_client_get_arg(client);
     const gulong address = gulong(*reinterpret_cast<void **>(arg->data));
+    ++m_discarded;
     for (int i = 0; i < m_held.size(); ++i) {
         if (m_held[i].client == client && m_held[i].data->client_addr == address) {
             Urb urb = m_held.takeAt(i);

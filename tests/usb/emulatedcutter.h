@@ -44,6 +44,7 @@ public:
 
     QByteArray received() const;
     QVector<int> outUrbSizes() const; // buffer length of every OUT URB, in submit order
+    int discardedUrbs() const; // how many URBs the program cancelled in flight
     bool kernelDriverBound() const;
     bool interfaceClaimed() const;
 
@@ -95,6 +96,7 @@ private:
     QWaitCondition m_heldChanged;
     QByteArray m_received;
     QVector<int> m_outUrbSizes;
+    int m_discarded = 0;
     QVector<Urb> m_completed; // waiting to be reaped by the client that submitted them
     QVector<Urb> m_held;
     struct PacedUrb

@@ -1,5 +1,6 @@
 // cutjob devices and cutjob send end to end: the real binary runs as a child of this test,
 // which holds the emulated cutters (the child inherits the testbed through UMOCKDEV_DIR).
+#include "cutdata/jobwriter.h"
 #include "tests/tools/cutjobprocess.h"
 #include "tests/usb/usbtestbed.h"
 
@@ -101,6 +102,7 @@ private slots:
             text = "SD;MD0,0,11880,8400,3;IN;";
             for (int i = 0; text.size() < (5 << 19); ++i)
                 text += "PD" + QByteArray::number(i) + ',' + QByteArray::number(j) + ';';
+            text += kJobClosing;
             QVERIFY(largeJobFiles[j].open());
             QCOMPARE(largeJobFiles[j].write(text), qint64(text.size()));
             QVERIFY(largeJobFiles[j].flush());
@@ -387,19 +389,26 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 130);
+        // The cutter got the job up to an instruction boundary and then the job's closing.
         const QByteArray received = device->received();
-        QVERIFY(received.size() < largeJobs[0].size());
-        QVERIFY(received == largeJobs[0].left(received.size()));
+        QVERIFY(received.endsWith(kJobClosing));
+        const QByteArray jobPart = received.chopped(int(sizeof kJobClosing) - 1);
+        QVERIFY(jobPart.endsWith(';'));
+        QVERIFY(jobPart.size() < largeJobs[0].size() - 100);
+        QVERIFY(jobPart == largeJobs[0].left(jobPart.size()));
         QCOMPARE(process.readAllStandardError(),
-            "cutjob send: stopped: " + QByteArray::number(received.size()) + " of "
-                + QByteArray::number(largeJobs[0].size()) + " bytes went to SN0001\n");
+            "cutjob send: stopped: " + QByteArray::number(jobPart.size()) + " of "
+                + QByteArray::number(largeJobs[0].size())
+                + " bytes went to SN0001; the knife was lifted and the job closed\n");
         QVERIFY(!device->interfaceClaimed());
 
-        // The cutter is free again at once: its lock went with the stopped program.
+        // The cutter is free again at once: its lock went with the stopped program, and the
+        // next job arrives whole after the closed one.
         device->acceptNormally();
         const CutjobRun next = runCutjob(
             { QStringLiteral("send"), QStringLiteral("--no-wait"), jobFile.fileName() });
         QCOMPARE(next.exitCode, 0);
+        QVERIFY(device->received() == received + job);
     }
 
     // Only a plain file holding a job text goes to the cutter; --raw lets any plain file's

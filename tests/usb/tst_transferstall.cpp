@@ -1,6 +1,7 @@
 // The transfer worker against cutters that stop taking data, take it slowly, or are held by
 // another program, run as the window runs it (see sendrun.h). The stall timeouts are short so
 // that the tests stay quick.
+#include "cutdata/jobwriter.h"
 #include "tests/usb/sendrun.h"
 #include "tests/usb/usbtestbed.h"
 #include "usb/cutterlock.h"
@@ -30,22 +31,31 @@ private slots:
     {
         QTest::addColumn<qint64>("takenBeforeStop");
         QTest::addColumn<bool>("interruptEndpoint");
-        QTest::newRow("takes nothing") << qint64(0) << false;
-        QTest::newRow("stops inside the first piece") << qint64(5000) << false;
-        QTest::newRow("stops after the first mebibyte") << qint64((1 << 20) + 5000) << false;
-        QTest::newRow("interrupt OUT stops") << qint64(5000) << true;
+        QTest::addColumn<int>("close"); // how the job is left: the cutter takes no closing
+        const int notNeeded = int(cutterport::JobClose::NotNeeded);
+        const int noClosing = int(cutterport::JobClose::NoClosing);
+        const int failed = int(cutterport::JobClose::Failed);
+        QTest::newRow("takes nothing") << qint64(0) << false << notNeeded;
+        QTest::newRow("stops inside the first piece") << qint64(5000) << false << noClosing;
+        QTest::newRow("stops after the first mebibyte")
+            << qint64((1 << 20) + 5000) << false << noClosing;
+        QTest::newRow("interrupt OUT stops") << qint64(5000) << true << noClosing;
+        QTest::newRow("a closed job stays unclosed") << qint64(5000) << false << failed;
     }
 
     void stalledCutterEndsTheTransfer()
     {
         QFETCH(qint64, takenBeforeStop);
         QFETCH(bool, interruptEndpoint);
+        QFETCH(int, close);
         EmulatedCutter::Profile profile = cutterProfile(QStringLiteral("3"));
         if (interruptEndpoint)
             profile.endpoint = EmulatedCutter::OutEndpoint::Interrupt;
         EmulatedCutter *device = testbed->plug(profile);
         device->stopAcceptingAfter(takenBeforeStop);
-        const QByteArray job = jobText((1 << 20) + 20000, 6).toLatin1(); // many pieces
+        QByteArray job = jobText((1 << 20) + 20000, 6).toLatin1(); // many pieces
+        if (close == int(cutterport::JobClose::Failed))
+            job += kJobClosing;
 
         SendRun run(QStringLiteral("1-3"), QString::fromLatin1(job), kStallTimeout);
         run.start();
@@ -60,6 +70,7 @@ private slots:
                 != std::string::npos,
             run.result().message.c_str());
         QVERIFY(device->received() == job.left(int(takenBeforeStop)));
+        QCOMPARE(int(run.result().close), close);
         QVERIFY(!device->interfaceClaimed());
     }
 

@@ -1,5 +1,6 @@
 // The transfer worker against emulated cutters, run as the send command runs it: moved to a
 // thread of its own, with both objects deleted once the thread has finished.
+#include "cutdata/jobwriter.h"
 #include "tests/usb/sendrun.h"
 #include "tests/usb/usbtestbed.h"
 
@@ -10,6 +11,13 @@
 namespace {
 
 constexpr int kWaitMs = 60000;
+
+// A job as the job writer ends it, with two paths.
+QByteArray stopJob()
+{
+    return QByteArray("SD;MD0,0,10160,8128,3;SP2;PU0,0;PD400,400,4289,635;PU10,10;PD20,20;")
+        + kJobClosing;
+}
 
 } // namespace
 
@@ -74,7 +82,7 @@ private slots:
         QVERIFY(device->received() == job.toLatin1());
         const QVector<int> pieces = device->outUrbSizes();
         const int pieceBytes = int(cutterport::kMaxPieceBytes);
-        QCOMPARE(pieces.size(), (40000000 + pieceBytes - 1) / pieceBytes);
+        QVERIFY(pieces.size() >= (40000000 + pieceBytes - 1) / pieceBytes);
         for (int piece : pieces)
             QVERIFY(piece <= pieceBytes && piece <= 1 << 20);
     }
@@ -174,10 +182,115 @@ private slots:
 
         QCOMPARE(int(run.result().status), int(cutterport::Status::Ok));
         QCOMPARE(device->received().size(), size);
-        const int piece = int(cutterport::kMaxPieceBytes);
-        QCOMPARE(run.progress(), QVector<qint64>({ 0, piece, 2 * piece, size }));
+        const QVector<qint64> progress = run.progress();
+        QVERIFY(progress.size() >= 4);
+        QCOMPARE(progress.first(), qint64(0));
+        QCOMPARE(progress.last(), qint64(size));
+        for (int i = 1; i < progress.size(); ++i) {
+            const qint64 step = progress.at(i) - progress.at(i - 1);
+            QVERIFY(step > 0 && step <= qint64(cutterport::kMaxPieceBytes));
+        }
         QCOMPARE(run.progressTotal(), qint64(size));
         QCOMPARE(run.finishedSignals(), 1);
+    }
+
+    // A small job on a cutter that takes it slowly: progress moves while the bytes go out,
+    // not only once the job's single piece is done.
+    void progressMovesOnASlowCutter()
+    {
+        EmulatedCutter *device = testbed->plug(cutterProfile(QStringLiteral("3")));
+        device->acceptSlowly(100, 50);
+        const int size = 4000;
+        SendRun run(QStringLiteral("1-3"), jobText(size, 5));
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+
+        QCOMPARE(int(run.result().status), int(cutterport::Status::Ok));
+        QVERIFY(device->received() == jobText(size, 5).toLatin1());
+        const QVector<qint64> progress = run.progress();
+        QVERIFY2(progress.size() >= 5, QByteArray::number(progress.size()));
+        for (int i = 1; i < progress.size(); ++i)
+            QVERIFY(progress.at(i) > progress.at(i - 1));
+        QCOMPARE(progress.last(), qint64(size));
+    }
+
+    // A stop ends the job at an instruction boundary with the job's closing, wherever it
+    // comes: the knife lifts and the next job is taken as a new one.
+    void stopEndsTheJobCleanly_data()
+    {
+        QTest::addColumn<int>("takenBeforeStop");
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<int>("pathsSent");
+
+        const QByteArray job = stopJob();
+        const QByteArray closing(kJobClosing);
+        QTest::newRow("nothing taken") << 0 << QByteArray() << 0;
+        QTest::newRow("inside the header") << 5 << "SD;MD0,0,10160,8128,3;" + closing << 0;
+        QTest::newRow("inside a pen-down list")
+            << 44 << "SD;MD0,0,10160,8128,3;SP2;PU0,0;PD400,400,4289,635;" + closing << 1;
+        QTest::newRow("at an instruction boundary")
+            << 32 << "SD;MD0,0,10160,8128,3;SP2;PU0,0;" + closing << 0;
+        QTest::newRow("inside a pen-up move")
+            << 53 << job.left(job.indexOf("PD20,20;")) + closing << 1;
+        QTest::newRow("just before the closing") << job.size() - 8 << job << 2;
+        QTest::newRow("inside the closing") << job.size() - 3 << job << 2;
+    }
+
+    void stopEndsTheJobCleanly()
+    {
+        QFETCH(int, takenBeforeStop);
+        QFETCH(QByteArray, received);
+        QFETCH(int, pathsSent);
+        EmulatedCutter *device = testbed->plug(cutterProfile(QStringLiteral("3")));
+        device->stopAcceptingAfter(takenBeforeStop);
+        const QByteArray job = stopJob();
+        SendRun run(QStringLiteral("1-3"), QString::fromLatin1(job));
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(device->outUrbSizes().size() > 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(device->received().size(), takenBeforeStop, kWaitMs);
+
+        // The cutter takes the end only once the piece in flight was cancelled for the stop.
+        const int discarded = device->discardedUrbs();
+        run.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(device->discardedUrbs() > discarded, kWaitMs);
+        device->acceptNormally();
+        QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+
+        const cutterport::WriteResult &result = run.result();
+        QCOMPARE(int(result.status), int(cutterport::Status::Cancelled));
+        QCOMPARE(device->received(), received);
+        const bool closingAdded = received.size() > 0 && received != job;
+        QCOMPARE(int(result.close),
+            int(received.isEmpty() ? cutterport::JobClose::NotNeeded
+                                   : cutterport::JobClose::Closed));
+        QCOMPARE(result.bytesWritten + result.closingWritten, std::size_t(received.size()));
+        QCOMPARE(result.closingWritten, std::size_t(closingAdded ? 8 : 0));
+        QCOMPARE(result.pathsSent, std::size_t(pathsSent));
+        QCOMPARE(result.pathsTotal, std::size_t(2));
+
+        SendRun next(QStringLiteral("1-3"), QString::fromLatin1(job));
+        next.start();
+        QTRY_VERIFY_WITH_TIMEOUT(next.finished(), kWaitMs);
+        QCOMPARE(int(next.result().status), int(cutterport::Status::Ok));
+        QCOMPARE(device->received(), received + job);
+    }
+
+    // A text that does not end with the job writer's closing (a --raw file) has no known
+    // closing: a stop sends nothing after the bytes the cutter took, and says so.
+    void stopOfAForeignTextAppendsNothing()
+    {
+        EmulatedCutter *device = testbed->plug(cutterProfile(QStringLiteral("3")));
+        device->stopAcceptingAfter(10);
+        const QByteArray text("IN;PA;SP1;PU0,0;PD400,400;");
+        SendRun run(QStringLiteral("1-3"), QString::fromLatin1(text));
+        run.start();
+        QTRY_COMPARE_WITH_TIMEOUT(device->received().size(), 10, kWaitMs);
+        run.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(run.finished(), kWaitMs);
+        QCOMPARE(int(run.result().close), int(cutterport::JobClose::NoClosing));
+        device->acceptNormally();
+        QTest::qWait(100);
+        QCOMPARE(device->received(), text.left(10));
     }
 
     void cancelStopsTheBytes_data()

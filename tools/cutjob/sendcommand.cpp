@@ -3,14 +3,17 @@
 // any plain file's bytes may go. Every outcome is one line on standard error; a send that has to
 // wait for another program says so first, on a line of its own. On a terminal a progress line is
 // redrawn while the bytes go out and replaced by the outcome. Ctrl-C stops the transfer (the
-// piece on the wire is cancelled) and the cutter's lock and interface are given back as usual.
+// piece on the wire is cancelled, the job ended at its instruction with its closing) and the
+// cutter's lock and interface are given back as usual.
 #include "tools/cutjob/sendcommand.h"
 
+#include "app/commandreport.h"
 #include "cutdata/jobcheck.h"
 #include "fileio/inputfile.h"
 #include "fileio/shownname.h"
 #include "tools/cutjob/commandhelp.h"
 #include "usb/cutterport.h"
+#include "usb/usbwrite.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -302,6 +305,14 @@ int chooseCutter(SendOptions *send)
     return kSent;
 }
 
+// How a job that ended early was left on the cutter, as the window says it: "; the knife
+// was lifted and the job closed".
+static QString jobLeft(const cutterport::WriteResult &result)
+{
+    const QString left = CommandReport::jobLeft(result);
+    return left.isEmpty() ? left : QStringLiteral("; ") + left;
+}
+
 int sendJob(const QByteArray &job, const SendOptions &send)
 {
     cutterport::WriteOptions options;
@@ -330,6 +341,7 @@ int sendJob(const QByteArray &job, const SendOptions &send)
     options.progress
         = [&progress](std::size_t sent, std::size_t total) { progress.show(sent, total); };
     options.cancel = &interrupted;
+    options.closing = UsbWrite::closingOf(job);
     const auto previousHandler = std::signal(SIGINT, onInterrupt);
     const cutterport::WriteResult result
         = cutterport::writeToCutter(id, job.constData(), std::size_t(job.size()), options);
@@ -357,7 +369,8 @@ int sendJob(const QByteArray &job, const SendOptions &send)
                              "for %3 s)")
                         .arg(qulonglong(result.bytesWritten))
                         .arg(job.size())
-                        .arg(double(options.stallTimeout.count()) / 1000.0),
+                        .arg(double(options.stallTimeout.count()) / 1000.0)
+                + jobLeft(result),
             kTransferFailed);
     case cutterport::Status::AccessDenied:
         return fail(result.message, kTransferFailed);
@@ -365,7 +378,8 @@ int sendJob(const QByteArray &job, const SendOptions &send)
         return fail(Text::tr("stopped: %1 of %2 bytes went to %3")
                         .arg(qulonglong(result.bytesWritten))
                         .arg(job.size())
-                        .arg(QString::fromStdString(id)),
+                        .arg(QString::fromStdString(id))
+                + jobLeft(result),
             kInterrupted);
     case cutterport::Status::Unplugged:
     case cutterport::Status::Failed:
