@@ -328,6 +328,22 @@
             <numerusform>Cut layer: %n contours traced</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopped after %1 of %2 paths</source>
+        <translation>Stopped after %1 of %2 paths</translation>
+    </message>
+    <message>
+        <source>the knife was lifted and the job closed</source>
+        <translation>the knife was lifted and the job closed</translation>
+    </message>
+    <message>
+        <source>the job&apos;s closing could not be sent: the knife may still be down</source>
+        <translation>the job&apos;s closing could not be sent: the knife may still be down</translation>
+    </message>
+    <message>
+        <source>the job was left open: its closing is not known</source>
+        <translation>the job was left open: its closing is not known</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>

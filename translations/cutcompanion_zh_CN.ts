@@ -317,6 +317,22 @@
             <numerusform>切割层：已描绘 %n 条轮廓</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stopped after %1 of %2 paths</source>
+        <translation>已发送 %2 条路径中的 %1 条后停止</translation>
+    </message>
+    <message>
+        <source>the knife was lifted and the job closed</source>
+        <translation>刀已抬起，作业已结束</translation>
+    </message>
+    <message>
+        <source>the job&apos;s closing could not be sent: the knife may still be down</source>
+        <translation>无法发送作业的结束指令：刀可能仍处于落下状态</translation>
+    </message>
+    <message>
+        <source>the job was left open: its closing is not known</source>
+        <translation>作业未结束：不知道它的结束指令</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
