@@ -8,6 +8,7 @@
 
 #include "host/model/pathtools.h"
 #include "host/svg/glyphoutlines.h"
+#include "host/svg/reader/readlimits.h"
 #include "host/svg/svgimages.h"
 #include "host/svg/svgvalues.h"
 #include "host/svg/textonpath.h"
@@ -26,17 +27,6 @@ const double pxPerInch = 96.0;
 // A shape further than 100 m from the page's corner is no drawing a cutter could take; its
 // contour would only overflow whatever is computed from it.
 constexpr double kMaxDrawingInches = 100000.0 / 25.4;
-// Deeper than any drawing nests; it bounds the reader's recursion.
-constexpr int kMaxNesting = 256;
-// Clones of clones deeper than this are refused, as renderers refuse them.
-constexpr int kMaxCloneDepth = 32;
-// Clones that repeat clones could multiply without end; past this many elements made
-// through clones, further clones are refused. Reading and tracing that many takes a few
-// seconds, and the print refuses a drawing cut short here.
-constexpr int kMaxClonedElements = 200000;
-// Clones and markers repeat geometry: past this many path elements made through them, the
-// rest is refused, so that a small file cannot ask for gigabytes or minutes of tracing.
-constexpr qint64 kMaxRepeatedPathElements = 2000000;
 // How closely the round joins and caps of a stroke in a mask follow their arcs.
 constexpr double kMaskStrokeToleranceInches = 0.01 / 25.4;
 
@@ -258,8 +248,9 @@ class Parser
     Q_DECLARE_TR_FUNCTIONS(SvgReader)
 
 public:
-    Parser(const QString &text, QString baseDirectory)
+    Parser(const QString &text, QString baseDirectory, const SvgReadLimits &limits)
         : m_text(text)
+        , m_limits(limits)
         , m_baseDirectory(std::move(baseDirectory))
         , m_images(m_baseDirectory)
     { }
@@ -329,6 +320,7 @@ private:
     }
 
     const QString &m_text;
+    const SvgReadLimits m_limits;
     const QString m_baseDirectory;
     QVector<Node> m_nodes;
     QHash<QString, int> m_ids;
@@ -412,9 +404,9 @@ bool Parser::buildTree()
                     || (!xml.namespaceUri().isEmpty() && xml.namespaceUri() != SvgNamespace::svg)))
                 return fail(tr("It is not an SVG document: its outermost element is <%1>.")
                                 .arg(xml.qualifiedName().toString()));
-            if (open.size() >= kMaxNesting)
+            if (open.size() >= m_limits.nesting)
                 return fail(tr("Its elements are nested more than %1 deep (line %2).")
-                                .arg(kMaxNesting)
+                                .arg(m_limits.nesting)
                                 .arg(xml.lineNumber()));
             Node node;
             node.name = xml.name().toString();
@@ -751,8 +743,8 @@ bool Parser::walk(int index, const Context &parent)
     if (node.isText() || node.namespaceUri != m_rootNamespace)
         return true;
     if (parent.instantiated
-        && (++m_clonedElements > kMaxClonedElements
-            || m_repeatedPathElements > kMaxRepeatedPathElements)) {
+        && (++m_clonedElements > m_limits.clonedElements
+            || m_repeatedPathElements > m_limits.repeatedPathElements)) {
         cutShort(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
         return true;
     }
@@ -1008,7 +1000,7 @@ bool Parser::readClone(int index, const Node &node, const Context &context)
     bool cycle = context.clones.contains(target);
     for (int ancestor = index; ancestor >= 0 && !cycle; ancestor = m_nodes.at(ancestor).parent)
         cycle = ancestor == target;
-    if (cycle || context.clones.size() >= kMaxCloneDepth) {
+    if (cycle || context.clones.size() >= m_limits.cloneDepth) {
         if (cycle)
             skip(tr("clone"));
         else
@@ -1319,8 +1311,8 @@ bool Parser::drawMarker(
     int marker, const Context &context, const QPointF &at, double angle, bool atStart)
 {
     const Node &node = m_nodes.at(marker);
-    if (++m_clonedElements > kMaxClonedElements
-        || m_repeatedPathElements > kMaxRepeatedPathElements) {
+    if (++m_clonedElements > m_limits.clonedElements
+        || m_repeatedPathElements > m_limits.repeatedPathElements) {
         cutShort(tr("marker"));
         return true;
     }
@@ -1396,7 +1388,7 @@ bool Parser::drawMarker(
         content.clips.append(clip);
     }
     // Markers drawn by markers end where clones of clones end.
-    if (m_markersBeingDrawn.size() >= kMaxCloneDepth) {
+    if (m_markersBeingDrawn.size() >= m_limits.cloneDepth) {
         cutShort(tr("marker"));
         return true;
     }
@@ -1984,6 +1976,13 @@ QString SvgReader::Result::refusedImagesSummary() const
 std::optional<SvgReader::Result> SvgReader::read(
     const QByteArray &bytes, QString *error, const QString &baseDirectory)
 {
+    return readSvgWithin(SvgReadLimits(), bytes, error, baseDirectory);
+}
+
+std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, const QByteArray &bytes,
+    QString *error, const QString &baseDirectory)
+{
+    using Result = SvgReader::Result;
     static const QByteArray byteOrderMark("\xEF\xBB\xBF");
     const bool hasByteOrderMark = bytes.startsWith(byteOrderMark);
     const QByteArray body = hasByteOrderMark ? bytes.mid(byteOrderMark.size()) : bytes;
@@ -2000,7 +1999,7 @@ std::optional<SvgReader::Result> SvgReader::read(
             *error = Text::tr("It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.");
         return std::nullopt;
     }
-    Parser parser(text, baseDirectory);
+    Parser parser(text, baseDirectory, limits);
     std::optional<Result> result = parser.run(error);
     if (result)
         result->source.byteOrderMark = hasByteOrderMark;
