@@ -8,6 +8,7 @@
 
 #include "host/model/pathtools.h"
 #include "host/svg/glyphoutlines.h"
+#include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/readlimits.h"
 #include "host/svg/reader/stylecascade.h"
 #include "host/svg/svgimages.h"
@@ -32,8 +33,6 @@ const double pxPerInch = 96.0;
 constexpr double kMaxDrawingInches = 100000.0 / 25.4;
 // How closely the round joins and caps of a stroke in a mask follow their arcs.
 constexpr double kMaskStrokeToleranceInches = 0.01 / 25.4;
-
-const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 
 bool withinDrawingSize(double pageCoordinate)
 {
@@ -68,39 +67,6 @@ bool isTrue(const QStringRef &value)
 {
     return value == QLatin1String("true") || value == QLatin1String("1");
 }
-
-// One element or one piece of character data of the file.
-struct Node
-{
-    QString name; // the local name; empty for character data
-    QString namespaceUri;
-    QString qualifiedName;
-    QXmlStreamAttributes attributes;
-    QXmlStreamNamespaceDeclarations namespaceDeclarations;
-    QString text; // character data
-    QVector<int> children;
-    int parent = -1;
-    int begin = 0;
-    int startTagEnd = 0;
-    int endTagBegin = 0; // equals startTagEnd for an empty-element tag
-    int end = 0;
-    bool emptyElement = false; // written as <name .../>
-    qint64 line = 0;
-
-    bool isText() const { return name.isEmpty(); }
-    QString attribute(const QString &local) const
-    {
-        return attributes.value(QString(), local).toString();
-    }
-};
-
-// What a clone, an image or a textPath refers to: xlink:href, or SVG 2's plain href.
-QString hrefOf(const Node &node)
-{
-    const QString xlink = node.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
-    return xlink.isEmpty() ? node.attribute(QStringLiteral("href")) : xlink;
-}
-
 
 // Where the walk is: how the content's user units map to the page, what it inherits, and
 // where its shapes go.
@@ -192,6 +158,7 @@ public:
     Parser(const QString &text, QString baseDirectory, const SvgReadLimits &limits)
         : m_text(text)
         , m_limits(limits)
+        , m_tree(text)
         , m_baseDirectory(std::move(baseDirectory))
         , m_images(m_baseDirectory)
     { }
@@ -199,11 +166,6 @@ public:
     std::optional<SvgReader::Result> run(QString *error);
 
 private:
-    // The first pass.
-    bool buildTree();
-    int startTagEnd(int begin) const;
-    int lastTagEnd(const QXmlStreamReader &xml) const;
-
     // The second pass.
     bool walk(int index, const Context &parent);
     bool walkChildren(int index, const Context &context);
@@ -221,9 +183,6 @@ private:
         const QPainterPath &outline, bool outlineForPrint);
     void addPrintOutline(const Context &context, const QPainterPath &userPath);
     int textPathTarget(const Node &textPath) const;
-    // The element of that id when it is one of those named in the document's vocabulary;
-    // -1 otherwise.
-    int elementNamed(const QString &id, const QStringList &names) const;
     void collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
         TextCursor &cursor, bool top);
     std::optional<QVector<double>> lengths(
@@ -262,9 +221,9 @@ private:
 
     const QString &m_text;
     const SvgReadLimits m_limits;
+    ElementTree m_tree;
+    const QVector<Node> &m_nodes = m_tree.nodes();
     const QString m_baseDirectory;
-    QVector<Node> m_nodes;
-    QHash<QString, int> m_ids;
     QVector<ReadLayer> m_layers;
     int m_looseLayer = -1;
     SvgSource m_source;
@@ -290,7 +249,6 @@ bool Parser::fail(const QString &message)
     return false;
 }
 
-// Where the start tag that opens at `begin` ends: past the first '>' outside quotes.
 std::optional<QTransform> Parser::ownTransform(const Node &node)
 {
     const std::optional<QTransform> transform
@@ -302,118 +260,9 @@ std::optional<QTransform> Parser::ownTransform(const Node &node)
     return transform;
 }
 
-int Parser::startTagEnd(int begin) const
-{
-    QChar quote;
-    for (int i = begin; i < m_text.size(); ++i) {
-        const QChar c = m_text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('>')) {
-            return i + 1;
-        }
-    }
-    return int(m_text.size());
-}
-
-// The '>' of the tag just read: the reader's offset lies on it or a character beyond.
-int Parser::lastTagEnd(const QXmlStreamReader &xml) const
-{
-    int position = int(std::min<qint64>(xml.characterOffset(), m_text.size())) - 1;
-    while (position > 0 && m_text.at(position) != QLatin1Char('>'))
-        --position;
-    return std::max(position, 0);
-}
-
-bool Parser::buildTree()
-{
-    QXmlStreamReader xml(m_text);
-    QVector<int> open;
-    int textDepth = 0; // open elements that hold text content
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartDocument) {
-            const QStringRef encoding = xml.documentEncoding();
-            m_source.asciiMarkup = !encoding.isEmpty()
-                && encoding.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0;
-        } else if (token == QXmlStreamReader::StartElement) {
-            if (m_nodes.isEmpty()
-                && (xml.name() != QLatin1String("svg")
-                    || (!xml.namespaceUri().isEmpty() && xml.namespaceUri() != SvgNamespace::svg)))
-                return fail(tr("It is not an SVG document: its outermost element is <%1>.")
-                                .arg(xml.qualifiedName().toString()));
-            if (open.size() >= m_limits.nesting)
-                return fail(tr("Its elements are nested more than %1 deep (line %2).")
-                                .arg(m_limits.nesting)
-                                .arg(xml.lineNumber()));
-            Node node;
-            node.name = xml.name().toString();
-            node.namespaceUri = xml.namespaceUri().toString();
-            node.qualifiedName = xml.qualifiedName().toString();
-            node.attributes = xml.attributes();
-            node.namespaceDeclarations = xml.namespaceDeclarations();
-            node.line = xml.lineNumber();
-            // A start tag holds no '<' but its first.
-            node.begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd(xml))));
-            node.startTagEnd = startTagEnd(node.begin);
-            node.parent = open.isEmpty() ? -1 : open.last();
-            const int index = m_nodes.size();
-            if (node.parent >= 0)
-                m_nodes[node.parent].children.append(index);
-            const QString id = node.attributes.value(QStringLiteral("id")).toString();
-            if (!id.isEmpty() && !m_ids.contains(id))
-                m_ids.insert(id, index);
-            if (node.name == QLatin1String("text") || node.name == QLatin1String("flowRoot"))
-                ++textDepth;
-            else if (textDepth > 0)
-                ++textDepth;
-            m_nodes.append(std::move(node));
-            open.append(index);
-        } else if (token == QXmlStreamReader::EndElement) {
-            if (open.isEmpty())
-                continue;
-            Node &node = m_nodes[open.takeLast()];
-            if (textDepth > 0)
-                --textDepth;
-            // An empty-element tag has no end tag; otherwise the end tag is the last "</".
-            const bool emptyElement = m_text.midRef(node.begin, node.startTagEnd - node.begin)
-                                          .endsWith(QLatin1String("/>"));
-            node.endTagBegin = emptyElement
-                ? node.startTagEnd
-                : std::max(node.startTagEnd,
-                    int(m_text.lastIndexOf(QLatin1String("</"), lastTagEnd(xml))));
-            const int close = m_text.indexOf(QLatin1Char('>'), node.endTagBegin);
-            node.emptyElement = emptyElement;
-            node.end
-                = emptyElement ? node.startTagEnd : (close < 0 ? int(m_text.size()) : close + 1);
-        } else if (token == QXmlStreamReader::Characters && textDepth > 0 && !open.isEmpty()) {
-            Node text;
-            text.text = xml.text().toString();
-            text.parent = open.last();
-            m_nodes[text.parent].children.append(m_nodes.size());
-            m_nodes.append(std::move(text));
-        }
-    }
-    if (xml.hasError()) {
-        const QString reason = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-            ? tr("the file ends before the document does")
-            : xml.errorString();
-        return fail(tr("It cannot be read as SVG: %1 (line %2, column %3).")
-                        .arg(reason)
-                        .arg(xml.lineNumber())
-                        .arg(xml.columnNumber()));
-    }
-    if (m_nodes.isEmpty())
-        return fail(tr("It is not an SVG document: it holds no elements."));
-    return true;
-}
-
 std::optional<SvgReader::Result> Parser::run(QString *error)
 {
-    if (buildTree()) {
+    if (m_tree.build(m_limits.nesting, &m_error, &m_source.asciiMarkup)) {
         Context root;
         root.isRoot = true;
         if (readRoot(m_nodes.first(), root))
@@ -465,10 +314,7 @@ std::optional<SvgReader::Result> Parser::run(QString *error)
 
 QHash<QString, QString> Parser::declarations(const Node &node) const
 {
-    QHash<QString, QString> declared;
-    for (const auto &[name, value] : parseSvgStyle(node.attribute(QStringLiteral("style"))))
-        declared.insert(name.trimmed(), value.trimmed());
-    return declared;
+    return node.declared;
 }
 
 void Parser::applyStyle(Style &style, const Node &node, const QHash<QString, QString> &declared,
@@ -521,12 +367,8 @@ bool Parser::walk(int index, const Context &parent)
         cutShort(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
         return true;
     }
-    const QHash<QString, QString> declared = declarations(node);
-    const auto property = [&](const char *name) {
-        const QString key = QString::fromLatin1(name);
-        const auto found = declared.constFind(key);
-        return found != declared.constEnd() ? found.value() : node.attribute(key).trimmed();
-    };
+    const auto property
+        = [&](const char *name) { return node.property(QString::fromLatin1(name)); };
     const bool isLayer = parent.isRoot && !parent.instantiated && node.name == QLatin1String("g")
         && node.attributes.value(SvgNamespace::inkscape, QStringLiteral("groupmode"))
             == QLatin1String("layer");
@@ -552,7 +394,7 @@ bool Parser::walk(int index, const Context &parent)
         context.fileElement = index;
         context.fileElementToPage = context.toPage;
     }
-    applyStyle(context.style, node, declared, parent.viewport);
+    applyStyle(context.style, node, node.declared, parent.viewport);
 
     if (isLayer) {
         if (!readLayer(node, context))
@@ -764,7 +606,7 @@ bool Parser::readViewport(const Node &node, Context &context, const QSizeF &clon
 
 bool Parser::readClone(int index, const Node &node, const Context &context)
 {
-    const int target = m_ids.value(referencedId(hrefOf(node)), -1);
+    const int target = m_tree.indexOf(referencedId(hrefOf(node)));
     if (target < 0) {
         skip(tr("clone"));
         return true;
@@ -1059,7 +901,7 @@ bool Parser::drawMarkers(const Node &node, const Context &context, const QPainte
         || context.clipContent || !marked.contains(node.name))
         return true;
     const auto markerOf = [this](const QString &id) {
-        const int index = elementNamed(id, { QStringLiteral("marker") });
+        const int index = m_tree.elementNamed(m_rootNamespace, id, { QStringLiteral("marker") });
         return m_markersBeingDrawn.contains(index) ? -1 : index;
     };
     const int start = markerOf(style.markerStart);
@@ -1223,8 +1065,8 @@ std::optional<std::shared_ptr<const ShapeClip>> Parser::clipOf(
     const QString &id, const Context &context, ClipKind kind)
 {
     const bool mask = kind == ClipKind::Mask;
-    const int index
-        = elementNamed(id, { mask ? QStringLiteral("mask") : QStringLiteral("clipPath") });
+    const int index = m_tree.elementNamed(
+        m_rootNamespace, id, { mask ? QStringLiteral("mask") : QStringLiteral("clipPath") });
     if (index < 0 || m_clipsBeingRead.contains(index) || m_clipParts)
         return std::nullopt;
     const Node &node = m_nodes.at(index);
@@ -1386,22 +1228,13 @@ void Parser::collectText(int index, const Style &style, const QSizeF &viewport, 
         chunks.append(TextChunk()); // what follows is set on from the pen, off the path
 }
 
-int Parser::elementNamed(const QString &id, const QStringList &names) const
-{
-    const int index = m_ids.value(id, -1);
-    if (index < 0)
-        return -1;
-    const Node &element = m_nodes.at(index);
-    return element.namespaceUri == m_rootNamespace && names.contains(element.name) ? index : -1;
-}
-
 // The element a textPath follows, or -1 when it names none that draws an outline.
 int Parser::textPathTarget(const Node &textPath) const
 {
     static const QStringList outlines{ QStringLiteral("path"), QStringLiteral("rect"),
         QStringLiteral("circle"), QStringLiteral("ellipse"), QStringLiteral("line"),
         QStringLiteral("polyline"), QStringLiteral("polygon") };
-    return elementNamed(referencedId(hrefOf(textPath)), outlines);
+    return m_tree.elementNamed(m_rootNamespace, referencedId(hrefOf(textPath)), outlines);
 }
 
 bool Parser::readText(int index, const Node &node, const Context &context)
