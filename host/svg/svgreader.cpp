@@ -11,6 +11,7 @@
 #include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/readlimits.h"
 #include "host/svg/reader/stylecascade.h"
+#include "host/svg/reader/viewport.h"
 #include "host/svg/svgimages.h"
 #include "host/svg/svgvalues.h"
 #include "host/svg/textonpath.h"
@@ -490,14 +491,11 @@ bool Parser::readRoot(const Node &node, Context &context)
             return fail(tr("The %1 of the <svg> element (\"%2\") is not a length it can use.")
                             .arg(name, text));
     }
-    std::optional<QRectF> viewBox;
-    const QString viewBoxText = node.attribute(QStringLiteral("viewBox"));
-    if (!viewBoxText.trimmed().isEmpty()) {
-        viewBox = parseSvgViewBox(viewBoxText);
-        if (!viewBox)
-            return fail(
-                tr("The viewBox of the <svg> element (\"%1\") cannot be read.").arg(viewBoxText));
-    }
+    bool readable = true;
+    std::optional<QRectF> viewBox = viewBoxOf(node, &readable);
+    if (!readable)
+        return fail(tr("The viewBox of the <svg> element (\"%1\") cannot be read.")
+                        .arg(node.attribute(QStringLiteral("viewBox"))));
     if (viewBox) {
         if (!width && !height) {
             width = viewBox->width() / pxPerInch;
@@ -517,8 +515,7 @@ bool Parser::readRoot(const Node &node, Context &context)
         return fail(tr("Its page (%1 x %2 mm) is larger than any sheet a cutter can take.")
                         .arg(*width * 25.4, 0, 'g', 4)
                         .arg(*height * 25.4, 0, 'g', 4));
-    const QString aspectText = node.attribute(QStringLiteral("preserveAspectRatio"));
-    const SvgAspectRatio aspectRatio = parseSvgAspectRatio(aspectText).value_or(SvgAspectRatio());
+    const SvgAspectRatio aspectRatio = aspectRatioOf(node);
     m_pageSize = QSizeF(*width, *height);
     // User units onto the page in inches, y down from the top; then y up from the bottom.
     m_source.rootToPage = svgViewBoxTransform(*viewBox, QRectF(0, 0, *width, *height), aspectRatio)
@@ -579,28 +576,11 @@ bool Parser::readViewport(const Node &node, Context &context, const QSizeF &clon
         context.clips.append(std::make_shared<ShapeClip>()); // shows nothing
         return true;
     }
-    const QString overflow = declarations(node).value(
-        QStringLiteral("overflow"), node.attribute(QStringLiteral("overflow")).trimmed());
-    if (overflow != QLatin1String("visible") && overflow != QLatin1String("auto")) {
-        auto clip = std::make_shared<ShapeClip>();
-        QPainterPath area;
-        area.addRect(viewport);
-        clip->parts.append(context.toPage.map(area));
+    if (const std::shared_ptr<ShapeClip> clip = overflowClip(node, viewport, context.toPage))
         context.clips.append(clip);
-    }
-    const QString viewBoxText = node.attribute(QStringLiteral("viewBox"));
-    const std::optional<QRectF> viewBox
-        = viewBoxText.trimmed().isEmpty() ? std::nullopt : parseSvgViewBox(viewBoxText);
-    if (viewBox) {
-        const SvgAspectRatio aspectRatio
-            = parseSvgAspectRatio(node.attribute(QStringLiteral("preserveAspectRatio")))
-                  .value_or(SvgAspectRatio());
-        context.toPage = svgViewBoxTransform(*viewBox, viewport, aspectRatio) * context.toPage;
-        context.viewport = viewBox->size();
-    } else {
-        context.toPage = QTransform::fromTranslate(viewport.x(), viewport.y()) * context.toPage;
-        context.viewport = viewport.size();
-    }
+    const ViewportContent content = viewportContent(node, viewBoxOf(node), viewport);
+    context.toPage = content.toViewport * context.toPage;
+    context.viewport = content.size;
     return true;
 }
 
@@ -956,19 +936,13 @@ bool Parser::drawMarker(
             angle = 0.0;
     }
     const QRectF markerViewport(0, 0, *width, *height);
-    QTransform toViewport;
-    QSizeF contentViewport = markerViewport.size();
-    const QString viewBoxText = node.attribute(QStringLiteral("viewBox"));
-    if (!viewBoxText.trimmed().isEmpty()) {
-        const std::optional<QRectF> viewBox = parseSvgViewBox(viewBoxText);
-        if (!viewBox || !(viewBox->width() > 0.0) || !(viewBox->height() > 0.0))
-            return true; // a marker with an unusable view box is not drawn
-        const SvgAspectRatio aspectRatio
-            = parseSvgAspectRatio(node.attribute(QStringLiteral("preserveAspectRatio")))
-                  .value_or(SvgAspectRatio());
-        toViewport = svgViewBoxTransform(*viewBox, markerViewport, aspectRatio);
-        contentViewport = viewBox->size();
-    }
+    bool readable = true;
+    const std::optional<QRectF> viewBox = viewBoxOf(node, &readable);
+    if (!readable || (viewBox && (!(viewBox->width() > 0.0) || !(viewBox->height() > 0.0))))
+        return true; // a marker with an unusable view box is not drawn
+    const ViewportContent mapping = viewportContent(node, viewBox, markerViewport);
+    const QTransform &toViewport = mapping.toViewport;
+    const QSizeF &contentViewport = mapping.size;
     const QPointF reference = toViewport.map(QPointF(*refX, *refY));
     const double scale
         = node.attribute(QStringLiteral("markerUnits")).trimmed() == QLatin1String("userSpaceOnUse")
@@ -991,17 +965,8 @@ bool Parser::drawMarker(
     content.style.contextFill = context.style.fill;
     content.style.contextStroke = context.style.stroke;
     applyStyle(content.style, node, declarations(node), contentViewport);
-    const QHash<QString, QString> declared = declarations(node);
-    const QString overflow
-        = declared.value(QStringLiteral("overflow"), node.attribute(QStringLiteral("overflow")))
-              .trimmed();
-    if (overflow != QLatin1String("visible") && overflow != QLatin1String("auto")) {
-        auto clip = std::make_shared<ShapeClip>();
-        QPainterPath area;
-        area.addRect(markerViewport);
-        clip->parts.append(viewportToPage.map(area));
+    if (const std::shared_ptr<ShapeClip> clip = overflowClip(node, markerViewport, viewportToPage))
         content.clips.append(clip);
-    }
     // Markers drawn by markers end where clones of clones end.
     if (m_markersBeingDrawn.size() >= m_limits.cloneDepth) {
         cutShort(tr("marker"));
@@ -1523,22 +1488,15 @@ bool Parser::readImage(int index, const Node &node, const Context &context)
     if (!(*width > 0.0) || !(*height > 0.0))
         return true;
     const QRectF placement(*x, *y, *width, *height);
-    const SvgAspectRatio aspectRatio
-        = parseSvgAspectRatio(node.attribute(QStringLiteral("preserveAspectRatio")))
-              .value_or(SvgAspectRatio());
+    const SvgAspectRatio aspectRatio = aspectRatioOf(node);
     const QTransform toViewport = svgViewBoxTransform(
         QRectF(0, 0, image->size.width(), image->size.height()), placement, aspectRatio);
     const QPainterPath &outline = image->outline;
     if (outline.isEmpty())
         return true;
     Context imageContext = context;
-    if (aspectRatio.slice && !aspectRatio.none) {
-        auto clip = std::make_shared<ShapeClip>();
-        QPainterPath area;
-        area.addRect(placement);
-        clip->parts.append(context.toPage.map(area));
-        imageContext.clips.append(clip);
-    }
+    if (aspectRatio.slice && !aspectRatio.none)
+        imageContext.clips.append(areaClip(placement, context.toPage));
     ShapeStyle style;
     style.filled = true;
     style.fillRule = Qt::OddEvenFill;
