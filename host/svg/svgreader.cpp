@@ -9,6 +9,7 @@
 #include "host/model/pathtools.h"
 #include "host/svg/glyphoutlines.h"
 #include "host/svg/reader/elementtree.h"
+#include "host/svg/reader/markers.h"
 #include "host/svg/reader/readlimits.h"
 #include "host/svg/reader/stylecascade.h"
 #include "host/svg/reader/viewport.h"
@@ -805,66 +806,6 @@ double anchorOffset(Style::Anchor anchor, double width)
     return anchor == Style::Middle ? width / 2 : anchor == Style::End ? width : 0.0;
 }
 
-// A vertex of a shape's outline with the directions, in degrees, of the segments that
-// arrive at it and leave it.
-struct MarkerVertex
-{
-    QPointF at;
-    std::optional<double> in;
-    std::optional<double> out;
-};
-
-std::optional<double> directionOf(const QPointF &from, const QPointF &to)
-{
-    const QPointF d = to - from;
-    if (d.x() == 0.0 && d.y() == 0.0)
-        return std::nullopt;
-    return std::atan2(d.y(), d.x()) * 180.0 / M_PI;
-}
-
-// The vertices of the outline in order: each subpath's start and the end of each segment;
-// a curve's directions are those of its first and last control points.
-QVector<MarkerVertex> markerVertices(const QPainterPath &path)
-{
-    QVector<MarkerVertex> vertices;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        const QPointF here(element.x, element.y);
-        if (element.type == QPainterPath::MoveToElement || vertices.isEmpty()) {
-            vertices.append(MarkerVertex{ here, std::nullopt, std::nullopt });
-            continue;
-        }
-        const QPointF from = vertices.last().at;
-        QVector<QPointF> points{ from, here };
-        if (element.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
-            const QPainterPath::Element second = path.elementAt(i + 1);
-            const QPainterPath::Element end = path.elementAt(i + 2);
-            points = { from, here, QPointF(second.x, second.y), QPointF(end.x, end.y) };
-            i += 2;
-        }
-        std::optional<double> out;
-        for (int k = 1; k < points.size() && !out; ++k)
-            out = directionOf(from, points.at(k));
-        std::optional<double> in;
-        for (int k = points.size() - 2; k >= 0 && !in; --k)
-            in = directionOf(points.at(k), points.last());
-        vertices.last().out = out;
-        vertices.append(MarkerVertex{ points.last(), in, std::nullopt });
-    }
-    return vertices;
-}
-
-// The direction an auto-oriented marker takes: halfway between the two segments at a vertex.
-double bisector(const MarkerVertex &vertex)
-{
-    if (vertex.in && vertex.out) {
-        const double a = *vertex.in * M_PI / 180.0;
-        const double b = *vertex.out * M_PI / 180.0;
-        return std::atan2(std::sin(a) + std::sin(b), std::cos(a) + std::cos(b)) * 180.0 / M_PI;
-    }
-    return vertex.out.value_or(vertex.in.value_or(0.0));
-}
-
 } // namespace
 
 // The markers of a path, line, polyline or polygon, drawn as renderers draw them: at the
@@ -922,19 +863,7 @@ bool Parser::drawMarker(
         return false;
     if (!(*width > 0.0) || !(*height > 0.0))
         return true;
-    const QString orient = node.attribute(QStringLiteral("orient")).trimmed();
-    if (orient == QLatin1String("auto-start-reverse")) {
-        if (atStart)
-            angle += 180.0;
-    } else if (orient != QLatin1String("auto")) {
-        QString degrees = orient;
-        if (degrees.endsWith(QLatin1String("deg")))
-            degrees.chop(3);
-        bool ok = false;
-        angle = degrees.toDouble(&ok);
-        if (!ok || !std::isfinite(angle))
-            angle = 0.0;
-    }
+    angle = markerAngle(node, angle, atStart);
     const QRectF markerViewport(0, 0, *width, *height);
     bool readable = true;
     const std::optional<QRectF> viewBox = viewBoxOf(node, &readable);
@@ -944,16 +873,9 @@ bool Parser::drawMarker(
     const QTransform &toViewport = mapping.toViewport;
     const QSizeF &contentViewport = mapping.size;
     const QPointF reference = toViewport.map(QPointF(*refX, *refY));
-    const double scale
-        = node.attribute(QStringLiteral("markerUnits")).trimmed() == QLatin1String("userSpaceOnUse")
-        ? 1.0
-        : context.style.strokeWidth;
-    QTransform place;
-    place.translate(at.x(), at.y());
-    place.rotate(angle);
-    place.scale(scale, scale);
-    place.translate(-reference.x(), -reference.y());
-    const QTransform viewportToPage = place * context.toPage;
+    const QTransform viewportToPage
+        = markerPlacement(at, angle, markerScale(node, context.style.strokeWidth), reference)
+        * context.toPage;
 
     Context content = context;
     content.toPage = toViewport * viewportToPage;
