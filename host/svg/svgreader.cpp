@@ -12,6 +12,7 @@
 #include "host/svg/reader/markers.h"
 #include "host/svg/reader/readlimits.h"
 #include "host/svg/reader/stylecascade.h"
+#include "host/svg/reader/textlayout.h"
 #include "host/svg/reader/viewport.h"
 #include "host/svg/svgimages.h"
 #include "host/svg/svgvalues.h"
@@ -110,46 +111,6 @@ struct ReadLayer
     QVector<ReadShape> shapes;
     SvgSourceLayer source;
     QHash<int, int> itemOfNode;
-};
-
-// A run of text in one style, and the chunks that text-anchor aligns.
-struct TextRun
-{
-    QString text;
-    Style style;
-    double dx = 0.0; // moves the pen before the run
-    double dy = 0.0;
-};
-struct TextChunk
-{
-    std::optional<double> x;
-    std::optional<double> y;
-    QVector<TextRun> runs;
-    int textPath = -1; // the textPath element the chunk is set along, if any
-    int pathElement = -1; // the element whose outline that textPath follows
-};
-// Where text is in being collected: the characters so far, and the dx and dy lists that
-// apply, each from the character its element starts at.
-struct TextShifts
-{
-    struct List
-    {
-        QVector<double> values;
-        int firstCharacter = 0;
-        double at(int character) const
-        {
-            const int i = character - firstCharacter;
-            return i >= 0 && i < values.size() ? values.at(i) : 0.0;
-        }
-    };
-    List dx;
-    List dy;
-};
-struct TextCursor
-{
-    QVector<TextChunk> chunks;
-    bool lastWasSpace = true; // leading white space goes
-    int characters = 0;
 };
 
 class Parser
@@ -798,16 +759,6 @@ bool Parser::readShape(const Node &node, const Context &context)
     return drawMarkers(node, context, *geometry);
 }
 
-namespace {
-
-// How far text-anchor moves a chunk of that width back from its start.
-double anchorOffset(Style::Anchor anchor, double width)
-{
-    return anchor == Style::Middle ? width / 2 : anchor == Style::End ? width : 0.0;
-}
-
-} // namespace
-
 // The markers of a path, line, polyline or polygon, drawn as renderers draw them: at the
 // first vertex, at every vertex between, and at the last. Their shapes belong to the shape.
 bool Parser::drawMarkers(const Node &node, const Context &context, const QPainterPath &geometry)
@@ -1012,44 +963,7 @@ void Parser::collectText(int index, const Style &style, const QSizeF &viewport, 
     QVector<TextChunk> &chunks = cursor.chunks;
     const Node &node = m_nodes.at(index);
     if (node.isText()) {
-        QString text;
-        const auto endRun = [&] {
-            if (text.isEmpty())
-                return;
-            TextRun run;
-            run.text = text;
-            run.style = style;
-            chunks.last().runs.append(run);
-            text.clear();
-        };
-        for (QChar c : node.text) {
-            if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-                if (!style.preserveSpace)
-                    continue;
-                c = QLatin1Char(' ');
-            }
-            if (c == QLatin1Char('\t'))
-                c = QLatin1Char(' ');
-            if (!style.preserveSpace && c == QLatin1Char(' ') && cursor.lastWasSpace)
-                continue;
-            cursor.lastWasSpace = c == QLatin1Char(' ');
-            // A character shifted on its own starts a run of its own.
-            if (!c.isLowSurrogate()) {
-                const double dx = shifts.dx.at(cursor.characters);
-                const double dy = shifts.dy.at(cursor.characters);
-                ++cursor.characters;
-                if (dx != 0.0 || dy != 0.0) {
-                    endRun();
-                    TextRun shift;
-                    shift.style = style;
-                    shift.dx = dx;
-                    shift.dy = dy;
-                    chunks.last().runs.append(shift);
-                }
-            }
-            text += c;
-        }
-        endRun();
+        collectCharacters(node.text, style, shifts, cursor);
         return;
     }
     if (node.namespaceUri != m_rootNamespace)
@@ -1132,25 +1046,9 @@ bool Parser::readText(int index, const Node &node, const Context &context)
         return false;
     QVector<TextChunk> &chunks = cursor.chunks;
     // Trailing white space goes too.
-    if (!context.style.preserveSpace) {
-        for (int c = chunks.size() - 1; c >= 0; --c) {
-            QVector<TextRun> &runs = chunks[c].runs;
-            int r = runs.size() - 1;
-            while (r >= 0 && runs.at(r).text.isEmpty())
-                --r;
-            if (r >= 0) {
-                if (runs[r].text.endsWith(QLatin1Char(' ')))
-                    runs[r].text.chop(1);
-                break;
-            }
-        }
-    }
-    bool anyText = false;
-    for (const TextChunk &chunk : chunks) {
-        for (const TextRun &run : chunk.runs)
-            anyText = anyText || !run.text.trimmed().isEmpty();
-    }
-    if (!anyText)
+    if (!context.style.preserveSpace)
+        dropTrailingSpace(chunks);
+    if (!holdsText(chunks))
         return true;
 
     QPointF pen;
