@@ -10,6 +10,7 @@
 #include "host/svg/glyphoutlines.h"
 #include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/markers.h"
+#include "host/svg/reader/printoutlines.h"
 #include "host/svg/reader/readlimits.h"
 #include "host/svg/reader/stylecascade.h"
 #include "host/svg/reader/textlayout.h"
@@ -1189,60 +1190,12 @@ void Parser::addPrintOutline(const Context &context, const QPainterPath &userPat
     SvgPrintOutline outline;
     outline.after = element.end;
     outline.transform = element.attribute(QStringLiteral("transform"));
-    const QHash<QString, QString> declared = declarations(element);
-    for (const char *name : { "opacity", "clip-path", "mask", "filter" }) {
-        const QString key = QString::fromLatin1(name);
-        const QString value = declared.value(key, element.attribute(key)).trimmed();
-        if (!value.isEmpty())
-            outline.effects.append(key, value);
-    }
+    outline.effects = printOutlineEffects(element);
     outline.toPage = context.fileElementToPage;
     outline.path = context.toPage.map(userPath);
 
-    const Style &style = context.style;
-    const auto paint = [](const SvgPaint &paint) {
-        switch (paint.kind) {
-        case SvgPaint::Color:
-            return paint.color.name(QColor::HexRgb);
-        case SvgPaint::PaintServer:
-            return paint.text;
-        default:
-            return QStringLiteral("none");
-        }
-    };
-    const auto number = [](double value) { return QString::number(value, 'g', 10); };
-    QStringList declarations{ QStringLiteral("fill:") + paint(style.fill) };
-    const double fillAlpha = style.fill.kind == SvgPaint::Color ? style.fill.color.alphaF() : 1.0;
-    if (style.fillOpacity * fillAlpha < 1.0)
-        declarations << QStringLiteral("fill-opacity:") + number(style.fillOpacity * fillAlpha);
-    declarations << QStringLiteral("stroke:") + paint(style.stroke);
-    if (style.stroke.kind != SvgPaint::None) {
-        const double scale = lengthScale(context.fileElementToPage);
-        const double width
-            = scale > 0.0 ? style.strokeWidth * lengthScale(context.toPage) / scale : 0.0;
-        const double strokeAlpha
-            = style.stroke.kind == SvgPaint::Color ? style.stroke.color.alphaF() : 1.0;
-        declarations << QStringLiteral("stroke-width:") + number(width);
-        if (style.strokeOpacity * strokeAlpha < 1.0)
-            declarations << QStringLiteral("stroke-opacity:")
-                    + number(style.strokeOpacity * strokeAlpha);
-        declarations << QStringLiteral("stroke-linejoin:")
-                + (style.join == Qt::RoundJoin           ? QStringLiteral("round")
-                        : style.join == Qt::BevelJoin ? QStringLiteral("bevel")
-                                                      : QStringLiteral("miter"));
-        declarations << QStringLiteral("stroke-linecap:")
-                + (style.cap == Qt::RoundCap            ? QStringLiteral("round")
-                        : style.cap == Qt::SquareCap ? QStringLiteral("square")
-                                                     : QStringLiteral("butt"));
-        declarations << QStringLiteral("stroke-miterlimit:") + number(style.miterLimit);
-        if (!style.dashArray.isEmpty())
-            declarations << QStringLiteral("stroke-dasharray:") + style.dashArray;
-        if (!style.dashOffset.isEmpty())
-            declarations << QStringLiteral("stroke-dashoffset:") + style.dashOffset;
-    }
-    if (!style.paintOrder.isEmpty())
-        declarations << QStringLiteral("paint-order:") + style.paintOrder;
-    outline.style = declarations.join(QLatin1Char(';'));
+    outline.style = printOutlineStyle(
+        context.style, lengthScale(context.toPage), lengthScale(context.fileElementToPage));
     m_source.printOutlines.append(outline);
 }
 
