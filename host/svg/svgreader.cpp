@@ -133,6 +133,24 @@ private:
     // The second pass.
     bool walk(int index, const Context &parent);
     bool walkChildren(int index, const Context &context);
+    bool addClips(const Node &node, Context &context, bool *shows);
+    // The readers of the kinds of element, by the element, the context of its content and
+    // that of its parent.
+    using ElementReader = bool (Parser::*)(int, const Node &, const Context &, const Context &);
+    bool readElement(int index, const Node &node, const Context &context, const Context &parent);
+    bool readGroup(int index, const Node &node, const Context &context, const Context &parent);
+    bool readSwitch(int index, const Node &node, const Context &context, const Context &parent);
+    bool readNestedSvg(int index, const Node &node, const Context &context, const Context &parent);
+    bool readSymbol(int index, const Node &node, const Context &context, const Context &parent);
+    bool readUse(int index, const Node &node, const Context &context, const Context &parent);
+    bool readTextElement(
+        int index, const Node &node, const Context &context, const Context &parent);
+    bool readImageElement(
+        int index, const Node &node, const Context &context, const Context &parent);
+    bool skipFlowedText(int index, const Node &node, const Context &context, const Context &parent);
+    bool skipForeignObject(
+        int index, const Node &node, const Context &context, const Context &parent);
+    bool readBasicShape(int index, const Node &node, const Context &context, const Context &parent);
     bool readRoot(const Node &node, Context &context);
     bool readLayer(const Node &node, const Context &context);
     bool readViewport(const Node &node, Context &context, const QSizeF &size);
@@ -374,9 +392,19 @@ bool Parser::walk(int index, const Context &parent)
     if (opacity && *opacity <= 0.0)
         return true;
 
+    bool shows = true;
+    if (!addClips(node, context, &shows))
+        return false;
+    return !shows || readElement(index, node, context, parent);
+}
+
+// The element's clip path and mask onto what it clips; `shows` false when they let nothing
+// show. False when they cannot be read.
+bool Parser::addClips(const Node &node, Context &context, bool *shows)
+{
     for (const auto &[name, kind] :
         { std::pair{ "clip-path", ClipKind::ClipPath }, std::pair{ "mask", ClipKind::Mask } }) {
-        const QString reference = property(name);
+        const QString reference = node.property(QString::fromLatin1(name));
         if (reference.isEmpty() || reference == QLatin1String("none"))
             continue;
         const std::optional<std::shared_ptr<const ShapeClip>> clip
@@ -384,45 +412,94 @@ bool Parser::walk(int index, const Context &parent)
         if (!m_error.isEmpty())
             return false;
         if (clip) {
-            if (!*clip)
-                return true; // a clip path or mask with nothing in it lets nothing show
+            if (!*clip) {
+                *shows = false; // a clip path or mask with nothing in it lets nothing show
+                return true;
+            }
             context.clips.append(*clip);
         }
     }
-    const QString &name = node.name;
+    return true;
+}
 
-    if (name == QLatin1String("g") || name == QLatin1String("a"))
-        return walkChildren(index, context);
-    if (name == QLatin1String("switch")) {
-        // The first child a renderer would choose: conditions are taken as met.
-        for (const int child : node.children) {
-            if (!m_nodes.at(child).isText() && m_nodes.at(child).namespaceUri == m_rootNamespace)
-                return walk(child, context);
-        }
+// The reader of each kind of element; what is not named here is read as a basic shape.
+bool Parser::readElement(int index, const Node &node, const Context &context, const Context &parent)
+{
+    static const QHash<QString, ElementReader> readers{
+        { QStringLiteral("g"), &Parser::readGroup },
+        { QStringLiteral("a"), &Parser::readGroup },
+        { QStringLiteral("switch"), &Parser::readSwitch },
+        { QStringLiteral("svg"), &Parser::readNestedSvg },
+        { QStringLiteral("symbol"), &Parser::readSymbol },
+        { QStringLiteral("use"), &Parser::readUse },
+        { QStringLiteral("text"), &Parser::readTextElement },
+        { QStringLiteral("image"), &Parser::readImageElement },
+        { QStringLiteral("flowRoot"), &Parser::skipFlowedText },
+        { QStringLiteral("foreignObject"), &Parser::skipForeignObject },
+    };
+    const ElementReader reader = readers.value(node.name, &Parser::readBasicShape);
+    return (this->*reader)(index, node, context, parent);
+}
+
+bool Parser::readGroup(int index, const Node &, const Context &context, const Context &)
+{
+    return walkChildren(index, context);
+}
+
+// The first child a renderer would choose: conditions are taken as met.
+bool Parser::readSwitch(int, const Node &node, const Context &context, const Context &)
+{
+    for (const int child : node.children) {
+        if (!m_nodes.at(child).isText() && m_nodes.at(child).namespaceUri == m_rootNamespace)
+            return walk(child, context);
+    }
+    return true;
+}
+
+bool Parser::readNestedSvg(
+    int index, const Node &node, const Context &context, const Context &parent)
+{
+    Context content = context;
+    return readViewport(node, content, parent.cloneViewport) && walkChildren(index, content);
+}
+
+// A symbol shows only through a clone.
+bool Parser::readSymbol(int index, const Node &node, const Context &context, const Context &parent)
+{
+    if (parent.clones.isEmpty() || parent.clones.last() != index)
         return true;
-    }
-    if (name == QLatin1String("svg"))
-        return readViewport(node, context, parent.cloneViewport) && walkChildren(index, context);
-    if (name == QLatin1String("symbol")) {
-        // A symbol shows only through a clone.
-        if (parent.clones.isEmpty() || parent.clones.last() != index)
-            return true;
-        return readViewport(node, context, parent.cloneViewport) && walkChildren(index, context);
-    }
-    if (name == QLatin1String("use"))
-        return readClone(index, node, context);
-    if (name == QLatin1String("text"))
-        return readText(index, node, context);
-    if (name == QLatin1String("image"))
-        return readImage(index, node, context);
-    if (name == QLatin1String("flowRoot")) {
-        skip(tr("flowed text"));
-        return true;
-    }
-    if (name == QLatin1String("foreignObject")) {
-        skip(tr("foreign object"));
-        return true;
-    }
+    return readNestedSvg(index, node, context, parent);
+}
+
+bool Parser::readUse(int index, const Node &node, const Context &context, const Context &)
+{
+    return readClone(index, node, context);
+}
+
+bool Parser::readTextElement(int index, const Node &node, const Context &context, const Context &)
+{
+    return readText(index, node, context);
+}
+
+bool Parser::readImageElement(int index, const Node &node, const Context &context, const Context &)
+{
+    return readImage(index, node, context);
+}
+
+bool Parser::skipFlowedText(int, const Node &, const Context &, const Context &)
+{
+    skip(tr("flowed text"));
+    return true;
+}
+
+bool Parser::skipForeignObject(int, const Node &, const Context &, const Context &)
+{
+    skip(tr("foreign object"));
+    return true;
+}
+
+bool Parser::readBasicShape(int, const Node &node, const Context &context, const Context &)
+{
     return readShape(node, context);
 }
 
