@@ -8,7 +8,9 @@
 
 #include "host/model/pathtools.h"
 #include "host/svg/glyphoutlines.h"
+#include "host/svg/reader/basicshapes.h"
 #include "host/svg/reader/elementtree.h"
+#include "host/svg/reader/lengths.h"
 #include "host/svg/reader/markers.h"
 #include "host/svg/reader/printoutlines.h"
 #include "host/svg/reader/readlimits.h"
@@ -21,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -52,13 +53,6 @@ struct Text
 QString looseLayerName()
 {
     return QStringLiteral("图层 1");
-}
-
-CmykColor toCmyk(const QColor &color)
-{
-    const QColor cmyk = color.toCmyk();
-    return CmykColor{ qRound(cmyk.cyanF() * 100), qRound(cmyk.magentaF() * 100),
-        qRound(cmyk.yellowF() * 100), qRound(cmyk.blackF() * 100) };
 }
 
 // How much a transform scales lengths, on average over both axes.
@@ -661,166 +655,36 @@ bool Parser::readClone(int index, const Node &node, const Context &context)
 std::optional<double> Parser::length(const Node &node, const QString &name, SvgLengthAxis axis,
     const QSizeF &viewport, double fallback)
 {
-    const QString text = node.attribute(name);
-    if (text.trimmed().isEmpty())
-        return fallback;
-    // Lists of positions (text) take their first.
-    QString first = text.trimmed();
-    const int separator = first.indexOf(QRegularExpression(QStringLiteral("[\\s,]")));
-    if (separator > 0
-        && (node.name == QLatin1String("text") || node.name == QLatin1String("tspan")))
-        first = first.left(separator);
-    const std::optional<double> value = parseSvgLength(first, axis, viewport);
+    QString error;
+    const std::optional<double> value = lengthOf(node, name, axis, viewport, fallback, &error);
     if (!value)
-        fail(tr("The %1 of the <%2> element on line %3 (\"%4\") cannot be read.")
-                 .arg(name, node.qualifiedName)
-                 .arg(node.line)
-                 .arg(text));
+        fail(error);
     return value;
 }
 
-// A list of lengths, as text gives its dx and dy.
 std::optional<QVector<double>> Parser::lengths(
     const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport)
 {
-    const QString text = node.attribute(name);
-    QVector<double> values;
-    for (const QString &part :
-        text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
-        const std::optional<double> value = parseSvgLength(part, axis, viewport);
-        if (!value) {
-            fail(tr("The %1 of the <%2> element on line %3 (\"%4\") cannot be read.")
-                     .arg(name, node.qualifiedName)
-                     .arg(node.line)
-                     .arg(text));
-            return std::nullopt;
-        }
-        values.append(*value);
-    }
+    QString error;
+    const std::optional<QVector<double>> values = lengthsOf(node, name, axis, viewport, &error);
+    if (!values)
+        fail(error);
     return values;
 }
 
 std::optional<QPainterPath> Parser::shapeGeometry(const Node &node, const Context &context)
 {
-    const QString &name = node.name;
-    const auto horizontal = SvgLengthAxis::Horizontal;
-    const auto vertical = SvgLengthAxis::Vertical;
-    const QSizeF &viewport = context.viewport;
-    QPainterPath path;
-    if (name == QLatin1String("path")) {
-        const std::optional<QPainterPath> parsed
-            = parseSvgPathData(node.attribute(QStringLiteral("d")));
-        if (!parsed) {
-            fail(tr("The path data of the <%1> element on line %2 cannot be read.")
-                     .arg(node.qualifiedName)
-                     .arg(node.line));
-            return std::nullopt;
-        }
-        return parsed;
-    }
-    if (name == QLatin1String("rect")) {
-        const auto x = length(node, QStringLiteral("x"), horizontal, viewport);
-        const auto y = length(node, QStringLiteral("y"), vertical, viewport);
-        const auto w = length(node, QStringLiteral("width"), horizontal, viewport);
-        const auto h = length(node, QStringLiteral("height"), vertical, viewport);
-        auto rx = length(node, QStringLiteral("rx"), horizontal, viewport, -1.0);
-        auto ry = length(node, QStringLiteral("ry"), vertical, viewport, -1.0);
-        if (!x || !y || !w || !h || !rx || !ry)
-            return std::nullopt;
-        if (*rx < 0.0)
-            rx = *ry < 0.0 ? 0.0 : *ry;
-        if (*ry < 0.0)
-            ry = *rx;
-        if (*w > 0.0 && *h > 0.0) {
-            if (*rx > 0.0 && *ry > 0.0)
-                path.addRoundedRect(
-                    QRectF(*x, *y, *w, *h), std::min(*rx, *w / 2), std::min(*ry, *h / 2));
-            else
-                path.addRect(QRectF(*x, *y, *w, *h));
-        }
-        return path;
-    }
-    if (name == QLatin1String("circle") || name == QLatin1String("ellipse")) {
-        const bool circle = name == QLatin1String("circle");
-        const auto cx = length(node, QStringLiteral("cx"), horizontal, viewport);
-        const auto cy = length(node, QStringLiteral("cy"), vertical, viewport);
-        const auto rx = circle ? length(node, QStringLiteral("r"), SvgLengthAxis::Other, viewport)
-                               : length(node, QStringLiteral("rx"), horizontal, viewport);
-        const auto ry = circle ? rx : length(node, QStringLiteral("ry"), vertical, viewport);
-        if (!cx || !cy || !rx || !ry)
-            return std::nullopt;
-        if (*rx > 0.0 && *ry > 0.0)
-            path = ellipsePath(QPointF(*cx, *cy), *rx, *ry);
-        return path;
-    }
-    if (name == QLatin1String("line")) {
-        const auto x1 = length(node, QStringLiteral("x1"), horizontal, viewport);
-        const auto y1 = length(node, QStringLiteral("y1"), vertical, viewport);
-        const auto x2 = length(node, QStringLiteral("x2"), horizontal, viewport);
-        const auto y2 = length(node, QStringLiteral("y2"), vertical, viewport);
-        if (!x1 || !y1 || !x2 || !y2)
-            return std::nullopt;
-        path.moveTo(*x1, *y1);
-        path.lineTo(*x2, *y2);
-        return path;
-    }
-    if (name == QLatin1String("polyline") || name == QLatin1String("polygon")) {
-        const std::optional<QPolygonF> points
-            = parseSvgPoints(node.attribute(QStringLiteral("points")));
-        if (!points) {
-            fail(tr("The points of the <%1> element on line %2 cannot be read.")
-                     .arg(node.qualifiedName)
-                     .arg(node.line));
-            return std::nullopt;
-        }
-        if (points->size() >= 2) {
-            path.addPolygon(*points);
-            if (name == QLatin1String("polygon"))
-                path.closeSubpath();
-        }
-        return path;
-    }
-    return path; // anything else draws nothing
+    QString error;
+    const std::optional<QPainterPath> path = basicShapeGeometry(node, context.viewport, &error);
+    if (!path)
+        fail(error);
+    return path;
 }
 
-// The style a shape is painted with, or none when it paints nothing: no visible fill and no
-// visible stroke.
 std::optional<ShapeStyle> Parser::paintedStyle(const Context &context) const
 {
-    const Style &style = context.style;
-    ShapeStyle shape;
-    if (context.clipContent && !context.maskContent) {
-        shape.filled = true;
-        shape.fillRule = style.clipRule;
-        shape.outlineWidth = 0.0;
-        return shape;
-    }
-    if (!style.visible)
-        return std::nullopt;
-    shape.filled = style.fill.kind != SvgPaint::None && style.fillOpacity > 0.0;
-    if (style.fill.kind == SvgPaint::Color)
-        shape.fillColor = toCmyk(style.fill.color);
-    shape.fillRule = style.fillRule;
-    const bool stroked = style.stroke.kind != SvgPaint::None && style.strokeOpacity > 0.0
-        && style.strokeWidth > 0.0;
-    shape.outlineWidth = stroked ? style.strokeWidth * lengthScale(context.toPage) : 0.0;
-    if (style.stroke.kind == SvgPaint::Color)
-        shape.outlineColor = toCmyk(style.stroke.color);
-    shape.outlineJoin = style.join;
-    shape.outlineCap = style.cap;
-    shape.miterLimit = style.miterLimit;
-    if (!shape.filled && !(shape.outlineWidth > 0.0))
-        return std::nullopt;
-    // Black in a mask hides what it covers: such a shape adds nothing to the area shown.
-    if (context.maskContent) {
-        if (style.fill.kind == SvgPaint::Color && style.fill.color.lightness() == 0)
-            shape.filled = false;
-        if (style.stroke.kind == SvgPaint::Color && style.stroke.color.lightness() == 0)
-            shape.outlineWidth = 0.0;
-        if (!shape.filled && !(shape.outlineWidth > 0.0))
-            return std::nullopt;
-    }
-    return shape;
+    return shapeStyleOf(
+        context.style, lengthScale(context.toPage), context.clipContent, context.maskContent);
 }
 
 bool Parser::readShape(const Node &node, const Context &context)
