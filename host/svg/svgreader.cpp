@@ -9,6 +9,7 @@
 #include "host/model/pathtools.h"
 #include "host/svg/glyphoutlines.h"
 #include "host/svg/reader/basicshapes.h"
+#include "host/svg/reader/documentbuilder.h"
 #include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/lengths.h"
 #include "host/svg/reader/markers.h"
@@ -50,20 +51,10 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(SvgReader)
 };
 
-QString looseLayerName()
-{
-    return QStringLiteral("图层 1");
-}
-
 // How much a transform scales lengths, on average over both axes.
 double lengthScale(const QTransform &transform)
 {
     return std::sqrt(std::abs(transform.determinant()));
-}
-
-bool isTrue(const QStringRef &value)
-{
-    return value == QLatin1String("true") || value == QLatin1String("1");
 }
 
 // Where the walk is: how the content's user units map to the page, what it inherits, and
@@ -88,24 +79,6 @@ struct Context
     // clone it is reached by; and that element's user units to page inches.
     int fileElement = -1;
     QTransform fileElementToPage;
-};
-
-struct ReadShape
-{
-    QPainterPath path;
-    ShapeStyle style;
-    ShapeClips clips;
-    int item = -1;
-};
-
-struct ReadLayer
-{
-    QString name;
-    bool editable = true;
-    bool visible = true;
-    QVector<ReadShape> shapes;
-    SvgSourceLayer source;
-    QHash<int, int> itemOfNode;
 };
 
 class Parser
@@ -146,7 +119,6 @@ private:
         int index, const Node &node, const Context &context, const Context &parent);
     bool readBasicShape(int index, const Node &node, const Context &context, const Context &parent);
     bool readRoot(const Node &node, Context &context);
-    bool readLayer(const Node &node, const Context &context);
     bool readViewport(const Node &node, Context &context, const QSizeF &size);
     bool readClone(int index, const Node &node, const Context &context);
     bool readShape(const Node &node, const Context &context);
@@ -183,7 +155,6 @@ private:
         const QSizeF &viewport) const;
     std::optional<double> length(const Node &node, const QString &name, SvgLengthAxis axis,
         const QSizeF &viewport, double fallback = 0.0);
-    int looseLayer();
     bool fail(const QString &message);
     // The element's transform attribute; no value, with the reader failed, when unreadable.
     std::optional<QTransform> ownTransform(const Node &node);
@@ -200,8 +171,7 @@ private:
     ElementTree m_tree;
     const QVector<Node> &m_nodes = m_tree.nodes();
     const QString m_baseDirectory;
-    QVector<ReadLayer> m_layers;
-    int m_looseLayer = -1;
+    DocumentBuilder m_builder;
     SvgSource m_source;
     QString m_rootNamespace;
     QSizeF m_pageSize;
@@ -252,31 +222,8 @@ std::optional<SvgReader::Result> Parser::run(QString *error)
         return std::nullopt;
     }
 
-    if (m_layers.isEmpty())
-        looseLayer();
     SvgReader::Result result;
-    result.document = HostDocument::create(m_pageSize, m_layers.first().name);
-    const std::shared_ptr<HostPage> page = result.document->activePage();
-    for (int index = 0; index < m_layers.size(); ++index) {
-        ReadLayer &read = m_layers[index];
-        const std::shared_ptr<HostLayer> layer
-            = index == 0 ? page->layers().first() : page->createLayer(read.name);
-        read.source.layer = layer;
-        for (const ReadShape &shape : read.shapes) {
-            const std::shared_ptr<HostShape> added = layer->addShape(shape.path, shape.style);
-            added->setClips(shape.clips);
-            read.source.shapes.append(added);
-            if (shape.item >= 0)
-                read.source.items[shape.item].shapes.append(added);
-        }
-        layer->setEditable(read.editable);
-        layer->setVisible(read.visible);
-        layer->setPrintable(read.visible);
-        read.source.visible = read.visible;
-        read.source.editable = read.editable;
-        m_source.layers.append(read.source);
-    }
-    result.document->selection().clear();
+    result.document = m_builder.build(m_pageSize, m_source);
     const Node &root = m_nodes.first();
     m_source.rootQualifiedName = root.qualifiedName;
     m_source.rootEndTag = root.endTagBegin;
@@ -306,19 +253,6 @@ void Parser::applyStyle(Style &style, const Node &node, const QHash<QString, QSt
     };
     cascadeStyle(style, property, declared.value(QStringLiteral("marker")).trimmed(),
         node.attributes.value(QStringLiteral("xml:space")), viewport);
-}
-
-int Parser::looseLayer()
-{
-    if (m_looseLayer < 0) {
-        ReadLayer layer;
-        layer.name = looseLayerName();
-        layer.source.outsideLayers = true;
-        layer.source.toPage = m_source.rootToPage;
-        m_layers.append(layer);
-        m_looseLayer = m_layers.size() - 1;
-    }
-    return m_looseLayer;
 }
 
 bool Parser::walkChildren(int index, const Context &context)
@@ -373,12 +307,9 @@ bool Parser::walk(int index, const Context &parent)
     applyStyle(context.style, node, node.declared, parent.viewport);
 
     if (isLayer) {
-        if (!readLayer(node, context))
-            return false;
-        context.layer = m_layers.size() - 1;
+        context.layer = m_builder.addLayer(node, context.toPage, !hidden);
         context.isLayer = true;
         context.itemNode = -1;
-        m_layers.last().visible = !hidden;
     }
 
     // Nothing under an element of no opacity shows, whatever its children say.
@@ -555,30 +486,9 @@ bool Parser::readRoot(const Node &node, Context &context)
     m_source.rootToPage = svgViewBoxTransform(*viewBox, QRectF(0, 0, *width, *height), aspectRatio)
         * QTransform(1, 0, 0, -1, 0, *height);
     context.toPage = m_source.rootToPage;
+    m_builder.setRootToPage(m_source.rootToPage);
     context.viewport = viewBox->size();
     applyStyle(context.style, node, declarations(node), context.viewport);
-    return true;
-}
-
-bool Parser::readLayer(const Node &node, const Context &context)
-{
-    ReadLayer layer;
-    layer.name = node.attributes.value(SvgNamespace::inkscape, QStringLiteral("label")).toString();
-    if (layer.name.trimmed().isEmpty())
-        layer.name = node.attribute(QStringLiteral("id"));
-    if (layer.name.trimmed().isEmpty())
-        layer.name = QStringLiteral("Layer %1").arg(m_layers.size() + 1);
-    layer.editable
-        = !isTrue(node.attributes.value(SvgNamespace::sodipodi, QStringLiteral("insensitive")));
-    layer.source.begin = node.begin;
-    layer.source.startTagEnd = node.startTagEnd;
-    layer.source.endTagBegin = node.endTagBegin;
-    layer.source.end = node.end;
-    layer.source.qualifiedName = node.qualifiedName;
-    layer.source.namespaceDeclarations = node.namespaceDeclarations;
-    layer.source.attributes = node.attributes;
-    layer.source.toPage = context.toPage;
-    m_layers.append(layer);
     return true;
 }
 
@@ -796,7 +706,7 @@ bool Parser::drawMarker(
 bool Parser::addShape(
     const Node &node, const Context &context, const QPainterPath &userPath, const ShapeStyle &style)
 {
-    ReadShape shape;
+    DocumentBuilder::Shape shape;
     shape.path = context.toPage.map(userPath);
     const QRectF bounds = shape.path.controlPointRect();
     if (!withinDrawingSize(bounds.left()) || !withinDrawingSize(bounds.right())
@@ -821,20 +731,8 @@ bool Parser::addShape(
     }
     shape.style = style;
     shape.clips = context.clips;
-    ReadLayer &layer = m_layers[context.layer >= 0 ? context.layer : looseLayer()];
-    if (context.itemNode >= 0) {
-        auto item = layer.itemOfNode.constFind(context.itemNode);
-        if (item == layer.itemOfNode.constEnd()) {
-            const Node &element = m_nodes.at(context.itemNode);
-            SvgSourceItem source;
-            source.begin = element.begin;
-            source.end = element.end;
-            layer.source.items.append(source);
-            item = layer.itemOfNode.insert(context.itemNode, layer.source.items.size() - 1);
-        }
-        shape.item = item.value();
-    }
-    layer.shapes.append(shape);
+    m_builder.addShape(context.layer,
+        context.itemNode >= 0 ? &m_nodes.at(context.itemNode) : nullptr, context.itemNode, shape);
     return true;
 }
 
