@@ -14,6 +14,7 @@
 #include "host/svg/reader/lengths.h"
 #include "host/svg/reader/markers.h"
 #include "host/svg/reader/printoutlines.h"
+#include "host/svg/reader/readcontext.h"
 #include "host/svg/reader/readlimits.h"
 #include "host/svg/reader/stylecascade.h"
 #include "host/svg/reader/textlayout.h"
@@ -57,30 +58,6 @@ double lengthScale(const QTransform &transform)
     return std::sqrt(std::abs(transform.determinant()));
 }
 
-// Where the walk is: how the content's user units map to the page, what it inherits, and
-// where its shapes go.
-struct Context
-{
-    QTransform toPage;
-    Style style;
-    QSizeF viewport;
-    ShapeClips clips;
-    bool isRoot = false;
-    bool isLayer = false;
-    int layer = -1; // -1: outside every layer
-    int itemNode = -1; // the element, child of a layer or of the root, the content is part of
-    bool instantiated = false; // reached through a clone
-    bool clipContent = false; // the children of a clip path: only their area counts
-    bool maskContent = false; // the children of a mask: the area of what they paint counts
-    QVector<int> clones; // the elements being cloned, outermost first
-    QSizeF cloneViewport; // a clone's width and height for the symbol or svg it shows
-    int depth = 0;
-    // The element of the file that the content shows through: itself, or the outermost
-    // clone it is reached by; and that element's user units to page inches.
-    int fileElement = -1;
-    QTransform fileElementToPage;
-};
-
 class Parser
 {
     Q_DECLARE_TR_FUNCTIONS(SvgReader)
@@ -91,6 +68,7 @@ public:
         , m_limits(limits)
         , m_tree(text)
         , m_baseDirectory(std::move(baseDirectory))
+        , m_budget(limits)
         , m_images(m_baseDirectory)
     { }
 
@@ -177,8 +155,7 @@ private:
     QSizeF m_pageSize;
     QString m_error;
     QMap<QString, int> m_skipped;
-    int m_clonedElements = 0;
-    qint64 m_repeatedPathElements = 0;
+    RepeatBudget m_budget;
     // The outline a textPath follows, by the element and the viewport its lengths refer to.
     QHash<QString, std::shared_ptr<const MeasuredPath>> m_measuredPaths;
     QHash<QString, std::shared_ptr<const ShapeClip>> m_clips;
@@ -271,9 +248,7 @@ bool Parser::walk(int index, const Context &parent)
     // Elements of other vocabularies draw nothing, and nor does what they hold.
     if (node.isText() || node.namespaceUri != m_rootNamespace)
         return true;
-    if (parent.instantiated
-        && (++m_clonedElements > m_limits.clonedElements
-            || m_repeatedPathElements > m_limits.repeatedPathElements)) {
+    if (parent.instantiated && !m_budget.takeElement()) {
         cutShort(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
         return true;
     }
@@ -539,7 +514,7 @@ bool Parser::readClone(int index, const Node &node, const Context &context)
     bool cycle = context.clones.contains(target);
     for (int ancestor = index; ancestor >= 0 && !cycle; ancestor = m_nodes.at(ancestor).parent)
         cycle = ancestor == target;
-    if (cycle || context.clones.size() >= m_limits.cloneDepth) {
+    if (cycle || !m_budget.withinDepth(context.clones.size())) {
         if (cycle)
             skip(tr("clone"));
         else
@@ -650,8 +625,7 @@ bool Parser::drawMarker(
     int marker, const Context &context, const QPointF &at, double angle, bool atStart)
 {
     const Node &node = m_nodes.at(marker);
-    if (++m_clonedElements > m_limits.clonedElements
-        || m_repeatedPathElements > m_limits.repeatedPathElements) {
+    if (!m_budget.takeElement()) {
         cutShort(tr("marker"));
         return true;
     }
@@ -693,7 +667,7 @@ bool Parser::drawMarker(
     if (const std::shared_ptr<ShapeClip> clip = overflowClip(node, markerViewport, viewportToPage))
         content.clips.append(clip);
     // Markers drawn by markers end where clones of clones end.
-    if (m_markersBeingDrawn.size() >= m_limits.cloneDepth) {
+    if (!m_budget.withinDepth(m_markersBeingDrawn.size())) {
         cutShort(tr("marker"));
         return true;
     }
@@ -716,7 +690,7 @@ bool Parser::addShape(
                         .arg(node.qualifiedName)
                         .arg(node.line));
     if (context.instantiated)
-        m_repeatedPathElements += userPath.elementCount();
+        m_budget.addPathElements(userPath.elementCount());
     if (m_clipParts) {
         shape.path.setFillRule(style.fillRule);
         if (style.filled)
