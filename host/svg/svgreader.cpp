@@ -9,6 +9,7 @@
 #include "host/model/pathtools.h"
 #include "host/svg/glyphoutlines.h"
 #include "host/svg/reader/basicshapes.h"
+#include "host/svg/reader/clips.h"
 #include "host/svg/reader/documentbuilder.h"
 #include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/lengths.h"
@@ -38,8 +39,6 @@ const double pxPerInch = 96.0;
 // A shape further than 100 m from the page's corner is no drawing a cutter could take; its
 // contour would only overflow whatever is computed from it.
 constexpr double kMaxDrawingInches = 100000.0 / 25.4;
-// How closely the round joins and caps of a stroke in a mask follow their arcs.
-constexpr double kMaskStrokeToleranceInches = 0.01 / 25.4;
 
 bool withinDrawingSize(double pageCoordinate)
 {
@@ -162,7 +161,7 @@ private:
     QVector<int> m_clipsBeingRead;
     QVector<int> m_markersBeingDrawn;
     SvgImages m_images;
-    QVector<QPainterPath> *m_clipParts = nullptr; // where a clip path's children go
+    ClipArea *m_clipArea = nullptr; // where a clip path's children go
 };
 
 bool Parser::fail(const QString &message)
@@ -691,16 +690,8 @@ bool Parser::addShape(
                         .arg(node.line));
     if (context.instantiated)
         m_budget.addPathElements(userPath.elementCount());
-    if (m_clipParts) {
-        shape.path.setFillRule(style.fillRule);
-        if (style.filled)
-            m_clipParts->append(shape.path);
-        // What a mask's content strokes shows through it as well.
-        if (context.maskContent && style.outlineWidth > 0.0) {
-            QPainterPath stroke = outlineArea(shape.path, style, kMaskStrokeToleranceInches);
-            stroke.setFillRule(Qt::WindingFill);
-            m_clipParts->append(stroke);
-        }
+    if (m_clipArea) {
+        m_clipArea->add(shape.path, style, context.maskContent);
         return true;
     }
     shape.style = style;
@@ -719,26 +710,17 @@ std::optional<std::shared_ptr<const ShapeClip>> Parser::clipOf(
     const bool mask = kind == ClipKind::Mask;
     const int index = m_tree.elementNamed(
         m_rootNamespace, id, { mask ? QStringLiteral("mask") : QStringLiteral("clipPath") });
-    if (index < 0 || m_clipsBeingRead.contains(index) || m_clipParts)
+    if (index < 0 || m_clipsBeingRead.contains(index) || m_clipArea)
         return std::nullopt;
     const Node &node = m_nodes.at(index);
     const std::optional<QTransform> transform = ownTransform(node);
     if (!transform)
         return std::nullopt;
     const QTransform toPage = *transform * context.toPage;
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                            .arg(index)
-                            .arg(toPage.m11(), 0, 'g', 17)
-                            .arg(toPage.m12(), 0, 'g', 17)
-                            .arg(toPage.m21(), 0, 'g', 17)
-                            .arg(toPage.m22(), 0, 'g', 17)
-                            .arg(toPage.dx(), 0, 'g', 17)
-                            .arg(toPage.dy(), 0, 'g', 17);
+    const QString key = clipKey(index, toPage);
     if (m_clips.contains(key))
         return m_clips.value(key);
-    if (node.attribute(mask ? QStringLiteral("maskContentUnits") : QStringLiteral("clipPathUnits"))
-            .trimmed()
-        == QLatin1String("objectBoundingBox")) {
+    if (inObjectUnits(node, mask)) {
         skip(mask ? tr("mask in object units") : tr("clip path in object units"));
         return std::nullopt;
     }
@@ -751,20 +733,15 @@ std::optional<std::shared_ptr<const ShapeClip>> Parser::clipOf(
     clip.layer = context.layer;
     clip.depth = context.depth;
     applyStyle(clip.style, node, declarations(node), context.viewport);
-    QVector<QPainterPath> parts;
+    ClipArea area;
     m_clipsBeingRead.append(index);
-    m_clipParts = &parts;
+    m_clipArea = &area;
     const bool read = walkChildren(index, clip);
-    m_clipParts = nullptr;
+    m_clipArea = nullptr;
     m_clipsBeingRead.removeLast();
     if (!read)
         return std::nullopt;
-    std::shared_ptr<const ShapeClip> result;
-    if (!parts.isEmpty()) {
-        auto shapeClip = std::make_shared<ShapeClip>();
-        shapeClip->parts = parts;
-        result = shapeClip;
-    }
+    const std::shared_ptr<const ShapeClip> result = area.clip();
     m_clips.insert(key, result);
     return result;
 }
