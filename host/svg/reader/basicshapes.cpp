@@ -9,6 +9,9 @@ namespace svgreader {
 
 namespace {
 
+constexpr SvgLengthAxis horizontal = SvgLengthAxis::Horizontal;
+constexpr SvgLengthAxis vertical = SvgLengthAxis::Vertical;
+
 // The messages' translation context.
 struct Text
 {
@@ -22,71 +25,81 @@ CmykColor toCmyk(const QColor &color)
         qRound(cmyk.yellowF() * 100), qRound(cmyk.blackF() * 100) };
 }
 
+// A value of the element that cannot be read: the message names it and its line.
+std::nullopt_t unreadable(QString *error, const QString &message, const Node &node)
+{
+    note(error, message.arg(node.qualifiedName).arg(node.line));
+    return std::nullopt;
+}
+
+std::optional<QPainterPath> rectGeometry(const Node &node, const QSizeF &viewport, QString *error)
+{
+    QPainterPath path;
+    const auto x = lengthOf(node, QStringLiteral("x"), horizontal, viewport, 0.0, error);
+    const auto y = lengthOf(node, QStringLiteral("y"), vertical, viewport, 0.0, error);
+    const auto w = lengthOf(node, QStringLiteral("width"), horizontal, viewport, 0.0, error);
+    const auto h = lengthOf(node, QStringLiteral("height"), vertical, viewport, 0.0, error);
+    auto rx = lengthOf(node, QStringLiteral("rx"), horizontal, viewport, -1.0, error);
+    auto ry = lengthOf(node, QStringLiteral("ry"), vertical, viewport, -1.0, error);
+    if (!x || !y || !w || !h || !rx || !ry)
+        return std::nullopt;
+    if (*rx < 0.0)
+        rx = *ry < 0.0 ? 0.0 : *ry;
+    if (*ry < 0.0)
+        ry = *rx;
+    if (*w > 0.0 && *h > 0.0) {
+        if (*rx > 0.0 && *ry > 0.0)
+            path.addRoundedRect(
+                QRectF(*x, *y, *w, *h), std::min(*rx, *w / 2), std::min(*ry, *h / 2));
+        else
+            path.addRect(QRectF(*x, *y, *w, *h));
+    }
+    return path;
+}
+
+std::optional<QPainterPath> ellipseGeometry(
+    const Node &node, const QSizeF &viewport, QString *error)
+{
+    QPainterPath path;
+    const bool circle = node.name == QLatin1String("circle");
+    const auto cx = lengthOf(node, QStringLiteral("cx"), horizontal, viewport, 0.0, error);
+    const auto cy = lengthOf(node, QStringLiteral("cy"), vertical, viewport, 0.0, error);
+    const auto rx = circle
+        ? lengthOf(node, QStringLiteral("r"), SvgLengthAxis::Other, viewport, 0.0, error)
+        : lengthOf(node, QStringLiteral("rx"), horizontal, viewport, 0.0, error);
+    const auto ry
+        = circle ? rx : lengthOf(node, QStringLiteral("ry"), vertical, viewport, 0.0, error);
+    if (!cx || !cy || !rx || !ry)
+        return std::nullopt;
+    if (*rx > 0.0 && *ry > 0.0)
+        path = ellipsePath(QPointF(*cx, *cy), *rx, *ry);
+    return path;
+}
+
 } // namespace
 
 std::optional<QPainterPath> basicShapeGeometry(
     const Node &node, const QSizeF &viewport, QString *error)
 {
     const QString &name = node.name;
-    const auto horizontal = SvgLengthAxis::Horizontal;
-    const auto vertical = SvgLengthAxis::Vertical;
-    const auto length = [&](const Node &node, const QString &name, SvgLengthAxis axis,
-                            const QSizeF &viewport, double fallback = 0.0) {
-        return lengthOf(node, name, axis, viewport, fallback, error);
-    };
     QPainterPath path;
     if (name == QLatin1String("path")) {
         const std::optional<QPainterPath> parsed
             = parseSvgPathData(node.attribute(QStringLiteral("d")));
-        if (!parsed) {
-            note(error,
-                Text::tr("The path data of the <%1> element on line %2 cannot be read.")
-                    .arg(node.qualifiedName)
-                    .arg(node.line));
-            return std::nullopt;
-        }
+        if (!parsed)
+            return unreadable(error,
+                Text::tr("The path data of the <%1> element on line %2 cannot be read."), node);
         return parsed;
     }
-    if (name == QLatin1String("rect")) {
-        const auto x = length(node, QStringLiteral("x"), horizontal, viewport);
-        const auto y = length(node, QStringLiteral("y"), vertical, viewport);
-        const auto w = length(node, QStringLiteral("width"), horizontal, viewport);
-        const auto h = length(node, QStringLiteral("height"), vertical, viewport);
-        auto rx = length(node, QStringLiteral("rx"), horizontal, viewport, -1.0);
-        auto ry = length(node, QStringLiteral("ry"), vertical, viewport, -1.0);
-        if (!x || !y || !w || !h || !rx || !ry)
-            return std::nullopt;
-        if (*rx < 0.0)
-            rx = *ry < 0.0 ? 0.0 : *ry;
-        if (*ry < 0.0)
-            ry = *rx;
-        if (*w > 0.0 && *h > 0.0) {
-            if (*rx > 0.0 && *ry > 0.0)
-                path.addRoundedRect(
-                    QRectF(*x, *y, *w, *h), std::min(*rx, *w / 2), std::min(*ry, *h / 2));
-            else
-                path.addRect(QRectF(*x, *y, *w, *h));
-        }
-        return path;
-    }
-    if (name == QLatin1String("circle") || name == QLatin1String("ellipse")) {
-        const bool circle = name == QLatin1String("circle");
-        const auto cx = length(node, QStringLiteral("cx"), horizontal, viewport);
-        const auto cy = length(node, QStringLiteral("cy"), vertical, viewport);
-        const auto rx = circle ? length(node, QStringLiteral("r"), SvgLengthAxis::Other, viewport)
-                               : length(node, QStringLiteral("rx"), horizontal, viewport);
-        const auto ry = circle ? rx : length(node, QStringLiteral("ry"), vertical, viewport);
-        if (!cx || !cy || !rx || !ry)
-            return std::nullopt;
-        if (*rx > 0.0 && *ry > 0.0)
-            path = ellipsePath(QPointF(*cx, *cy), *rx, *ry);
-        return path;
-    }
+    if (name == QLatin1String("rect"))
+        return rectGeometry(node, viewport, error);
+    if (name == QLatin1String("circle") || name == QLatin1String("ellipse"))
+        return ellipseGeometry(node, viewport, error);
     if (name == QLatin1String("line")) {
-        const auto x1 = length(node, QStringLiteral("x1"), horizontal, viewport);
-        const auto y1 = length(node, QStringLiteral("y1"), vertical, viewport);
-        const auto x2 = length(node, QStringLiteral("x2"), horizontal, viewport);
-        const auto y2 = length(node, QStringLiteral("y2"), vertical, viewport);
+        const auto x1 = lengthOf(node, QStringLiteral("x1"), horizontal, viewport, 0.0, error);
+        const auto y1 = lengthOf(node, QStringLiteral("y1"), vertical, viewport, 0.0, error);
+        const auto x2 = lengthOf(node, QStringLiteral("x2"), horizontal, viewport, 0.0, error);
+        const auto y2 = lengthOf(node, QStringLiteral("y2"), vertical, viewport, 0.0, error);
         if (!x1 || !y1 || !x2 || !y2)
             return std::nullopt;
         path.moveTo(*x1, *y1);
@@ -96,13 +109,9 @@ std::optional<QPainterPath> basicShapeGeometry(
     if (name == QLatin1String("polyline") || name == QLatin1String("polygon")) {
         const std::optional<QPolygonF> points
             = parseSvgPoints(node.attribute(QStringLiteral("points")));
-        if (!points) {
-            note(error,
-                Text::tr("The points of the <%1> element on line %2 cannot be read.")
-                    .arg(node.qualifiedName)
-                    .arg(node.line));
-            return std::nullopt;
-        }
+        if (!points)
+            return unreadable(
+                error, Text::tr("The points of the <%1> element on line %2 cannot be read."), node);
         if (points->size() >= 2) {
             path.addPolygon(*points);
             if (name == QLatin1String("polygon"))
