@@ -26,7 +26,6 @@ QString hrefOf(const Node &node)
     return xlink.isEmpty() ? node.attribute(QStringLiteral("href")) : xlink;
 }
 
-
 // Where the start tag that opens at `begin` ends: past the first '>' outside quotes.
 int ElementTree::startTagEnd(int begin) const
 {
@@ -54,6 +53,38 @@ int ElementTree::lastTagEnd(const QXmlStreamReader &xml) const
     return std::max(position, 0);
 }
 
+Node ElementTree::startElement(const QXmlStreamReader &xml, int parent) const
+{
+    Node node;
+    node.name = xml.name().toString();
+    node.namespaceUri = xml.namespaceUri().toString();
+    node.qualifiedName = xml.qualifiedName().toString();
+    node.attributes = xml.attributes();
+    node.namespaceDeclarations = xml.namespaceDeclarations();
+    node.line = xml.lineNumber();
+    // A start tag holds no '<' but its first.
+    node.begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd(xml))));
+    node.startTagEnd = startTagEnd(node.begin);
+    node.parent = parent;
+    for (const auto &[name, value] :
+        parseSvgStyle(node.attributes.value(QStringLiteral("style")).toString()))
+        node.declared.insert(name.trimmed(), value.trimmed());
+    return node;
+}
+
+void ElementTree::endElement(const QXmlStreamReader &xml, Node &node) const
+{
+    // An empty-element tag has no end tag; otherwise the end tag is the last "</".
+    const bool emptyElement
+        = m_text.midRef(node.begin, node.startTagEnd - node.begin).endsWith(QLatin1String("/>"));
+    node.endTagBegin = emptyElement
+        ? node.startTagEnd
+        : std::max(node.startTagEnd, int(m_text.lastIndexOf(QLatin1String("</"), lastTagEnd(xml))));
+    const int close = m_text.indexOf(QLatin1Char('>'), node.endTagBegin);
+    node.emptyElement = emptyElement;
+    node.end = emptyElement ? node.startTagEnd : (close < 0 ? int(m_text.size()) : close + 1);
+}
+
 bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
 {
     QXmlStreamReader xml(m_text);
@@ -77,23 +108,10 @@ bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
                     tr("Its elements are nested more than %1 deep (line %2).")
                         .arg(nestingLimit)
                         .arg(xml.lineNumber()));
-            Node node;
-            node.name = xml.name().toString();
-            node.namespaceUri = xml.namespaceUri().toString();
-            node.qualifiedName = xml.qualifiedName().toString();
-            node.attributes = xml.attributes();
-            node.namespaceDeclarations = xml.namespaceDeclarations();
-            node.line = xml.lineNumber();
-            // A start tag holds no '<' but its first.
-            node.begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd(xml))));
-            node.startTagEnd = startTagEnd(node.begin);
-            node.parent = open.isEmpty() ? -1 : open.last();
+            Node node = startElement(xml, open.isEmpty() ? -1 : open.last());
             const int index = m_nodes.size();
             if (node.parent >= 0)
                 m_nodes[node.parent].children.append(index);
-            for (const auto &[name, value] :
-                parseSvgStyle(node.attributes.value(QStringLiteral("style")).toString()))
-                node.declared.insert(name.trimmed(), value.trimmed());
             const QString id = node.attributes.value(QStringLiteral("id")).toString();
             if (!id.isEmpty() && !m_ids.contains(id))
                 m_ids.insert(id, index);
@@ -106,20 +124,9 @@ bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
         } else if (token == QXmlStreamReader::EndElement) {
             if (open.isEmpty())
                 continue;
-            Node &node = m_nodes[open.takeLast()];
             if (textDepth > 0)
                 --textDepth;
-            // An empty-element tag has no end tag; otherwise the end tag is the last "</".
-            const bool emptyElement = m_text.midRef(node.begin, node.startTagEnd - node.begin)
-                                          .endsWith(QLatin1String("/>"));
-            node.endTagBegin = emptyElement
-                ? node.startTagEnd
-                : std::max(node.startTagEnd,
-                    int(m_text.lastIndexOf(QLatin1String("</"), lastTagEnd(xml))));
-            const int close = m_text.indexOf(QLatin1Char('>'), node.endTagBegin);
-            node.emptyElement = emptyElement;
-            node.end
-                = emptyElement ? node.startTagEnd : (close < 0 ? int(m_text.size()) : close + 1);
+            endElement(xml, m_nodes[open.takeLast()]);
         } else if (token == QXmlStreamReader::Characters && textDepth > 0 && !open.isEmpty()) {
             Node text;
             text.text = xml.text().toString();

@@ -71,6 +71,10 @@ public:
     int elementNamed(const QString &vocabulary, const QString &id, const QStringList &names) const;
 
 private:
+    // The element whose start tag was just read, child of `parent` (-1: none).
+    Node startElement(const QXmlStreamReader &xml, int parent) const;
+    // Where the element whose end tag was just read ends.
+    void endElement(const QXmlStreamReader &xml, Node &node) const;
     int startTagEnd(int begin) const;
     int lastTagEnd(const QXmlStreamReader &xml) const;
 
