@@ -2,7 +2,7 @@
 
 #include "fileio/inputfile.h"
 #include "fileio/shownname.h"
-#include "host/output/imageoutline.h"
+#include "host/svg/reader/imageoutline.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

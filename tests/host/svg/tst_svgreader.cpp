@@ -2,6 +2,7 @@
 // flags, the shapes of each element with their transforms and styles, what is drawn and what
 // is not, and the messages for input that cannot be read.
 #include "host/model/hostdocument.h"
+#include "host/svg/reader/readlimits.h"
 #include "host/svg/svgreader.h"
 #include "tests/host/drawingprobes.h"
 
@@ -82,6 +83,8 @@ private slots:
     void imagesGiveTheirOpaquePixels();
     void repeatsPastTheBudgetAreCutShort_data();
     void repeatsPastTheBudgetAreCutShort();
+    void theRepeatBudgetBoundsWhatClonesMake_data();
+    void theRepeatBudgetBoundsWhatClonesMake();
     void skippedElementsAreSummed();
     void unreadableInputIsRefused_data();
     void unreadableInputIsRefused();
@@ -746,6 +749,65 @@ void TestSvgReader::repeatsPastTheBudgetAreCutShort()
     const std::optional<SvgReader::Result> result = SvgReader::read(svg, &error);
     QVERIFY2(result, qPrintable(error));
     QCOMPARE(result->source.repeatsCutShort, cutShort);
+}
+
+void TestSvgReader::theRepeatBudgetBoundsWhatClonesMake_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<int>("clonedElements");
+    QTest::addColumn<int>("repeatedPathElements");
+    QTest::addColumn<int>("shapes"); // every shape the file asks for, or -1: cut short
+    QTest::addColumn<QString>("skipped");
+    // Levels of ten clones each of the level below; the last level clones a square.
+    const auto levels = [](int count) {
+        QByteArray defs = "<defs><rect id='l0' width='1' height='1'/>";
+        for (int level = 1; level <= count; ++level) {
+            defs += "<g id='l" + QByteArray::number(level) + "'>";
+            for (int i = 0; i < 10; ++i)
+                defs += "<use x='" + QByteArray::number(i) + "' href='#l"
+                    + QByteArray::number(level - 1) + "'/>";
+            defs += "</g>";
+        }
+        return squareSheet(defs + "</defs><use href='#l" + QByteArray::number(count) + "'/>");
+    };
+    QTest::newRow("within both") << levels(3) << 5000 << 10000 << 1000 << QString();
+    QTest::newRow("past the cloned elements") << levels(3) << 300 << 10000 << -1 << "clone";
+    QTest::newRow("past the path elements") << levels(3) << 5000 << 200 << -1 << "clone";
+    // 100 million squares asked for in 2 kB.
+    QTest::newRow("eight levels") << levels(8) << 2000 << 20000 << -1 << "clone";
+    QByteArray vertices;
+    for (int i = 0; i < 300; ++i)
+        vertices += QByteArray::number(i % 100) + ',' + QByteArray::number(i / 100) + ' ';
+    QTest::newRow("markers past the path elements") << squareSheet(
+        "<defs><marker id='m'><rect width='1' height='1'/></marker></defs>"
+        "<polyline fill='none' stroke='black' marker-mid='url(#m)' points='"
+        + vertices + "'/>") << 5000 << 200 << -1 << "marker";
+}
+
+void TestSvgReader::theRepeatBudgetBoundsWhatClonesMake()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(int, clonedElements);
+    QFETCH(int, repeatedPathElements);
+    QFETCH(int, shapes);
+    QFETCH(QString, skipped);
+    SvgReadLimits limits;
+    limits.clonedElements = clonedElements;
+    limits.repeatedPathElements = repeatedPathElements;
+    QString error;
+    const std::optional<SvgReader::Result> result = readSvgWithin(limits, svg, &error);
+    QVERIFY2(result, qPrintable(error));
+    const int read = allShapes(*result->document).size();
+    QCOMPARE(result->source.repeatsCutShort, shapes < 0);
+    if (shapes >= 0) {
+        QCOMPARE(read, shapes);
+        QVERIFY(result->skipped.isEmpty());
+        return;
+    }
+    // Cut short near the budget: neither far past it nor long before it.
+    const int budget = std::min(clonedElements, repeatedPathElements / 5);
+    QVERIFY2(read <= budget + 2 && read > budget / 4, qPrintable(QString::number(read)));
+    QVERIFY(result->skipped.value(skipped) > 0);
 }
 
 void TestSvgReader::skippedElementsAreSummed()

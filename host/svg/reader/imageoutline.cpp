@@ -1,4 +1,4 @@
-#include "host/output/imageoutline.h"
+#include "host/svg/reader/imageoutline.h"
 
 #include <QImage>
 #include <QTransform>

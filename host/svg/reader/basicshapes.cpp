@@ -1,0 +1,163 @@
+#include "host/svg/reader/basicshapes.h"
+
+#include "host/model/pathtools.h"
+#include "host/svg/reader/lengths.h"
+
+#include <QCoreApplication>
+
+namespace svgreader {
+
+namespace {
+
+constexpr SvgLengthAxis horizontal = SvgLengthAxis::Horizontal;
+constexpr SvgLengthAxis vertical = SvgLengthAxis::Vertical;
+
+// The messages' translation context.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SvgReader)
+};
+
+CmykColor toCmyk(const QColor &color)
+{
+    const QColor cmyk = color.toCmyk();
+    return CmykColor{ qRound(cmyk.cyanF() * 100), qRound(cmyk.magentaF() * 100),
+        qRound(cmyk.yellowF() * 100), qRound(cmyk.blackF() * 100) };
+}
+
+// A value of the element that cannot be read: the message names it and its line.
+std::nullopt_t unreadable(QString *error, const QString &message, const Node &node)
+{
+    note(error, message.arg(node.qualifiedName).arg(node.line));
+    return std::nullopt;
+}
+
+std::optional<QPainterPath> rectGeometry(const Node &node, const QSizeF &viewport, QString *error)
+{
+    QPainterPath path;
+    const auto x = lengthOf(node, QStringLiteral("x"), horizontal, viewport, 0.0, error);
+    const auto y = lengthOf(node, QStringLiteral("y"), vertical, viewport, 0.0, error);
+    const auto w = lengthOf(node, QStringLiteral("width"), horizontal, viewport, 0.0, error);
+    const auto h = lengthOf(node, QStringLiteral("height"), vertical, viewport, 0.0, error);
+    auto rx = lengthOf(node, QStringLiteral("rx"), horizontal, viewport, -1.0, error);
+    auto ry = lengthOf(node, QStringLiteral("ry"), vertical, viewport, -1.0, error);
+    if (!x || !y || !w || !h || !rx || !ry)
+        return std::nullopt;
+    if (*rx < 0.0)
+        rx = *ry < 0.0 ? 0.0 : *ry;
+    if (*ry < 0.0)
+        ry = *rx;
+    if (*w > 0.0 && *h > 0.0) {
+        if (*rx > 0.0 && *ry > 0.0)
+            path.addRoundedRect(
+                QRectF(*x, *y, *w, *h), std::min(*rx, *w / 2), std::min(*ry, *h / 2));
+        else
+            path.addRect(QRectF(*x, *y, *w, *h));
+    }
+    return path;
+}
+
+std::optional<QPainterPath> ellipseGeometry(
+    const Node &node, const QSizeF &viewport, QString *error)
+{
+    QPainterPath path;
+    const bool circle = node.name == QLatin1String("circle");
+    const auto cx = lengthOf(node, QStringLiteral("cx"), horizontal, viewport, 0.0, error);
+    const auto cy = lengthOf(node, QStringLiteral("cy"), vertical, viewport, 0.0, error);
+    const auto rx = circle
+        ? lengthOf(node, QStringLiteral("r"), SvgLengthAxis::Other, viewport, 0.0, error)
+        : lengthOf(node, QStringLiteral("rx"), horizontal, viewport, 0.0, error);
+    const auto ry
+        = circle ? rx : lengthOf(node, QStringLiteral("ry"), vertical, viewport, 0.0, error);
+    if (!cx || !cy || !rx || !ry)
+        return std::nullopt;
+    if (*rx > 0.0 && *ry > 0.0)
+        path = ellipsePath(QPointF(*cx, *cy), *rx, *ry);
+    return path;
+}
+
+} // namespace
+
+std::optional<QPainterPath> basicShapeGeometry(
+    const Node &node, const QSizeF &viewport, QString *error)
+{
+    const QString &name = node.name;
+    QPainterPath path;
+    if (name == QLatin1String("path")) {
+        const std::optional<QPainterPath> parsed
+            = parseSvgPathData(node.attribute(QStringLiteral("d")));
+        if (!parsed)
+            return unreadable(error,
+                Text::tr("The path data of the <%1> element on line %2 cannot be read."), node);
+        return parsed;
+    }
+    if (name == QLatin1String("rect"))
+        return rectGeometry(node, viewport, error);
+    if (name == QLatin1String("circle") || name == QLatin1String("ellipse"))
+        return ellipseGeometry(node, viewport, error);
+    if (name == QLatin1String("line")) {
+        const auto x1 = lengthOf(node, QStringLiteral("x1"), horizontal, viewport, 0.0, error);
+        const auto y1 = lengthOf(node, QStringLiteral("y1"), vertical, viewport, 0.0, error);
+        const auto x2 = lengthOf(node, QStringLiteral("x2"), horizontal, viewport, 0.0, error);
+        const auto y2 = lengthOf(node, QStringLiteral("y2"), vertical, viewport, 0.0, error);
+        if (!x1 || !y1 || !x2 || !y2)
+            return std::nullopt;
+        path.moveTo(*x1, *y1);
+        path.lineTo(*x2, *y2);
+        return path;
+    }
+    if (name == QLatin1String("polyline") || name == QLatin1String("polygon")) {
+        const std::optional<QPolygonF> points
+            = parseSvgPoints(node.attribute(QStringLiteral("points")));
+        if (!points)
+            return unreadable(
+                error, Text::tr("The points of the <%1> element on line %2 cannot be read."), node);
+        if (points->size() >= 2) {
+            path.addPolygon(*points);
+            if (name == QLatin1String("polygon"))
+                path.closeSubpath();
+        }
+        return path;
+    }
+    return path; // anything else draws nothing
+}
+
+std::optional<ShapeStyle> shapeStyleOf(
+    const Style &style, double lengthScale, bool clipContent, bool maskContent)
+{
+    ShapeStyle shape;
+    if (clipContent && !maskContent) {
+        shape.filled = true;
+        shape.fillRule = style.clipRule;
+        shape.outlineWidth = 0.0;
+        return shape;
+    }
+    if (!style.visible)
+        return std::nullopt;
+    shape.filled = style.fill.kind != SvgPaint::None && style.fillOpacity > 0.0;
+    if (style.fill.kind == SvgPaint::Color)
+        shape.fillColor = toCmyk(style.fill.color);
+    shape.fillRule = style.fillRule;
+    const bool stroked = style.stroke.kind != SvgPaint::None && style.strokeOpacity > 0.0
+        && style.strokeWidth > 0.0;
+    shape.outlineWidth = stroked ? style.strokeWidth * lengthScale : 0.0;
+    if (style.stroke.kind == SvgPaint::Color)
+        shape.outlineColor = toCmyk(style.stroke.color);
+    shape.outlineJoin = style.join;
+    shape.outlineCap = style.cap;
+    shape.miterLimit = style.miterLimit;
+    if (!shape.filled && !(shape.outlineWidth > 0.0))
+        return std::nullopt;
+    // Black in a mask hides what it covers: such a shape adds nothing to the area shown.
+    if (maskContent) {
+        if (style.fill.kind == SvgPaint::Color && style.fill.color.lightness() == 0)
+            shape.filled = false;
+        if (style.stroke.kind == SvgPaint::Color && style.stroke.color.lightness() == 0)
+            shape.outlineWidth = 0.0;
+        if (!shape.filled && !(shape.outlineWidth > 0.0))
+            return std::nullopt;
+    }
+    return shape;
+}
+
+} // namespace svgreader

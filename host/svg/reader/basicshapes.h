@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/model/hostshape.h"
+#include "host/svg/reader/elementtree.h"
+#include "host/svg/reader/stylecascade.h"
+
+#include <QPainterPath>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+// Basic shapes: the outline of a path, rect, circle, ellipse, line, polyline or polygon, and
+// the style a shape is painted with.
+namespace svgreader {
+
+// The outline in the element's user units (empty for any other element); no value, with the
+// reason in `error`, when a value cannot be read.
+std::optional<QPainterPath> basicShapeGeometry(
+    const Node &node, const QSizeF &viewport, QString *error);
+// The style a shape is painted with, or none when it paints nothing: no visible fill and no
+// visible stroke. `lengthScale` is how much the shape's user units scale to the page; the
+// content of a clip path counts only by its area, that of a mask by the area it paints.
+std::optional<ShapeStyle> shapeStyleOf(
+    const Style &style, double lengthScale, bool clipContent, bool maskContent);
+
+} // namespace svgreader

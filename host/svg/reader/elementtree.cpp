@@ -1,0 +1,163 @@
+#include "host/svg/reader/elementtree.h"
+
+#include "host/svg/svgsource.h"
+#include "host/svg/svgvalues.h"
+
+#include <QXmlStreamReader>
+
+namespace svgreader {
+
+const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
+
+namespace {
+
+bool fail(QString *error, const QString &message)
+{
+    *error = message;
+    return false;
+}
+
+} // namespace
+
+// What a clone, an image or a textPath refers to: xlink:href, or SVG 2's plain href.
+QString hrefOf(const Node &node)
+{
+    const QString xlink = node.attributes.value(xlinkNamespace, QStringLiteral("href")).toString();
+    return xlink.isEmpty() ? node.attribute(QStringLiteral("href")) : xlink;
+}
+
+// Where the start tag that opens at `begin` ends: past the first '>' outside quotes.
+int ElementTree::startTagEnd(int begin) const
+{
+    QChar quote;
+    for (int i = begin; i < m_text.size(); ++i) {
+        const QChar c = m_text.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            return i + 1;
+        }
+    }
+    return int(m_text.size());
+}
+
+// The '>' of the tag just read: the reader's offset lies on it or a character beyond.
+int ElementTree::lastTagEnd(const QXmlStreamReader &xml) const
+{
+    int position = int(std::min<qint64>(xml.characterOffset(), m_text.size())) - 1;
+    while (position > 0 && m_text.at(position) != QLatin1Char('>'))
+        --position;
+    return std::max(position, 0);
+}
+
+Node ElementTree::startElement(const QXmlStreamReader &xml, int parent) const
+{
+    Node node;
+    node.name = xml.name().toString();
+    node.namespaceUri = xml.namespaceUri().toString();
+    node.qualifiedName = xml.qualifiedName().toString();
+    node.attributes = xml.attributes();
+    node.namespaceDeclarations = xml.namespaceDeclarations();
+    node.line = xml.lineNumber();
+    // A start tag holds no '<' but its first.
+    node.begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd(xml))));
+    node.startTagEnd = startTagEnd(node.begin);
+    node.parent = parent;
+    for (const auto &[name, value] :
+        parseSvgStyle(node.attributes.value(QStringLiteral("style")).toString()))
+        node.declared.insert(name.trimmed(), value.trimmed());
+    return node;
+}
+
+void ElementTree::endElement(const QXmlStreamReader &xml, Node &node) const
+{
+    // An empty-element tag has no end tag; otherwise the end tag is the last "</".
+    const bool emptyElement
+        = m_text.midRef(node.begin, node.startTagEnd - node.begin).endsWith(QLatin1String("/>"));
+    node.endTagBegin = emptyElement
+        ? node.startTagEnd
+        : std::max(node.startTagEnd, int(m_text.lastIndexOf(QLatin1String("</"), lastTagEnd(xml))));
+    const int close = m_text.indexOf(QLatin1Char('>'), node.endTagBegin);
+    node.emptyElement = emptyElement;
+    node.end = emptyElement ? node.startTagEnd : (close < 0 ? int(m_text.size()) : close + 1);
+}
+
+bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
+{
+    QXmlStreamReader xml(m_text);
+    QVector<int> open;
+    int textDepth = 0; // open elements that hold text content
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartDocument) {
+            const QStringRef encoding = xml.documentEncoding();
+            *asciiMarkup = !encoding.isEmpty()
+                && encoding.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0;
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (m_nodes.isEmpty()
+                && (xml.name() != QLatin1String("svg")
+                    || (!xml.namespaceUri().isEmpty() && xml.namespaceUri() != SvgNamespace::svg)))
+                return fail(error,
+                    tr("It is not an SVG document: its outermost element is <%1>.")
+                        .arg(xml.qualifiedName().toString()));
+            if (open.size() >= nestingLimit)
+                return fail(error,
+                    tr("Its elements are nested more than %1 deep (line %2).")
+                        .arg(nestingLimit)
+                        .arg(xml.lineNumber()));
+            Node node = startElement(xml, open.isEmpty() ? -1 : open.last());
+            const int index = m_nodes.size();
+            if (node.parent >= 0)
+                m_nodes[node.parent].children.append(index);
+            const QString id = node.attributes.value(QStringLiteral("id")).toString();
+            if (!id.isEmpty() && !m_ids.contains(id))
+                m_ids.insert(id, index);
+            if (node.name == QLatin1String("text") || node.name == QLatin1String("flowRoot"))
+                ++textDepth;
+            else if (textDepth > 0)
+                ++textDepth;
+            m_nodes.append(std::move(node));
+            open.append(index);
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (open.isEmpty())
+                continue;
+            if (textDepth > 0)
+                --textDepth;
+            endElement(xml, m_nodes[open.takeLast()]);
+        } else if (token == QXmlStreamReader::Characters && textDepth > 0 && !open.isEmpty()) {
+            Node text;
+            text.text = xml.text().toString();
+            text.parent = open.last();
+            m_nodes[text.parent].children.append(m_nodes.size());
+            m_nodes.append(std::move(text));
+        }
+    }
+    if (xml.hasError()) {
+        const QString reason = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+            ? tr("the file ends before the document does")
+            : xml.errorString();
+        return fail(error,
+            tr("It cannot be read as SVG: %1 (line %2, column %3).")
+                .arg(reason)
+                .arg(xml.lineNumber())
+                .arg(xml.columnNumber()));
+    }
+    if (m_nodes.isEmpty())
+        return fail(error, tr("It is not an SVG document: it holds no elements."));
+    return true;
+}
+
+int ElementTree::elementNamed(
+    const QString &vocabulary, const QString &id, const QStringList &names) const
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return -1;
+    const Node &element = m_nodes.at(index);
+    return element.namespaceUri == vocabulary && names.contains(element.name) ? index : -1;
+}
+
+} // namespace svgreader

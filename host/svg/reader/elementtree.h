@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamNamespaceDeclarations>
+
+class QXmlStreamReader;
+
+// The first pass of the reader: a tree of the file's elements with where each lies in the
+// text (the writer splices untouched elements back from those positions) and the elements
+// by id.
+namespace svgreader {
+
+extern const QString xlinkNamespace;
+
+// One element or one piece of character data of the file.
+struct Node
+{
+    QString name; // the local name; empty for character data
+    QString namespaceUri;
+    QString qualifiedName;
+    QXmlStreamAttributes attributes;
+    QXmlStreamNamespaceDeclarations namespaceDeclarations;
+    QString text; // character data
+    QVector<int> children;
+    int parent = -1;
+    int begin = 0;
+    int startTagEnd = 0;
+    int endTagBegin = 0; // equals startTagEnd for an empty-element tag
+    int end = 0;
+    bool emptyElement = false; // written as <name .../>
+    QHash<QString, QString> declared; // the declarations of its style attribute
+    qint64 line = 0;
+
+    bool isText() const { return name.isEmpty(); }
+    QString attribute(const QString &local) const
+    {
+        return attributes.value(QString(), local).toString();
+    }
+    // As its style declares it, or else as its presentation attribute gives it.
+    QString property(const QString &name) const
+    {
+        const auto found = declared.constFind(name);
+        return found != declared.constEnd() ? found.value() : attribute(name).trimmed();
+    }
+};
+
+// What a clone, an image or a textPath refers to: xlink:href, or SVG 2's plain href.
+QString hrefOf(const Node &node);
+
+class ElementTree
+{
+    Q_DECLARE_TR_FUNCTIONS(SvgReader)
+
+public:
+    explicit ElementTree(const QString &text)
+        : m_text(text)
+    { }
+
+    // The elements of the text, nested no deeper than `nestingLimit`; false with the reason
+    // in `error` when the text is no SVG document.
+    bool build(int nestingLimit, QString *error, bool *asciiMarkup);
+    const QVector<Node> &nodes() const { return m_nodes; }
+    // The first element of that id; -1 when there is none.
+    int indexOf(const QString &id) const { return m_ids.value(id, -1); }
+    // The element of that id when it is one of those named in `vocabulary`; -1 otherwise.
+    int elementNamed(const QString &vocabulary, const QString &id, const QStringList &names) const;
+
+private:
+    // The element whose start tag was just read, child of `parent` (-1: none).
+    Node startElement(const QXmlStreamReader &xml, int parent) const;
+    // Where the element whose end tag was just read ends.
+    void endElement(const QXmlStreamReader &xml, Node &node) const;
+    int startTagEnd(int begin) const;
+    int lastTagEnd(const QXmlStreamReader &xml) const;
+
+    const QString &m_text;
+    QVector<Node> m_nodes;
+    QHash<QString, int> m_ids;
+};
+
+} // namespace svgreader

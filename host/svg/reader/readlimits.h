@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/svg/svgreader.h"
+
+#include <QtGlobal>
+
+// How far the reader follows a drawing before it refuses it or cuts its repeats short. A
+// drawing gets the defaults; a test may set small ones.
+struct SvgReadLimits
+{
+    // Deeper than any drawing nests; it bounds the reader's recursion.
+    int nesting = 256;
+    // Clones of clones (and markers of markers) deeper than this are refused, as renderers
+    // refuse them.
+    int cloneDepth = 32;
+    // Clones that repeat clones could multiply without end; past this many elements made
+    // through clones, further clones are refused. Reading and tracing that many takes a few
+    // seconds, and the print refuses a drawing cut short here.
+    int clonedElements = 200000;
+    // Clones and markers repeat geometry: past this many path elements made through them,
+    // the rest is refused, so that a small file cannot ask for gigabytes or minutes of
+    // tracing.
+    qint64 repeatedPathElements = 2000000;
+};
+
+// SvgReader::read within other limits.
+std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, const QByteArray &bytes,
+    QString *error, const QString &baseDirectory = QString());

@@ -1,0 +1,244 @@
+// The walk, and the table that finds the reader of each kind of element.
+#include "host/svg/reader/walker.h"
+
+namespace svgreader {
+
+bool Walker::fail(const QString &message)
+{
+    if (m_error.isEmpty())
+        m_error = message;
+    return false;
+}
+
+std::optional<QTransform> Walker::ownTransform(const Node &node)
+{
+    const std::optional<QTransform> transform
+        = parseSvgTransform(node.attribute(QStringLiteral("transform")));
+    if (!transform)
+        fail(tr("The transform of the <%1> element on line %2 cannot be read.")
+                 .arg(node.qualifiedName)
+                 .arg(node.line));
+    return transform;
+}
+
+std::optional<SvgReader::Result> Walker::run(QString *error)
+{
+    if (m_tree.build(m_limits.nesting, &m_error, &m_source.asciiMarkup)) {
+        Context root;
+        root.isRoot = true;
+        if (readRoot(m_nodes.first(), root))
+            walkChildren(0, root);
+        if (m_error.isEmpty())
+            settlePrintImages();
+    }
+    if (!m_error.isEmpty()) {
+        if (error)
+            *error = m_error;
+        return std::nullopt;
+    }
+
+    SvgReader::Result result;
+    result.document = m_builder.build(m_pageSize, m_source);
+    const Node &root = m_nodes.first();
+    m_source.rootQualifiedName = root.qualifiedName;
+    m_source.rootEndTag = root.endTagBegin;
+    m_source.rootIsEmptyElement = root.emptyElement;
+    m_source.text = m_text;
+    result.source = m_source;
+    result.skipped = m_skipped;
+    result.refusedImages = m_images.refusals();
+    return result;
+}
+
+QHash<QString, QString> Walker::declarations(const Node &node) const
+{
+    return node.declared;
+}
+
+void Walker::applyStyle(Style &style, const Node &node, const QHash<QString, QString> &declared,
+    const QSizeF &viewport) const
+{
+    const auto property = [&](const char *name) {
+        const QString key = QString::fromLatin1(name);
+        const auto found = declared.constFind(key);
+        const QString value
+            = found != declared.constEnd() ? found.value() : node.attribute(key).trimmed();
+        // "inherit" keeps what the parent gave, which the style already holds.
+        return value == QLatin1String("inherit") ? QString() : value;
+    };
+    cascadeStyle(style, property, declared.value(QStringLiteral("marker")).trimmed(),
+        node.attributes.value(QStringLiteral("xml:space")), viewport);
+}
+
+bool Walker::walkChildren(int index, const Context &context)
+{
+    const QVector<int> children = m_nodes.at(index).children;
+    for (const int child : children) {
+        if (!walk(child, context))
+            return false;
+    }
+    return true;
+}
+
+bool Walker::walk(int index, const Context &parent)
+{
+    const Node &node = m_nodes.at(index);
+    // Elements of other vocabularies draw nothing, and nor does what they hold.
+    if (node.isText() || node.namespaceUri != m_rootNamespace)
+        return true;
+    if (parent.instantiated && !m_budget.takeElement()) {
+        cutShort(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
+        return true;
+    }
+    const auto property
+        = [&](const char *name) { return node.property(QString::fromLatin1(name)); };
+    const bool isLayer = parent.isRoot && !parent.instantiated && node.name == QLatin1String("g")
+        && node.attributes.value(SvgNamespace::inkscape, QStringLiteral("groupmode"))
+            == QLatin1String("layer");
+    const bool hidden = property("display") == QLatin1String("none");
+    if (hidden && !isLayer)
+        return true;
+
+    Context context = parent;
+    context.isRoot = false;
+    context.isLayer = false;
+    context.depth = parent.depth + 1;
+    context.cloneViewport = QSizeF();
+    if ((parent.isRoot || parent.isLayer) && !parent.instantiated && !isLayer)
+        context.itemNode = index;
+
+    const std::optional<QTransform> transform = ownTransform(node);
+    if (!transform)
+        return false;
+    context.toPage = *transform * parent.toPage;
+    // A switch shows one child only: what is put in after its child must follow the switch.
+    if (!parent.instantiated
+        && !(node.parent >= 0 && m_nodes.at(node.parent).name == QLatin1String("switch"))) {
+        context.fileElement = index;
+        context.fileElementToPage = context.toPage;
+    }
+    applyStyle(context.style, node, node.declared, parent.viewport);
+
+    if (isLayer) {
+        context.layer = m_builder.addLayer(node, context.toPage, !hidden);
+        context.isLayer = true;
+        context.itemNode = -1;
+    }
+
+    // Nothing under an element of no opacity shows, whatever its children say.
+    const std::optional<double> opacity = fraction(property("opacity"));
+    if (opacity && *opacity <= 0.0)
+        return true;
+
+    bool shows = true;
+    if (!addClips(node, context, &shows))
+        return false;
+    return !shows || readElement(index, node, context, parent);
+}
+
+// The element's clip path and mask onto what it clips; `shows` false when they let nothing
+// show. False when they cannot be read.
+bool Walker::addClips(const Node &node, Context &context, bool *shows)
+{
+    for (const auto &[name, kind] :
+        { std::pair{ "clip-path", ClipKind::ClipPath }, std::pair{ "mask", ClipKind::Mask } }) {
+        const QString reference = node.property(QString::fromLatin1(name));
+        if (reference.isEmpty() || reference == QLatin1String("none"))
+            continue;
+        const std::optional<std::shared_ptr<const ShapeClip>> clip
+            = clipOf(referencedId(reference), context, kind);
+        if (!m_error.isEmpty())
+            return false;
+        if (clip) {
+            if (!*clip) {
+                *shows = false; // a clip path or mask with nothing in it lets nothing show
+                return true;
+            }
+            context.clips.append(*clip);
+        }
+    }
+    return true;
+}
+
+// The reader of each kind of element; what is not named here is read as a basic shape.
+bool Walker::readElement(int index, const Node &node, const Context &context, const Context &parent)
+{
+    static const QHash<QString, ElementReader> readers{
+        { QStringLiteral("g"), &Walker::readGroup },
+        { QStringLiteral("a"), &Walker::readGroup },
+        { QStringLiteral("switch"), &Walker::readSwitch },
+        { QStringLiteral("svg"), &Walker::readNestedSvg },
+        { QStringLiteral("symbol"), &Walker::readSymbol },
+        { QStringLiteral("use"), &Walker::readUse },
+        { QStringLiteral("text"), &Walker::readTextElement },
+        { QStringLiteral("image"), &Walker::readImageElement },
+        { QStringLiteral("flowRoot"), &Walker::skipFlowedText },
+        { QStringLiteral("foreignObject"), &Walker::skipForeignObject },
+    };
+    const ElementReader reader = readers.value(node.name, &Walker::readBasicShape);
+    return (this->*reader)(index, node, context, parent);
+}
+
+bool Walker::readGroup(int index, const Node &, const Context &context, const Context &)
+{
+    return walkChildren(index, context);
+}
+
+// The first child a renderer would choose: conditions are taken as met.
+bool Walker::readSwitch(int, const Node &node, const Context &context, const Context &)
+{
+    for (const int child : node.children) {
+        if (!m_nodes.at(child).isText() && m_nodes.at(child).namespaceUri == m_rootNamespace)
+            return walk(child, context);
+    }
+    return true;
+}
+
+bool Walker::readNestedSvg(
+    int index, const Node &node, const Context &context, const Context &parent)
+{
+    Context content = context;
+    return readViewport(node, content, parent.cloneViewport) && walkChildren(index, content);
+}
+
+// A symbol shows only through a clone.
+bool Walker::readSymbol(int index, const Node &node, const Context &context, const Context &parent)
+{
+    if (parent.clones.isEmpty() || parent.clones.last() != index)
+        return true;
+    return readNestedSvg(index, node, context, parent);
+}
+
+bool Walker::readUse(int index, const Node &node, const Context &context, const Context &)
+{
+    return readClone(index, node, context);
+}
+
+bool Walker::readTextElement(int index, const Node &node, const Context &context, const Context &)
+{
+    return readText(index, node, context);
+}
+
+bool Walker::readImageElement(int index, const Node &node, const Context &context, const Context &)
+{
+    return readImage(index, node, context);
+}
+
+bool Walker::skipFlowedText(int, const Node &, const Context &, const Context &)
+{
+    skip(tr("flowed text"));
+    return true;
+}
+
+bool Walker::skipForeignObject(int, const Node &, const Context &, const Context &)
+{
+    skip(tr("foreign object"));
+    return true;
+}
+
+bool Walker::readBasicShape(int, const Node &node, const Context &context, const Context &)
+{
+    return readShape(node, context);
+}
+
+} // namespace svgreader

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "host/model/pathtools.h"
+#include "host/svg/glyphoutlines.h"
+#include "host/svg/reader/basicshapes.h"
+#include "host/svg/reader/clips.h"
+#include "host/svg/reader/documentbuilder.h"
+#include "host/svg/reader/elementtree.h"
+#include "host/svg/reader/lengths.h"
+#include "host/svg/reader/markers.h"
+#include "host/svg/reader/printoutlines.h"
+#include "host/svg/reader/readcontext.h"
+#include "host/svg/reader/readlimits.h"
+#include "host/svg/reader/stylecascade.h"
+#include "host/svg/reader/textlayout.h"
+#include "host/svg/reader/viewport.h"
+#include "host/svg/svgimages.h"
+#include "host/svg/svgreader.h"
+#include "host/svg/svgvalues.h"
+#include "host/svg/textonpath.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <cmath>
+
+// The second pass of the reader: walks the element tree from the outermost element and turns
+// what a renderer draws into shapes; clones walk the element they refer to with the clone's
+// style and transform, so that elements may refer forward, and their shapes belong to the
+// clone's place in the file. The walker finds each element's reader in a table by name; its
+// members are defined by concern in the walker*.cpp files.
+namespace svgreader {
+
+inline const double pxPerInch = 96.0;
+// A shape further than 100 m from the page's corner is no drawing a cutter could take; its
+// contour would only overflow whatever is computed from it.
+constexpr double kMaxDrawingInches = 100000.0 / 25.4;
+
+inline bool withinDrawingSize(double pageCoordinate)
+{
+    return std::isfinite(pageCoordinate) && std::fabs(pageCoordinate) <= kMaxDrawingInches;
+}
+
+// How much a transform scales lengths, on average over both axes.
+inline double lengthScale(const QTransform &transform)
+{
+    return std::sqrt(std::abs(transform.determinant()));
+}
+
+class Walker
+{
+    Q_DECLARE_TR_FUNCTIONS(SvgReader)
+
+public:
+    Walker(const QString &text, QString baseDirectory, const SvgReadLimits &limits)
+        : m_text(text)
+        , m_limits(limits)
+        , m_tree(text)
+        , m_baseDirectory(std::move(baseDirectory))
+        , m_budget(limits)
+        , m_images(m_baseDirectory)
+    { }
+
+    std::optional<SvgReader::Result> run(QString *error);
+
+private:
+    // The second pass.
+    bool walk(int index, const Context &parent);
+    bool walkChildren(int index, const Context &context);
+    bool addClips(const Node &node, Context &context, bool *shows);
+    // The readers of the kinds of element, by the element, the context of its content and
+    // that of its parent.
+    using ElementReader = bool (Walker::*)(int, const Node &, const Context &, const Context &);
+    bool readElement(int index, const Node &node, const Context &context, const Context &parent);
+    bool readGroup(int index, const Node &node, const Context &context, const Context &parent);
+    bool readSwitch(int index, const Node &node, const Context &context, const Context &parent);
+    bool readNestedSvg(int index, const Node &node, const Context &context, const Context &parent);
+    bool readSymbol(int index, const Node &node, const Context &context, const Context &parent);
+    bool readUse(int index, const Node &node, const Context &context, const Context &parent);
+    bool readTextElement(
+        int index, const Node &node, const Context &context, const Context &parent);
+    bool readImageElement(
+        int index, const Node &node, const Context &context, const Context &parent);
+    bool skipFlowedText(int index, const Node &node, const Context &context, const Context &parent);
+    bool skipForeignObject(
+        int index, const Node &node, const Context &context, const Context &parent);
+    bool readBasicShape(int index, const Node &node, const Context &context, const Context &parent);
+    bool readRoot(const Node &node, Context &context);
+    bool readViewport(const Node &node, Context &context, const QSizeF &size);
+    bool readClone(int index, const Node &node, const Context &context);
+    bool readShape(const Node &node, const Context &context);
+    bool drawMarkers(const Node &node, const Context &context, const QPainterPath &geometry);
+    bool drawMarker(
+        int marker, const Context &context, const QPointF &at, double angle, bool atStart);
+    bool readText(int index, const Node &node, const Context &context);
+    bool readTextOnPath(const Node &node, const Context &context, const TextChunk &chunk);
+    bool addTextRun(const Node &node, const Context &context, const Style &style,
+        const QPainterPath &outline, bool outlineForPrint);
+    void addPrintOutline(const Context &context, const QPainterPath &userPath);
+    int textPathTarget(const Node &textPath) const;
+    void collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
+        TextCursor &cursor, bool top);
+    std::optional<QVector<double>> lengths(
+        const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
+    bool readImage(int index, const Node &node, const Context &context);
+    // Every image of the file, drawn or not, as the print copy is to have it.
+    void settlePrintImages();
+    enum class ClipKind
+    {
+        ClipPath,
+        Mask
+    };
+    std::optional<std::shared_ptr<const ShapeClip>> clipOf(
+        const QString &id, const Context &context, ClipKind kind = ClipKind::ClipPath);
+    std::optional<QPainterPath> shapeGeometry(const Node &node, const Context &context);
+    bool addShape(const Node &node, const Context &context, const QPainterPath &userPath,
+        const ShapeStyle &style);
+    std::optional<ShapeStyle> paintedStyle(const Context &context) const;
+
+    QHash<QString, QString> declarations(const Node &node) const;
+    void applyStyle(Style &style, const Node &node, const QHash<QString, QString> &declared,
+        const QSizeF &viewport) const;
+    std::optional<double> length(const Node &node, const QString &name, SvgLengthAxis axis,
+        const QSizeF &viewport, double fallback = 0.0);
+    bool fail(const QString &message);
+    // The element's transform attribute; no value, with the reader failed, when unreadable.
+    std::optional<QTransform> ownTransform(const Node &node);
+    void skip(const QString &kind) { ++m_skipped[kind]; }
+    // Left out past a budget: what is printed would not match what is cut.
+    void cutShort(const QString &kind)
+    {
+        skip(kind);
+        m_source.repeatsCutShort = true;
+    }
+
+    const QString &m_text;
+    const SvgReadLimits m_limits;
+    ElementTree m_tree;
+    const QVector<Node> &m_nodes = m_tree.nodes();
+    const QString m_baseDirectory;
+    DocumentBuilder m_builder;
+    SvgSource m_source;
+    QString m_rootNamespace;
+    QSizeF m_pageSize;
+    QString m_error;
+    QMap<QString, int> m_skipped;
+    RepeatBudget m_budget;
+    // The outline a textPath follows, by the element and the viewport its lengths refer to.
+    QHash<QString, std::shared_ptr<const MeasuredPath>> m_measuredPaths;
+    QHash<QString, std::shared_ptr<const ShapeClip>> m_clips;
+    QVector<int> m_clipsBeingRead;
+    QVector<int> m_markersBeingDrawn;
+    SvgImages m_images;
+    ClipArea *m_clipArea = nullptr; // where a clip path's children go
+};
+
+} // namespace svgreader

@@ -1,0 +1,97 @@
+// The markers of a shape, drawn as clones of the marker element.
+#include "host/svg/reader/walker.h"
+
+namespace svgreader {
+
+// The markers of a path, line, polyline or polygon, drawn as renderers draw them: at the
+// first vertex, at every vertex between, and at the last. Their shapes belong to the shape.
+bool Walker::drawMarkers(const Node &node, const Context &context, const QPainterPath &geometry)
+{
+    const Style &style = context.style;
+    // A shape that is not drawn shows no markers either.
+    if (!style.visible)
+        return true;
+    static const QStringList marked{ QStringLiteral("path"), QStringLiteral("line"),
+        QStringLiteral("polyline"), QStringLiteral("polygon") };
+    if ((style.markerStart.isEmpty() && style.markerMid.isEmpty() && style.markerEnd.isEmpty())
+        || context.clipContent || !marked.contains(node.name))
+        return true;
+    const auto markerOf = [this](const QString &id) {
+        const int index = m_tree.elementNamed(m_rootNamespace, id, { QStringLiteral("marker") });
+        return m_markersBeingDrawn.contains(index) ? -1 : index;
+    };
+    const int start = markerOf(style.markerStart);
+    const int mid = markerOf(style.markerMid);
+    const int end = markerOf(style.markerEnd);
+    const QVector<MarkerVertex> vertices = markerVertices(geometry);
+    for (int i = 0; i < vertices.size(); ++i) {
+        const bool first = i == 0;
+        const bool last = i == vertices.size() - 1;
+        const int marker = first ? start : last ? end : mid;
+        if (marker >= 0
+            && !drawMarker(marker, context, vertices.at(i).at, bisector(vertices.at(i)), first))
+            return false;
+        if (first && last && end >= 0
+            && !drawMarker(end, context, vertices.at(i).at, bisector(vertices.at(i)), false))
+            return false;
+    }
+    return true;
+}
+
+bool Walker::drawMarker(
+    int marker, const Context &context, const QPointF &at, double angle, bool atStart)
+{
+    const Node &node = m_nodes.at(marker);
+    if (!m_budget.takeElement()) {
+        cutShort(tr("marker"));
+        return true;
+    }
+    const QSizeF &viewport = context.viewport;
+    const auto width
+        = length(node, QStringLiteral("markerWidth"), SvgLengthAxis::Horizontal, viewport, 3.0);
+    const auto height
+        = length(node, QStringLiteral("markerHeight"), SvgLengthAxis::Vertical, viewport, 3.0);
+    const auto refX = length(node, QStringLiteral("refX"), SvgLengthAxis::Horizontal, viewport);
+    const auto refY = length(node, QStringLiteral("refY"), SvgLengthAxis::Vertical, viewport);
+    if (!width || !height || !refX || !refY)
+        return false;
+    if (!(*width > 0.0) || !(*height > 0.0))
+        return true;
+    angle = markerAngle(node, angle, atStart);
+    const QRectF markerViewport(0, 0, *width, *height);
+    bool readable = true;
+    const std::optional<QRectF> viewBox = viewBoxOf(node, &readable);
+    if (!readable || (viewBox && (!(viewBox->width() > 0.0) || !(viewBox->height() > 0.0))))
+        return true; // a marker with an unusable view box is not drawn
+    const ViewportContent mapping = viewportContent(node, viewBox, markerViewport);
+    const QTransform &toViewport = mapping.toViewport;
+    const QSizeF &contentViewport = mapping.size;
+    const QPointF reference = toViewport.map(QPointF(*refX, *refY));
+    const QTransform viewportToPage
+        = markerPlacement(at, angle, markerScale(node, context.style.strokeWidth), reference)
+        * context.toPage;
+
+    Context content = context;
+    content.toPage = toViewport * viewportToPage;
+    content.viewport = contentViewport;
+    content.instantiated = true;
+    content.depth = context.depth + 1;
+    // What a marker draws takes its properties from where the marker is, not from the shape.
+    content.style = Style();
+    content.style.contextFill = context.style.fill;
+    content.style.contextStroke = context.style.stroke;
+    applyStyle(content.style, node, declarations(node), contentViewport);
+    if (const std::shared_ptr<ShapeClip> clip = overflowClip(node, markerViewport, viewportToPage))
+        content.clips.append(clip);
+    // Markers drawn by markers end where clones of clones end.
+    if (!m_budget.withinDepth(m_markersBeingDrawn.size())) {
+        cutShort(tr("marker"));
+        return true;
+    }
+    m_markersBeingDrawn.append(marker);
+    const bool read = walkChildren(marker, content);
+    m_markersBeingDrawn.removeLast();
+    return read;
+}
+
+} // namespace svgreader

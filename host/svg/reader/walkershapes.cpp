@@ -1,0 +1,125 @@
+// Basic shapes and their clips, into the document or into the area of a clip path.
+#include "host/svg/reader/walker.h"
+
+namespace svgreader {
+
+std::optional<double> Walker::length(const Node &node, const QString &name, SvgLengthAxis axis,
+    const QSizeF &viewport, double fallback)
+{
+    QString error;
+    const std::optional<double> value = lengthOf(node, name, axis, viewport, fallback, &error);
+    if (!value)
+        fail(error);
+    return value;
+}
+
+std::optional<QVector<double>> Walker::lengths(
+    const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport)
+{
+    QString error;
+    const std::optional<QVector<double>> values = lengthsOf(node, name, axis, viewport, &error);
+    if (!values)
+        fail(error);
+    return values;
+}
+
+std::optional<QPainterPath> Walker::shapeGeometry(const Node &node, const Context &context)
+{
+    QString error;
+    const std::optional<QPainterPath> path = basicShapeGeometry(node, context.viewport, &error);
+    if (!path)
+        fail(error);
+    return path;
+}
+
+std::optional<ShapeStyle> Walker::paintedStyle(const Context &context) const
+{
+    return shapeStyleOf(
+        context.style, lengthScale(context.toPage), context.clipContent, context.maskContent);
+}
+
+bool Walker::readShape(const Node &node, const Context &context)
+{
+    const std::optional<QPainterPath> geometry = shapeGeometry(node, context);
+    if (!geometry)
+        return false;
+    if (geometry->isEmpty())
+        return true;
+    if (const std::optional<ShapeStyle> style = paintedStyle(context)) {
+        if (!addShape(node, context, *geometry, *style))
+            return false;
+    }
+    return drawMarkers(node, context, *geometry);
+}
+
+bool Walker::addShape(
+    const Node &node, const Context &context, const QPainterPath &userPath, const ShapeStyle &style)
+{
+    DocumentBuilder::Shape shape;
+    shape.path = context.toPage.map(userPath);
+    const QRectF bounds = shape.path.controlPointRect();
+    if (!withinDrawingSize(bounds.left()) || !withinDrawingSize(bounds.right())
+        || !withinDrawingSize(bounds.top()) || !withinDrawingSize(bounds.bottom())
+        || !std::isfinite(lengthScale(context.toPage)))
+        return fail(tr("The <%1> element on line %2 lies out of any page.")
+                        .arg(node.qualifiedName)
+                        .arg(node.line));
+    if (context.instantiated)
+        m_budget.addPathElements(userPath.elementCount());
+    if (m_clipArea) {
+        m_clipArea->add(shape.path, style, context.maskContent);
+        return true;
+    }
+    shape.style = style;
+    shape.clips = context.clips;
+    m_builder.addShape(context.layer,
+        context.itemNode >= 0 ? &m_nodes.at(context.itemNode) : nullptr, context.itemNode, shape);
+    return true;
+}
+
+// The clip path of that id in the user space of the element it clips: a null clip for one
+// that lets nothing show, no value for a reference to nothing (which clips nothing). A mask
+// clips as the area its content paints does, whatever the content's shades.
+std::optional<std::shared_ptr<const ShapeClip>> Walker::clipOf(
+    const QString &id, const Context &context, ClipKind kind)
+{
+    const bool mask = kind == ClipKind::Mask;
+    const int index = m_tree.elementNamed(
+        m_rootNamespace, id, { mask ? QStringLiteral("mask") : QStringLiteral("clipPath") });
+    if (index < 0 || m_clipsBeingRead.contains(index) || m_clipArea)
+        return std::nullopt;
+    const Node &node = m_nodes.at(index);
+    const std::optional<QTransform> transform = ownTransform(node);
+    if (!transform)
+        return std::nullopt;
+    const QTransform toPage = *transform * context.toPage;
+    const QString key = clipKey(index, toPage);
+    if (m_clips.contains(key))
+        return m_clips.value(key);
+    if (inObjectUnits(node, mask)) {
+        skip(mask ? tr("mask in object units") : tr("clip path in object units"));
+        return std::nullopt;
+    }
+    Context clip;
+    clip.toPage = toPage;
+    clip.viewport = context.viewport;
+    clip.clipContent = true;
+    clip.maskContent = mask;
+    clip.instantiated = true;
+    clip.layer = context.layer;
+    clip.depth = context.depth;
+    applyStyle(clip.style, node, declarations(node), context.viewport);
+    ClipArea area;
+    m_clipsBeingRead.append(index);
+    m_clipArea = &area;
+    const bool read = walkChildren(index, clip);
+    m_clipArea = nullptr;
+    m_clipsBeingRead.removeLast();
+    if (!read)
+        return std::nullopt;
+    const std::shared_ptr<const ShapeClip> result = area.clip();
+    m_clips.insert(key, result);
+    return result;
+}
+
+} // namespace svgreader

@@ -1,0 +1,251 @@
+// Text, set in chunks as glyph outlines, on a line or along a path.
+#include "host/svg/reader/walker.h"
+
+#include <tuple>
+
+namespace svgreader {
+
+// The text of a text element as runs in chunks: each absolute x or y starts a chunk, and
+// white space is handled as xml:space says.
+void Walker::collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
+    TextCursor &cursor, bool top)
+{
+    QVector<TextChunk> &chunks = cursor.chunks;
+    const Node &node = m_nodes.at(index);
+    if (node.isText()) {
+        collectCharacters(node.text, style, shifts, cursor);
+        return;
+    }
+    if (node.namespaceUri != m_rootNamespace)
+        return;
+    const bool onPath = !top && node.name == QLatin1String("textPath");
+    if (!top && !onPath && node.name != QLatin1String("tspan") && node.name != QLatin1String("a"))
+        return;
+    const QHash<QString, QString> declared = declarations(node);
+    if (declared.value(QStringLiteral("display"), node.attribute(QStringLiteral("display")))
+            .trimmed()
+        == QLatin1String("none"))
+        return;
+    const bool withinPath = !chunks.isEmpty() && chunks.last().textPath >= 0;
+    if (onPath) {
+        // A path is followed when the element it names draws an outline; text on a path
+        // within text on a path is none.
+        const int target = textPathTarget(node);
+        if (target < 0 || withinPath) {
+            skip(tr("text on a path"));
+            return;
+        }
+        TextChunk chunk;
+        chunk.textPath = index;
+        chunk.pathElement = target;
+        chunks.append(chunk);
+    }
+    Style own = style;
+    if (!top)
+        applyStyle(own, node, declared, viewport);
+    const auto position = [&](const char *name, SvgLengthAxis axis) -> std::optional<double> {
+        if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
+            return std::nullopt;
+        return length(node, QString::fromLatin1(name), axis, viewport);
+    };
+    if (!onPath && !withinPath) {
+        const std::optional<double> x = position("x", SvgLengthAxis::Horizontal);
+        const std::optional<double> y = position("y", SvgLengthAxis::Vertical);
+        if (x || y || chunks.isEmpty()) {
+            TextChunk chunk;
+            chunk.x = x;
+            chunk.y = y;
+            chunks.append(chunk);
+        }
+    }
+    // Each value of dx and dy moves one character of the element, in turn; the innermost
+    // element that gives a list decides for its characters.
+    if (!onPath) {
+        for (const auto &[name, axis, list] :
+            { std::tuple{ "dx", SvgLengthAxis::Horizontal, &shifts.dx },
+                std::tuple{ "dy", SvgLengthAxis::Vertical, &shifts.dy } }) {
+            if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
+                continue;
+            const std::optional<QVector<double>> values
+                = lengths(node, QString::fromLatin1(name), axis, viewport);
+            if (!values)
+                return;
+            *list = TextShifts::List{ *values, cursor.characters };
+        }
+    }
+    for (const int child : node.children)
+        collectText(child, own, viewport, shifts, cursor, false);
+    if (onPath)
+        chunks.append(TextChunk()); // what follows is set on from the pen, off the path
+}
+
+// The element a textPath follows, or -1 when it names none that draws an outline.
+int Walker::textPathTarget(const Node &textPath) const
+{
+    static const QStringList outlines{ QStringLiteral("path"), QStringLiteral("rect"),
+        QStringLiteral("circle"), QStringLiteral("ellipse"), QStringLiteral("line"),
+        QStringLiteral("polyline"), QStringLiteral("polygon") };
+    return m_tree.elementNamed(m_rootNamespace, referencedId(hrefOf(textPath)), outlines);
+}
+
+bool Walker::readText(int index, const Node &node, const Context &context)
+{
+    TextCursor cursor;
+    collectText(index, context.style, context.viewport, TextShifts(), cursor, true);
+    if (!m_error.isEmpty())
+        return false;
+    QVector<TextChunk> &chunks = cursor.chunks;
+    // Trailing white space goes too.
+    if (!context.style.preserveSpace)
+        dropTrailingSpace(chunks);
+    if (!holdsText(chunks))
+        return true;
+
+    QPointF pen;
+    for (const TextChunk &chunk : chunks) {
+        if (chunk.textPath >= 0) {
+            if (!readTextOnPath(node, context, chunk))
+                return false;
+            continue;
+        }
+        pen = QPointF(chunk.x.value_or(pen.x()), chunk.y.value_or(pen.y()));
+        QVector<std::optional<GlyphRun>> glyphs;
+        double width = 0.0;
+        for (const TextRun &run : chunk.runs) {
+            glyphs.append(run.text.isEmpty() ? std::optional<GlyphRun>(GlyphRun())
+                                             : glyphRun(run.text, run.style.font));
+            if (!glyphs.last()) {
+                // Without a font database there are no glyphs to turn into shapes.
+                skip(tr("text"));
+                return true;
+            }
+            width += run.dx + glyphs.last()->advance;
+        }
+        if (!chunk.runs.isEmpty())
+            pen.rx() -= anchorOffset(chunk.runs.first().style.anchor, width);
+        for (int i = 0; i < chunk.runs.size(); ++i) {
+            const TextRun &run = chunk.runs.at(i);
+            pen += QPointF(run.dx, run.dy);
+            const GlyphRun &glyph = *glyphs.at(i);
+            if (!addTextRun(node, context, run.style, glyph.outline.translated(pen), false))
+                return false;
+            pen.rx() += glyph.advance;
+        }
+    }
+    return true;
+}
+
+// The chunk's runs set along the outline of the element its textPath names, in the text's
+// user space with that element's own transform, from startOffset on.
+bool Walker::readTextOnPath(const Node &node, const Context &context, const TextChunk &chunk)
+{
+    if (chunk.runs.isEmpty())
+        return true;
+    // Many texts may follow one path: it is measured once for each viewport and side.
+    // side="right" sets the text on the other side of the path, running the other way.
+    const bool right = m_nodes.at(chunk.textPath).attribute(QStringLiteral("side")).trimmed()
+        == QLatin1String("right");
+    const QString key = QStringLiteral("%1 %2 %3 %4")
+                            .arg(chunk.pathElement)
+                            .arg(right)
+                            .arg(context.viewport.width(), 0, 'g', 17)
+                            .arg(context.viewport.height(), 0, 'g', 17);
+    std::shared_ptr<const MeasuredPath> measured = m_measuredPaths.value(key);
+    if (!measured) {
+        const Node &target = m_nodes.at(chunk.pathElement);
+        const std::optional<QPainterPath> geometry = shapeGeometry(target, context);
+        if (!geometry)
+            return false;
+        const std::optional<QTransform> transform = ownTransform(target);
+        if (!transform)
+            return false;
+        const QPainterPath placed = transform->map(*geometry);
+        measured = std::make_shared<const MeasuredPath>(right ? placed.toReversed() : placed);
+        m_measuredPaths.insert(key, measured);
+    }
+    const MeasuredPath &path = *measured;
+    if (!(path.length() > 0.0))
+        return true;
+
+    // An offset that cannot be read counts as none, as renderers take it.
+    const QString offsetText
+        = m_nodes.at(chunk.textPath).attribute(QStringLiteral("startOffset")).trimmed();
+    double start = 0.0;
+    if (offsetText.endsWith(QLatin1Char('%'))) {
+        bool ok = false;
+        const double percent = offsetText.chopped(1).toDouble(&ok);
+        if (ok && std::isfinite(percent))
+            start = percent / 100.0 * path.length();
+    } else if (!offsetText.isEmpty()) {
+        start = parseSvgLength(offsetText, SvgLengthAxis::Other, context.viewport).value_or(0.0);
+    }
+
+    QVector<GlyphSequence> runs;
+    double width = 0.0;
+    for (const TextRun &run : chunk.runs) {
+        const std::optional<GlyphSequence> glyphs
+            = run.text.isEmpty() ? GlyphSequence() : glyphSequence(run.text, run.style.font);
+        if (!glyphs) {
+            skip(tr("text"));
+            return true;
+        }
+        runs.append(*glyphs);
+        width += run.dx + glyphs->advance;
+    }
+    double along = start - anchorOffset(chunk.runs.first().style.anchor, width);
+    double across = 0.0;
+    for (int i = 0; i < chunk.runs.size(); ++i) {
+        const TextRun &run = chunk.runs.at(i);
+        along += run.dx;
+        across += run.dy;
+        const QPainterPath outline = glyphsAlongPath(runs.at(i), path, along, across);
+        along += runs.at(i).advance;
+        // The print renderer draws no text on a path: its outlines go into the print.
+        if (!addTextRun(node, context, run.style, outline, true))
+            return false;
+    }
+    return true;
+}
+
+// One run of text as a shape in the run's style. Glyphs are filled nonzero, whatever the
+// text's fill rule says, as renderers fill them.
+bool Walker::addTextRun(const Node &node, const Context &context, const Style &style,
+    const QPainterPath &outline, bool outlineForPrint)
+{
+    if (outline.isEmpty())
+        return true;
+    Context runContext = context;
+    runContext.style = style;
+    const std::optional<ShapeStyle> painted = paintedStyle(runContext);
+    if (!painted)
+        return true;
+    ShapeStyle textStyle = *painted;
+    if (!context.clipContent)
+        textStyle.fillRule = Qt::WindingFill;
+    if (!addShape(node, runContext, outline, textStyle))
+        return false;
+    if (outlineForPrint && !context.clipContent)
+        addPrintOutline(runContext, outline);
+    return true;
+}
+
+// Keeps the outline of text that the print renderer would leave out, to go into the
+// printed file just after the element of the file it shows through.
+void Walker::addPrintOutline(const Context &context, const QPainterPath &userPath)
+{
+    if (context.fileElement < 0)
+        return;
+    const Node &element = m_nodes.at(context.fileElement);
+    SvgPrintOutline outline;
+    outline.after = element.end;
+    outline.transform = element.attribute(QStringLiteral("transform"));
+    outline.effects = printOutlineEffects(element);
+    outline.toPage = context.fileElementToPage;
+    outline.path = context.toPage.map(userPath);
+
+    outline.style = printOutlineStyle(
+        context.style, lengthScale(context.toPage), lengthScale(context.fileElementToPage));
+    m_source.printOutlines.append(outline);
+}
+
+} // namespace svgreader
