@@ -4,8 +4,27 @@
 #include <QStringList>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace svgreader {
+
+namespace {
+
+// Sets `target` to the value its keyword names; any other keyword leaves it as inherited.
+template <typename T>
+void setKeyword(
+    T &target, const QString &keyword, std::initializer_list<std::pair<const char *, T>> values)
+{
+    for (const auto &[name, value] : values) {
+        if (keyword == QLatin1String(name)) {
+            target = value;
+            return;
+        }
+    }
+}
+
+} // namespace
 
 void cascadePaint(Style &style, const PropertyOf &property)
 {
@@ -70,13 +89,8 @@ void cascadeStroke(Style &style, const PropertyOf &property, const QSizeF &viewp
         style.join = Qt::BevelJoin;
     else if (join.startsWith(QLatin1String("miter")) || join == QLatin1String("arcs"))
         style.join = Qt::MiterJoin;
-    const QString cap = property("stroke-linecap");
-    if (cap == QLatin1String("round"))
-        style.cap = Qt::RoundCap;
-    else if (cap == QLatin1String("square"))
-        style.cap = Qt::SquareCap;
-    else if (cap == QLatin1String("butt"))
-        style.cap = Qt::FlatCap;
+    setKeyword(style.cap, property("stroke-linecap"),
+        { { "round", Qt::RoundCap }, { "square", Qt::SquareCap }, { "butt", Qt::FlatCap } });
     bool ok = false;
     const double miterLimit = property("stroke-miterlimit").toDouble(&ok);
     if (ok && miterLimit >= 1.0 && std::isfinite(miterLimit))
@@ -164,13 +178,8 @@ void cascadeFont(Style &style, const PropertyOf &property, const QSizeF &viewpor
 
 void cascadeText(Style &style, const PropertyOf &property, const QStringRef &xmlSpace)
 {
-    const QString anchor = property("text-anchor");
-    if (anchor == QLatin1String("middle"))
-        style.anchor = Style::Middle;
-    else if (anchor == QLatin1String("end"))
-        style.anchor = Style::End;
-    else if (anchor == QLatin1String("start"))
-        style.anchor = Style::Start;
+    setKeyword(style.anchor, property("text-anchor"),
+        { { "middle", Style::Middle }, { "end", Style::End }, { "start", Style::Start } });
     if (!xmlSpace.isEmpty())
         style.preserveSpace = xmlSpace == QLatin1String("preserve");
 }
