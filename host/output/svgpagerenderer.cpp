@@ -86,8 +86,6 @@ SvgSource blankSource(const QSizeF &pageSize)
               .arg(SvgNamespace::svg, SvgNamespace::inkscape, SvgNamespace::sodipodi,
                   number(pageSize.width()), number(pageSize.height()),
                   number(pageSize.width() * pxPerInch), number(pageSize.height() * pxPerInch));
-    source.declaresInkscape = true;
-    source.declaresSodipodi = true;
     source.rootQualifiedName = QStringLiteral("svg");
     source.rootEndTag = source.text.indexOf(QLatin1String("</svg>"));
     // px with y down onto page inches with y up.

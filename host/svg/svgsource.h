@@ -76,8 +76,6 @@ struct SvgSource
     // what the host writes spells other characters as character references.
     bool asciiMarkup = false;
     QString elementPrefix; // "svg:" when the outermost element is written with a prefix
-    bool declaresInkscape = false; // the outermost element binds "inkscape:" to its namespace
-    bool declaresSodipodi = false;
     QTransform rootToPage; // user units of the outermost element to page inches
     QString rootQualifiedName;
     int rootEndTag = 0; // where the outermost element's end tag starts

@@ -9,14 +9,6 @@ bool Walker::readRoot(const Node &node, Context &context)
     const QString &qualifiedName = node.qualifiedName;
     const int colon = qualifiedName.indexOf(QLatin1Char(':'));
     m_source.elementPrefix = colon > 0 ? qualifiedName.left(colon + 1) : QString();
-    for (const QXmlStreamNamespaceDeclaration &declaration : node.namespaceDeclarations) {
-        if (declaration.prefix() == QLatin1String("inkscape")
-            && declaration.namespaceUri() == SvgNamespace::inkscape)
-            m_source.declaresInkscape = true;
-        if (declaration.prefix() == QLatin1String("sodipodi")
-            && declaration.namespaceUri() == SvgNamespace::sodipodi)
-            m_source.declaresSodipodi = true;
-    }
 
     std::optional<double> width;
     std::optional<double> height;
