@@ -256,17 +256,21 @@ void TestParallelPaths::alongsideRunsBothAndThrowsAfterBoth()
     for (const int count : { 1, 2, 4 }) {
         const Threads threads(count);
         // Both run, aside on a worker thread where there is one; with one thread aside first.
+        // Both may append at once.
+        QMutex orderMutex;
         QStringList order;
         QThread *asideThread = nullptr;
         runAlongside(
             [&] {
                 asideThread = QThread::currentThread();
+                const QMutexLocker lock(&orderMutex);
                 order << QStringLiteral("aside");
             },
             [&] {
                 // The work may itself spread over the workers.
                 runInOrder(
                     20, 4, [](int, int) {}, [](int, int) { return true; });
+                const QMutexLocker lock(&orderMutex);
                 order << QStringLiteral("work");
             });
         QCOMPARE(order.size(), 2);
