@@ -69,7 +69,12 @@ int runProgram(int argc, char *argv[])
     }
 #endif
     window.show();
-    return app.exec();
+    const int status = app.exec();
+#ifndef Q_OS_WIN
+    // A command's changes are written once the event loop has them; none may stay behind.
+    DrawingHost::instance().saveChangedDocuments();
+#endif
+    return status;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -42,6 +43,8 @@ int DrawingHost::versionOf(const QString &progId)
 
 void DrawingHost::reset()
 {
+    if (m_saveScheduled)
+        saveChangedDocuments();
     m_files.clear();
     m_documents.clear();
     m_activeDocument.reset();
@@ -117,11 +120,15 @@ const SvgDocumentFile *DrawingHost::fileOf(const HostDocument &document) const
 
 bool DrawingHost::saveChangedDocuments(QStringList *errors)
 {
+    m_saveScheduled = false;
     bool saved = true;
     for (const std::unique_ptr<SvgDocumentFile> &file : m_files) {
         QString error;
-        if (file->saveIfChanged(&error))
+        bool written = false;
+        if (file->saveIfChanged(&error, &written)) {
+            m_filesWritten += written ? 1 : 0;
             continue;
+        }
         saved = false;
         if (errors)
             errors->append(error);
@@ -131,6 +138,22 @@ bool DrawingHost::saveChangedDocuments(QStringList *errors)
             qWarning("%s", qPrintable(error));
     }
     return saved;
+}
+
+void DrawingHost::refreshed()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application) {
+        saveChangedDocuments();
+        return;
+    }
+    if (m_saveScheduled)
+        return;
+    m_saveScheduled = true;
+    QTimer::singleShot(0, application, [this] {
+        if (m_saveScheduled)
+            saveChangedDocuments();
+    });
 }
 
 void DrawingHost::setSaveFailureHandler(SaveFailureHandler handler)

@@ -26,8 +26,9 @@ class SvgDocumentFile;
 // - setSaveFailureHandler() receives the message when a document opened from a file cannot
 //   be written back; without one the message goes to the warning log.
 //
-// Documents opened from SVG files are written back when the application is refreshed,
-// which every command does as it ends, if their text changed (see svgdocumentfile.h).
+// Documents opened from SVG files are written back, if their text changed (see
+// svgdocumentfile.h), once the command that refreshed the application is over: a command
+// refreshes after each of its steps, and its drawing is written once, at its end.
 class DrawingHost
 {
 public:
@@ -66,6 +67,13 @@ public:
     // could not be written; each failure goes to the save failure handler and to `errors`.
     bool saveChangedDocuments(QStringList *errors = nullptr);
     void setSaveFailureHandler(SaveFailureHandler handler);
+    // A step of a command is done: its changes reach the files when control returns to the
+    // event loop, that is when the command is over, or at once where there is no
+    // application object. A caller that runs commands without returning to the event loop
+    // saves at their end itself (saveChangedDocuments).
+    void refreshed();
+    // How many times a drawing file was written since the process started.
+    int filesWritten() const { return m_filesWritten; }
 
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
@@ -86,5 +94,7 @@ private:
     std::weak_ptr<HostDocument> m_activeDocument;
     bool m_visible = false;
     bool m_optimizing = false;
+    bool m_saveScheduled = false;
+    int m_filesWritten = 0;
     PrintDialogAnswer m_printDialogAnswer;
 };

@@ -25,9 +25,10 @@ ApplicationObject::ApplicationObject(DrawingHost &host, int version)
     });
     addMethod(QStringLiteral("Optimization()"),
         [&host](const QVariantList &) { return QVariant(host.isOptimizing()); });
-    // Every command ends with a refresh: the point where its changes reach the files.
+    // Every step of a command ends with a refresh: its changes reach the files once the
+    // command is over.
     addMethod(Member::Refresh, [&host](const QVariantList &) {
-        host.saveChangedDocuments();
+        host.refreshed();
         return QVariant();
     });
     addMethod(QStringLiteral("VersionMajor()"),

@@ -83,8 +83,10 @@ QByteArray SvgDocumentFile::composedText() const
     return bytes;
 }
 
-bool SvgDocumentFile::saveIfChanged(QString *error)
+bool SvgDocumentFile::saveIfChanged(QString *error, bool *written)
 {
+    if (written)
+        *written = false;
     if (!document())
         return true;
     const QByteArray text = composedText();
@@ -150,5 +152,7 @@ bool SvgDocumentFile::saveIfChanged(QString *error)
         return failed(reason);
     m_savedBytes = *bytes;
     m_savedText = text;
+    if (written)
+        *written = true;
     return true;
 }

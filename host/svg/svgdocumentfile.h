@@ -48,7 +48,8 @@ public:
     QByteArray composedText() const;
     // Writes the document when its text changed; false with the reason when the file
     // cannot be written or was changed on disk. A closed document has nothing to save.
-    bool saveIfChanged(QString *error);
+    // `written` tells whether the file was written.
+    bool saveIfChanged(QString *error, bool *written = nullptr);
 
 private:
     SvgDocumentFile() = default;

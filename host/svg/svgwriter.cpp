@@ -7,7 +7,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -44,9 +46,8 @@ NamespaceScope rootScopeOf(const QString &text)
     return NamespaceScope();
 }
 
-QString number(double value)
+QString trimmedNumber(QString text)
 {
-    QString text = QString::number(value, 'f', 6);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
@@ -54,6 +55,41 @@ QString number(double value)
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     return text;
+}
+
+// Whether the value lies exactly halfway between two numbers of six decimals, where
+// QString::number rounds away from zero and std::to_chars to even. Such a value has at most
+// seven decimals, so it is a multiple of 1/128.
+bool halfwayAtSixDecimals(double value)
+{
+    const double scaled = value * 128.0;
+    if (scaled != std::floor(scaled))
+        return false;
+    char digits[400];
+    const std::to_chars_result end
+        = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 7);
+    return end.ptr[-1] == '5';
+}
+
+// Six decimals with the trailing zeros dropped: "12.5", "-0.000001", "3", as QString::number
+// writes them, at a fraction of its cost, which a trace of many shapes spends most of its
+// writing in.
+QString number(double value)
+{
+    if (!std::isfinite(value) || halfwayAtSixDecimals(value))
+        return trimmedNumber(QString::number(value, 'f', 6));
+    char digits[400]; // the longest double in fixed notation with six decimals
+    const std::to_chars_result end
+        = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 6);
+    const char *last = end.ptr;
+    while (last[-1] == '0')
+        --last;
+    if (last[-1] == '.')
+        --last;
+    const int length = int(last - digits);
+    if (length == 2 && digits[0] == '-' && digits[1] == '0')
+        return QStringLiteral("0");
+    return QString::fromLatin1(digits, length);
 }
 
 QString point(const QPointF &p)

@@ -19,8 +19,17 @@ inline AutomationHandle freshApplication()
     return createHostApplication(progId);
 }
 
+// A command's changes reach the drawing once control returns to the event loop, as it does
+// in the window after each command.
+inline void commandsAreOver()
+{
+    QCoreApplication::processEvents();
+}
+
+// The file once the commands so far are over.
 inline QByteArray readBytes(const QString &path)
 {
+    commandsAreOver();
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

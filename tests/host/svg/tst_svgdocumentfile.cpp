@@ -48,8 +48,17 @@ const QByteArray sheet = R"svg(<?xml version="1.0" encoding="UTF-8"?>
 </svg>
 )svg";
 
+// A command's changes reach the drawing once control returns to the event loop, as it does
+// in the window after each command.
+void commandsAreOver()
+{
+    QCoreApplication::processEvents();
+}
+
+// The file once the commands so far are over.
 QByteArray readBytes(const QString &path)
 {
+    commandsAreOver();
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -253,6 +262,7 @@ private slots:
     void marksRoundTripThroughTheFile();
     void secondRunReplacesTheHostLayers();
     void commandThatChangesNothingLeavesTheFile();
+    void commandWritesItsDrawingOnceAtItsEnd();
     void elementsOutsideLayersTakeNewShapesInALayer();
     void cutExportOfAnOpenedDocument();
     void exampleSheetOpensAndExports();
@@ -278,6 +288,13 @@ private:
     QString writeSheet(const QByteArray &bytes, const QString &name = QStringLiteral("sheet.svg"));
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    // What failed to be written once the commands so far are over.
+    const QStringList &saveFailures()
+    {
+        commandsAreOver();
+        return m_saveFailures;
+    }
+
     QStringList m_saveFailures;
 };
 
@@ -318,7 +335,7 @@ void TestSvgDocumentFile::marksRoundTripThroughTheFile()
     QVERIFY(control.connected);
     drawVerticalMarks(control);
     control.createCutBoundary();
-    QVERIFY(m_saveFailures.isEmpty());
+    QVERIFY(saveFailures().isEmpty());
     const QStringList inMemory = describeDocument();
 
     const QByteArray saved = readBytes(path);
@@ -373,7 +390,7 @@ void TestSvgDocumentFile::secondRunReplacesTheHostLayers()
         drawVerticalMarks(control);
         control.createCutBoundary();
     }
-    QVERIFY(m_saveFailures.isEmpty());
+    QVERIFY(saveFailures().isEmpty());
     QCOMPARE(describeDocument(), firstDocument);
     const QByteArray second = readBytes(path);
     QCOMPARE(inkscapeLayers(second), inkscapeLayers(first));
@@ -389,6 +406,33 @@ void TestSvgDocumentFile::commandThatChangesNothingLeavesTheFile()
     QCOMPARE(control.pageWidthUnits(), 8000);
     QCOMPARE(control.readMarkCentres().size(), 0);
     QCOMPARE(readBytes(path), sheet);
+}
+
+void TestSvgDocumentFile::commandWritesItsDrawingOnceAtItsEnd()
+{
+    const QString path = writeSheet(sheet);
+    QVERIFY(DrawingHost::instance().openDocument(path));
+    const int before = DrawingHost::instance().filesWritten();
+    CdrControl control(progId);
+    // Drawing the marks refreshes after each of its layers; the file waits for its end.
+    drawVerticalMarks(control);
+    QCOMPARE(DrawingHost::instance().filesWritten(), before);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), sheet);
+    commandsAreOver();
+    QCOMPARE(DrawingHost::instance().filesWritten(), before + 1);
+    QVERIFY(readBytes(path).contains("标记层"));
+    QCOMPARE(readBytes(path + QStringLiteral(".orig")), sheet);
+    // The same command again makes the same bytes: nothing is written.
+    drawVerticalMarks(control);
+    commandsAreOver();
+    QCOMPARE(DrawingHost::instance().filesWritten(), before + 1);
+    // Closing the documents writes what a command left unwritten.
+    control.createCutBoundary();
+    DrawingHost::instance().reset();
+    QCOMPARE(DrawingHost::instance().filesWritten(), before + 2);
+    QVERIFY(saveFailures().isEmpty());
 }
 
 void TestSvgDocumentFile::elementsOutsideLayersTakeNewShapesInALayer()
@@ -480,7 +524,7 @@ void TestSvgDocumentFile::exampleSheetOpensAndExports()
     control.exportCutLayer(plt);
     QCOMPARE(readPlt(QString::fromLatin1(readBytes(plt))).size(), 4);
     QCOMPARE(control.readMarkCentres().size(), 4);
-    QVERIFY(m_saveFailures.isEmpty());
+    QVERIFY(saveFailures().isEmpty());
 }
 
 void TestSvgDocumentFile::exampleSheetIsTracedAlongThePrintedEdge()
@@ -493,7 +537,7 @@ void TestSvgDocumentFile::exampleSheetIsTracedAlongThePrintedEdge()
         CdrControl control(progId);
         control.createCutBoundary();
     }
-    QVERIFY(m_saveFailures.isEmpty());
+    QVERIFY(saveFailures().isEmpty());
     const std::shared_ptr<HostLayer> cut
         = DrawingHost::instance().activeDocument()->activePage()->findLayer("切割层");
     QVERIFY(cut);
@@ -613,7 +657,7 @@ void TestSvgDocumentFile::compressedFileIsWrittenBackCompressed()
         CdrControl control(progId);
         drawVerticalMarks(control);
     }
-    QVERIFY(m_saveFailures.isEmpty());
+    QVERIFY(saveFailures().isEmpty());
     const QByteArray saved = readBytes(path);
     QVERIFY(isGzipped(saved));
     const std::optional<QByteArray> text = unpackGzip(saved, 1 << 20, &error);
@@ -643,10 +687,10 @@ void TestSvgDocumentFile::failedBackupStopsTheSave()
     CdrControl control(progId);
     drawVerticalMarks(control);
     QCOMPARE(readBytes(path), sheet);
-    QCOMPARE(m_saveFailures.size(), 1);
-    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("sheet.svg.orig"))
-            && m_saveFailures.first().contains(QStringLiteral("left as it is")),
-        qPrintable(m_saveFailures.first()));
+    QCOMPARE(saveFailures().size(), 1);
+    QVERIFY2(saveFailures().first().contains(QStringLiteral("sheet.svg.orig"))
+            && saveFailures().first().contains(QStringLiteral("left as it is")),
+        qPrintable(saveFailures().first()));
 
     // Once the copy can be made, the save goes through.
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("sheet.svg.orig"))).removeRecursively());
@@ -686,10 +730,10 @@ void TestSvgDocumentFile::backupIsNeverWrittenThroughALink()
     QCOMPARE(readBytes(path), sheet);
     QCOMPARE(readBytes(target), QByteArray(kind == QLatin1String("link") ? "private notes" : ""));
     QCOMPARE(QFileInfo::exists(target), kind == QLatin1String("link"));
-    QCOMPARE(m_saveFailures.size(), 1);
-    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("sheet.svg.orig"))
-            && m_saveFailures.first().contains(QStringLiteral("left as it is")),
-        qPrintable(m_saveFailures.first()));
+    QCOMPARE(saveFailures().size(), 1);
+    QVERIFY2(saveFailures().first().contains(QStringLiteral("sheet.svg.orig"))
+            && saveFailures().first().contains(QStringLiteral("left as it is")),
+        qPrintable(saveFailures().first()));
 }
 
 // A drawing opened through a link (from a shared folder, say) is saved at the link's target,
@@ -705,7 +749,7 @@ void TestSvgDocumentFile::drawingOpenedThroughALink()
     CdrControl control(progId);
     drawVerticalMarks(control);
 
-    QVERIFY2(m_saveFailures.isEmpty(), qPrintable(m_saveFailures.join('\n')));
+    QVERIFY2(saveFailures().isEmpty(), qPrintable(saveFailures().join('\n')));
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(readBytes(drawing).contains("标记层"));
     QCOMPARE(readBytes(drawing + QStringLiteral(".orig")), sheet);
@@ -732,9 +776,9 @@ void TestSvgDocumentFile::fileLockedByAnotherProgram()
     CdrControl control(progId);
     drawVerticalMarks(control);
     QCOMPARE(readBytes(path), sheet);
-    QCOMPARE(m_saveFailures.size(), 1);
-    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("Another program is changing")),
-        qPrintable(m_saveFailures.first()));
+    QCOMPARE(saveFailures().size(), 1);
+    QVERIFY2(saveFailures().first().contains(QStringLiteral("Another program is changing")),
+        qPrintable(saveFailures().first()));
 
     holder.closeWriteChannel(); // the end of its input lets go of the lock
     QVERIFY(holder.waitForFinished(10000));
@@ -752,7 +796,7 @@ void TestSvgDocumentFile::reopenedFileReplacesItsDocument()
         CdrControl control(progId);
         drawVerticalMarks(control);
     }
-    QCOMPARE(m_saveFailures.size(), 1);
+    QCOMPARE(saveFailures().size(), 1);
 
     // Opened again (a drop, the command line): their version replaces the stale document,
     // and the commands save again.
@@ -766,7 +810,7 @@ void TestSvgDocumentFile::reopenedFileReplacesItsDocument()
         CdrControl control(progId);
         drawVerticalMarks(control);
     }
-    QVERIFY2(m_saveFailures.isEmpty(), qPrintable(m_saveFailures.join('\n')));
+    QVERIFY2(saveFailures().isEmpty(), qPrintable(saveFailures().join('\n')));
     const QByteArray saved = readBytes(path);
     QVERIFY(saved.contains("Edited elsewhere") && saved.contains("标记层"));
     QCOMPARE(readBytes(path + QStringLiteral(".orig")), theirs);
@@ -816,9 +860,9 @@ void TestSvgDocumentFile::unwritableTargetIsReported()
 
     CdrControl control(progId);
     drawVerticalMarks(control);
-    QVERIFY(!m_saveFailures.isEmpty());
-    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("could not be saved")),
-        qPrintable(m_saveFailures.first()));
+    QVERIFY(!saveFailures().isEmpty());
+    QVERIFY2(saveFailures().first().contains(QStringLiteral("could not be saved")),
+        qPrintable(saveFailures().first()));
     // The drawing stays in the document for another try.
     QCOMPARE(control.readMarkCentres().size(), 4);
 }
@@ -833,9 +877,9 @@ void TestSvgDocumentFile::fileChangedOnDiskIsNotOverwritten()
     CdrControl control(progId);
     drawVerticalMarks(control);
     QCOMPARE(readBytes(path), theirs);
-    QVERIFY(!m_saveFailures.isEmpty());
-    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("changed by another program")),
-        qPrintable(m_saveFailures.first()));
+    QVERIFY(!saveFailures().isEmpty());
+    QVERIFY2(saveFailures().first().contains(QStringLiteral("changed by another program")),
+        qPrintable(saveFailures().first()));
 }
 
 void TestSvgDocumentFile::readOnlyFileIsReported()
@@ -867,16 +911,16 @@ void TestSvgDocumentFile::fullDiskKeepsTheFile()
     CdrControl control(progId);
     drawVerticalMarks(control);
     QCOMPARE(readBytes(path), example);
-    QCOMPARE(m_saveFailures.size(), 1);
-    QVERIFY2(m_saveFailures.first().contains(QStringLiteral("No space left")),
-        qPrintable(m_saveFailures.first()));
+    QCOMPARE(saveFailures().size(), 1);
+    QVERIFY2(saveFailures().first().contains(QStringLiteral("No space left")),
+        qPrintable(saveFailures().first()));
 
     // Once there is room again, the next command saves the drawing: the file on disk is still
     // the one that was opened, not one "changed by another program".
     QVERIFY(QFile::remove(disk.path() + QStringLiteral("/filler")));
     m_saveFailures.clear();
     QVERIFY(DrawingHost::instance().saveChangedDocuments());
-    QVERIFY(m_saveFailures.isEmpty());
+    QVERIFY(saveFailures().isEmpty());
     QVERIFY(readBytes(path).contains("标记层"));
 }
 

@@ -132,6 +132,13 @@ private:
     bool run(const QString &command, const QString &path, bool reopen);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    // What failed to be written once the commands so far are over.
+    const QStringList &saveFailures()
+    {
+        commandsAreOver();
+        return m_saveFailures;
+    }
+
     QStringList m_saveFailures;
 };
 
@@ -249,7 +256,7 @@ void TestSvgWriter::workflowWritesWellFormedFiles()
     const QString path = writeSheet(bytes);
     for (const QString &command : commands) {
         QVERIFY(run(command, path, reopen));
-        QVERIFY2(m_saveFailures.isEmpty(), qPrintable(m_saveFailures.join('\n')));
+        QVERIFY2(saveFailures().isEmpty(), qPrintable(saveFailures().join('\n')));
         const QByteArray saved = readBytes(path);
         QString fault = faultOf(saved);
         QVERIFY2(fault.isEmpty(), qPrintable(command + ": " + fault + '\n' + saved));
@@ -394,7 +401,7 @@ void TestSvgWriter::fileBrokenAsOpenedIsMendedAndNotKept()
     const QByteArray good = drawing(svgRoot, artwork);
     QVERIFY(writeBytes(path + QStringLiteral(".orig"), good));
     QVERIFY(run(QStringLiteral("print"), path, true));
-    QVERIFY2(m_saveFailures.isEmpty(), qPrintable(m_saveFailures.join('\n')));
+    QVERIFY2(saveFailures().isEmpty(), qPrintable(saveFailures().join('\n')));
     const QByteArray saved = readBytes(path);
     QVERIFY2(faultOf(saved).isEmpty(), qPrintable(faultOf(saved)));
     QCOMPARE(readBytes(path + QStringLiteral(".orig")), good);
