@@ -954,6 +954,9 @@ void PluginMW::connectSendQueue()
         [this](const QString &cutter) { report(CommandReport::stopping(cutter), false); });
     connect(sendQueue, &SendQueue::ended, this, [this](const SendQueue::Ending &ending) {
         report(ending.text(), ending.failed(), ending.detail());
+        // Access changed since the list was made: the list marks the cutter now.
+        if (ending.result.status == cutterport::Status::AccessDenied)
+            refreshCutterList();
     });
     connect(sendQueue, &SendQueue::progress, this, &PluginMW::updateSendButton);
     connect(sendQueue, &SendQueue::jobsChanged, this, &PluginMW::updateSendButton);
