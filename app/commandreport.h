@@ -65,7 +65,7 @@ public:
     // A cutter this user may not open, as the cutter lists show it: "SN0001 — no permission".
     static QString noPermissionMark(const QString &cutter);
     // Why such a cutter cannot be used and what to do about it, in the platform's terms, in
-    // full (a message, cutjob's line) and short (the status line: "Not sent: …").
+    // full (a message, cutjob's line) and short (the status line's two lines).
     static QString noPermission(const QString &cutter);
     static QString notSentNoPermission(const QString &cutter);
     static QString sendNotConfirmed();

@@ -15,7 +15,5 @@ QString CommandReport::noPermission(const QString &cutter)
 
 QString CommandReport::notSentNoPermission(const QString &cutter)
 {
-    return tr("Not sent: no permission to open %1. Install the package's udev rule, then unplug "
-              "the cutter and plug it in again")
-        .arg(cutter);
+    return tr("No access to %1: install the udev rule, plug it in again").arg(cutter);
 }

@@ -11,7 +11,5 @@ QString CommandReport::noPermission(const QString &cutter)
 
 QString CommandReport::notSentNoPermission(const QString &cutter)
 {
-    return tr("Not sent: no permission to open %1. Close other programs that use it, then plug "
-              "it in again")
-        .arg(cutter);
+    return tr("No access to %1: close other programs, plug it in again").arg(cutter);
 }

@@ -491,7 +491,8 @@ void PluginMW::on_sendToCutter_clicked()
     // Refused before anything is asked: the operator must learn why this cutter cannot be
     // used, and a send must never turn to another cutter instead.
     if (cutterList->chosenIsDenied()) {
-        report(CommandReport::notSentNoPermission(cutter), true);
+        report(
+            CommandReport::notSentNoPermission(cutter), true, CommandReport::noPermission(cutter));
         services.dialogs->warning(this, tr("No permission"), CommandReport::noPermission(cutter));
         return;
     }

@@ -88,6 +88,9 @@ private slots:
             QCOMPARE(
                 statusText(window), CommandReport::notSentNoPermission(QStringLiteral("SN0001")));
             QVERIFY(statusFailed(window));
+            QCOMPARE(child<StatusLine>(window, "statusLine")->toolTip(),
+                statusText(window) + QLatin1Char('\n')
+                    + CommandReport::noPermission(QStringLiteral("SN0001")));
             QCOMPARE(fixture.dialogs->log.size(), 1);
             QCOMPARE(fixture.dialogs->warnings.size(), 1);
             const QString message = fixture.dialogs->warnings.first().text;
