@@ -1,5 +1,6 @@
 // Cutter discovery against emulated cutters: ids, order, filtering and presence.
 #include "tests/usb/usbtestbed.h"
+#include "usb/cutterport.h"
 #include "usb/usbcheck.h"
 
 #include <QFile>
@@ -139,6 +140,51 @@ private slots:
         // Present means "can be opened now": a send must not pick a cutter it cannot open.
         for (const CutterDiscovery::Listed &cutter : check.listCutters())
             QCOMPARE(check.isCutterPresent(cutter.id), cutter.permitted);
+    }
+
+    // A write to a cutter this user may not open fails at once, saying what to do. A cutter
+    // listed under another id is not the one asked for; one known only by its port path may be.
+    void writeWithoutPermission_data()
+    {
+        QTest::addColumn<QString>("serial"); // of the cutter at 1-3, which this user may not open
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("named"); // the id the message names
+        using cutterport::Status;
+        QTest::newRow("by its serial number")
+            << QStringLiteral("SN0001") << QStringLiteral("SN0001") << int(Status::AccessDenied)
+            << QStringLiteral("SN0001");
+        QTest::newRow("another id") << QStringLiteral("SN0001") << QStringLiteral("SN0009")
+                                    << int(Status::NotAttached) << QStringLiteral("SN0009");
+        QTest::newRow("no serial known: may be the one")
+            << QString() << QStringLiteral("SN0009") << int(Status::AccessDenied)
+            << QStringLiteral("1-3");
+    }
+
+    void writeWithoutPermission()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, target);
+        QFETCH(int, status);
+        QFETCH(QString, named);
+        EmulatedCutter *cutter = testbed->plug(cutterProfile(QStringLiteral("3"), serial));
+        QCOMPARE(::chmod(QFile::encodeName(testbed->deviceNodeFile(cutter)).constData(), 0), 0);
+        const WithoutPermissionOverride ordinaryUser;
+        QVERIFY(ordinaryUser.isActive());
+
+        const QByteArray job("SD;MD0,0,10160,8128,3;PU0,0;PD400,400;PU;!PG;;");
+        const cutterport::WriteResult result
+            = cutterport::writeToCutter(target.toStdString(), job.constData(), job.size());
+        QCOMPARE(int(result.status), status);
+        const QString message = QString::fromStdString(result.message);
+        QVERIFY2(message.contains(named), qPrintable(message));
+        if (result.status == cutterport::Status::AccessDenied) {
+            QVERIFY2(message.contains(QLatin1String("/usr/lib/udev/rules.d/60-cutcompanion.rules"))
+                    && message.contains(QLatin1String("plugdev"))
+                    && !message.contains(QLatin1String("README")),
+                qPrintable(message));
+        }
+        QVERIFY(cutter->received().isEmpty());
     }
 
     void unknownIdsAreNotPresent_data()
