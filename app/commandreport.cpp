@@ -248,6 +248,11 @@ QString CommandReport::noCutter()
     return tr("No cutter listed: connect a cutter and wait for it in the list");
 }
 
+QString CommandReport::noPermissionMark(const QString &cutter)
+{
+    return tr("%1 — no permission").arg(cutter);
+}
+
 QString CommandReport::sendNotConfirmed()
 {
     return tr("Not sent: cancelled");

@@ -62,6 +62,12 @@ public:
     static QString saveNotChosen();
 
     static QString noCutter();
+    // A cutter this user may not open, as the cutter lists show it: "SN0001 — no permission".
+    static QString noPermissionMark(const QString &cutter);
+    // Why such a cutter cannot be used and what to do about it, in the platform's terms, in
+    // full (a message, cutjob's line) and short (the status line's two lines).
+    static QString noPermission(const QString &cutter);
+    static QString notSentNoPermission(const QString &cutter);
     static QString sendNotConfirmed();
     static QString sending(qint64 bytes, const QString &cutter);
     static QString queued(const QString &cutter, int ahead);

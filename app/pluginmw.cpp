@@ -4,6 +4,7 @@
 
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
+#include "app/cutterlist.h"
 #include "app/cuttertransfer.h"
 #include "app/devicechangemessage.h"
 #include "app/languagesetting.h"
@@ -160,6 +161,7 @@ PluginMW::PluginMW(Services services, QWidget *parent)
 
     // Binds the on_<object>_<signal> slots by name.
     ui->setupUi(this);
+    cutterList = std::make_unique<CutterList>(ui->macName);
 
     setMinimumSize(minSize);
     setMaximumSize(maxSize);
@@ -274,18 +276,8 @@ void PluginMW::showJobPreview()
 void PluginMW::refreshCutterList()
 {
     const std::unique_ptr<CutterDiscovery> discovery = services.discovery();
-    if (!discovery)
-        return;
-    for (const QString &id : discovery->listCutters()) {
-        if (ui->macName->findText(id, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            ui->macName->addItem(id);
-    }
-    for (int index = 0; index < ui->macName->count();) {
-        if (discovery->isCutterPresent(ui->macName->itemText(index)))
-            ++index;
-        else
-            ui->macName->removeItem(index);
-    }
+    if (discovery)
+        cutterList->refresh(*discovery);
 }
 
 void PluginMW::runCommand(QPushButton *button, CommandWork work)
@@ -495,7 +487,15 @@ void PluginMW::on_sendToCutter_clicked()
 {
     // Held for the whole command: a cutter unplugged while the operator looks at the
     // preview must not turn the send into one to whichever cutter the list shows next.
-    const QString cutter = ui->macName->currentText();
+    const QString cutter = cutterList->chosen();
+    // Refused before anything is asked: the operator must learn why this cutter cannot be
+    // used, and a send must never turn to another cutter instead.
+    if (cutterList->chosenIsDenied()) {
+        report(
+            CommandReport::notSentNoPermission(cutter), true, CommandReport::noPermission(cutter));
+        services.dialogs->warning(this, tr("No permission"), CommandReport::noPermission(cutter));
+        return;
+    }
     if (!sendQueue->isEmpty() && !answerBusySend(cutter))
         return;
     if (cutter.isEmpty()) {
@@ -820,6 +820,7 @@ void PluginMW::changeEvent(QEvent *event)
 void PluginMW::retranslate()
 {
     ui->retranslateUi(this);
+    cutterList->retranslate();
 
     openAction->setText(tr("Open…"));
     dataFolderAction->setText(tr("Open data folder"));
@@ -954,6 +955,9 @@ void PluginMW::connectSendQueue()
         [this](const QString &cutter) { report(CommandReport::stopping(cutter), false); });
     connect(sendQueue, &SendQueue::ended, this, [this](const SendQueue::Ending &ending) {
         report(ending.text(), ending.failed(), ending.detail());
+        // Access changed since the list was made: the list marks the cutter now.
+        if (ending.result.status == cutterport::Status::AccessDenied)
+            refreshCutterList();
     });
     connect(sendQueue, &SendQueue::progress, this, &PluginMW::updateSendButton);
     connect(sendQueue, &SendQueue::jobsChanged, this, &PluginMW::updateSendButton);
@@ -969,7 +973,7 @@ void PluginMW::updateSendButton()
         return;
     }
     // The transfer to the chosen cutter when there is one, else the oldest.
-    const QList<CutterTransfer *> chosen = sendQueue->jobsTo(ui->macName->currentText());
+    const QList<CutterTransfer *> chosen = sendQueue->jobsTo(cutterList->chosen());
     const CutterTransfer *shown = chosen.isEmpty() ? sendQueue->jobs().first() : chosen.first();
     if (shown->state() == CutterTransfer::State::Waiting)
         transferIndicator->showWaiting();

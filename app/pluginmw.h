@@ -16,6 +16,7 @@
 
 class CdrControl;
 class CutterDiscovery;
+class CutterList;
 class CutterTransfer;
 class CutterWatcher;
 class Dialogs;
@@ -84,8 +85,8 @@ public:
     // settings panel. The send command calls it before it fills the preview.
     void showJobPreview();
 
-    // Brings macName in line with the attached cutters: adds new ids at the end and drops
-    // the ids whose cutter can no longer be opened.
+    // Brings macName in line with the attached cutters: adds new ids at the end, marks those
+    // this user may not open, and drops the ids whose cutter is gone.
     void refreshCutterList();
 
     // Opens a drawing through the services, as a drop or the menu's Open does, and notes it
@@ -192,6 +193,7 @@ private:
 
     Services services;
     CutterWatcher *cutterWatcher = nullptr;
+    std::unique_ptr<CutterList> cutterList; // what macName shows
     StatusLine *statusLine = nullptr;
     TransferIndicator *transferIndicator = nullptr;
     QMenu *windowMenu = nullptr;

@@ -8,6 +8,13 @@ QString SendQueue::Ending::text() const
     return CommandReport::sendEnded(cutter, totalBytes, result, dropped, stillQueued);
 }
 
+QString SendQueue::Ending::detail() const
+{
+    if (result.status == cutterport::Status::AccessDenied)
+        return CommandReport::noPermission(cutter);
+    return QString::fromStdString(result.message);
+}
+
 bool SendQueue::Ending::failed() const
 {
     return result.status != cutterport::Status::Ok

@@ -39,7 +39,9 @@ public:
         // The status line's text; failed for an ending that is neither sent nor stopped.
         QString text() const;
         bool failed() const;
-        QString detail() const { return QString::fromStdString(result.message); }
+        // The status line's tooltip: the platform layer's cause, or what to do about a
+        // cutter this user may not open.
+        QString detail() const;
     };
 
     explicit SendQueue(Transfer transfer, QObject *parent = nullptr);

@@ -1,8 +1,9 @@
 // The cutter link on Linux, over libusb-1.0.
 //
 // A cutter's id is its serial-number string when it has a usable one, otherwise its port
-// path "BUS-PORT.PORT..." (for example "1-2.4"). Reading the serial number needs the device
-// open, so a cutter this user may not open is known only by its port path. The write goes
+// path "BUS-PORT.PORT..." (for example "1-2.4"). The serial number is read from the open
+// device; for a cutter this user may not open it comes from sysfs, where the kernel keeps
+// what it read, so that such a cutter is listed under the same id. The write goes
 // to the first OUT endpoint (bulk or interrupt) of the active configuration, with a bound
 // kernel driver detached for the time of the transfer.
 //
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -28,8 +30,13 @@
 namespace cutterport {
 namespace {
 
-const char kAccessHint[] = "a udev rule granting access to the cutter is missing "
-                           "(see \"USB access without root\" in README.md)";
+// What to do about a cutter this user may not open: the rule the package installs opens it to
+// the user at the machine and to the group plugdev; udev applies it when the cutter arrives.
+const char kAccessHint[]
+    = "the cutcompanion package's udev rule /usr/lib/udev/rules.d/60-cutcompanion.rules gives "
+      "access: after installing the package, unplug the cutter and plug it in again; not "
+      "logged in at the machine, join the group plugdev (sudo adduser $USER plugdev) and log "
+      "in again";
 
 // One libusb context per operation: nothing is shared between threads or calls.
 class Context
@@ -176,10 +183,33 @@ std::string serialNumber(libusb_device_handle *handle, uint8_t index)
     return serial;
 }
 
+// The serial number the kernel read when the cutter arrived, from sysfs, which everyone may
+// read: how a cutter this user may not open is still known by its usual id. Empty when there
+// is none or it cannot serve as an id, as for serialNumber().
+std::string sysfsSerial(const std::string &port)
+{
+    const std::string path = "/sys/bus/usb/devices/" + port + "/serial";
+    std::FILE *file = std::fopen(path.c_str(), "re");
+    if (!file)
+        return {};
+    char text[256];
+    const std::size_t length = std::fread(text, 1, sizeof text, file);
+    std::fclose(file);
+    std::string serial(text, length);
+    if (!serial.empty() && serial.back() == '\n') // the attribute's own line end
+        serial.pop_back();
+    for (const unsigned char c : serial) {
+        if (c < 0x20 || c == 0x7F)
+            return {};
+    }
+    return serial;
+}
+
 struct Candidate
 {
     Cutter cutter;
     Handle handle; // open when cutter.status is Ok
+    bool namedByPort = true; // no serial number is known: the id is the port path
 };
 
 Candidate inspect(libusb_device *device)
@@ -188,21 +218,31 @@ Candidate inspect(libusb_device *device)
     candidate.cutter.id = portPath(device);
     libusb_device_handle *raw = nullptr;
     const int error = libusb_open(device, &raw);
+    if (error == LIBUSB_ERROR_ACCESS) {
+        const std::string serial = sysfsSerial(candidate.cutter.id);
+        if (!serial.empty()) {
+            candidate.cutter.id = serial;
+            candidate.namedByPort = false;
+        }
+        candidate.cutter.status = Status::AccessDenied;
+        candidate.cutter.message = "no permission to open the cutter " + candidate.cutter.id + " ("
+            + errorText(error) + "); " + kAccessHint;
+        return candidate;
+    }
     if (error != 0) {
-        candidate.cutter.status
-            = error == LIBUSB_ERROR_ACCESS ? Status::AccessDenied : Status::NotAttached;
+        candidate.cutter.status = Status::NotAttached;
         candidate.cutter.message
             = "cannot open the cutter at " + candidate.cutter.id + ": " + errorText(error);
-        if (error == LIBUSB_ERROR_ACCESS)
-            candidate.cutter.message += std::string("; ") + kAccessHint;
         return candidate;
     }
     candidate.handle.reset(raw);
     libusb_device_descriptor descriptor{};
     libusb_get_device_descriptor(device, &descriptor);
     const std::string serial = serialNumber(raw, descriptor.iSerialNumber);
-    if (!serial.empty())
+    if (!serial.empty()) {
         candidate.cutter.id = serial;
+        candidate.namedByPort = false;
+    }
     return candidate;
 }
 
@@ -483,15 +523,21 @@ WriteResult writeToDevice(
     const Context context;
     if (context.error() != 0)
         return failure(Status::Failed, 0, "cannot start libusb: " + errorText(context.error()));
+    // A cutter this user may not open whose serial number is not known either may be the
+    // one asked for; one listed under that very id is.
     std::string denied;
+    std::string unnamedDenied;
     std::optional<Candidate> target = findCutter(context.get(), [&](const Candidate &candidate) {
-        if (candidate.cutter.status == Status::Ok)
-            return candidate.cutter.id == id;
-        // The cutter asked for may be one whose serial number cannot be read without access.
-        if (candidate.cutter.status == Status::AccessDenied && denied.empty())
-            denied = candidate.cutter.message;
-        return false;
+        if (candidate.cutter.status == Status::AccessDenied) {
+            if (candidate.cutter.id == id)
+                denied = candidate.cutter.message;
+            else if (candidate.namedByPort && unnamedDenied.empty())
+                unnamedDenied = candidate.cutter.message;
+        }
+        return candidate.cutter.status == Status::Ok && candidate.cutter.id == id;
     });
+    if (!target && denied.empty())
+        denied = unnamedDenied;
     if (!target)
         return denied.empty() ? notAttached(id) : failure(Status::AccessDenied, 0, denied);
 

@@ -6,12 +6,17 @@ UsbCheck::UsbCheck(QObject *parent)
     : QObject(parent)
 { }
 
-QStringList UsbCheck::listCutters()
+QVector<CutterDiscovery::Listed> UsbCheck::listCutters()
 {
-    QStringList ids;
-    for (const std::string &id : cutterport::listCutterIds())
-        ids.append(QString::fromStdString(id));
-    return ids;
+    QVector<Listed> listed;
+    for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
+        // A cutter that fails to open for another reason is on its way out or not usable.
+        if (cutter.status == cutterport::Status::Ok
+            || cutter.status == cutterport::Status::AccessDenied)
+            listed.append(
+                { QString::fromStdString(cutter.id), cutter.status == cutterport::Status::Ok });
+    }
+    return listed;
 }
 
 bool UsbCheck::isCutterPresent(const QString &instanceId)

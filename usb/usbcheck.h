@@ -4,7 +4,8 @@
 
 #include <QObject>
 
-// Lists the attached cutters (USB 0483:5750) and checks whether one is still attached.
+// Lists the attached cutters (USB 0483:5750), marking those this user may not open, and
+// checks whether one is still attached.
 // Holds nothing between calls; created for one refresh of the cutter list.
 class UsbCheck : public QObject, public CutterDiscovery
 {
@@ -12,6 +13,6 @@ class UsbCheck : public QObject, public CutterDiscovery
 public:
     explicit UsbCheck(QObject *parent = nullptr);
 
-    QStringList listCutters() override;
+    QVector<Listed> listCutters() override;
     bool isCutterPresent(const QString &instanceId) override;
 };

@@ -3,6 +3,7 @@
 // to the USB worker are answered and recorded by the test, which also plays the worker's
 // part: progress, ends, and what a stop request does. Every command says on the status
 // line what it did or why it did nothing.
+#include "app/commandreport.h"
 #include "app/transferindicator.h"
 #include "corel/cdrcontrol.h"
 #include "preview/qpaintwidget.h"
@@ -488,24 +489,28 @@ void TestJobCommands::transferEndings_data()
     QTest::addColumn<qint64>("sent");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("failed");
+    QTest::addColumn<QString>("detail"); // the status line's tooltip after the message
 
     using cutterport::Status;
     const QString total = QString::number(kBlankJob.size());
+    const QString cause = QStringLiteral("Pipe error"); // what the platform layer said
     QTest::newRow("sent") << int(Status::Ok) << qint64(kBlankJob.size())
-                          << "Sent " + total + " bytes to SN0001" << false;
+                          << "Sent " + total + " bytes to SN0001" << false << cause;
     QTest::newRow("unplugged") << int(Status::Unplugged) << qint64(100)
                                << "Send failed after 100 of " + total + " bytes: cutter unplugged"
-                               << true;
+                               << true << cause;
     QTest::newRow("stalled") << int(Status::Stalled) << qint64(100)
                              << "Send stopped after 100 of " + total + " bytes: SN0001 took no data"
-                             << true;
+                             << true << cause;
     QTest::newRow("gone before the start")
-        << int(Status::NotAttached) << qint64(0) << "Send failed: SN0001 is not attached" << true;
-    QTest::newRow("no access") << int(Status::AccessDenied) << qint64(0)
-                               << "Send failed: no permission to open SN0001" << true;
+        << int(Status::NotAttached) << qint64(0) << "Send failed: SN0001 is not attached" << true
+        << cause;
+    QTest::newRow("no access: what to do")
+        << int(Status::AccessDenied) << qint64(0) << "Send failed: no permission to open SN0001"
+        << true << CommandReport::noPermission(QStringLiteral("SN0001"));
     QTest::newRow("transfer error")
         << int(Status::Failed) << qint64(100)
-        << "Send failed after 100 of " + total + " bytes: Pipe error" << true;
+        << "Send failed after 100 of " + total + " bytes: Pipe error" << true << cause;
 }
 
 void TestJobCommands::transferEndings()
@@ -514,12 +519,14 @@ void TestJobCommands::transferEndings()
     QFETCH(qint64, sent);
     QFETCH(QString, message);
     QFETCH(bool, failed);
+    QFETCH(QString, detail);
     startBlankSend();
 
     RecordingTransfers::finish(
         *m_transfers.started[0], cutterport::Status(status), sent, "Pipe error");
     QCOMPARE(statusText(*m_window), message);
     QCOMPARE(statusFailed(*m_window), failed);
+    QCOMPARE(child<StatusLine>(*m_window, "statusLine")->toolTip(), message + '\n' + detail);
     QVERIFY(m_window->activeTransfers().isEmpty());
 }
 

@@ -40,6 +40,8 @@ private slots:
     void connectedCommandEndsEnabled();
     void cutterListRefresh_data();
     void cutterListRefresh();
+    void cutterWithoutPermission_data();
+    void cutterWithoutPermission();
     void statusLineMovesNothing();
     void windowMenu_data();
     void windowMenu();
@@ -391,6 +393,68 @@ void TestPluginMW::cutterListRefresh()
     QCOMPARE(items(macName), expected);
     QCOMPARE(fixture.cutters.created, 2);
     QCOMPARE(fixture.cutters.deleted, 2);
+}
+
+void TestPluginMW::cutterWithoutPermission_data()
+{
+    // A and B are attached; what the discovery reports at start-up, then after a device
+    // change.
+    QTest::addColumn<QStringList>("deniedAtStart");
+    QTest::addColumn<QStringList>("listedLater");
+    QTest::addColumn<QStringList>("deniedLater");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList both{ "A", "B" };
+    QTest::newRow("marked, the others as ever") << QStringList{ "B" } << both << QStringList{ "B" }
+                                                << QStringList{ "A", "B — no permission" };
+    QTest::newRow("access granted: the mark goes")
+        << QStringList{ "B" } << both << QStringList{} << both;
+    QTest::newRow("access lost: marked in place")
+        << QStringList{} << both << QStringList{ "A" } << QStringList{ "A — no permission", "B" };
+    QTest::newRow("unplugged: dropped")
+        << QStringList{ "B" } << QStringList{ "A" } << QStringList{} << QStringList{ "A" };
+    QTest::newRow("plugged in without access: appended marked")
+        << QStringList{} << QStringList{ "A", "B", "C" } << QStringList{ "C" }
+        << QStringList{ "A", "B", "C — no permission" };
+}
+
+void TestPluginMW::cutterWithoutPermission()
+{
+    QFETCH(QStringList, deniedAtStart);
+    QFETCH(QStringList, listedLater);
+    QFETCH(QStringList, deniedLater);
+    QFETCH(QStringList, expected);
+    const auto report
+        = [](FakeCutters &cutters, const QStringList &listed, const QStringList &denied) {
+              cutters.listed = listed;
+              cutters.denied = QSet<QString>(denied.begin(), denied.end());
+              cutters.present.clear();
+              for (const QString &id : listed) {
+                  if (!denied.contains(id))
+                      cutters.present.insert(id);
+              }
+          };
+    WindowFixture fixture;
+    report(fixture.cutters, { "A", "B" }, deniedAtStart);
+    const auto window = fixture.makeWindow();
+    const auto *macName = child<QComboBox>(*window, "macName");
+    QStringList atStart{ "A", "B" };
+    for (QString &id : atStart) {
+        if (deniedAtStart.contains(id))
+            id += QStringLiteral(" — no permission");
+    }
+    QCOMPARE(items(macName), atStart);
+
+    report(fixture.cutters, listedLater, deniedLater);
+    CutterWatcher *watcher = window->findChild<CutterWatcher *>();
+    QVERIFY(watcher);
+    emit watcher->changed();
+    QCOMPARE(items(macName), expected);
+    // A marked entry tells what to do in its tooltip; the others have none of their own.
+    for (int i = 0; i < macName->count(); ++i) {
+        const QString tip = macName->itemData(i, Qt::ToolTipRole).toString();
+        QCOMPARE(tip.contains(QLatin1String("60-cutcompanion.rules")),
+            macName->itemText(i).endsWith(QLatin1String("no permission")));
+    }
 }
 
 void TestPluginMW::statusLineMovesNothing()

@@ -111,6 +111,7 @@ struct RecordingTransfers
 struct FakeCutters
 {
     QStringList listed;
+    QSet<QString> denied; // listed, but this user may not open them
     QSet<QString> present;
     int created = 0;
     int deleted = 0;
@@ -125,7 +126,13 @@ public:
         ++cutters.created;
     }
     ~FakeDiscovery() override { ++cutters.deleted; }
-    QStringList listCutters() override { return cutters.listed; }
+    QVector<Listed> listCutters() override
+    {
+        QVector<Listed> listed;
+        for (const QString &id : cutters.listed)
+            listed.append({ id, !cutters.denied.contains(id) });
+        return listed;
+    }
     bool isCutterPresent(const QString &instanceId) override
     {
         return cutters.present.contains(instanceId);

@@ -121,6 +121,14 @@ root=$work/root
 rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
 
+# What the programs tell a user who may not open the cutter names the rule as installed and
+# the group it grants.
+rule=/usr/lib/udev/rules.d/60-cutcompanion.rules
+grep -qF 'GROUP="plugdev"' "$root$rule" || fail "the udev rule grants no access to the group plugdev"
+for program in usr/bin/cutcompanion usr/bin/cutjob; do
+    grep -qaF "$rule" "$root/$program" || fail "$program does not name $rule in its hint"
+done
+
 # --- Desktop entry, icon, metainfo, changelog ------------------------------------------
 desktop=$root/usr/share/applications/cutcompanion.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"

@@ -226,27 +226,79 @@ private slots:
             QStringLiteral("cutjob send: 没有连接 ID 为“SN0009”的切割机\n"));
     }
 
-    void permissionErrorPointsToTheUdevRule()
+    // A cutter whose device node this user may not open is listed marked, and a send to it
+    // fails as one with no cutter (exit 3) with a line that says what to do. A cutter beside
+    // it that opens is used as usual.
+    void cutterWithoutPermission_data()
     {
+        QTest::addColumn<QString>("serial"); // of the cutter this user may not open, at 1-3
+        QTest::addColumn<bool>("beside"); // SN0002 at 1-4 opens
+        QTest::addColumn<QStringList>("arguments"); // "JOB" stands for the job file
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("hintFor"); // empty: no hint on standard error
+
+        const QString sn1 = QStringLiteral("SN0001");
+        const QString port = QStringLiteral("1-3");
+        const QStringList devices{ QStringLiteral("devices") };
+        const QStringList send{ QStringLiteral("send"), QStringLiteral("JOB") };
+        const QStringList sendTo{ QStringLiteral("send"), QStringLiteral("--device=SN0001"),
+            QStringLiteral("JOB") };
+        QTest::newRow("devices: marked")
+            << sn1 << false << devices << 0 << QByteArray("SN0001 — no permission\n") << sn1;
+        QTest::newRow("devices: no serial, by port path")
+            << QString() << false << devices << 0 << QByteArray("1-3 — no permission\n") << port;
+        QTest::newRow("devices: beside one that opens")
+            << sn1 << true << devices << 0 << QByteArray("SN0001 — no permission\nSN0002\n") << sn1;
+        QTest::newRow("send: the only cutter") << sn1 << false << send << 3 << QByteArray() << sn1;
+        QTest::newRow("send: no serial") << QString() << false << send << 3 << QByteArray() << port;
+        QTest::newRow("send --device") << sn1 << false << sendTo << 3 << QByteArray() << sn1;
+        QTest::newRow("send --device beside one that opens")
+            << sn1 << true << sendTo << 3 << QByteArray() << sn1;
+        QTest::newRow("send: to the one that opens")
+            << sn1 << true << send << 0 << QByteArray() << QString();
+    }
+
+    void cutterWithoutPermission()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, beside);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, hintFor);
         if (::geteuid() == 0 && !mayDropCapabilities())
             QSKIP("root without CAP_SETPCAP: a child cannot be denied the device node");
-        EmulatedCutter *device
-            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
-        QCOMPARE(::chmod(QFile::encodeName(testbed->deviceNodeFile(device)).constData(), 0), 0);
+        EmulatedCutter *denied = testbed->plug(cutterProfile(QStringLiteral("3"), serial));
+        QCOMPARE(::chmod(QFile::encodeName(testbed->deviceNodeFile(denied)).constData(), 0), 0);
+        EmulatedCutter *other = beside
+            ? testbed->plug(cutterProfile(QStringLiteral("4"), QStringLiteral("SN0002")))
+            : nullptr;
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^JOB$")), jobFile.fileName());
 
-        const CutjobRun send
-            = runCutjob({ QStringLiteral("send"), jobFile.fileName() }, UnprivilegedProcess());
-        QCOMPARE(send.exitCode, 4);
-        QVERIFY2(send.err.contains("1-3") && send.err.contains("udev rule")
-                && send.err.contains("README"),
-            send.err);
-        QCOMPARE(send.err.count('\n'), 1);
-        QVERIFY(device->received().isEmpty());
-
-        const CutjobRun devices = runCutjob({ QStringLiteral("devices") }, UnprivilegedProcess());
-        QCOMPARE(devices.exitCode, 0);
-        QCOMPARE(devices.out, QByteArray());
-        QVERIFY2(devices.err.contains("udev rule"), devices.err);
+        UnprivilegedProcess process;
+        const CutjobRun run = runCutjob(
+            QStringLiteral(CUTJOB_PATH), arguments, environmentInLocale({}), process, 120000);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, out);
+        QVERIFY(denied->received().isEmpty());
+        if (hintFor.isEmpty()) {
+            QCOMPARE(run.err, "sent " + QByteArray::number(job.size()) + " bytes to SN0002\n");
+            QVERIFY(other && other->received() == job);
+            return;
+        }
+        // One line: what the package installs, to plug the cutter in again, the group.
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.startsWith(QStringLiteral("cutjob %1: No permission to open the cutter %2. ")
+                                    .arg(arguments.first(), hintFor)),
+            run.err);
+        for (const char *part : { "/usr/lib/udev/rules.d/60-cutcompanion.rules",
+                 "unplug the cutter and plug it in again", "sudo adduser $USER plugdev",
+                 "log out and in again" })
+            QVERIFY2(err.contains(QLatin1String(part)), part);
+        QVERIFY2(!err.contains(QLatin1String("README")), run.err);
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY(!other || other->received().isEmpty());
     }
 
     void unplugDuringSendFailsWithLibusbText()

@@ -9,6 +9,10 @@
 
 #include <cstdlib>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 const char kRootHub[] = "/devices/pci0000:00/0000:00:14.0/usb1";
@@ -125,9 +129,15 @@ EmulatedCutter *UsbTestbed::plug(const EmulatedCutter::Profile &profile)
             m_testbed, plugged.devNode.toUtf8().constData(), plugged.cutter->handler(), &error)) {
         qFatal("umockdev: cannot attach the ioctl handler: %s", error ? error->message : "?");
     }
-    addRecord(m_testbed,
-        deviceRecord(plugged.sysPath, deviceNumber, 0x0483, profile.productId,
-            plugged.cutter->descriptors()));
+    QString record = deviceRecord(
+        plugged.sysPath, deviceNumber, 0x0483, profile.productId, plugged.cutter->descriptors());
+    // The kernel keeps the serial-number string it read in sysfs, readable by everyone.
+    if (!profile.serial.isEmpty())
+        record += QStringLiteral("A: serial=%1\\n\n")
+                      .arg(QString(profile.serial)
+                               .replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                               .replace(QLatin1Char('\n'), QLatin1String("\\n")));
+    addRecord(m_testbed, record);
     m_plugged.push_back(std::move(plugged));
     return m_plugged.back().cutter.get();
 }
@@ -156,4 +166,32 @@ QString UsbTestbed::deviceNodeFile(const EmulatedCutter *cutter) const
         }
     }
     return {};
+}
+
+WithoutPermissionOverride::WithoutPermissionOverride()
+{
+    m_active = setOverride(false);
+}
+
+WithoutPermissionOverride::~WithoutPermissionOverride()
+{
+    if (m_active && !setOverride(true))
+        qFatal("cannot take the file-permission capabilities back");
+}
+
+bool WithoutPermissionOverride::setOverride(bool on)
+{
+    // Capabilities are per thread: capset with pid 0 changes only the calling one.
+    __user_cap_header_struct header{ _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int capability : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER }) {
+        const unsigned bit = 1u << (capability % 32);
+        if (on)
+            data[capability / 32].effective |= data[capability / 32].permitted & bit;
+        else
+            data[capability / 32].effective &= ~bit;
+    }
+    return syscall(SYS_capset, &header, data) == 0;
 }

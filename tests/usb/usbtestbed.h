@@ -47,3 +47,23 @@ private:
     std::vector<Plugged> m_plugged;
     int m_lastDeviceNumber = 0;
 };
+
+// While it lives, the calling thread opens files as an ordinary user would even when the test
+// runs as root: the capabilities that override file permissions leave its effective set (they
+// stay permitted and come back at the end). With a device node of mode 0 this thread then
+// gets "access denied" for that cutter, as a user without the udev rule does.
+class WithoutPermissionOverride
+{
+public:
+    WithoutPermissionOverride();
+    ~WithoutPermissionOverride();
+    WithoutPermissionOverride(const WithoutPermissionOverride &) = delete;
+    WithoutPermissionOverride &operator=(const WithoutPermissionOverride &) = delete;
+
+    // False when the capabilities could not be dropped: the test cannot deny itself access.
+    bool isActive() const { return m_active; }
+
+private:
+    bool setOverride(bool on);
+    bool m_active = false;
+};

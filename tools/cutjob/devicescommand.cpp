@@ -1,9 +1,11 @@
-// "cutjob devices": lists the cutters that can be opened now. A cutter that is attached but
-// may not be opened is not listed; a line on standard error says why, since a missing udev
-// rule is the usual reason and nothing else would show it. With no cutter at all, standard
-// error says so too (the exit status stays 0: an empty list is an answer, not a failure).
+// "cutjob devices": lists the attached cutters by instance id. A cutter that is attached but
+// may not be opened is listed marked ("SN0001 — no permission"), and a line on standard error
+// says what to do, since a missing udev rule is the usual reason and nothing else would show
+// it. With no cutter at all, standard error says so too (the exit status stays 0: an empty
+// list is an answer, not a failure).
 #include "tools/cutjob/devicescommand.h"
 
+#include "app/commandreport.h"
 #include "tools/cutjob/commandhelp.h"
 #include "usb/cutterport.h"
 
@@ -50,10 +52,14 @@ int runDevices(const QStringList &arguments)
         std::fprintf(stderr, "cutjob devices: %s\n",
             Text::tr("no cutter attached").toLocal8Bit().constData());
     for (const cutterport::Cutter &cutter : cutters) {
-        if (cutter.status == cutterport::Status::Ok)
+        const QString id = QString::fromStdString(cutter.id);
+        if (cutter.status == cutterport::Status::Ok) {
             std::printf("%s\n", cutter.id.c_str());
-        else if (cutter.status == cutterport::Status::AccessDenied)
-            std::fprintf(stderr, "cutjob devices: %s\n", cutter.message.c_str());
+        } else if (cutter.status == cutterport::Status::AccessDenied) {
+            std::printf("%s\n", CommandReport::noPermissionMark(id).toLocal8Bit().constData());
+            std::fprintf(stderr, "cutjob devices: %s\n",
+                CommandReport::noPermission(id).toLocal8Bit().constData());
+        }
     }
     return 0;
 }

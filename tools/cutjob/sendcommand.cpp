@@ -146,19 +146,24 @@ int fail(const QString &message, int code)
     return fail(local(message), code);
 }
 
-// The id of the first cutter that can be opened, or the exit code and message of why there
-// is none.
-std::optional<std::string> firstCutter(int *code, std::string *message)
+// A cutter this user may not open counts as none to send to; the line says what to do.
+int failNoPermission(const std::string &id)
 {
-    std::string denied;
+    return fail(CommandReport::noPermission(QString::fromStdString(id)), kNoCutter);
+}
+
+// The id of the first cutter that can be opened; otherwise the exit code, after the line of
+// why there is none.
+std::optional<std::string> firstCutter(int *code)
+{
+    std::optional<std::string> denied;
     for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
         if (cutter.status == cutterport::Status::Ok)
             return cutter.id;
-        if (cutter.status == cutterport::Status::AccessDenied && denied.empty())
-            denied = cutter.message;
+        if (cutter.status == cutterport::Status::AccessDenied && !denied)
+            denied = cutter.id;
     }
-    *code = denied.empty() ? kNoCutter : kTransferFailed;
-    *message = denied.empty() ? local(Text::tr("no cutter attached")) : denied;
+    *code = denied ? failNoPermission(*denied) : fail(Text::tr("no cutter attached"), kNoCutter);
     return std::nullopt;
 }
 
@@ -223,7 +228,7 @@ void addSendOptions(QCommandLineParser &parser)
 {
     parser.addOption({ QStringLiteral("device"),
         Text::tr("The instance id of the cutter (see 'cutjob devices'); without it the first "
-                 "cutter listed."),
+                 "cutter listed that this user may open."),
         QStringLiteral("ID") });
     parser.addOption({ QStringLiteral("timeout"),
         Text::tr("Give up when the cutter takes no data at all for this many seconds (default "
@@ -289,6 +294,8 @@ int chooseCutter(SendOptions *send)
 {
     if (send->device) {
         for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
+            if (cutter.id == *send->device && cutter.status == cutterport::Status::AccessDenied)
+                return failNoPermission(cutter.id);
             if (cutter.id == *send->device)
                 return kSent;
         }
@@ -297,10 +304,9 @@ int chooseCutter(SendOptions *send)
             kNoCutter);
     }
     int code = 0;
-    std::string message;
-    const std::optional<std::string> first = firstCutter(&code, &message);
+    const std::optional<std::string> first = firstCutter(&code);
     if (!first)
-        return fail(message, code);
+        return code;
     send->device = *first;
     return kSent;
 }
@@ -323,10 +329,9 @@ int sendJob(const QByteArray &job, const SendOptions &send)
         id = *send.device;
     } else {
         int code = 0;
-        std::string message;
-        const std::optional<std::string> first = firstCutter(&code, &message);
+        const std::optional<std::string> first = firstCutter(&code);
         if (!first)
-            return fail(message, code);
+            return code;
         id = *first;
     }
 
@@ -373,7 +378,7 @@ int sendJob(const QByteArray &job, const SendOptions &send)
                 + jobLeft(result),
             kTransferFailed);
     case cutterport::Status::AccessDenied:
-        return fail(result.message, kTransferFailed);
+        return failNoPermission(id);
     case cutterport::Status::Cancelled:
         return fail(Text::tr("stopped: %1 of %2 bytes went to %3")
                         .arg(qulonglong(result.bytesWritten))
