@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QMenu>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 CutterListMenu::CutterListMenu(QComboBox *list, std::function<void()> refresh)
     : QObject(list)
@@ -23,7 +26,29 @@ CutterListMenu::CutterListMenu(QComboBox *list, std::function<void()> refresh)
         &CutterListMenu::chooseFirstCutter);
     connect(m_list->model(), &QAbstractItemModel::rowsRemoved, this,
         &CutterListMenu::chooseFirstCutter);
+    m_list->installEventFilter(this);
     retranslate();
+}
+
+bool CutterListMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_list || event->type() != QEvent::Paint || m_list->count() > 0
+        || m_list->isEditable())
+        return false;
+    // The box as QComboBox paints it, the text greyed as a disabled one: not every style
+    // gives the placeholder colour.
+    QStylePainter painter(m_list);
+    QStyleOptionComboBox option;
+    option.initFrom(m_list);
+    option.subControls = QStyle::SC_All;
+    option.frame = m_list->hasFrame();
+    option.iconSize = m_list->iconSize();
+    option.currentText = m_list->placeholderText();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.palette.setBrush(
+        QPalette::ButtonText, option.palette.brush(QPalette::Disabled, QPalette::ButtonText));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    return true;
 }
 
 void CutterListMenu::retranslate()

@@ -10,8 +10,9 @@ class QMenu;
 class QPoint;
 
 // What the cutter list offers besides its cutters: "No cutter attached" in place of an empty
-// list (no entry, so that nothing can be chosen as a cutter), the first cutter chosen as
-// soon as one is listed, and a right-click menu whose "Refresh" asks for the list again.
+// list (its placeholder text, no entry, so that nothing can be taken for a cutter), the first
+// cutter chosen as soon as one is listed, and a right-click menu whose "Refresh" asks for the list
+// again.
 class CutterListMenu : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     void retranslate();
 
     QMenu *menu() const { return m_menu; }
+
+protected:
+    // Paints the empty list's text, which this Qt keeps but does not paint.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showMenu(const QPoint &position);

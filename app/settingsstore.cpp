@@ -46,10 +46,13 @@ void prepareForm(Ui::PluginMW &form)
 void loadSettings(const QString &configPath, Ui::PluginMW &form)
 {
     prepareForm(form);
+    showSettings(SettingsValues::load(configPath), form);
+}
 
+void showSettings(const SettingsValues &values, Ui::PluginMW &form)
+{
     // In the order the keys are read, so that a checked box runs its slot (the margin preset,
     // the button icons) as it always did.
-    const SettingsValues values = SettingsValues::load(configPath);
     form.horizontalMark->setChecked(values.horizontalMark);
     form.blankCut->setChecked(values.blankCut);
     form.cdrVersion->setCurrentIndex(std::max(0, form.cdrVersion->findData(values.cdrVersion)));
@@ -130,7 +133,10 @@ bool SettingsStore::refresh()
 {
     if (stamp() == m_seen)
         return false;
-    load();
+    m_loading = true;
+    showSettings(SettingsValues::reload(m_configPath, formSettings(m_form)), m_form);
+    m_loading = false;
+    m_seen = stamp();
     return true;
 }
 

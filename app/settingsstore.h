@@ -18,6 +18,9 @@ class PluginMW;
 // shows the defaults; a missing or malformed key reads as an empty value.
 void loadSettings(const QString &configPath, Ui::PluginMW &form);
 
+// Shows these values on the form.
+void showSettings(const SettingsValues &values, Ui::PluginMW &form);
+
 // Writes all nineteen keys from the widgets; keys the program does not know stay in the
 // file untouched.
 void saveSettings(const QString &configPath, const Ui::PluginMW &form);
@@ -45,7 +48,8 @@ public:
     // The form from the file, as at start; nothing is written.
     void load();
     // Before a command, or when the panel opens: the form from the file again when another
-    // program changed it; nothing is written. True when the form was read again.
+    // program changed it, the keys the file lacks as they are; nothing is written. True when
+    // the form was read again.
     bool refresh();
     // Closing: the form from the file when another program changed it, then all nineteen
     // keys, as every close wrote them.

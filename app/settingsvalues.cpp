@@ -97,30 +97,58 @@ SettingsValues SettingsValues::load(const QString &configPath)
     if (!QFileInfo(configPath).isFile())
         return values;
     SettingsFile::use(configPath, [&values](QSettings &settings) {
-        values.read(settings);
+        values.read(settings, false);
         return true;
     });
     return values;
 }
 
-void SettingsValues::read(const QSettings &settings)
+SettingsValues SettingsValues::reload(const QString &configPath, const SettingsValues &shown)
 {
-    horizontalMark = readValue(settings, Key::HorizontalMark).toBool();
+    SettingsValues values = shown;
+    if (!QFileInfo(configPath).isFile())
+        return values;
+    SettingsFile::use(configPath, [&values](QSettings &settings) {
+        values.read(settings, true);
+        return true;
+    });
+    return values;
+}
+
+void SettingsValues::read(const QSettings &settings, bool keepMissing)
+{
+    const auto has = [&settings, keepMissing](Key key) {
+        return !keepMissing || settings.contains(QLatin1String(keyName(key)));
+    };
+    if (has(Key::HorizontalMark))
+        horizontalMark = readValue(settings, Key::HorizontalMark).toBool();
     setMargins(marginsFor(horizontalMark));
-    blankCut = readValue(settings, Key::BlankCut).toBool();
+    if (has(Key::BlankCut))
+        blankCut = readValue(settings, Key::BlankCut).toBool();
     // A version the form does not offer, letter case included, leaves the default.
     const QString version = readValue(settings, Key::CdrVersion).toString();
     if (cdrVersions().contains(version))
         cdrVersion = version;
-    knifeOffsetOn = readValue(settings, Key::KnifeOffsetOn).toBool();
-    knifeOffset = readNumber(settings, Key::KnifeOffset, kKnifeOffsetRange);
-    closeOffsetOn = readValue(settings, Key::CloseOffsetOn).toBool();
-    closeOffset = readNumber(settings, Key::CloseOffset, kCloseOffsetRange);
-    autoSort = readValue(settings, Key::AutoSort).toBool();
-    conSend = readValue(settings, Key::ConSend).toBool();
-    sendCount = std::clamp(readValue(settings, Key::SendCount).toInt(), 0, kMaxSendCount);
-    createEdge = readValue(settings, Key::CreateEdge).toBool();
-    publishToPDF = readValue(settings, Key::PublishToPdf).toBool();
+    else if (has(Key::CdrVersion))
+        cdrVersion = SettingsValues().cdrVersion;
+    if (has(Key::KnifeOffsetOn))
+        knifeOffsetOn = readValue(settings, Key::KnifeOffsetOn).toBool();
+    if (has(Key::KnifeOffset))
+        knifeOffset = readNumber(settings, Key::KnifeOffset, kKnifeOffsetRange);
+    if (has(Key::CloseOffsetOn))
+        closeOffsetOn = readValue(settings, Key::CloseOffsetOn).toBool();
+    if (has(Key::CloseOffset))
+        closeOffset = readNumber(settings, Key::CloseOffset, kCloseOffsetRange);
+    if (has(Key::AutoSort))
+        autoSort = readValue(settings, Key::AutoSort).toBool();
+    if (has(Key::ConSend))
+        conSend = readValue(settings, Key::ConSend).toBool();
+    if (has(Key::SendCount))
+        sendCount = std::clamp(readValue(settings, Key::SendCount).toInt(), 0, kMaxSendCount);
+    if (has(Key::CreateEdge))
+        createEdge = readValue(settings, Key::CreateEdge).toBool();
+    if (has(Key::PublishToPdf))
+        publishToPDF = readValue(settings, Key::PublishToPdf).toBool();
 }
 
 QList<SettingsValues::Key> SettingsValues::allKeys()

@@ -102,6 +102,10 @@ struct SettingsValues
     // kept), and the margins follow the stored horizontalMark. Without the file, or with no
     // plain file in its place (SettingsFile), the defaults.
     static SettingsValues load(const QString &configPath);
+    // The file read again while the window shows `shown`: a key the file does not hold keeps
+    // its value there (the file may hold only what changed, or another program's keys);
+    // a malformed one reads as empty, as at start.
+    static SettingsValues reload(const QString &configPath, const SettingsValues &shown);
     // Writes all nineteen keys, or only `keys`; other keys and sections of the file stay, as
     // another program wrote them. False when the file could not be written or is no plain
     // file, which is then left alone.
@@ -115,7 +119,8 @@ struct SettingsValues
     std::optional<int> continuousSendCount() const;
 
 private:
-    void read(const QSettings &settings);
+    // Keys missing from the file read as empty, or keep the values held, `keepMissing`.
+    void read(const QSettings &settings, bool keepMissing);
     bool write(QSettings &settings, const QList<Key> &keys) const;
     QVariant valueOf(Key key) const;
 };

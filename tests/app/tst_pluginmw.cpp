@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -46,6 +47,7 @@ private slots:
     void cutterListRefresh();
     void statusLineMovesNothing();
     void emptyCutterList();
+    void offsetsShowTheirUnit();
     void toolTipsInTheirOwnColours_data();
     void toolTipsInTheirOwnColours();
     void longToolTipsWrap_data();
@@ -521,6 +523,12 @@ void TestPluginMW::emptyCutterList()
     QCOMPARE(list->count(), 0);
     QCOMPARE(list->placeholderText(), QStringLiteral("No cutter attached"));
     QVERIFY(list->currentText().isEmpty());
+    // And it is painted: the list looks unlike itself without the text.
+    const QImage shown = list->grab().toImage();
+    list->setPlaceholderText(QString());
+    const QImage blank = list->grab().toImage();
+    list->setPlaceholderText(QStringLiteral("No cutter attached"));
+    QVERIFY(shown != blank);
 
     // The list's own menu, not the window's.
     QContextMenuEvent click(
@@ -546,6 +554,24 @@ void TestPluginMW::emptyCutterList()
     refresh->trigger();
     QCOMPARE(list->count(), 0);
     QCOMPARE(list->currentIndex(), -1);
+}
+
+void TestPluginMW::offsetsShowTheirUnit()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    child<QPushButton>(*window, "configCenter")->click();
+    for (const char *name : { "knifeOffsetDspbx", "closeOffsetDspbx" }) {
+        auto *box = child<QDoubleSpinBox>(*window, name);
+        QVERIFY2(box->text().endsWith(QLatin1String(" mm")), name);
+        // Whole, in the box's own room.
+        const auto *edit = box->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        const int room
+            = edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(box->text()) <= room, name);
+    }
 }
 
 void TestPluginMW::toolTipsInTheirOwnColours_data()

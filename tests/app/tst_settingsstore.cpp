@@ -42,6 +42,7 @@ private slots:
     void anotherProgramsKeysStay();
     void changedFileIsReadBeforeUse_data();
     void changedFileIsReadBeforeUse();
+    void rereadKeepsWhatTheFileLacks();
     void typedValueBeyondRange_data();
     void typedValueBeyondRange();
 };
@@ -544,6 +545,20 @@ void TestSettingsStore::changedFileIsReadBeforeUse()
         QCOMPARE(versions, QStringList{ QStringLiteral("CorelDraw.Application.18") });
     // Read, not written back.
     QCOMPARE(fileBytes(fixture.configPath()), written);
+}
+
+void TestSettingsStore::rereadKeepsWhatTheFileLacks()
+{
+    // The file another program started holds one key, and the language: the rest of the form
+    // stays as the window shows it, not as empty values.
+    WindowFixture fixture;
+    auto window = fixture.makeWindow();
+    QVERIFY(fixture.writeConfig("[cutcompanion]\nlanguage=en\n[TK_Plugin]\nautoSort=true\n"));
+    child<QPushButton>(*window, "configCenter")->click();
+    QVERIFY(child<QCheckBox>(*window, "autoSort")->isChecked());
+    QCOMPARE(child<QDoubleSpinBox>(*window, "knifeOffsetDspbx")->value(), 0.3);
+    QCOMPARE(child<QSpinBox>(*window, "sendCount")->value(), 50);
+    QCOMPARE(child<QDoubleSpinBox>(*window, "topDspbx")->value(), 22.5);
 }
 
 void TestSettingsStore::typedValueBeyondRange_data()
