@@ -23,8 +23,6 @@ public:
     // The texts in the language now installed.
     void retranslate();
 
-    QMenu *menu() const { return m_menu; }
-
 protected:
     // Paints the empty list's text, which this Qt keeps but does not paint.
     bool eventFilter(QObject *watched, QEvent *event) override;
