@@ -5,6 +5,7 @@
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
 #include "app/cutterlist.h"
+#include "app/cutterlistmenu.h"
 #include "app/cuttertransfer.h"
 #include "app/devicechangemessage.h"
 #include "app/languagesetting.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <new>
 
 // Resources compiled into this static library are kept only when something refers to them.
@@ -68,8 +70,21 @@ void showProgress(StatusLine *line, const QString &text)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-// The top rows of the window act as its title bar.
-constexpr int dragStripHeight = 10;
+// A long explanation as rich text, which a tooltip wraps to a readable width; plain text
+// would go on in one line across the screen.
+QString wrappedToolTip(const QString &text)
+{
+    return QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped());
+}
+
+// The place nearest to `wanted` at which a strip of `strip` lies whole in `area`.
+QPoint keptWithin(const QPoint &wanted, const QSize &strip, const QRect &area)
+{
+    const int right = std::max(area.left(), area.right() + 1 - strip.width());
+    const int bottom = std::max(area.top(), area.bottom() + 1 - strip.height());
+    return { std::clamp(wanted.x(), area.left(), right),
+        std::clamp(wanted.y(), area.top(), bottom) };
+}
 
 PluginMW::Services withDefaults(PluginMW::Services services)
 {
@@ -162,6 +177,18 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     // Binds the on_<object>_<signal> slots by name.
     ui->setupUi(this);
     cutterList = std::make_unique<CutterList>(ui->macName);
+    settingsStore = new SettingsStore(configPath, *ui, this);
+    connect(settingsStore, &SettingsStore::clamped, this,
+        [this](const QString &message) { report(message, false); });
+    cutterListMenu = new CutterListMenu(ui->macName, [this] { refreshCutterList(); });
+#ifndef Q_OS_WIN
+    // The embedded host carries out every command whatever version the settings hold: there
+    // is nothing to choose, and the box takes its label's place to say what does the work.
+    ui->cdrVersionLbl->hide();
+    ui->cdrVersion->setGeometry(ui->cdrVersionLbl->x(), ui->cdrVersion->y(),
+        ui->cdrVersion->geometry().right() + 1 - ui->cdrVersionLbl->x(), ui->cdrVersion->height());
+    ui->cdrVersion->setEnabled(false);
+#endif
 
     setMinimumSize(minSize);
     setMaximumSize(maxSize);
@@ -233,7 +260,7 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     refreshCutterList();
 
     // Checked boxes run their bound slots, so presets and icons follow the loaded state.
-    loadSettings(configPath, *ui);
+    settingsStore->load();
     // Passed by as if missing, never opened; the operator hears of it once. The line is
     // short: the name there, the whole path in its tooltip.
     if (SettingsFile::isNotPlainFile(configPath))
@@ -283,7 +310,9 @@ void PluginMW::refreshCutterList()
 void PluginMW::runCommand(QPushButton *button, CommandWork work)
 {
     button->setEnabled(false);
-    const std::unique_ptr<CdrControl> control = services.controller(ui->cdrVersion->currentText());
+    // What another program wrote to config.ini since is what this command uses, and shows.
+    settingsStore->refresh();
+    const std::unique_ptr<CdrControl> control = services.controller(formProgramId(*ui));
     if (!control || !control->connected) {
         button->setEnabled(true);
         report(CommandReport::notConnected(), true);
@@ -473,6 +502,7 @@ void PluginMW::on_configCenter_clicked()
 {
     ui->configCenter->setEnabled(false);
     if (ui->configWidget->isHidden()) {
+        settingsStore->refresh();
         resize(maxSize);
         ui->configWidget->show();
     } else {
@@ -545,8 +575,11 @@ void PluginMW::on_publishToPDF_stateChanged(int arg1)
 
 void PluginMW::mousePressEvent(QMouseEvent *event)
 {
+    // A press that no widget took: on the strip of buttons it starts a drag; the panel below
+    // it does not move the window.
     const QPoint position = event->pos();
-    if (position.x() >= 0 && position.x() < width() && position.y() < dragStripHeight)
+    if (event->button() == Qt::LeftButton && position.x() >= 0 && position.x() < width()
+        && position.y() >= 0 && position.y() < ui->configWidget->y())
         dragging = true;
     dragOrigin = position;
     QMainWindow::mousePressEvent(event);
@@ -555,8 +588,18 @@ void PluginMW::mousePressEvent(QMouseEvent *event)
 void PluginMW::mouseMoveEvent(QMouseEvent *event)
 {
     if (dragging)
-        move(event->globalPos() - dragOrigin);
+        move(reachablePosition(event->globalPos() - dragOrigin, event->globalPos()));
     QMainWindow::mouseMoveEvent(event);
+}
+
+QPoint PluginMW::reachablePosition(const QPoint &wanted, const QPoint &pointer) const
+{
+    const QScreen *screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return wanted;
+    return keptWithin(wanted, QSize(width(), ui->configWidget->y()), screen->availableGeometry());
 }
 
 void PluginMW::mouseReleaseEvent(QMouseEvent *event)
@@ -579,7 +622,7 @@ void PluginMW::closeEvent(QCloseEvent *event)
         sendQueue->stopForClosing();
         return;
     }
-    saveSettings(configPath, *ui);
+    settingsStore->saveAll();
     event->accept();
 }
 
@@ -849,11 +892,15 @@ void PluginMW::retranslate()
     }
 
 #ifndef Q_OS_WIN
-    // Here the embedded drawing host does the commands and answers to every version in the
-    // list, so the label names no product.
+    // Here the embedded drawing host does the commands whatever the version, so the box says
+    // what it is; the versions stay its items' data, and the label names no product.
     ui->cdrVersionLbl->setText(tr("Program:"));
-    const QString program = tr("Drawing program: the built-in drawing host carries out the "
-                               "commands here and answers to every version in the list.");
+    const QString host = tr("Drawing program: embedded SVG host");
+    for (int index = 0; index < ui->cdrVersion->count(); ++index)
+        ui->cdrVersion->setItemText(index, host);
+    const QString program = wrappedToolTip(
+        tr("The program's own drawing host opens and saves the SVG file and carries out the "
+           "commands here. The drawing program version in the settings is kept as it is."));
     ui->cdrVersionLbl->setToolTip(program);
     ui->cdrVersion->setToolTip(program);
 #endif
@@ -861,7 +908,7 @@ void PluginMW::retranslate()
     // The form's labels are short to fit their fixed places; these say what they stand for.
     const auto explain = [](std::initializer_list<QWidget *> widgets, const QString &text) {
         for (QWidget *widget : widgets)
-            widget->setToolTip(text);
+            widget->setToolTip(wrappedToolTip(text));
     };
     explain({ ui->topLbl, ui->topDspbx },
         tr("Distance of the registration marks from the top edge of the page; the mark "
@@ -905,6 +952,7 @@ void PluginMW::retranslate()
         tr("The print button saves the page as a PDF file instead of opening the print "
            "dialog."));
 
+    cutterListMenu->retranslate();
     sendToolTip = ui->sendToCutter->toolTip();
     updateSendButton();
     updateDocument();

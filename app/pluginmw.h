@@ -17,6 +17,7 @@
 class CdrControl;
 class CutterDiscovery;
 class CutterList;
+class CutterListMenu;
 class CutterTransfer;
 class CutterWatcher;
 class Dialogs;
@@ -24,6 +25,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QPushButton;
+class SettingsStore;
 class StatusLine;
 class TransferIndicator;
 
@@ -189,11 +191,16 @@ private:
     QSize maxSize;
     QPoint dragOrigin;
     bool dragging = false;
+    // Where a drag by the empty strip takes the window: the strip stays whole on the screen
+    // under the pointer, so that its buttons can be reached.
+    QPoint reachablePosition(const QPoint &wanted, const QPoint &pointer) const;
     std::unique_ptr<Ui::PluginMW> ui;
 
     Services services;
     CutterWatcher *cutterWatcher = nullptr;
     std::unique_ptr<CutterList> cutterList; // what macName shows
+    SettingsStore *settingsStore = nullptr; // the form and config.ini kept alike
+    CutterListMenu *cutterListMenu = nullptr;
     StatusLine *statusLine = nullptr;
     TransferIndicator *transferIndicator = nullptr;
     QMenu *windowMenu = nullptr;

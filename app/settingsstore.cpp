@@ -2,6 +2,9 @@
 
 #include "ui_pluginmw.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 namespace {
 
 void setRange(QDoubleSpinBox *box, const SettingsValues::Range &range)
@@ -10,9 +13,15 @@ void setRange(QDoubleSpinBox *box, const SettingsValues::Range &range)
     box->setRange(range.minimum, range.maximum);
 }
 
-} // namespace
+// The name a setting goes by: its check box's text without the closing colon.
+QString settingName(const QAbstractButton *box)
+{
+    static const QRegularExpression colon(QStringLiteral("\\s*[:：]\\s*$"));
+    return box->text().remove(colon);
+}
 
-void loadSettings(const QString &configPath, Ui::PluginMW &form)
+// The widgets' ranges, and the versions as the version box's data.
+void prepareForm(Ui::PluginMW &form)
 {
     setRange(form.topDspbx, SettingsValues::kTopRange);
     setRange(form.leftDspbx, SettingsValues::kSideRange);
@@ -24,13 +33,29 @@ void loadSettings(const QString &configPath, Ui::PluginMW &form)
     setRange(form.knifeOffsetDspbx, SettingsValues::kKnifeOffsetRange);
     setRange(form.closeOffsetDspbx, SettingsValues::kCloseOffsetRange);
     form.sendCount->setRange(0, SettingsValues::kMaxSendCount);
+    // The version box may show another text than the version (the embedded host says what
+    // it is); the version stays the items' data.
+    for (int index = 0; index < form.cdrVersion->count(); ++index) {
+        if (!form.cdrVersion->itemData(index).isValid())
+            form.cdrVersion->setItemData(index, form.cdrVersion->itemText(index));
+    }
+}
 
+} // namespace
+
+void loadSettings(const QString &configPath, Ui::PluginMW &form)
+{
+    prepareForm(form);
+    showSettings(SettingsValues::load(configPath), form);
+}
+
+void showSettings(const SettingsValues &values, Ui::PluginMW &form)
+{
     // In the order the keys are read, so that a checked box runs its slot (the margin preset,
     // the button icons) as it always did.
-    const SettingsValues values = SettingsValues::load(configPath);
     form.horizontalMark->setChecked(values.horizontalMark);
     form.blankCut->setChecked(values.blankCut);
-    form.cdrVersion->setCurrentText(values.cdrVersion);
+    form.cdrVersion->setCurrentIndex(std::max(0, form.cdrVersion->findData(values.cdrVersion)));
     form.knifeOffsetChx->setChecked(values.knifeOffsetOn);
     form.knifeOffsetDspbx->setValue(values.knifeOffset);
     form.closeOffsetChx->setChecked(values.closeOffsetOn);
@@ -55,6 +80,12 @@ void saveSettings(const QString &configPath, const Ui::PluginMW &form)
     formSettings(form).save(configPath);
 }
 
+QString formProgramId(const Ui::PluginMW &form)
+{
+    const QVariant version = form.cdrVersion->currentData();
+    return version.isValid() ? version.toString() : form.cdrVersion->currentText();
+}
+
 SettingsValues formSettings(const Ui::PluginMW &form)
 {
     SettingsValues values;
@@ -67,7 +98,7 @@ SettingsValues formSettings(const Ui::PluginMW &form)
     values.markWidth = form.markWidthDspbx->value();
     values.markHeight = form.markHeightDspbx->value();
     values.markWeight = form.markWeightDspbx->value();
-    values.cdrVersion = form.cdrVersion->currentText();
+    values.cdrVersion = formProgramId(form);
     values.knifeOffsetOn = form.knifeOffsetChx->isChecked();
     values.knifeOffset = form.knifeOffsetDspbx->value();
     values.closeOffsetOn = form.closeOffsetChx->isChecked();
@@ -78,4 +109,104 @@ SettingsValues formSettings(const Ui::PluginMW &form)
     values.createEdge = form.createEdge->isChecked();
     values.publishToPDF = form.publishToPDF->isChecked();
     return values;
+}
+
+SettingsStore::SettingsStore(const QString &configPath, Ui::PluginMW &form, QObject *parent)
+    : QObject(parent)
+    , m_configPath(configPath)
+    , m_form(form)
+{
+    prepareForm(form);
+    watchWidgets();
+    watchClamping();
+}
+
+void SettingsStore::load()
+{
+    m_loading = true;
+    loadSettings(m_configPath, m_form);
+    m_loading = false;
+    m_seen = stamp();
+}
+
+bool SettingsStore::refresh()
+{
+    if (stamp() == m_seen)
+        return false;
+    m_loading = true;
+    showSettings(SettingsValues::reload(m_configPath, formSettings(m_form)), m_form);
+    m_loading = false;
+    m_seen = stamp();
+    return true;
+}
+
+void SettingsStore::saveAll()
+{
+    refresh();
+    saveSettings(m_configPath, m_form);
+    m_seen = stamp();
+}
+
+SettingsStore::Stamp SettingsStore::stamp() const
+{
+    const QFileInfo info(m_configPath);
+    if (!info.exists())
+        return {};
+    return { true, info.lastModified(), info.size() };
+}
+
+void SettingsStore::changed(SettingsValues::Key key)
+{
+    if (m_loading)
+        return;
+    // Changed by another program as well: the form is read again before the next command,
+    // which then finds this key too.
+    const bool changedElsewhere = stamp() != m_seen;
+    if (formSettings(m_form).save(m_configPath, { key }) && !changedElsewhere)
+        m_seen = stamp();
+}
+
+void SettingsStore::watchWidgets()
+{
+    using Key = SettingsValues::Key;
+    const auto on = [this](auto *widget, auto signal, Key key) {
+        connect(widget, signal, this, [this, key] { changed(key); });
+    };
+    const auto number = qOverload<double>(&QDoubleSpinBox::valueChanged);
+    on(m_form.topDspbx, number, Key::Top);
+    on(m_form.leftDspbx, number, Key::Left);
+    on(m_form.bottomDspbx, number, Key::Bottom);
+    on(m_form.rightDspbx, number, Key::Right);
+    on(m_form.horizontalMark, &QCheckBox::toggled, Key::HorizontalMark);
+    on(m_form.blankCut, &QCheckBox::toggled, Key::BlankCut);
+    on(m_form.markWidthDspbx, number, Key::MarkWidth);
+    on(m_form.markHeightDspbx, number, Key::MarkHeight);
+    on(m_form.markWeightDspbx, number, Key::MarkWeight);
+    on(m_form.cdrVersion, qOverload<int>(&QComboBox::currentIndexChanged), Key::CdrVersion);
+    on(m_form.knifeOffsetChx, &QCheckBox::toggled, Key::KnifeOffsetOn);
+    on(m_form.knifeOffsetDspbx, number, Key::KnifeOffset);
+    on(m_form.closeOffsetChx, &QCheckBox::toggled, Key::CloseOffsetOn);
+    on(m_form.closeOffsetDspbx, number, Key::CloseOffset);
+    on(m_form.autoSort, &QCheckBox::toggled, Key::AutoSort);
+    on(m_form.conSend, &QCheckBox::toggled, Key::ConSend);
+    on(m_form.sendCount, qOverload<int>(&QSpinBox::valueChanged), Key::SendCount);
+    on(m_form.createEdge, &QCheckBox::toggled, Key::CreateEdge);
+    on(m_form.publishToPDF, &QCheckBox::toggled, Key::PublishToPdf);
+}
+
+void SettingsStore::watchClamping()
+{
+    const auto say = [this](QAbstractSpinBox *box, const QAbstractButton *name, bool toMaximum) {
+        emit clamped((toMaximum ? tr("%1 set to %2, its largest value")
+                                : tr("%1 set to %2, its smallest value"))
+                         .arg(settingName(name), box->text().trimmed()));
+    };
+    connect(m_form.knifeOffsetDspbx, &ClampingDoubleSpinBox::clamped, this,
+        [this, say](
+            bool toMaximum) { say(m_form.knifeOffsetDspbx, m_form.knifeOffsetChx, toMaximum); });
+    connect(m_form.closeOffsetDspbx, &ClampingDoubleSpinBox::clamped, this,
+        [this, say](
+            bool toMaximum) { say(m_form.closeOffsetDspbx, m_form.closeOffsetChx, toMaximum); });
+    connect(m_form.sendCount, &ClampingSpinBox::clamped, this,
+        [this, say](bool toMaximum) { say(m_form.sendCount, m_form.conSend, toMaximum); });
 }

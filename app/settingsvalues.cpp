@@ -12,39 +12,49 @@
 
 namespace {
 
-// The keys in the order they are written. The key of blankCut is "directCut", a name older
-// files carry.
-const char kTop[] = "TK_Plugin/topDspbx";
-const char kLeft[] = "TK_Plugin/leftDspbx";
-const char kBottom[] = "TK_Plugin/bottomDspbx";
-const char kRight[] = "TK_Plugin/rightDspbx";
-const char kHorizontalMark[] = "TK_Plugin/horizontalMark";
-const char kBlankCut[] = "TK_Plugin/directCut";
-const char kMarkWidth[] = "TK_Plugin/markWidthDspbx";
-const char kMarkHeight[] = "TK_Plugin/markHeightDspbx";
-const char kMarkWeight[] = "TK_Plugin/markWeightDspbx";
-const char kCdrVersion[] = "TK_Plugin/cdrVersion";
-const char kKnifeOffsetOn[] = "TK_Plugin/knifeOffsetChx";
-const char kKnifeOffset[] = "TK_Plugin/knifeOffsetDspbx";
-const char kCloseOffsetOn[] = "TK_Plugin/closeOffsetChx";
-const char kCloseOffset[] = "TK_Plugin/closeOffsetDspbx";
-const char kAutoSort[] = "TK_Plugin/autoSort";
-const char kConSend[] = "TK_Plugin/conSend";
-const char kSendCount[] = "TK_Plugin/sendCount";
-const char kCreateEdge[] = "TK_Plugin/createEdge";
-const char kPublishToPdf[] = "TK_Plugin/publishToPDF";
+// The keys by SettingsValues::Key. The key of blankCut is "directCut", a name older files
+// carry.
+const char *const kKeyNames[] = {
+    "TK_Plugin/topDspbx",
+    "TK_Plugin/leftDspbx",
+    "TK_Plugin/bottomDspbx",
+    "TK_Plugin/rightDspbx",
+    "TK_Plugin/horizontalMark",
+    "TK_Plugin/directCut",
+    "TK_Plugin/markWidthDspbx",
+    "TK_Plugin/markHeightDspbx",
+    "TK_Plugin/markWeightDspbx",
+    "TK_Plugin/cdrVersion",
+    "TK_Plugin/knifeOffsetChx",
+    "TK_Plugin/knifeOffsetDspbx",
+    "TK_Plugin/closeOffsetChx",
+    "TK_Plugin/closeOffsetDspbx",
+    "TK_Plugin/autoSort",
+    "TK_Plugin/conSend",
+    "TK_Plugin/sendCount",
+    "TK_Plugin/createEdge",
+    "TK_Plugin/publishToPDF",
+};
+constexpr int kKeyCount = int(sizeof(kKeyNames) / sizeof(kKeyNames[0]));
+static_assert(kKeyCount == int(SettingsValues::Key::PublishToPdf) + 1);
+
+const char *keyName(SettingsValues::Key key)
+{
+    return kKeyNames[int(key)];
+}
 
 // Every value is read as text with an empty default and converted as QVariant does: an
 // empty, "0" or "false" text is false, a text that is not a number is 0. A value in
 // QVariant's own form reads as the key missing.
-QVariant readValue(const QSettings &settings, const char *key)
+QVariant readValue(const QSettings &settings, SettingsValues::Key key)
 {
-    return SettingsFile::value(settings, QLatin1String(key), QString());
+    return SettingsFile::value(settings, QLatin1String(keyName(key)), QString());
 }
 
 // A hand-edited "nan", "inf" or "1e999" reads as the key missing, so that it does not turn
 // into the range's maximum.
-double readNumber(const QSettings &settings, const char *key, const SettingsValues::Range &range)
+double readNumber(
+    const QSettings &settings, SettingsValues::Key key, const SettingsValues::Range &range)
 {
     const double value = readValue(settings, key).toDouble();
     return SettingsValues::shown(
@@ -87,63 +97,132 @@ SettingsValues SettingsValues::load(const QString &configPath)
     if (!QFileInfo(configPath).isFile())
         return values;
     SettingsFile::use(configPath, [&values](QSettings &settings) {
-        values.read(settings);
+        values.read(settings, false);
         return true;
     });
     return values;
 }
 
-void SettingsValues::read(const QSettings &settings)
+SettingsValues SettingsValues::reload(const QString &configPath, const SettingsValues &shown)
 {
-    horizontalMark = readValue(settings, kHorizontalMark).toBool();
+    SettingsValues values = shown;
+    if (!QFileInfo(configPath).isFile())
+        return values;
+    SettingsFile::use(configPath, [&values](QSettings &settings) {
+        values.read(settings, true);
+        return true;
+    });
+    return values;
+}
+
+void SettingsValues::read(const QSettings &settings, bool keepMissing)
+{
+    const auto has = [&settings, keepMissing](Key key) {
+        return !keepMissing || settings.contains(QLatin1String(keyName(key)));
+    };
+    if (has(Key::HorizontalMark))
+        horizontalMark = readValue(settings, Key::HorizontalMark).toBool();
     setMargins(marginsFor(horizontalMark));
-    blankCut = readValue(settings, kBlankCut).toBool();
+    if (has(Key::BlankCut))
+        blankCut = readValue(settings, Key::BlankCut).toBool();
     // A version the form does not offer, letter case included, leaves the default.
-    const QString version = readValue(settings, kCdrVersion).toString();
+    const QString version = readValue(settings, Key::CdrVersion).toString();
     if (cdrVersions().contains(version))
         cdrVersion = version;
-    knifeOffsetOn = readValue(settings, kKnifeOffsetOn).toBool();
-    knifeOffset = readNumber(settings, kKnifeOffset, kKnifeOffsetRange);
-    closeOffsetOn = readValue(settings, kCloseOffsetOn).toBool();
-    closeOffset = readNumber(settings, kCloseOffset, kCloseOffsetRange);
-    autoSort = readValue(settings, kAutoSort).toBool();
-    conSend = readValue(settings, kConSend).toBool();
-    sendCount = std::clamp(readValue(settings, kSendCount).toInt(), 0, kMaxSendCount);
-    createEdge = readValue(settings, kCreateEdge).toBool();
-    publishToPDF = readValue(settings, kPublishToPdf).toBool();
+    else if (has(Key::CdrVersion))
+        cdrVersion = SettingsValues().cdrVersion;
+    if (has(Key::KnifeOffsetOn))
+        knifeOffsetOn = readValue(settings, Key::KnifeOffsetOn).toBool();
+    if (has(Key::KnifeOffset))
+        knifeOffset = readNumber(settings, Key::KnifeOffset, kKnifeOffsetRange);
+    if (has(Key::CloseOffsetOn))
+        closeOffsetOn = readValue(settings, Key::CloseOffsetOn).toBool();
+    if (has(Key::CloseOffset))
+        closeOffset = readNumber(settings, Key::CloseOffset, kCloseOffsetRange);
+    if (has(Key::AutoSort))
+        autoSort = readValue(settings, Key::AutoSort).toBool();
+    if (has(Key::ConSend))
+        conSend = readValue(settings, Key::ConSend).toBool();
+    if (has(Key::SendCount))
+        sendCount = std::clamp(readValue(settings, Key::SendCount).toInt(), 0, kMaxSendCount);
+    if (has(Key::CreateEdge))
+        createEdge = readValue(settings, Key::CreateEdge).toBool();
+    if (has(Key::PublishToPdf))
+        publishToPDF = readValue(settings, Key::PublishToPdf).toBool();
+}
+
+QList<SettingsValues::Key> SettingsValues::allKeys()
+{
+    QList<Key> keys;
+    for (int key = 0; key < kKeyCount; ++key)
+        keys << Key(key);
+    return keys;
 }
 
 bool SettingsValues::save(const QString &configPath) const
 {
-    return SettingsFile::use(configPath, [this](QSettings &settings) { return write(settings); });
+    return save(configPath, allKeys());
 }
 
-bool SettingsValues::write(QSettings &settings) const
+bool SettingsValues::save(const QString &configPath, const QList<Key> &keys) const
 {
-    const auto put = [&settings](const char *key, const QVariant &value) {
-        settings.setValue(QLatin1String(key), value);
-    };
-    put(kTop, top);
-    put(kLeft, left);
-    put(kBottom, bottom);
-    put(kRight, right);
-    put(kHorizontalMark, horizontalMark);
-    put(kBlankCut, blankCut);
-    put(kMarkWidth, markWidth);
-    put(kMarkHeight, markHeight);
-    put(kMarkWeight, markWeight);
-    put(kCdrVersion, cdrVersion);
-    put(kKnifeOffsetOn, knifeOffsetOn);
-    put(kKnifeOffset, knifeOffset);
-    put(kCloseOffsetOn, closeOffsetOn);
-    put(kCloseOffset, closeOffset);
-    put(kAutoSort, autoSort);
-    put(kConSend, conSend);
-    put(kSendCount, sendCount);
-    put(kCreateEdge, createEdge);
-    put(kPublishToPdf, publishToPDF);
+    return SettingsFile::use(
+        configPath, [this, &keys](QSettings &settings) { return write(settings, keys); });
+}
+
+bool SettingsValues::write(QSettings &settings, const QList<Key> &keys) const
+{
+    // QSettings reads the file again as it syncs, so a key another program wrote since stays
+    // unless it is one of these.
+    for (const Key key : keys)
+        settings.setValue(QLatin1String(keyName(key)), valueOf(key));
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QVariant SettingsValues::valueOf(Key key) const
+{
+    switch (key) {
+    case Key::Top:
+        return top;
+    case Key::Left:
+        return left;
+    case Key::Bottom:
+        return bottom;
+    case Key::Right:
+        return right;
+    case Key::HorizontalMark:
+        return horizontalMark;
+    case Key::BlankCut:
+        return blankCut;
+    case Key::MarkWidth:
+        return markWidth;
+    case Key::MarkHeight:
+        return markHeight;
+    case Key::MarkWeight:
+        return markWeight;
+    case Key::CdrVersion:
+        return cdrVersion;
+    case Key::KnifeOffsetOn:
+        return knifeOffsetOn;
+    case Key::KnifeOffset:
+        return knifeOffset;
+    case Key::CloseOffsetOn:
+        return closeOffsetOn;
+    case Key::CloseOffset:
+        return closeOffset;
+    case Key::AutoSort:
+        return autoSort;
+    case Key::ConSend:
+        return conSend;
+    case Key::SendCount:
+        return sendCount;
+    case Key::CreateEdge:
+        return createEdge;
+    case Key::PublishToPdf:
+        return publishToPDF;
+    }
+    return QVariant();
 }
 
 double SettingsValues::knifeOffsetUnits() const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -12,6 +14,31 @@ class QSettings;
 // reads them back from it; cutjob reads the same file without a window. Needs Qt Core only.
 struct SettingsValues
 {
+    // The nineteen config.ini keys, in the order they are written.
+    enum class Key
+    {
+        Top,
+        Left,
+        Bottom,
+        Right,
+        HorizontalMark,
+        BlankCut,
+        MarkWidth,
+        MarkHeight,
+        MarkWeight,
+        CdrVersion,
+        KnifeOffsetOn,
+        KnifeOffset,
+        CloseOffsetOn,
+        CloseOffset,
+        AutoSort,
+        ConSend,
+        SendCount,
+        CreateEdge,
+        PublishToPdf,
+    };
+    static QList<Key> allKeys();
+
     // What a number setting may be, and the decimals the form keeps of it.
     struct Range
     {
@@ -75,9 +102,15 @@ struct SettingsValues
     // kept), and the margins follow the stored horizontalMark. Without the file, or with no
     // plain file in its place (SettingsFile), the defaults.
     static SettingsValues load(const QString &configPath);
-    // Writes all nineteen keys; other keys and sections of the file stay. False when the file
-    // could not be written or is no plain file, which is then left alone.
+    // The file read again while the window shows `shown`: a key the file does not hold keeps
+    // its value there (the file may hold only what changed, or another program's keys);
+    // a malformed one reads as empty, as at start.
+    static SettingsValues reload(const QString &configPath, const SettingsValues &shown);
+    // Writes all nineteen keys, or only `keys`; other keys and sections of the file stay, as
+    // another program wrote them. False when the file could not be written or is no plain
+    // file, which is then left alone.
     bool save(const QString &configPath) const;
+    bool save(const QString &configPath, const QList<Key> &keys) const;
 
     // What the job commands take: distances in plotter units (0 when off) and the
     // continuous-send count of a send (none when off).
@@ -86,6 +119,8 @@ struct SettingsValues
     std::optional<int> continuousSendCount() const;
 
 private:
-    void read(const QSettings &settings);
-    bool write(QSettings &settings) const;
+    // Keys missing from the file read as empty, or keep the values held, `keepMissing`.
+    void read(const QSettings &settings, bool keepMissing);
+    bool write(QSettings &settings, const QList<Key> &keys) const;
+    QVariant valueOf(Key key) const;
 };

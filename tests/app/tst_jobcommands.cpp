@@ -18,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -609,7 +610,11 @@ void TestJobCommands::closingWhileSending()
     QCOMPARE(m_dialogs->log,
         QStringList{ QStringLiteral("choose Sending [Stop and close|Keep sending]") });
     QCOMPARE(m_transfers.started[0]->cancelRequests, 0);
-    QVERIFY(!QFile::exists(m_fixture->configPath()));
+    // Only the key the blank cut box wrote as it changed: the close that did not happen
+    // wrote nothing.
+    const auto storedKeys
+        = [this] { return QSettings(m_fixture->configPath(), QSettings::IniFormat).allKeys(); };
+    QCOMPARE(storedKeys(), QStringList{ QStringLiteral("TK_Plugin/directCut") });
 
     m_dialogs->chooseAnswers = { 0 }; // stop and close
     QVERIFY(!m_window->close());
@@ -618,7 +623,7 @@ void TestJobCommands::closingWhileSending()
     QVERIFY(m_window->isVisible());
     RecordingTransfers::finish(*m_transfers.started[0], cutterport::Status::Cancelled, 10);
     QTRY_VERIFY(!m_window->isVisible());
-    QVERIFY(QFile::exists(m_fixture->configPath()));
+    QCOMPARE(storedKeys().size(), 19);
 }
 
 void TestJobCommands::drawingCommands()

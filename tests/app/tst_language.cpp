@@ -412,7 +412,7 @@ void TestLanguage::drawingProgramLabel_data()
 }
 
 // Here the embedded drawing host answers every version: the label names no product, the
-// items stay the versions a settings file holds.
+// items keep the versions a settings file holds as their data.
 void TestLanguage::drawingProgramLabel()
 {
     QFETCH(Language, language);
@@ -424,8 +424,8 @@ void TestLanguage::drawingProgramLabel()
     QVERIFY(!child<QLabel>(*window, "cdrVersionLbl")->toolTip().isEmpty());
     auto *versions = child<QComboBox>(*window, "cdrVersion");
     QCOMPARE(versions->count(), 8);
-    QCOMPARE(versions->itemText(0), QStringLiteral("CorelDraw.Application.14"));
-    QCOMPARE(versions->itemText(7), QStringLiteral("CorelDraw.Application.21"));
+    QCOMPARE(versions->itemData(0).toString(), QStringLiteral("CorelDraw.Application.14"));
+    QCOMPARE(versions->itemData(7).toString(), QStringLiteral("CorelDraw.Application.21"));
 }
 
 void TestLanguage::menuSwitchesAtOnce()

@@ -13,11 +13,14 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 class TestPluginMW : public QObject
 {
@@ -27,8 +30,10 @@ private slots:
     void firstStartCreatesFoldersAndOpensCompact();
     void missingDocumentsFolderIsCreated();
     void stackingAndFocusOrder();
-    void dragByTopStrip_data();
-    void dragByTopStrip();
+    void dragByEmptyStrip_data();
+    void dragByEmptyStrip();
+    void dragKeptOnScreen_data();
+    void dragKeptOnScreen();
     void configCenterToggles();
     void configCenterLeavesPreview();
     void marginPresets();
@@ -43,6 +48,12 @@ private slots:
     void cutterWithoutPermission_data();
     void cutterWithoutPermission();
     void statusLineMovesNothing();
+    void emptyCutterList();
+    void offsetsShowTheirUnit();
+    void toolTipsInTheirOwnColours_data();
+    void toolTipsInTheirOwnColours();
+    void longToolTipsWrap_data();
+    void longToolTipsWrap();
     void windowMenu_data();
     void windowMenu();
     void aboutNamesTheLibraries();
@@ -74,6 +85,17 @@ QStringList items(const QComboBox *combo)
     return texts;
 }
 
+// The tooltip Qt shows now, once it has been shown for `widget`.
+QLabel *shownToolTip(QWidget *widget)
+{
+    QToolTip::showText(widget->mapToGlobal(QPoint(2, 2)), widget->toolTip(), widget);
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
+            return qobject_cast<QLabel *>(top);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void TestPluginMW::firstStartCreatesFoldersAndOpensCompact()
@@ -84,7 +106,7 @@ void TestPluginMW::firstStartCreatesFoldersAndOpensCompact()
 
     for (const char *folder : { "", "QR Jobs", "QR Pageinfo" })
         QVERIFY2(QDir(fixture.dataDir() + QLatin1String(folder)).exists(), folder);
-    // Nothing is written before the window closes or a command exports.
+    // Nothing is written before a setting changes, the window closes or a command exports.
     QVERIFY(!QFile::exists(fixture.configPath()));
     QVERIFY(!QFile::exists(fixture.dataDir() + QStringLiteral("ABDOPQR.plt")));
 
@@ -98,8 +120,12 @@ void TestPluginMW::firstStartCreatesFoldersAndOpensCompact()
     QVERIFY(window->windowTitle().isEmpty());
     QVERIFY(child<QWidget>(*window, "configWidget")->isHidden());
     QVERIFY(child<QWidget>(*window, "paintWidget")->isHidden());
-    QCOMPARE(child<QComboBox>(*window, "cdrVersion")->currentText(),
-        QStringLiteral("CorelDraw.Application.14"));
+    // The embedded host does the work whatever the version: the box says so and keeps the
+    // version as its data.
+    const auto *version = child<QComboBox>(*window, "cdrVersion");
+    QCOMPARE(version->currentText(), QStringLiteral("Drawing program: embedded SVG host"));
+    QCOMPARE(version->currentData().toString(), QStringLiteral("CorelDraw.Application.14"));
+    QVERIFY(!version->isEnabled());
 
     // The page preview starts with the form's margins and mark size.
     const PaperView *paper = child<PaperView>(*window, "paperView");
@@ -147,36 +173,95 @@ void TestPluginMW::stackingAndFocusOrder()
     QCOMPARE(chain, focusOrder);
 }
 
-void TestPluginMW::dragByTopStrip_data()
+void TestPluginMW::dragByEmptyStrip_data()
 {
-    QTest::addColumn<int>("pressY");
+    // A point in the window, the settings panel open or not, and whether a drag from it
+    // moves the window.
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<bool>("panelOpen");
     QTest::addColumn<bool>("moves");
-    QTest::newRow("top row") << 0 << true;
-    QTest::newRow("last row of the strip") << 9 << true;
-    QTest::newRow("first row below the strip") << 10 << false;
+    QTest::newRow("top edge") << QPoint(50, 0) << false << true;
+    QTest::newRow("between the cutter list and the buttons") << QPoint(50, 36) << false << true;
+    QTest::newRow("between two buttons") << QPoint(55, 60) << false << true;
+    QTest::newRow("below the buttons") << QPoint(120, 86) << false << true;
+    QTest::newRow("strip over the open panel") << QPoint(55, 60) << true << true;
+    QTest::newRow("on a button") << QPoint(30, 60) << false << false;
+    QTest::newRow("on the cutter list") << QPoint(50, 20) << false << false;
+    QTest::newRow("on the settings panel") << QPoint(100, 150) << true << false;
 }
 
-void TestPluginMW::dragByTopStrip()
+void TestPluginMW::dragByEmptyStrip()
 {
-    QFETCH(int, pressY);
+    QFETCH(QPoint, press);
+    QFETCH(bool, panelOpen);
     QFETCH(bool, moves);
     WindowFixture fixture;
     const auto window = fixture.makeWindow();
     window->show();
-    QWidget *surface = window->centralWidget();
+    if (panelOpen)
+        child<QPushButton>(*window, "configCenter")->click();
     const QPoint start = window->pos();
-    const QPoint press(50, pressY);
     const QPoint delta(-40, 25);
+    // The press goes where a real one would: to the widget under the point.
+    QWidget *target = window->childAt(press);
+    QVERIFY(target);
+    const QPoint local = target->mapFrom(window.get(), press);
 
-    sendMouse(surface, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(surface, QEvent::MouseMove, press + delta, Qt::NoButton, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseMove, local + delta, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(window->pos(), moves ? start + delta : start);
 
     // After the release, moving the mouse leaves the window where it is.
-    sendMouse(surface, QEvent::MouseButtonRelease, press + delta, Qt::LeftButton, Qt::NoButton);
+    sendMouse(target, QEvent::MouseButtonRelease, local + delta, Qt::LeftButton, Qt::NoButton);
     const QPoint released = window->pos();
-    sendMouse(surface, QEvent::MouseMove, press + 2 * delta, Qt::NoButton, Qt::NoButton);
+    sendMouse(target, QEvent::MouseMove, local + 2 * delta, Qt::NoButton, Qt::NoButton);
     QCOMPARE(window->pos(), released);
+}
+
+void TestPluginMW::dragKeptOnScreen_data()
+{
+    // Where the pointer goes, and where the strip of buttons ends up against the screen.
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<int>("corner");
+    QTest::newRow("far up and left") << QPoint(-5000, -5000) << int(Qt::TopLeftCorner);
+    QTest::newRow("far down and right") << QPoint(9000, 9000) << int(Qt::BottomRightCorner);
+    QTest::newRow("to the bottom edge") << QPoint(300, 599) << int(Qt::BottomLeftCorner);
+}
+
+void TestPluginMW::dragKeptOnScreen()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(int, corner);
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint press(120, 86);
+    QWidget *surface = window->centralWidget();
+    sendMouse(surface, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    // From the left edge of the screen when the pointer goes along the bottom.
+    const QPoint wanted = pointer - press;
+    QMouseEvent move(QEvent::MouseMove, surface->mapFromGlobal(pointer), pointer, Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+
+    // The strip is the window above its panel, 341 × 90.
+    const QRect strip(window->pos(), QSize(341, 90));
+    QVERIFY2(screen.contains(strip),
+        qPrintable(QStringLiteral("strip at %1,%2").arg(strip.x()).arg(strip.y())));
+    switch (Qt::Corner(corner)) {
+    case Qt::TopLeftCorner:
+        QCOMPARE(strip.topLeft(), screen.topLeft());
+        break;
+    case Qt::BottomRightCorner:
+        QCOMPARE(strip.bottomRight(), screen.bottomRight());
+        break;
+    default:
+        QCOMPARE(strip.bottom(), screen.bottom());
+        QCOMPARE(strip.x(), wanted.x());
+        break;
+    }
+    sendMouse(surface, QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
 }
 
 void TestPluginMW::configCenterToggles()
@@ -340,7 +425,8 @@ void TestPluginMW::connectedCommandEndsEnabled()
     const auto window = fixture.makeWindow();
     auto *target = window->findChild<QPushButton *>(button);
     QVERIFY(target);
-    QVERIFY(CdrControl(child<QComboBox>(*window, "cdrVersion")->currentText()).connected);
+    QVERIFY(
+        CdrControl(child<QComboBox>(*window, "cdrVersion")->currentData().toString()).connected);
 
     target->click();
 
@@ -489,6 +575,121 @@ void TestPluginMW::statusLineMovesNothing()
     // A click puts it away.
     QTest::mouseClick(status, Qt::LeftButton);
     QVERIFY(!status->isVisible());
+}
+
+void TestPluginMW::emptyCutterList()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    auto *list = child<QComboBox>(*window, "macName");
+    // A text in place of the list, and nothing a send could take for a cutter.
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(list->placeholderText(), QStringLiteral("No cutter attached"));
+    QVERIFY(list->currentText().isEmpty());
+    // And it is painted: the list looks unlike itself without the text.
+    const QImage shown = list->grab().toImage();
+    list->setPlaceholderText(QString());
+    const QImage blank = list->grab().toImage();
+    list->setPlaceholderText(QStringLiteral("No cutter attached"));
+    QVERIFY(shown != blank);
+
+    // The list's own menu, not the window's.
+    QContextMenuEvent click(
+        QContextMenuEvent::Mouse, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &click);
+    auto *menu = child<QMenu>(*window, "cutterListMenu");
+    QVERIFY(menu->isVisible());
+    QVERIFY(!child<QMenu>(*window, "windowMenu")->isVisible());
+    auto *refresh = child<QAction>(*window, "refreshCuttersAction");
+    QCOMPARE(menu->actions(), QList<QAction *>{ refresh });
+    QCOMPARE(refresh->text(), QStringLiteral("Refresh"));
+    menu->hide();
+
+    fixture.cutters.listed = QStringList{ QStringLiteral("SN0001") };
+    fixture.cutters.present = QSet<QString>{ QStringLiteral("SN0001") };
+    refresh->trigger();
+    QCOMPARE(fixture.cutters.created, 2);
+    QCOMPARE(list->currentText(), QStringLiteral("SN0001"));
+
+    // Unplugged again: the text comes back.
+    fixture.cutters.listed.clear();
+    fixture.cutters.present.clear();
+    refresh->trigger();
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(list->currentIndex(), -1);
+}
+
+void TestPluginMW::offsetsShowTheirUnit()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    child<QPushButton>(*window, "configCenter")->click();
+    for (const char *name : { "knifeOffsetDspbx", "closeOffsetDspbx" }) {
+        auto *box = child<QDoubleSpinBox>(*window, name);
+        QVERIFY2(box->text().endsWith(QLatin1String(" mm")), name);
+        // Whole, in the box's own room.
+        const auto *edit = box->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        const int room
+            = edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(box->text()) <= room, name);
+    }
+}
+
+void TestPluginMW::toolTipsInTheirOwnColours_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("minimise") << "minBtn";
+    QTest::newRow("close") << "exitBtn";
+}
+
+// The buttons' colours stay on the buttons: their tooltips look like every other one.
+void TestPluginMW::toolTipsInTheirOwnColours()
+{
+    QFETCH(QString, button);
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    auto *target = window->findChild<QPushButton *>(button);
+    QVERIFY(target);
+    const QColor buttonColour = target->grab().toImage().pixelColor(target->rect().center());
+    QLabel *tip = shownToolTip(target);
+    QVERIFY(tip);
+    const QColor tipColour = tip->grab().toImage().pixelColor(3, tip->height() / 2);
+    QToolTip::hideText();
+    QVERIFY(tipColour != buttonColour);
+    QCOMPARE(tipColour, QToolTip::palette().color(QPalette::ToolTipBase));
+}
+
+void TestPluginMW::longToolTipsWrap_data()
+{
+    QTest::addColumn<QString>("widget");
+    for (const char *name : { "horizontalMark", "knifeOffsetChx", "closeOffsetDspbx", "autoSort",
+             "conSend", "createEdge", "publishToPDF", "cdrVersion" })
+        QTest::newRow(name) << name;
+}
+
+void TestPluginMW::longToolTipsWrap()
+{
+    QFETCH(QString, widget);
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    child<QPushButton>(*window, "configCenter")->click();
+    QWidget *target = window->findChild<QWidget *>(widget);
+    QVERIFY(target);
+    QLabel *tip = shownToolTip(target);
+    QVERIFY(tip);
+    const int width = tip->width();
+    const int lineHeight = tip->fontMetrics().lineSpacing();
+    const int chars = width / tip->fontMetrics().averageCharWidth();
+    const int height = tip->height();
+    QToolTip::hideText();
+    // At most some 60 characters a line, whatever room the screen leaves.
+    QVERIFY2(chars <= 60, qPrintable(QStringLiteral("%1 characters wide").arg(chars)));
+    QVERIFY(height >= 2 * lineHeight);
 }
 
 void TestPluginMW::windowMenu_data()

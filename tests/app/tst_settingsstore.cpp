@@ -1,9 +1,12 @@
-// config.ini: what a start loads from it, what a close writes to it.
+// config.ini: what a start loads from it, what a change and a close write to it, what the
+// window reads again after another program wrote it, and typed values beyond a range.
 #include "tests/app/windowfixture.h"
 
 #include "app/languagesetting.h"
 #include "app/recentdocuments.h"
+#include "corel/cdrcontrol.h"
 #include "preview/paperview.h"
+#include "translations/language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +37,14 @@ private slots:
     void unwritableConfigIsIgnored();
     void configThatIsNoPlainFile_data();
     void configThatIsNoPlainFile();
+    void changeWritesItsKeyAtOnce_data();
+    void changeWritesItsKeyAtOnce();
+    void anotherProgramsKeysStay();
+    void changedFileIsReadBeforeUse_data();
+    void changedFileIsReadBeforeUse();
+    void rereadKeepsWhatTheFileLacks();
+    void typedValueBeyondRange_data();
+    void typedValueBeyondRange();
 };
 
 namespace {
@@ -127,6 +138,33 @@ private:
     std::atomic<bool> m_opened{ false };
     std::thread m_thread;
 };
+
+QString storedValue(const QString &path, const QString &key)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    return settings.value(QStringLiteral("TK_Plugin/") + key).toString();
+}
+
+// Sets the keys as another program would, and gives the file a modification time of its
+// own, so that the change shows however quickly it follows the window's write.
+void writeAsAnotherProgram(const QString &path, const QMap<QString, QString> &values)
+{
+    const QDateTime before = QFileInfo(path).lastModified();
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            settings.setValue(QStringLiteral("TK_Plugin/") + it.key(), it.value());
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(before.addSecs(5), QFileDevice::FileModificationTime));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QImage iconImage(const QIcon &icon)
 {
@@ -402,6 +440,178 @@ void TestSettingsStore::configThatIsNoPlainFile()
     if (before.isDir())
         QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void TestSettingsStore::changeWritesItsKeyAtOnce_data()
+{
+    // The widget, the value it is given, and a key with what the file then holds.
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("check box") << "autoSort" << QVariant(true) << "autoSort"
+                               << "true";
+    QTest::newRow("blank cut under its own key") << "blankCut" << QVariant(true) << "directCut"
+                                                 << "true";
+    QTest::newRow("offset") << "knifeOffsetDspbx" << QVariant(0.7) << "knifeOffsetDspbx"
+                            << "0.7";
+    QTest::newRow("count") << "sendCount" << QVariant(123) << "sendCount"
+                           << "123";
+    QTest::newRow("version") << "cdrVersion" << QVariant(4) << "cdrVersion"
+                             << "CorelDraw.Application.18";
+    QTest::newRow("mark layout") << "horizontalMark" << QVariant(true) << "horizontalMark"
+                                 << "true";
+    QTest::newRow("the margins the layout sets") << "horizontalMark" << QVariant(true) << "topDspbx"
+                                                 << "8.5";
+}
+
+void TestSettingsStore::changeWritesItsKeyAtOnce()
+{
+    QFETCH(QString, widget);
+    QFETCH(QVariant, value);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    QVERIFY(!QFile::exists(fixture.configPath()));
+
+    QWidget *target = window->findChild<QWidget *>(widget);
+    if (auto *box = qobject_cast<QCheckBox *>(target))
+        box->setChecked(value.toBool());
+    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(target))
+        spin->setValue(value.toDouble());
+    else if (auto *spin = qobject_cast<QSpinBox *>(target))
+        spin->setValue(value.toInt());
+    else if (auto *combo = qobject_cast<QComboBox *>(target))
+        combo->setCurrentIndex(value.toInt());
+    else
+        QFAIL("no such setting");
+
+    QCOMPARE(storedValue(fixture.configPath(), key), stored);
+    // The changed keys alone: the close still writes the rest.
+    QVERIFY(storedKeys(fixture.configPath()).size() < allKeys.size());
+}
+
+void TestSettingsStore::anotherProgramsKeysStay()
+{
+    WindowFixture fixture;
+    QVERIFY(fixture.writeConfig("[TK_Plugin]\nsendCount=7\nknifeOffsetDspbx=0.4\n"));
+    auto window = fixture.makeWindow();
+    writeAsAnotherProgram(fixture.configPath(), { { "sendCount", "9" } });
+
+    child<QCheckBox>(*window, "autoSort")->setChecked(true);
+    QCOMPARE(storedValue(fixture.configPath(), "autoSort"), QStringLiteral("true"));
+    QCOMPARE(storedValue(fixture.configPath(), "sendCount"), QStringLiteral("9"));
+
+    writeAsAnotherProgram(fixture.configPath(), { { "knifeOffsetDspbx", "1.2" } });
+    QVERIFY(window->close());
+    QCOMPARE(storedValue(fixture.configPath(), "sendCount"), QStringLiteral("9"));
+    QCOMPARE(storedValue(fixture.configPath(), "knifeOffsetDspbx"), QStringLiteral("1.2"));
+    QCOMPARE(storedValue(fixture.configPath(), "autoSort"), QStringLiteral("true"));
+    QCOMPARE(storedKeys(fixture.configPath()).size(), allKeys.size());
+}
+
+void TestSettingsStore::changedFileIsReadBeforeUse_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("a command") << "saveAsFile";
+    QTest::newRow("the settings panel opening") << "configCenter";
+}
+
+void TestSettingsStore::changedFileIsReadBeforeUse()
+{
+    QFETCH(QString, button);
+    WindowFixture fixture;
+    QVERIFY(fixture.writeConfig("[TK_Plugin]\nknifeOffsetChx=false\nknifeOffsetDspbx=0.4\n"));
+    PluginMW::Services services = fixture.services();
+    QStringList versions;
+    services.controller = [&versions](const QString &version) {
+        versions << version;
+        return std::make_unique<CdrControl>(version);
+    };
+    PluginMW window(services);
+    writeAsAnotherProgram(fixture.configPath(),
+        { { "knifeOffsetChx", "true" }, { "knifeOffsetDspbx", "0.9" },
+            { "cdrVersion", "CorelDraw.Application.18" } });
+    const QByteArray written = fileBytes(fixture.configPath());
+    // Not read before it is used.
+    QCOMPARE(child<QDoubleSpinBox>(window, "knifeOffsetDspbx")->value(), 0.4);
+
+    child<QPushButton>(window, qPrintable(button))->click();
+    QVERIFY(child<QCheckBox>(window, "knifeOffsetChx")->isChecked());
+    QCOMPARE(child<QDoubleSpinBox>(window, "knifeOffsetDspbx")->value(), 0.9);
+    QCOMPARE(child<QComboBox>(window, "cdrVersion")->currentIndex(), 4);
+    if (button == QLatin1String("saveAsFile"))
+        QCOMPARE(versions, QStringList{ QStringLiteral("CorelDraw.Application.18") });
+    // Read, not written back.
+    QCOMPARE(fileBytes(fixture.configPath()), written);
+}
+
+void TestSettingsStore::rereadKeepsWhatTheFileLacks()
+{
+    // The file another program started holds one key, and the language: the rest of the form
+    // stays as the window shows it, not as empty values.
+    WindowFixture fixture;
+    auto window = fixture.makeWindow();
+    QVERIFY(fixture.writeConfig("[cutcompanion]\nlanguage=en\n[TK_Plugin]\nautoSort=true\n"));
+    child<QPushButton>(*window, "configCenter")->click();
+    QVERIFY(child<QCheckBox>(*window, "autoSort")->isChecked());
+    QCOMPARE(child<QDoubleSpinBox>(*window, "knifeOffsetDspbx")->value(), 0.3);
+    QCOMPARE(child<QSpinBox>(*window, "sendCount")->value(), 50);
+    QCOMPARE(child<QDoubleSpinBox>(*window, "topDspbx")->value(), 22.5);
+}
+
+void TestSettingsStore::typedValueBeyondRange_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("offset above") << "knifeOffsetDspbx"
+                                  << "2" << 1.5 << "Offset set to 1.5 mm, its largest value";
+    QTest::newRow("offset below") << "knifeOffsetDspbx"
+                                  << "0" << 0.1 << "Offset set to 0.1 mm, its smallest value";
+    QTest::newRow("overcut above") << "closeOffsetDspbx"
+                                   << "12.5" << 3.0 << "Overcut set to 3.0 mm, its largest value";
+    QTest::newRow("count above") << "sendCount"
+                                 << "900" << 500.0 << "Repeat set to 500, its largest value";
+    QTest::newRow("in range: nothing said") << "knifeOffsetDspbx"
+                                            << "0.8" << 0.8 << "";
+}
+
+void TestSettingsStore::typedValueBeyondRange()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+    WindowFixture fixture;
+    QVERIFY(fixture.writeConfig("[cutcompanion]\nlanguage=en\n"));
+    PluginMW::Services services = fixture.services();
+    services.installLanguage = Translations::install;
+    struct Uninstall
+    {
+        ~Uninstall() { Translations::uninstall(); }
+    } uninstall;
+    PluginMW window(services);
+    window.show();
+    child<QPushButton>(window, "configCenter")->click();
+    auto *box = child<QAbstractSpinBox>(window, qPrintable(widget));
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Enter);
+
+    const double shown = qobject_cast<QSpinBox *>(box)
+        ? double(qobject_cast<QSpinBox *>(box)->value())
+        : qobject_cast<QDoubleSpinBox *>(box)->value();
+    QCOMPARE(shown, value);
+    const auto *status = child<StatusLine>(window, "statusLine");
+    QCOMPARE(status->isVisible() ? status->text() : QString(), message);
+    QVERIFY(!statusFailed(window) || message.isEmpty());
+    // Written as it is shown.
+    QCOMPARE(storedValue(fixture.configPath(), widget).toDouble(), value);
 }
 
 QTEST_MAIN(TestSettingsStore)

@@ -836,7 +836,8 @@ void TestCutjobDocument::imagesOfACopyMadeElsewhere()
     QVERIFY2(readAll(doc).contains(contour), readAll(doc).constData());
 }
 
-// cutjob takes the version from the same list the form offers.
+// cutjob takes the version from the same list the form holds (as its items' data: the box
+// shows the embedded host here).
 void TestCutjobDocument::formOffersTheSettingsVersions()
 {
     WindowFixture fixture;
@@ -844,9 +845,9 @@ void TestCutjobDocument::formOffersTheSettingsVersions()
     const QComboBox *versions = child<QComboBox>(*window, "cdrVersion");
     QStringList offered;
     for (int i = 0; i < versions->count(); ++i)
-        offered << versions->itemText(i);
+        offered << versions->itemData(i).toString();
     QCOMPARE(offered, SettingsValues::cdrVersions());
-    QCOMPARE(versions->currentText(), SettingsValues().cdrVersion);
+    QCOMPARE(versions->currentData().toString(), SettingsValues().cdrVersion);
 }
 
 void TestCutjobDocument::help()
