@@ -154,7 +154,7 @@ void QPaintWidget::measure() const
 
 QString QPaintWidget::xAxisLabel() const
 {
-    return tr("Direction X:") + QLatin1Char(' ') + tr("knife head →");
+    return tr("Direction X:") + QLatin1Char(' ') + tr("knife →");
 }
 
 QString QPaintWidget::yAxisLabel() const
