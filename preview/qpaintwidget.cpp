@@ -196,7 +196,7 @@ bool QPaintWidget::showsInfo() const
 
 void QPaintWidget::paintSheet(QPainter &painter) const
 {
-    if (sheet.isNull())
+    if (sheet.isNull() || !std::isfinite(sheet.width()) || !std::isfinite(sheet.height()))
         return;
     painter.save();
     painter.setPen(
