@@ -3,6 +3,7 @@
 #include "app/settingsvalues.h"
 #include "corel/cdrcontrol.h"
 #include "cutdata/jobcomposition.h"
+#include "cutdata/jobmeasure.h"
 #include "cutdata/jobpipeline.h"
 
 #include <QFile>
@@ -118,6 +119,13 @@ QString CutJobPipeline::composeJob(std::optional<int> continuousSendCount) const
 CutPathList CutJobPipeline::previewPaths() const
 {
     return m_creasePaths + m_cutPaths;
+}
+
+QRectF CutJobPipeline::previewSheet() const
+{
+    if (m_settings.blankCut)
+        return QRectF(0, 0, m_control.pageWidthUnits(), m_control.pageHeightUnits());
+    return markRectangle(m_marks);
 }
 
 QByteArray CutJobPipeline::readScratch()

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -71,8 +72,11 @@ public:
     // The job text, its header numbers read from the drawing program now.
     QString composeJob(std::optional<int> continuousSendCount) const;
 
-    // What the job preview shows: the crease paths, then the cut paths.
+    // What the job preview shows: the crease paths, then the cut paths, and the sheet they
+    // are cut from in job coordinates: the page of a blank cut, the rectangle of a registered
+    // cut's marks (read from the drawing program for a blank cut).
     CutPathList previewPaths() const;
+    QRectF previewSheet() const;
 
     const CutPathList &cutPaths() const { return m_cutPaths; }
     const CutPathList &creasePaths() const { return m_creasePaths; }

@@ -456,9 +456,14 @@ void PluginMW::sendToCutterWork(CdrControl &control)
     showJobPreview();
     // Whatever ends this send early, the preview must not show an earlier job.
     ui->paintWidget->paths.clear();
+    ui->paintWidget->sheet = QRectF();
     CutJobPipeline pipeline(control, pltPath, jobSettings());
-    if (pipeline.run())
+    if (pipeline.run()) {
         ui->paintWidget->paths = pipeline.previewPaths();
+        ui->paintWidget->sheet = pipeline.previewSheet();
+        ui->paintWidget->sheetKind = ui->blankCut->isChecked() ? QPaintWidget::SheetKind::Page
+                                                               : QPaintWidget::SheetKind::Marks;
+    }
     ui->paintWidget->fitToPaths();
     if (ui->paintWidget->isVisible())
         ui->paintWidget->repaint();

@@ -2,6 +2,7 @@
 
 #include "fileio/shownname.h"
 #include "host/model/hostdocument.h"
+#include "host/output/printdialogsetup.h"
 #include "host/svg/svgdocumentfile.h"
 
 #include <QApplication>
@@ -166,8 +167,10 @@ void DrawingHost::setPrintDialogAnswer(PrintDialogAnswer answer)
     m_printDialogAnswer = std::move(answer);
 }
 
-bool DrawingHost::answerPrintDialog(QPrinter &printer) const
+bool DrawingHost::answerPrintDialog(QPrinter &printer, const QString &startFile) const
 {
+    if (!startFile.isEmpty())
+        printer.setDocName(QFileInfo(startFile).completeBaseName());
     if (m_printDialogAnswer)
         return m_printDialogAnswer(printer);
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
@@ -176,5 +179,6 @@ bool DrawingHost::answerPrintDialog(QPrinter &printer) const
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return false;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    preparePrintDialog(dialog, startFile);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -83,7 +83,9 @@ public:
     void setPrintDialogAnswer(PrintDialogAnswer answer);
     // The seam's answer when set; otherwise Qt's print dialog, except on a platform without
     // a screen (offscreen, minimal), where no one could answer it: there it is cancelled.
-    bool answerPrintDialog(QPrinter &printer) const;
+    // The printer carries the document's name; the dialog's file output starts at
+    // `startFile` (see preparePrintDialog).
+    bool answerPrintDialog(QPrinter &printer, const QString &startFile = QString()) const;
 
 private:
     DrawingHost();

@@ -1,8 +1,11 @@
 #include "preview/qpaintwidget.h"
 
+#include "cutdata/jobmeasure.h"
 #include "cutdata/parallelpaths.h"
+#include "cutdata/units.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLine>
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,6 +83,25 @@ QColor penColour(int pen)
     }
 }
 
+// The longest the scale bar may be, in pixels.
+constexpr double kScaleBarPixels = 100.0;
+// The band's ink: texts and the scale bar.
+constexpr QRgb kInfoInk = 0xff3c3c3c;
+
+// The largest length of 1, 2 or 5 times a power of ten millimetres that is at most `pixels`
+// long at `pixelsPerMm`; 0 when nothing is.
+double roundScaleLength(double pixelsPerMm, double pixels)
+{
+    if (!(pixelsPerMm > 0) || !std::isfinite(pixelsPerMm))
+        return 0.0;
+    const double power = std::pow(10.0, std::floor(std::log10(pixels / pixelsPerMm)));
+    for (const double step : { 5.0, 2.0, 1.0 }) {
+        if (step * power * pixelsPerMm <= pixels)
+            return step * power;
+    }
+    return power;
+}
+
 // The wheel delta of the dominant axis, as the single-axis wheel delta used to report it.
 int wheelDelta(const QWheelEvent *event)
 {
@@ -98,38 +120,126 @@ QPaintWidget::QPaintWidget(QWidget *parent)
 void QPaintWidget::fitToPaths()
 {
     // The origin is in the box: the operator sees where the job sits relative to it.
-    double left = 0.0;
-    double top = 0.0;
-    double right = 0.0;
-    double bottom = 0.0;
-    bool any = false;
-    for (const CutPath &path : qAsConst(paths)) {
-        for (const QLineF &segment : path.segments) {
-            for (const QPointF &point : { segment.p1(), segment.p2() }) {
-                if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
-                    continue;
-                left = std::min(left, point.x());
-                right = std::max(right, point.x());
-                top = std::min(top, point.y());
-                bottom = std::max(bottom, point.y());
-                any = true;
-            }
-        }
-    }
-    if (!any) {
+    measure();
+    if (!m_bounds) {
         zoom = 0.05;
         pan = panBase = QPoint(100, 100);
         return;
     }
-    const double spanX = std::max(right - left, 1.0);
-    const double spanY = std::max(bottom - top, 1.0);
+    const QRectF &job = *m_bounds;
+    QRectF box(QPointF(std::min(job.left(), 0.0), std::min(job.top(), 0.0)),
+        QPointF(std::max(job.right(), 0.0), std::max(job.bottom(), 0.0)));
+    if (!sheet.isNull() && std::isfinite(sheet.width()) && std::isfinite(sheet.height()))
+        box = box.united(sheet.normalized());
+    const double spanX = std::max(box.width(), 1.0);
+    const double spanY = std::max(box.height(), 1.0);
+    const int shownHeight = height() - infoHeight;
     const double roomX = std::max(width() - 2 * fitMargin, 1);
-    const double roomY = std::max(height() - 2 * fitMargin, 1);
+    const double roomY = std::max(shownHeight - 2 * fitMargin, 1);
     zoom = std::min(roomX / spanX, roomY / spanY);
     // Centred: the free room split evenly on both sides, in path units.
-    const double offsetX = (width() / zoom - spanX) / 2.0 - left;
-    const double offsetY = (height() / zoom - spanY) / 2.0 - top;
+    const double offsetX = (width() / zoom - spanX) / 2.0 - box.left();
+    const double offsetY = (shownHeight / zoom - spanY) / 2.0 - box.top();
     pan = panBase = QPoint(roundHalfUp(offsetX), roundHalfUp(offsetY));
+}
+
+void QPaintWidget::measure() const
+{
+    if (m_measured.constData() == paths.constData() && m_measured.size() == paths.size())
+        return;
+    m_measured = paths;
+    m_length = pathLength(m_measured);
+    m_bounds = pathBounds(m_measured);
+}
+
+QString QPaintWidget::xAxisLabel() const
+{
+    return tr("Direction X:") + QLatin1Char(' ') + tr("knife →");
+}
+
+QString QPaintWidget::yAxisLabel() const
+{
+    return tr("Direction Y:") + QLatin1Char(' ') + tr("sheet feed →");
+}
+
+double QPaintWidget::scaleMillimetres() const
+{
+    return roundScaleLength(zoom * kUnitsPerMm, kScaleBarPixels);
+}
+
+QString QPaintWidget::scaleLabel() const
+{
+    return tr("%1 mm").arg(QString::number(scaleMillimetres(), 'g', 6));
+}
+
+QString QPaintWidget::originLabel() const
+{
+    return sheetKind == SheetKind::Marks ? tr("origin: the first mark")
+                                         : tr("origin: the page's top left corner");
+}
+
+QString QPaintWidget::jobLabel() const
+{
+    measure();
+    if (!m_bounds)
+        return QString();
+    return tr("%1 × %2 mm, %3 m of cut")
+        .arg(m_bounds->width() / kUnitsPerMm, 0, 'f', 1)
+        .arg(m_bounds->height() / kUnitsPerMm, 0, 'f', 1)
+        .arg(m_length / (1000.0 * kUnitsPerMm), 0, 'f', 2);
+}
+
+bool QPaintWidget::showsInfo() const
+{
+    return !paths.isEmpty() || !sheet.isNull();
+}
+
+void QPaintWidget::paintSheet(QPainter &painter) const
+{
+    if (sheet.isNull() || !std::isfinite(sheet.width()) || !std::isfinite(sheet.height()))
+        return;
+    painter.save();
+    painter.setPen(
+        QPen(QBrush(QColor(sheetEdge)), 1.0 / zoom, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(QBrush(QColor(sheetFill)));
+    painter.drawRect(sheet);
+    painter.restore();
+}
+
+void QPaintWidget::paintInfo(QPainter &painter) const
+{
+    if (!showsInfo())
+        return;
+    painter.save();
+    const QRectF band(0, height() - infoHeight, width(), infoHeight);
+    painter.fillRect(band, Qt::white);
+    painter.setPen(QPen(QColor(sheetEdge), 1.0));
+    painter.drawLine(QPointF(0, band.top() + 0.5), QPointF(width(), band.top() + 0.5));
+
+    // The scale bar with its end ticks, its length beside it.
+    const double left = 8.5;
+    const double barY = band.top() + 9.5;
+    const double barPixels = std::round(scaleMillimetres() * zoom * kUnitsPerMm);
+    painter.setPen(QPen(QColor(kInfoInk), 1.0, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(left, barY), QPointF(left + barPixels, barY));
+    painter.drawLine(QPointF(left, barY - 4), QPointF(left, barY + 4));
+    painter.drawLine(QPointF(left + barPixels, barY - 4), QPointF(left + barPixels, barY + 4));
+    QFont infoFont = font();
+    painter.setFont(infoFont);
+    const QFontMetricsF metrics(infoFont, painter.device());
+    const double firstBaseline = band.top() + 9.5 + metrics.ascent() / 2 - 1;
+    double x = left + barPixels + 6;
+    painter.drawText(QPointF(x, firstBaseline), scaleLabel());
+    x += metrics.horizontalAdvance(scaleLabel()) + 14;
+
+    // The red origin, as the paths' view draws it, named.
+    painter.setPen(QPen(QBrush(Qt::red), 5.0, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPoint(QPointF(x, barY));
+    painter.setPen(QColor(kInfoInk));
+    painter.drawText(QPointF(x + 6, firstBaseline), originLabel());
+
+    painter.drawText(QPointF(left, band.bottom() - metrics.descent() - 2), jobLabel());
+    painter.restore();
 }
 
 // The part of the path plane that a rectangle of the widget shows, widened by the reach of
@@ -213,6 +323,7 @@ void QPaintWidget::paintBackground(QPainter &painter) const
 
     painter.scale(zoom, zoom);
     painter.translate(pan.x(), pan.y());
+    paintSheet(painter);
 
     painter.setPen(
         QPen(QBrush(Qt::green), 1.0 / zoom, Qt::DashDotLine, Qt::RoundCap, Qt::RoundJoin));
@@ -227,9 +338,9 @@ void QPaintWidget::paintBackground(QPainter &painter) const
     labelFont.setPointSize(qMax(1, clampToInt(10.0 / zoom)));
     painter.setFont(labelFont);
     const QPoint labelPos(clampToInt(100.0 / zoom), clampToInt(5.0 / zoom));
-    painter.drawText(labelPos, tr("Direction X:"));
+    painter.drawText(labelPos, xAxisLabel());
     painter.rotate(90);
-    painter.drawText(labelPos, tr("Direction Y:"));
+    painter.drawText(labelPos, yAxisLabel());
     painter.rotate(-90);
 }
 
@@ -323,6 +434,9 @@ QImage QPaintWidget::bandedFrame(const View &) const
                     frame.scanLine(y), image.constScanLine(y), size_t(frame.bytesPerLine()));
             return true;
         });
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintInfo(painter);
     return frame;
 }
 
@@ -348,6 +462,8 @@ void QPaintWidget::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing, true);
     paintBackground(painter);
     paintPaths(painter, view);
+    painter.resetTransform();
+    paintInfo(painter);
 }
 
 void QPaintWidget::mousePressEvent(QMouseEvent *event)

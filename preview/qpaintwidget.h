@@ -4,17 +4,26 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRectF>
+#include <QString>
 #include <QVector>
 #include <QWidget>
+
+#include <optional>
 
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
 class QWheelEvent;
 
-// Job preview: draws cut paths coloured by pen over coordinate axes. A left drag pans,
-// the wheel zooms about the cursor. A path point p is drawn at (p + pan) * zoom.
-// fitToPaths() chooses zoom and pan so that a whole job is in view.
+// Job preview: draws cut paths coloured by pen over coordinate axes, on the sheet they are
+// cut from (the page, or the rectangle of a registered cut's marks) in a light colour that no
+// path or axis uses. A left drag pans, the wheel zooms about the cursor. A path point p is
+// drawn at (p + pan) * zoom. The axis labels say how the cutter moves along them: the job
+// text gives each point as (y, x), so the preview's x runs along the cutter's Y (the knife
+// head's travel across the sheet) and its y along the cutter's X (the sheet's feed). A band
+// along the bottom, where fitToPaths() puts no path, holds a scale in millimetres, what the
+// red origin is, the job's size and its length of cut.
 //
 // A job runs to millions of segments, of which a view mostly shows few: the paint skips
 // whatever lies outside the widget by bounding boxes worked out once per list of paths,
@@ -29,6 +38,14 @@ public:
     ~QPaintWidget() override;
 
     CutPathList paths; // drawn in list order; assigned as a whole by the owner
+    // What the job is cut from, in path units; none when null. Assigned with the paths.
+    enum class SheetKind
+    {
+        Page, // a blank cut: the page, its top-left corner at the origin
+        Marks, // a registered cut: the rectangle of the marks, the first at the origin
+    };
+    QRectF sheet;
+    SheetKind sheetKind = SheetKind::Page;
     double zoom = 0.05; // screen pixels per path unit
     QPoint panBase{ 100, 100 }; // committed pan offset, path units
     QPoint pan{ 100, 100 }; // pan in effect; differs from panBase only during a drag
@@ -42,10 +59,34 @@ public:
     static constexpr double zoomOutFloor = 0.01;
     // Free pixels kept between the job and the widget's edges by fitToPaths().
     static constexpr int fitMargin = 12;
+    // The band along the bottom with the scale and the job's measures; drawn when there are
+    // paths or a sheet.
+    static constexpr int infoHeight = 36;
+    // The sheet's fill and edge.
+    static constexpr QRgb sheetFill = 0xffecf1f7;
+    static constexpr QRgb sheetEdge = 0xffa9bcd6;
 
-    // Zoom and pan such that every path and the origin (the placement point) lie inside
-    // the widget, centred; without paths the initial view. Repaints nothing.
+    // Zoom and pan such that every path, the sheet and the origin (the placement point) lie
+    // inside the widget above the band, centred; without paths the initial view. Repaints
+    // nothing.
     void fitToPaths();
+
+    // The texts the preview draws. The axis labels: "Direction X:" and how the cutter moves.
+    QString xAxisLabel() const;
+    QString yAxisLabel() const;
+    // The scale bar's length in millimetres at the present zoom, and its text ("50 mm").
+    double scaleMillimetres() const;
+    QString scaleLabel() const;
+    // What the red dot is: the first mark or the page's top-left corner.
+    QString originLabel() const;
+    // The job's width and height and its length of cut ("190.0 × 277.0 mm, 1.30 m of cut");
+    // empty without paths.
+    QString jobLabel() const;
+
+    // The sheet, on a painter set as for the paths; the band, on a painter of the widget's
+    // size. The paint calls these; a plain painting of the same view may too.
+    void paintSheet(QPainter &painter) const;
+    void paintInfo(QPainter &painter) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -81,6 +122,10 @@ private:
     // The segments of the view's runs: a measure of the work of a paint.
     qsizetype segmentsIn(const View &view) const;
     QImage bandedFrame(const View &view) const;
+    bool showsInfo() const;
+    // Length and bounds of the paths as they are now, worked out again when the list was
+    // replaced.
+    void measure() const;
 
     CutPathList m_indexed; // the list the boxes are of, shared with `paths` while unchanged
     QVector<PathBoxes> m_pathBoxes;
@@ -88,4 +133,7 @@ private:
     // The last frame painted in bands, and its view.
     QImage m_frame;
     QVector<double> m_frameKey;
+    mutable CutPathList m_measured;
+    mutable double m_length = 0.0;
+    mutable std::optional<QRectF> m_bounds;
 };

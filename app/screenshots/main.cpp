@@ -1,8 +1,8 @@
 // Renders the main window in its three states (compact, settings, preview), and the compact
-// window while a job goes to a cutter (status), in English, and the settings panel in each
-// language (settings-en, settings-zh), to PNG files in the folder given as the only argument.
-// The window works on a throw-away data folder, so the operator's settings are neither read
-// nor written.
+// window while a job goes to a cutter (status), in English, and the settings panel and the
+// preview in each language (settings-en, settings-zh, preview-zh), to PNG files in the folder given
+// as the only argument. The window works on a throw-away data folder, so the operator's settings
+// are neither read nor written.
 #include "app/commandreport.h"
 #include "app/pluginmw.h"
 #include "app/statusline.h"
@@ -109,8 +109,14 @@ int main(int argc, char *argv[])
     window.showJobPreview();
     auto *preview = window.findChild<QPaintWidget *>(QStringLiteral("paintWidget"));
     preview->paths = sampleJob();
+    // A registered cut on the rectangle of its marks, the first at the origin.
+    preview->sheet = QRectF(0, 0, 6000, 7200);
+    preview->sheetKind = QPaintWidget::SheetKind::Marks;
     preview->fitToPaths();
     ok &= grabTo(window, folder, "preview.png");
+    window.chooseLanguage(LanguageSetting::Choice::Chinese);
+    ok &= grabTo(window, folder, "preview-zh.png");
+    window.chooseLanguage(LanguageSetting::Choice::English);
 
     // What the window shows while a job goes out, as the send command and the worker's
     // progress leave it; there is no cutter here to send to.

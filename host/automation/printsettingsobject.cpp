@@ -6,8 +6,9 @@
 PrintSettingsObject::PrintSettingsObject(const std::shared_ptr<HostDocument> &document)
     : ModelObject(document)
 {
-    addMethod(Member::ShowDialog,
-        [this](const QVariantList &) { return QVariant(model()->printSettings()->showDialog()); });
+    addMethod(Member::ShowDialog, [this](const QVariantList &) {
+        return QVariant(model()->printSettings()->showDialog(*model()));
+    });
     // True, or why the page was not printed.
     addMethod(Member::PrintOut, [this](const QVariantList &) {
         QString error;

@@ -6,6 +6,7 @@
 #include "host/model/hostdocument.h"
 #include "host/model/propertytable.h"
 #include "host/output/cupsprinter.h"
+#include "host/output/printdialogsetup.h"
 #include "host/output/svgpagerenderer.h"
 #include "host/svg/svgdocumentfile.h"
 
@@ -59,10 +60,14 @@ int HostPrintSettings::printServerTimeoutMs()
 HostPrintSettings::HostPrintSettings() = default;
 HostPrintSettings::~HostPrintSettings() = default;
 
-bool HostPrintSettings::showDialog()
+bool HostPrintSettings::showDialog(const HostDocument &document)
 {
     QPrinter *current = printer();
-    return current && DrawingHost::instance().answerPrintDialog(*current);
+    if (!current)
+        return false;
+    const SvgDocumentFile *file = DrawingHost::instance().fileOf(document);
+    return DrawingHost::instance().answerPrintDialog(
+        *current, file ? printFileStart(file->path()) : QString());
 }
 
 bool HostPrintSettings::printOut(HostDocument &document, QString *error)

@@ -19,9 +19,9 @@ public:
     HostPrintSettings();
     ~HostPrintSettings();
 
-    // The operator's answer to the print dialog (through the host's dialog seam); false
-    // without a GUI application.
-    bool showDialog();
+    // The operator's answer to the print dialog (through the host's dialog seam), its file
+    // output starting beside the document's file; false without a GUI application.
+    bool showDialog(const HostDocument &document);
     // Prints the document's page as it prints (the PDF a publication writes) on the chosen
     // printer through CUPS, or into the file the dialog chose for printing to a file; then
     // each layer is visible exactly when it was printed. A page range that leaves the one page

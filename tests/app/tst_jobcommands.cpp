@@ -373,6 +373,9 @@ void TestJobCommands::sendConfirmed()
     const auto *preview = child<QPaintWidget>(*m_window, "paintWidget");
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->paths.size(), 2);
+    // Beneath them the 8 x 10 in page, its top-left corner at the origin.
+    QCOMPARE(preview->sheet, QRectF(0, 0, 8128, 10160));
+    QCOMPARE(preview->sheetKind, QPaintWidget::SheetKind::Page);
     QCOMPARE(m_window->size(), QSize(341, 591));
     // The whole job is in view.
     for (const CutPath &path : preview->paths) {
@@ -399,8 +402,13 @@ void TestJobCommands::sendCancelled()
     click("sendToCutter");
     QCOMPARE(m_dialogs->log.size(), 1);
     QVERIFY(m_transfers.started.isEmpty());
-    // The preview keeps showing what would have been cut.
-    QCOMPARE(child<QPaintWidget>(*m_window, "paintWidget")->paths.size(), 1);
+    // The preview keeps showing what would have been cut, on the rectangle of the marks
+    // from the first, top-left one.
+    const auto *preview = child<QPaintWidget>(*m_window, "paintWidget");
+    QCOMPARE(preview->paths.size(), 1);
+    QCOMPARE(preview->sheetKind, QPaintWidget::SheetKind::Marks);
+    QCOMPARE(preview->sheet.topLeft(), QPointF(0, 0));
+    QVERIFY(preview->sheet.width() > 4000 && preview->sheet.height() > 6000);
     QCOMPARE(statusText(*m_window), QStringLiteral("Not sent: cancelled"));
 }
 
@@ -452,6 +460,7 @@ void TestJobCommands::previewForgetsTheEarlierJob()
     child<QCheckBox>(*m_window, "blankCut")->setChecked(false);
     click("sendToCutter");
     QVERIFY(preview->paths.isEmpty());
+    QVERIFY(preview->sheet.isNull());
     QCOMPARE(statusText(*m_window),
         QStringLiteral("No registration marks: add marks or choose blank cut"));
 }

@@ -1,3 +1,4 @@
+#include "cutdata/jobmeasure.h"
 #include "cutdata/parallelpaths.h"
 #include "cutdata/pathgeometry.h"
 #include "tests/cutdata/pathfixtures.h"
@@ -88,6 +89,10 @@ private slots:
     void placeOnJobIsTheStepsInTurn();
     void cornerOfManyPathsIsTheOnePassCorner_data();
     void cornerOfManyPathsIsTheOnePassCorner();
+    void lengthAndBounds_data();
+    void lengthAndBounds();
+    void markRectangleFromTheFirstMark_data();
+    void markRectangleFromTheFirstMark();
 };
 
 void TestPathGeometry::corners()
@@ -220,6 +225,62 @@ void TestPathGeometry::cornerOfManyPathsIsTheOnePassCorner()
         QVERIFY2(sameBits(minCorner(paths), expected),
             qPrintable(QStringLiteral("%1 threads").arg(count)));
     }
+}
+
+void TestPathGeometry::lengthAndBounds_data()
+{
+    QTest::addColumn<CutPathList>("paths");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<QRectF>("bounds"); // null: none
+
+    const auto path = [](const QVector<QLineF> &segments) {
+        CutPath p;
+        p.segments = segments;
+        return p;
+    };
+    QTest::newRow("nothing") << CutPathList() << 0.0 << QRectF();
+    QTest::newRow("a path without segments") << CutPathList{ CutPath() } << 0.0 << QRectF();
+    QTest::newRow("3-4-5 triangle, left of and above the origin") << CutPathList{
+        path({ QLineF(-30, -40, 0, -40), QLineF(0, -40, 0, 0), QLineF(0, 0, -30, -40) })
+    } << 120.0 << QRectF(-30, -40, 30, 40);
+    QTest::newRow("two paths, a line of no height") << CutPathList{ path({ QLineF(10, 5, 20, 5) }),
+        path({ QLineF(50, 5, 40, 5) }) } << 20.0 << QRectF(10, 5, 40, 0);
+    QTest::newRow("coordinates that are no numbers count nothing")
+        << CutPathList{ path({ QLineF(kNaN, 0, 5, 5), QLineF(0, 0, 0, 7),
+               QLineF(0, 0, std::numeric_limits<double>::infinity(), 0) }) }
+        << 7.0 << QRectF(0, 0, 5, 7);
+}
+
+void TestPathGeometry::lengthAndBounds()
+{
+    QFETCH(CutPathList, paths);
+    QFETCH(double, length);
+    QFETCH(QRectF, bounds);
+    QCOMPARE(pathLength(paths), length);
+    const std::optional<QRectF> found = pathBounds(paths);
+    QCOMPARE(found.has_value(), !bounds.isNull());
+    if (found)
+        QCOMPARE(*found, bounds);
+}
+
+void TestPathGeometry::markRectangleFromTheFirstMark_data()
+{
+    QTest::addColumn<QVector<QPoint>>("marks");
+    QTest::addColumn<QRectF>("rectangle");
+
+    QTest::newRow("none") << QVector<QPoint>() << QRectF();
+    QTest::newRow("four corners") << QVector<QPoint>{ { 400, 600 }, { 8000, 600 }, { 400, 11000 },
+        { 8000, 11000 } } << QRectF(0, 0, 7600, 10400);
+    // A horizontal sheet's marks: the first (top row, leftmost) is not the leftmost of all.
+    QTest::newRow("first mark right of another") << QVector<QPoint>{ { 2000, 500 }, { 9000, 500 },
+        { 400, 6000 } } << QRectF(-1600, 0, 8600, 5500);
+}
+
+void TestPathGeometry::markRectangleFromTheFirstMark()
+{
+    QFETCH(QVector<QPoint>, marks);
+    QFETCH(QRectF, rectangle);
+    QCOMPARE(markRectangle(marks), rectangle);
 }
 
 QTEST_APPLESS_MAIN(TestPathGeometry)

@@ -9,12 +9,19 @@
 #include <cmath>
 
 // The plain painting, every segment drawn in full, as the measure of the widget's
-// own painting.
+// own painting. Plain, it draws what the preview drew before it had a sheet, an info band
+// and axis labels that say more than "Direction X:".
 class FullPaint : public QWidget
 {
 public:
-    explicit FullPaint(const QPaintWidget &view)
+    enum class Parts
+    {
+        All,
+        Plain,
+    };
+    explicit FullPaint(const QPaintWidget &view, Parts parts = Parts::All)
         : m_view(view)
+        , m_all(parts == Parts::All)
     {
         resize(view.size());
     }
@@ -35,6 +42,8 @@ protected:
         painter.drawRect(rect());
         painter.scale(zoom, zoom);
         painter.translate(m_view.pan.x(), m_view.pan.y());
+        if (m_all)
+            m_view.paintSheet(painter);
         painter.setPen(
             QPen(QBrush(Qt::green), 1.0 / zoom, Qt::DashDotLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(QLine(INT_MIN, 0, INT_MAX, 0));
@@ -46,9 +55,9 @@ protected:
         labelFont.setPointSize(qMax(1, int(10.0 / zoom)));
         painter.setFont(labelFont);
         const QPoint labelPos(int(100.0 / zoom), int(5.0 / zoom));
-        painter.drawText(labelPos, QStringLiteral("Direction X:"));
+        painter.drawText(labelPos, m_all ? m_view.xAxisLabel() : QStringLiteral("Direction X:"));
         painter.rotate(90);
-        painter.drawText(labelPos, QStringLiteral("Direction Y:"));
+        painter.drawText(labelPos, m_all ? m_view.yAxisLabel() : QStringLiteral("Direction Y:"));
         painter.rotate(-90);
         const QColor colours[] = { Qt::black, Qt::black, Qt::blue, Qt::red, Qt::green, Qt::magenta,
             Qt::yellow, Qt::cyan, Qt::gray };
@@ -59,8 +68,13 @@ protected:
             for (const QLineF &s : path.segments)
                 painter.drawLine(QLine(round(s.x1()), round(s.y1()), round(s.x2()), round(s.y2())));
         }
+        if (m_all) {
+            painter.resetTransform();
+            m_view.paintInfo(painter);
+        }
     }
 
 private:
     const QPaintWidget &m_view;
+    bool m_all;
 };

@@ -6,6 +6,7 @@
 #include "tests/preview/fullpaint.h"
 #include "tests/preview/pixelprobe.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QtTest>
@@ -32,11 +33,11 @@ void wheel(QPaintWidget &widget, int delta, QPointF pos = QPointF(0, 0))
     QApplication::sendEvent(&widget, &event);
 }
 
-// Rows of the given column that carry any ink, inside the widget outline.
-QList<int> inkedRows(const QImage &image, int column)
+// Rows of the given column from `first` to `last` that carry any ink.
+QList<int> inkedRows(const QImage &image, int column, int first, int last)
 {
     QList<int> rows;
-    for (int y = 1; y < image.height() - 1; ++y)
+    for (int y = first; y <= last; ++y)
         if (!isWhite(image.pixel(column, y)))
             rows.append(y);
     return rows;
@@ -71,6 +72,14 @@ private slots:
     void quickPaintsEqualTheFullPaint();
     void newPathsAreDrawnAtTheSameView();
     void inputRepaintsLater();
+    void sheetLiesBeneathThePaths_data();
+    void sheetLiesBeneathThePaths();
+    void earlierPixelsStay_data();
+    void earlierPixelsStay();
+    void labelsSayWhatTheyShow();
+    void scaleIsARoundLength_data();
+    void scaleIsARoundLength();
+    void fitKeepsTheBandFree();
 };
 
 void TestQPaintWidget::initialState()
@@ -178,9 +187,10 @@ void TestQPaintWidget::segmentEndsRoundHalfUp()
     widget.pan = widget.panBase = QPoint(0, 100);
     widget.paths = { horizontalPath(1, 0, y, 150.0, 300.0) };
     const QImage image = renderWidget(widget);
-    // A one-pixel line on the integer row r covers half of rows r - 1 and r.
+    // A one-pixel line on the integer row r covers half of rows r - 1 and r; the x axis's
+    // label lies 5 pixels under the axis, beyond the rows looked at.
     const int row = rounded + 100;
-    QCOMPARE(inkedRows(image, 230), QList<int>({ row - 1, row }));
+    QCOMPARE(inkedRows(image, 230, row - 4, row + 4), QList<int>({ row - 1, row }));
 }
 
 void TestQPaintWidget::hugeCoordinatesSaturate()
@@ -532,6 +542,182 @@ void TestQPaintWidget::inputRepaintsLater()
     QCOMPARE(paints, 0);
     QTRY_VERIFY(paints >= 1);
     QVERIFY(paints <= 2);
+}
+
+void TestQPaintWidget::sheetLiesBeneathThePaths_data()
+{
+    QTest::addColumn<bool>("banded");
+    QTest::newRow("single") << false;
+    QTest::newRow("banded") << true;
+}
+
+void TestQPaintWidget::sheetLiesBeneathThePaths()
+{
+    QFETCH(bool, banded);
+    setWorkerThreadCount(banded ? 4 : 1);
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.bandedFrom = banded ? 0 : INT_MAX;
+    // Its edges land on the centres of pixel columns 55 and 155 and rows 55 and 255.
+    widget.sheet = QRectF(1010, 1010, 2000, 4000);
+    widget.paths = { horizontalPath(3, 0, 2010.0, 1000.0, 3500.0) };
+    const QImage image = renderWidget(widget);
+    setWorkerThreadCount(0);
+
+    QCOMPARE(image.pixel(100, 150), QPaintWidget::sheetFill);
+    QCOMPARE(image.pixel(150, 200), QPaintWidget::sheetFill);
+    for (const QPoint &edge :
+        { QPoint(55, 150), QPoint(155, 150), QPoint(100, 55), QPoint(100, 255) })
+        QVERIFY2(image.pixel(edge) == QPaintWidget::sheetEdge,
+            qPrintable(QStringLiteral("%1,%2: %3")
+                           .arg(edge.x())
+                           .arg(edge.y())
+                           .arg(QColor(image.pixel(edge)).name())));
+    QVERIFY(isWhite(image.pixel(53, 150)));
+    QVERIFY(isWhite(image.pixel(157, 150)));
+    QVERIFY(isWhite(image.pixel(100, 257)));
+    // The path on top in its own colour, over the sheet and beyond it.
+    QCOMPARE(image.pixel(100, 105), QColor(Qt::red).rgb());
+    QCOMPARE(image.pixel(170, 105), QColor(Qt::red).rgb());
+    QCOMPARE(image.pixel(100, 107), QPaintWidget::sheetFill);
+}
+
+void TestQPaintWidget::earlierPixelsStay_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("pan");
+    QTest::addColumn<QRectF>("sheet");
+
+    QTest::newRow("start view") << 0.05 << QPoint(100, 100) << QRectF();
+    QTest::newRow("whole sheet") << 0.025 << QPoint(2000, 1500) << QRectF();
+    QTest::newRow("whole sheet on its page")
+        << 0.025 << QPoint(2000, 1500) << QRectF(-400, -400, 9700, 12700);
+    QTest::newRow("close up") << 1.3 << QPoint(-4150, -5890) << QRectF();
+}
+
+void TestQPaintWidget::earlierPixelsStay()
+{
+    QFETCH(double, zoom);
+    QFETCH(QPoint, pan);
+    QFETCH(QRectF, sheet);
+
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    widget.paths = stickerSheet();
+    widget.sheet = sheet;
+    widget.zoom = zoom;
+    widget.pan = widget.panBase = pan;
+    FullPaint plain(widget, FullPaint::Parts::Plain);
+    const QImage before = renderWidget(plain);
+    const QImage now = renderWidget(widget);
+
+    // Every pixel as before, but on the sheet, in the band and where the axis labels go on
+    // after "Direction X:" and "Direction Y:".
+    const QPointF origin = QPointF(pan) * zoom;
+    const double labelsFrom = 100
+        + QFontMetricsF(QFont(QStringLiteral("Consolas"), 10), &widget)
+              .horizontalAdvance(QStringLiteral("Direction X:"));
+    const QRectF xRest(origin + QPointF(labelsFrom, -15), QSizeF(1000, 25));
+    const QRectF yRest(origin + QPointF(-10, labelsFrom), QSizeF(25, 1000));
+    const QRectF onSheet = QRectF(
+        (sheet.topLeft() + QPointF(pan)) * zoom, (sheet.bottomRight() + QPointF(pan)) * zoom)
+                               .adjusted(-1, -1, 1, 1);
+    int compared = 0;
+    for (int y = 0; y < widget.height() - QPaintWidget::infoHeight; ++y) {
+        for (int x = 0; x < widget.width(); ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            if (xRest.contains(centre) || yRest.contains(centre)
+                || (!sheet.isNull() && onSheet.contains(centre)))
+                continue;
+            ++compared;
+            if (now.pixel(x, y) != before.pixel(x, y))
+                QFAIL(qPrintable(
+                    QStringLiteral("%1,%2: %3 for %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(QColor(now.pixel(x, y)).name(), QColor(before.pixel(x, y)).name())));
+        }
+    }
+    QVERIFY(compared > 30000);
+}
+
+void TestQPaintWidget::labelsSayWhatTheyShow()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    // Nothing to measure: no job text and no band.
+    QVERIFY(widget.jobLabel().isEmpty());
+    QCOMPARE(countPixels(renderWidget(widget), 20, 460, 319, 489, isWhite), 300 * 30);
+
+    // A job text's (y, x) pairs: the preview's x is the knife head's travel, its y the feed.
+    QVERIFY(widget.xAxisLabel().startsWith(QStringLiteral("Direction X: ")));
+    QVERIFY(widget.yAxisLabel().startsWith(QStringLiteral("Direction Y: ")));
+    QVERIFY(widget.xAxisLabel().size() > 14 && widget.yAxisLabel().size() > 14);
+    QVERIFY(widget.xAxisLabel() != widget.yAxisLabel().replace(QLatin1Char('Y'), QLatin1Char('X')));
+
+    // A 200 x 100 mm rectangle and a 100 mm line: 0.7 m.
+    CutPath line;
+    line.segments = { QLineF(0, 5000, 4000, 5000) };
+    widget.paths = { rectanglePath(QRectF(0, 0, 8000, 4000)), line };
+    QCOMPARE(widget.jobLabel(), QStringLiteral("200.0 × 125.0 mm, 0.70 m of cut"));
+    QCOMPARE(widget.scaleLabel(), QStringLiteral("50 mm"));
+    const QString page = widget.originLabel();
+    widget.sheetKind = QPaintWidget::SheetKind::Marks;
+    QVERIFY(!page.isEmpty() && !widget.originLabel().isEmpty() && widget.originLabel() != page);
+    // Replaced paths are measured anew.
+    widget.paths = { line };
+    QCOMPARE(widget.jobLabel(), QStringLiteral("100.0 × 0.0 mm, 0.10 m of cut"));
+
+    // The band: its edge, the scale bar 50 mm = 100 pixels long at the start zoom, the texts.
+    const QImage image = renderWidget(widget);
+    const int top = widget.height() - QPaintWidget::infoHeight;
+    QCOMPARE(image.pixel(150, top), QPaintWidget::sheetEdge);
+    QVERIFY(isDark(image.pixel(8, top + 9)) && isDark(image.pixel(108, top + 9)));
+    QVERIFY(isDark(image.pixel(60, top + 9)));
+    QVERIFY(isWhite(image.pixel(60, top + 3)));
+    QVERIFY(countPixels(image, 110, top + 2, 320, top + 17, isDark) > 40);
+    QVERIFY(countPixels(image, 0, top + 19, 320, top + 35, isDark) > 60);
+}
+
+void TestQPaintWidget::scaleIsARoundLength_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("millimetres");
+
+    // 40 plotter units to the millimetre; at most 100 pixels.
+    QTest::newRow("start view: 2 px/mm") << 0.05 << 50.0;
+    QTest::newRow("1 px/mm") << 0.025 << 100.0;
+    QTest::newRow("zoomed out: 0.2 px/mm") << 0.005 << 500.0;
+    QTest::newRow("1.1 px/mm") << 0.0275 << 50.0;
+    QTest::newRow("52 px/mm") << 1.3 << 1.0;
+    QTest::newRow("400 px/mm") << 10.0 << 0.2;
+    QTest::newRow("no zoom") << 0.0 << 0.0;
+}
+
+void TestQPaintWidget::scaleIsARoundLength()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, millimetres);
+    QPaintWidget widget;
+    widget.zoom = zoom;
+    QCOMPARE(widget.scaleMillimetres(), millimetres);
+}
+
+void TestQPaintWidget::fitKeepsTheBandFree()
+{
+    QPaintWidget widget;
+    widget.resize(321, 491);
+    // A tall job on a taller page: the page decides, and it ends above the band.
+    widget.paths = { rectanglePath(QRectF(1000, 1000, 3000, 8000)) };
+    widget.sheet = QRectF(0, 0, 8400, 11880);
+    widget.fitToPaths();
+    const double bottom = (widget.sheet.bottom() + widget.pan.y()) * widget.zoom;
+    const double right = (widget.sheet.right() + widget.pan.x()) * widget.zoom;
+    QVERIFY2(bottom <= widget.height() - QPaintWidget::infoHeight - QPaintWidget::fitMargin + 1,
+        qPrintable(QString::number(bottom)));
+    QVERIFY(bottom >= widget.height() - QPaintWidget::infoHeight - QPaintWidget::fitMargin - 3
+        || right >= widget.width() - QPaintWidget::fitMargin - 3);
+    QVERIFY(widget.pan.x() * widget.zoom >= QPaintWidget::fitMargin - 1);
 }
 
 QTEST_MAIN(TestQPaintWidget)

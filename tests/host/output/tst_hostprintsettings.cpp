@@ -3,13 +3,19 @@
 #include "corel/cdrcontrol.h"
 #include "host/model/hostdocument.h"
 #include "host/output/cupsprinter.h"
+#include "host/output/hostprintsettings.h"
+#include "host/output/printdialogsetup.h"
 #include "tests/host/hostfixture.h"
 #include "tests/host/output/pagepictures.h"
 #include "tests/host/output/printsheet.h"
 #include "tests/host/output/privatecups.h"
 
+#include <QLineEdit>
 #include <QLocalServer>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <cups/cups.h>
@@ -25,6 +31,15 @@ private slots:
     void dialogAnswerComesThroughTheSeam_data();
     void dialogAnswerComesThroughTheSeam();
     void withoutASeamTheOffscreenDialogIsCancelled();
+    void printFileStartsBesideTheDocument_data();
+    void printFileStartsBesideTheDocument();
+    void thePrinterCarriesTheDocumentsName();
+    void dialogFileOutputStartsAtTheStart_data();
+    void dialogFileOutputStartsAtTheStart();
+    void keptInsideTheScreen_data();
+    void keptInsideTheScreen();
+    void dialogWithItsOptionsOpenFitsTheScreen_data();
+    void dialogWithItsOptionsOpenFitsTheScreen();
     void printingToAFileWritesThePublishedPage();
     void printedSheetReachesThePrinterAsInkscapeShowsIt();
     void aPageRangeWithoutThePagePrintsNothing();
@@ -86,6 +101,154 @@ void TestHostPrintSettings::withoutASeamTheOffscreenDialogIsCancelled()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
     const AutomationHandle settings = query(host.document.get(), "PrintSettings()");
     QCOMPARE(call(settings.get(), "ShowDialog()").toBool(), false);
+}
+
+void TestHostPrintSettings::printFileStartsBesideTheDocument_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("svg") << "/home/op/jobs/stickers.svg"
+                         << "/home/op/jobs/stickers.pdf";
+    QTest::newRow("svgz") << "/home/op/stickers.svgz"
+                          << "/home/op/stickers.pdf";
+    QTest::newRow("dots in the name") << "/srv/a.b/sheet.v2.svg"
+                                      << "/srv/a.b/sheet.v2.pdf";
+    QTest::newRow("no extension") << "/tmp/sheet"
+                                  << "/tmp/sheet.pdf";
+    QTest::newRow("Chinese name") << "/home/op/贴纸.svg"
+                                  << "/home/op/贴纸.pdf";
+    QTest::newRow("no file") << ""
+                             << "";
+}
+
+void TestHostPrintSettings::printFileStartsBesideTheDocument()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, start);
+    QCOMPARE(printFileStart(document), start);
+}
+
+void TestHostPrintSettings::thePrinterCarriesTheDocumentsName()
+{
+    const QString path = m_folder.filePath(QStringLiteral("stickers.svg"));
+    QVERIFY(writeBytes(path,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\" "
+        "viewBox=\"0 0 210 297\"/>"));
+    HostFixture host;
+    QString error;
+    const auto document = DrawingHost::instance().openDocument(path, &error);
+    QVERIFY2(document, qPrintable(error));
+    QString name;
+    DrawingHost::instance().setPrintDialogAnswer([&name](QPrinter &printer) {
+        name = printer.docName();
+        return false;
+    });
+    QVERIFY(!document->printSettings()->showDialog(*document));
+    QCOMPARE(name, QStringLiteral("stickers"));
+}
+
+void TestHostPrintSettings::dialogFileOutputStartsAtTheStart_data()
+{
+    QTest::addColumn<QString>("earlier");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("beside the document") << ""
+                                         << "/home/op/stickers.pdf"
+                                         << "/home/op/stickers.pdf";
+    QTest::newRow("the file chosen before stays") << "/tmp/earlier.pdf"
+                                                  << "/home/op/stickers.pdf"
+                                                  << "/tmp/earlier.pdf";
+    QTest::newRow("no document file: the dialog's own") << ""
+                                                        << ""
+                                                        << "";
+}
+
+void TestHostPrintSettings::dialogFileOutputStartsAtTheStart()
+{
+    QFETCH(QString, earlier);
+    QFETCH(QString, start);
+    QFETCH(QString, shown);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!earlier.isEmpty())
+        printer.setOutputFileName(earlier);
+    QPrintDialog dialog(&printer);
+    const auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    QVERIFY(fileName);
+    const QString own = fileName->text();
+    preparePrintDialog(dialog, start);
+    dialog.show();
+    QCOMPARE(fileName->text(), shown.isEmpty() ? own : shown);
+}
+
+void TestHostPrintSettings::keptInsideTheScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("kept");
+
+    // On a 1366 x 768 screen.
+    QTest::newRow("inside") << QRect(100, 100, 460, 406) << QPoint(100, 100);
+    QTest::newRow("past the bottom") << QRect(400, 500, 460, 406) << QPoint(400, 362);
+    QTest::newRow("past the right and the top") << QRect(1200, -40, 460, 406) << QPoint(906, 0);
+    QTest::newRow("past the left") << QRect(-30, 10, 460, 406) << QPoint(0, 10);
+    QTest::newRow("taller than the screen") << QRect(50, 100, 460, 900) << QPoint(50, 0);
+}
+
+void TestHostPrintSettings::keptInsideTheScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, kept);
+    const QRect inside = keptInside(frame, QRect(0, 0, 1366, 768));
+    QCOMPARE(inside.topLeft(), kept);
+    QCOMPARE(inside.size(), frame.size());
+}
+
+void TestHostPrintSettings::dialogWithItsOptionsOpenFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QPoint>("at");
+
+    // The private scheduler's printers give the dialog their options.
+    QTest::newRow("to a file, centred") << "" << QPoint(-1, -1);
+    QTest::newRow("to a printer, centred") << "copier" << QPoint(-1, -1);
+    QTest::newRow("to a printer, low on the screen") << "copier" << QPoint(300, 420);
+    QTest::newRow("to a file, at the bottom right") << "" << QPoint(700, 560);
+}
+
+void TestHostPrintSettings::dialogWithItsOptionsOpenFitsTheScreen()
+{
+    QFETCH(QString, printer);
+    QFETCH(QPoint, at);
+    QPrinter device(QPrinter::HighResolution);
+    if (!printer.isEmpty())
+        device.setPrinterName(printer);
+    QPrintDialog dialog(&device);
+    preparePrintDialog(dialog, QStringLiteral("/home/op/stickers.pdf"));
+    dialog.show();
+    if (at.x() >= 0)
+        dialog.move(at);
+    QPushButton *options = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text().contains(QStringLiteral("Options")))
+            options = button;
+    }
+    QVERIFY(options);
+    options->click();
+    QVERIFY(options->text().contains(QStringLiteral("<<")));
+    QCoreApplication::processEvents();
+
+    // The offscreen screen, 800 x 600, is smaller than the 1366 x 768 of a small laptop.
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY(available.width() <= 1366 && available.height() <= 768);
+    QVERIFY2(available.contains(dialog.frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                       .arg(dialog.frameGeometry().x())
+                       .arg(dialog.frameGeometry().y())
+                       .arg(dialog.frameGeometry().width())
+                       .arg(dialog.frameGeometry().height())
+                       .arg(available.width())
+                       .arg(available.height())));
 }
 
 void TestHostPrintSettings::printingToAFileWritesThePublishedPage()
