@@ -67,6 +67,7 @@ bool HostPrintSettings::showDialog()
 
 bool HostPrintSettings::printOut(HostDocument &document, QString *error)
 {
+    m_printedFile.clear();
     QPrinter *current = printer();
     if (!current)
         return failed(error,
@@ -87,6 +88,7 @@ bool HostPrintSettings::printOut(HostDocument &document, QString *error)
         const QString reason = saveFile(current->outputFileName(), pdf);
         if (!reason.isEmpty())
             return failed(error, reason);
+        m_printedFile = current->outputFileName();
     } else {
         CupsJob job;
         job.destination = current->printerName();
