@@ -8,8 +8,8 @@ MessageLog::MessageLog(QObject *parent)
 
 void MessageLog::add(const QString &text, const QString &detail, const QDateTime &time)
 {
-    if (m_entries.size() >= kMaxEntries)
-        m_entries.remove(0, m_entries.size() - kMaxEntries + 1);
+    while (m_entries.size() >= kMaxEntries)
+        m_entries.removeFirst();
     m_entries.append(Entry{ time, text, detail });
     emit added(m_entries.last());
 }

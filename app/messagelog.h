@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QVector>
+#include <QList>
 
 // What the status line said since the window opened, each text with the time it was said:
 // the list the window's "Messages" entry shows. The oldest texts go beyond kMaxEntries, so
@@ -24,7 +24,7 @@ public:
 
     void add(const QString &text, const QString &detail = QString(),
         const QDateTime &time = QDateTime::currentDateTime());
-    const QVector<Entry> &entries() const { return m_entries; }
+    const QList<Entry> &entries() const { return m_entries; }
 
     // "20:31:05  4 marks drawn"; a detail follows on lines of its own, indented.
     static QString line(const Entry &entry);
@@ -37,5 +37,5 @@ signals:
     void added(const MessageLog::Entry &entry);
 
 private:
-    QVector<Entry> m_entries;
+    QList<Entry> m_entries;
 };

@@ -2,6 +2,7 @@
 // the icon slots, the command frame, the cutter list, the status line and the window menu.
 #include "tests/app/windowfixture.h"
 
+#include "app/messagelog.h"
 #include "app/widgetdialogs.h"
 #include "corel/cdrcontrol.h"
 #include "preview/paperview.h"
@@ -48,6 +49,9 @@ private slots:
     void statusLineShowsLongTexts_data();
     void statusLineShowsLongTexts();
     void messagesListTheStatusTexts();
+    void messageLines_data();
+    void messageLines();
+    void messageLogKeepsTheNewest();
     void windowMenu_data();
     void windowMenu();
     void aboutNamesTheLibraries();
@@ -537,6 +541,45 @@ void TestPluginMW::messagesListTheStatusTexts()
     QApplication::clipboard()->clear();
     child<QPushButton>(*window, "copyMessagesButton")->click();
     QCOMPARE(QApplication::clipboard()->text(), list->toPlainText());
+}
+
+void TestPluginMW::messageLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("text alone") << "4 marks drawn"
+                                << ""
+                                << "09:05:07  4 marks drawn";
+    // A detail and a text of several lines go on below, under the text.
+    QTest::newRow("with a detail") << "Not saved: /mnt/job.plt could not be written"
+                                   << "Permission denied."
+                                   << "09:05:07  Not saved: /mnt/job.plt could not be written\n"
+                                      "          Permission denied.";
+    QTest::newRow("text of two lines") << "Sending\nto SN0001"
+                                       << ""
+                                       << "09:05:07  Sending\n          to SN0001";
+}
+
+void TestPluginMW::messageLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+    QFETCH(QString, line);
+    MessageLog log;
+    log.add(text, detail, QDateTime(QDate(2026, 12, 31), QTime(9, 5, 7)));
+    QCOMPARE(log.text(), line);
+}
+
+void TestPluginMW::messageLogKeepsTheNewest()
+{
+    MessageLog log;
+    const QDateTime time(QDate(2026, 12, 31), QTime(9, 5, 7));
+    for (int i = 0; i <= MessageLog::kMaxEntries; ++i)
+        log.add(QString::number(i), QString(), time);
+    QCOMPARE(log.entries().size(), MessageLog::kMaxEntries);
+    QCOMPARE(log.entries().first().text, QStringLiteral("1"));
+    QCOMPARE(log.entries().last().text, QString::number(MessageLog::kMaxEntries));
 }
 
 void TestPluginMW::windowMenu_data()
