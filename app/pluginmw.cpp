@@ -376,7 +376,8 @@ void PluginMW::printOutWork(CdrControl &control)
             return;
         }
         // Printed to a file, the operator is told which: the print dialog may have named it.
-        const QString printed = services.printedFile ? services.printedFile() : QString();
+        const bool done = outcome.status == CdrControl::PrintOutcome::Status::Printed;
+        const QString printed = done && services.printedFile ? services.printedFile() : QString();
         report(printed.isEmpty() ? CommandReport::printPrepared()
                                  : CommandReport::pdfSaved(shownName(printed)),
             false);

@@ -704,6 +704,11 @@ void TestJobCommands::printToPdf()
     QVERIFY(readAll(printed).startsWith("%PDF"));
     QCOMPARE(statusText(*m_window), "PDF written to " + printed);
     QVERIFY(!statusFailed(*m_window));
+    // The dialog cancelled the next time, no file is named.
+    DrawingHost::instance().setPrintDialogAnswer([](QPrinter &) { return false; });
+    click("printOut");
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Layers set for printing: guide, crease and cut layers do not print"));
 }
 
 void TestJobCommands::notConnected_data()
