@@ -115,9 +115,9 @@ QString CommandReport::notPrinted(const QString &reason)
                             : tr("The page was not printed: %1").arg(reason);
 }
 
-QString CommandReport::pdfSaved(const QString &fileName)
+QString CommandReport::pdfSaved(const QString &path)
 {
-    return tr("Saved %1").arg(fileName);
+    return tr("PDF written to %1").arg(path);
 }
 
 QString CommandReport::pdfNotWritten(const QString &fileName, const QString &reason)
@@ -360,6 +360,11 @@ QString CommandReport::transferLine(
 QString CommandReport::opened(const QString &fileName)
 {
     return tr("Opened %1").arg(fileName);
+}
+
+QString CommandReport::openedWithNotes(const QString &fileName, const QStringList &notes)
+{
+    return tr("Opened %1 — %2").arg(fileName, notes.join(QLatin1Char(' ')));
 }
 
 QString CommandReport::notOpened(const QString &fileName)

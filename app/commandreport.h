@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 struct JobRefusal;
@@ -37,7 +38,8 @@ public:
     static QString printPrepared();
     // The drawing program's reason, when it gives one.
     static QString notPrinted(const QString &reason);
-    static QString pdfSaved(const QString &fileName);
+    // "PDF written to /home/ana/stickers.pdf": where the file went, as the message shows it.
+    static QString pdfSaved(const QString &path);
     // With the reason when the drawing program gives one.
     static QString pdfNotWritten(const QString &fileName, const QString &reason = QString());
     static QString pdfNotChosen();
@@ -86,6 +88,8 @@ public:
         const QString &cutter, qint64 sent, qint64 total, bool waiting, int queuedBehind);
 
     static QString opened(const QString &fileName);
+    // The drawing opened, with what the drawing program could not take from it.
+    static QString openedWithNotes(const QString &fileName, const QStringList &notes);
     static QString notOpened(const QString &fileName);
     static QString folderNotOpened(const QString &folder);
 

@@ -13,6 +13,8 @@
 #else
 #include "host/automation/hostapplication.h"
 #include "host/drawinghost.h"
+#include "host/model/hostdocument.h"
+#include "host/output/hostprintsettings.h"
 #endif
 
 #include <QApplication>
@@ -47,6 +49,15 @@ int runProgram(int argc, char *argv[])
         DrawingHost &host = DrawingHost::instance();
         const std::shared_ptr<HostDocument> document = host.activeDocument();
         return document ? host.filePathOf(document) : QString();
+    };
+    services.documentNotes = [] {
+        DrawingHost &host = DrawingHost::instance();
+        const std::shared_ptr<HostDocument> document = host.activeDocument();
+        return document ? host.readerNotes(*document) : QStringList();
+    };
+    services.printedFile = [] {
+        const std::shared_ptr<HostDocument> document = DrawingHost::instance().activeDocument();
+        return document ? document->printSettings()->printedFile() : QString();
     };
 #endif
     PluginMW window(std::move(services));

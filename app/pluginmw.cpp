@@ -9,6 +9,8 @@
 #include "app/cuttertransfer.h"
 #include "app/devicechangemessage.h"
 #include "app/languagesetting.h"
+#include "app/messagelog.h"
+#include "app/messagesdialog.h"
 #include "app/recentdocuments.h"
 #include "app/settingsfile.h"
 #include "app/settingsstore.h"
@@ -66,7 +68,7 @@ public:
 // until it is done.
 void showProgress(StatusLine *line, const QString &text)
 {
-    line->report(text, StatusLine::Kind::Done);
+    line->showQuietly(text, StatusLine::Kind::Done);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -202,8 +204,14 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     ui->configWidget->hide();
 
     // Over the cutter list, so that no widget of the form moves; above every other child.
+    // Two lines from the window's top edge to the button row, clear of the window buttons.
     statusLine = new StatusLine(this);
-    statusLine->setGeometry(10, 10, 241, 29);
+    statusLine->placeIn(QRect(10, 1, 241, 38), 2);
+    messageLog = new MessageLog(this);
+    connect(statusLine, &StatusLine::reported, messageLog,
+        [this](const QString &text, StatusLine::Kind, const QString &detail) {
+            messageLog->add(text, detail);
+        });
     transferIndicator = new TransferIndicator(ui->sendToCutter);
     sendQueue = new SendQueue(this->services.transfer, this);
     connectSendQueue();
@@ -217,6 +225,9 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     dataFolderAction = new QAction(this);
     dataFolderAction->setObjectName(QStringLiteral("dataFolderAction"));
     connect(dataFolderAction, &QAction::triggered, this, &PluginMW::showDataFolder);
+    messagesAction = new QAction(this);
+    messagesAction->setObjectName(QStringLiteral("messagesAction"));
+    connect(messagesAction, &QAction::triggered, this, &PluginMW::showMessages);
     aboutAction = new QAction(this);
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction, &QAction::triggered, this, &PluginMW::showAbout);
@@ -385,7 +396,12 @@ void PluginMW::printOutWork(CdrControl &control)
             services.dialogs->warning(this, tr("警告"), text);
             return;
         }
-        report(CommandReport::printPrepared(), false);
+        // Printed to a file, the operator is told which: the print dialog may have named it.
+        const bool done = outcome.status == CdrControl::PrintOutcome::Status::Printed;
+        const QString printed = done && services.printedFile ? services.printedFile() : QString();
+        report(printed.isEmpty() ? CommandReport::printPrepared()
+                                 : CommandReport::pdfSaved(shownName(printed)),
+            false);
         return;
     }
     QString path = services.dialogs->saveFileName(this, tr("SavePDF"),
@@ -399,7 +415,7 @@ void PluginMW::printOutWork(CdrControl &control)
     lastOutputFolder = QFileInfo(path).absolutePath();
     QString reason;
     if (control.publishPdf(path, &reason)) {
-        report(CommandReport::pdfSaved(QFileInfo(path).fileName()), false);
+        report(CommandReport::pdfSaved(shownName(QFileInfo(path).absoluteFilePath())), false);
         return;
     }
     report(CommandReport::pdfNotWritten(shownName(path), reason), true);
@@ -747,6 +763,16 @@ QString PluginMW::openFolder() const
 
 bool PluginMW::openDocument(const QString &path, QString *error)
 {
+    QStringList notes;
+    if (!openDocumentNoting(path, error, &notes))
+        return false;
+    if (!notes.isEmpty())
+        report(CommandReport::openedWithNotes(QFileInfo(path).fileName(), notes), true);
+    return true;
+}
+
+bool PluginMW::openDocumentNoting(const QString &path, QString *error, QStringList *notes)
+{
     if (!services.openDocument) {
         if (error)
             *error = tr("Documents cannot be opened from this window.");
@@ -757,8 +783,7 @@ bool PluginMW::openDocument(const QString &path, QString *error)
     const bool failureShown
         = !statusLine->isHidden() && statusLine->kind() == StatusLine::Kind::Failed;
     const QString shownFailure = failureShown ? statusLine->text() : QString();
-    const QString shownDetail
-        = failureShown ? statusLine->toolTip().mid(shownFailure.size() + 1) : QString();
+    const QString shownDetail = failureShown ? statusLine->detail() : QString();
     const QString progress = tr("Opening %1…").arg(QFileInfo(path).fileName());
     showProgress(statusLine, progress);
     bool opened = false;
@@ -769,7 +794,7 @@ bool PluginMW::openDocument(const QString &path, QString *error)
     // The caller says how it went; the line must not go on saying it is opening.
     if (statusLine->text() == progress) {
         if (failureShown)
-            statusLine->report(shownFailure, StatusLine::Kind::Failed, shownDetail);
+            statusLine->showQuietly(shownFailure, StatusLine::Kind::Failed, shownDetail);
         else
             statusLine->hide();
     }
@@ -778,6 +803,8 @@ bool PluginMW::openDocument(const QString &path, QString *error)
             *error = reason;
         return false;
     }
+    if (services.documentNotes)
+        *notes = services.documentNotes();
     // A list that cannot be written costs the menu an entry, not the document.
     RecentDocuments::add(configPath, path);
     updateDocument();
@@ -787,11 +814,17 @@ bool PluginMW::openDocument(const QString &path, QString *error)
 void PluginMW::openDocumentReporting(const QString &path)
 {
     QString error;
-    if (openDocument(path, &error)) {
-        report(CommandReport::opened(QFileInfo(path).fileName()), false);
+    QStringList notes;
+    const QString name = QFileInfo(path).fileName();
+    if (openDocumentNoting(path, &error, &notes)) {
+        // What the drawing program left out is worth the longer look of a failure.
+        if (notes.isEmpty())
+            report(CommandReport::opened(name), false);
+        else
+            report(CommandReport::openedWithNotes(name, notes), true);
         return;
     }
-    report(CommandReport::notOpened(QFileInfo(path).fileName()), true, error);
+    report(CommandReport::notOpened(name), true, error);
     services.dialogs->warning(this, tr("警告"), error);
 }
 
@@ -807,6 +840,15 @@ void PluginMW::showDataFolder()
 {
     if (!services.openFolder(dataDir))
         report(CommandReport::folderNotOpened(shownName(dataDir)), true);
+}
+
+void PluginMW::showMessages()
+{
+    if (!messagesDialog)
+        messagesDialog = new MessagesDialog(*messageLog, this);
+    messagesDialog->show();
+    messagesDialog->raise();
+    messagesDialog->activateWindow();
 }
 
 void PluginMW::showAbout()
@@ -831,6 +873,7 @@ void PluginMW::fillWindowMenu()
         windowMenu->addSeparator();
     }
     windowMenu->addAction(dataFolderAction);
+    windowMenu->addAction(messagesAction);
     if (services.installLanguage)
         windowMenu->addMenu(languageMenu);
     windowMenu->addSeparator();
@@ -872,6 +915,7 @@ void PluginMW::retranslate()
 
     openAction->setText(tr("Open…"));
     dataFolderAction->setText(tr("Open data folder"));
+    messagesAction->setText(tr("Messages"));
     aboutAction->setText(tr("About cutcompanion"));
 
     // The languages go by their own names, so that each finds its reader whatever the

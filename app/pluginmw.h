@@ -8,8 +8,10 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,8 @@ class CutterListMenu;
 class CutterTransfer;
 class CutterWatcher;
 class Dialogs;
+class MessageLog;
+class MessagesDialog;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -50,6 +54,12 @@ public:
     // The file of the drawing program's active document; empty for a drawing with no file
     // yet, or when no document is open.
     using DocumentPath = std::function<QString()>;
+    // What the drawing program could not take from the drawing it just opened ("3 elements
+    // not turned into shapes: …"), one text each.
+    using DocumentNotes = std::function<QStringList()>;
+    // The file the last print went into when the print dialog chose printing to a file;
+    // empty when it went to a printer.
+    using PrintedFile = std::function<QString()>;
     // Shows a folder in the desktop's file manager; false when that failed.
     using FolderOpener = std::function<bool(const QString &folder)>;
     // Puts the program's texts in a language for the whole process; false when that failed.
@@ -69,6 +79,9 @@ public:
         DocumentOpener openDocument;
         // Which document the commands work on; empty: the window does not name one.
         DocumentPath currentDocument;
+        // Empty: the window has nothing to add to an opening or a print.
+        DocumentNotes documentNotes;
+        PrintedFile printedFile;
         FolderOpener openFolder; // "Open data folder" in the window's menu
         // The stored language at start and the menu's choice later go through it; empty:
         // no translation is installed, the source texts stay and the menu offers no choice.
@@ -92,7 +105,8 @@ public:
     void refreshCutterList();
 
     // Opens a drawing through the services, as a drop or the menu's Open does, and notes it
-    // among the recent documents; false with the reason in `error`. Shows nothing itself.
+    // among the recent documents; false with the reason in `error`. Shows only what the
+    // drawing program could not take from the drawing, on the status line.
     bool openDocument(const QString &path, QString *error);
 
     // The transfers this window started that have not ended yet, oldest first.
@@ -164,10 +178,13 @@ private:
     // written.
     QString suggestedFile(const QString &extension) const;
     QString openFolder() const;
+    // openDocument() with the drawing program's notes on the drawing.
+    bool openDocumentNoting(const QString &path, QString *error, QStringList *notes);
     void openDocumentReporting(const QString &path);
     void chooseDocument();
     void showDataFolder();
     void showAbout();
+    void showMessages();
     void fillWindowMenu();
     // The form's texts and every text the window sets itself, in the language now installed.
     void retranslate();
@@ -202,10 +219,13 @@ private:
     SettingsStore *settingsStore = nullptr; // the form and config.ini kept alike
     CutterListMenu *cutterListMenu = nullptr;
     StatusLine *statusLine = nullptr;
+    MessageLog *messageLog = nullptr; // every text of the status line since the window opened
+    QPointer<MessagesDialog> messagesDialog;
     TransferIndicator *transferIndicator = nullptr;
     QMenu *windowMenu = nullptr;
     QAction *openAction = nullptr;
     QAction *dataFolderAction = nullptr;
+    QAction *messagesAction = nullptr;
     QAction *aboutAction = nullptr;
     QMenu *languageMenu = nullptr;
     QActionGroup *languageActions = nullptr;

@@ -18,6 +18,16 @@ const double mmPerInch = 25.4;
 const QSizeF a4Portrait(210.0 / mmPerInch, 297.0 / mmPerInch);
 const char firstLayerName[] = "Layer 1";
 
+QStringList readerNotesOf(const SvgDocumentFile &file)
+{
+    QStringList notes;
+    for (const QString &summary : { file.refusedImagesSummary(), file.skippedSummary() }) {
+        if (!summary.isEmpty())
+            notes << summary;
+    }
+    return notes;
+}
+
 } // namespace
 
 DrawingHost::DrawingHost() = default;
@@ -75,10 +85,8 @@ std::shared_ptr<HostDocument> DrawingHost::openDocument(
         = SvgDocumentFile::open(path, &document, error, imageFolder);
     if (!file)
         return nullptr;
-    for (const QString &summary : { file->refusedImagesSummary(), file->skippedSummary() }) {
-        if (!summary.isEmpty())
-            qWarning("%s: %s", qPrintable(shownName(file->path())), qPrintable(summary));
-    }
+    for (const QString &summary : readerNotesOf(*file))
+        qWarning("%s: %s", qPrintable(shownName(file->path())), qPrintable(summary));
     // A file opened again replaces its document: what is on disk now is what the commands
     // work on, and a change made by another program is no longer in the way.
     const QString canonical = QFileInfo(file->path()).canonicalFilePath();
@@ -117,6 +125,12 @@ const SvgDocumentFile *DrawingHost::fileOf(const HostDocument &document) const
             return file.get();
     }
     return nullptr;
+}
+
+QStringList DrawingHost::readerNotes(const HostDocument &document) const
+{
+    const SvgDocumentFile *file = fileOf(document);
+    return file ? readerNotesOf(*file) : QStringList();
 }
 
 bool DrawingHost::saveChangedDocuments(QStringList *errors)

@@ -63,6 +63,10 @@ public:
     QString filePathOf(const std::shared_ptr<HostDocument> &document) const;
     // The file a document was opened from; null for a document created here.
     const SvgDocumentFile *fileOf(const HostDocument &document) const;
+    // What the reader could not take from the file a document was opened from: the images
+    // it refused, then the elements that gave no shapes; empty when it took everything, and
+    // for a document created here.
+    QStringList readerNotes(const HostDocument &document) const;
     // Writes back every document opened from a file whose text changed. False when one
     // could not be written; each failure goes to the save failure handler and to `errors`.
     bool saveChangedDocuments(QStringList *errors = nullptr);

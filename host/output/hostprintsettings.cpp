@@ -72,6 +72,7 @@ bool HostPrintSettings::showDialog(const HostDocument &document)
 
 bool HostPrintSettings::printOut(HostDocument &document, QString *error)
 {
+    m_printedFile.clear();
     QPrinter *current = printer();
     if (!current)
         return failed(error,
@@ -92,6 +93,7 @@ bool HostPrintSettings::printOut(HostDocument &document, QString *error)
         const QString reason = saveFile(current->outputFileName(), pdf);
         if (!reason.isEmpty())
             return failed(error, reason);
+        m_printedFile = current->outputFileName();
     } else {
         CupsJob job;
         job.destination = current->printerName();

@@ -29,9 +29,13 @@ public:
     // could not be rendered or the printer or file did not take it, and without a GUI
     // application.
     bool printOut(HostDocument &document, QString *error = nullptr);
+    // The file the last print went into when it printed to a file; empty when it went to a
+    // printer, printed nothing or failed.
+    const QString &printedFile() const { return m_printedFile; }
 
 private:
     QPrinter *printer();
 
     std::unique_ptr<QPrinter> m_printer;
+    QString m_printedFile;
 };

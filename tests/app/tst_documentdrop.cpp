@@ -13,6 +13,8 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -77,6 +79,8 @@ private slots:
     void openFromTheMenu();
     void recentDocuments();
     void windowNamesTheDocument();
+    void readerNotesReachTheStatusLine_data();
+    void readerNotesReachTheStatusLine();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -278,6 +282,56 @@ void TestDocumentDrop::windowNamesTheDocument()
     QVERIFY2(
         child<QComboBox>(*window, "macName")->toolTip().contains(QStringLiteral("stickers.svg")),
         qPrintable(child<QComboBox>(*window, "macName")->toolTip()));
+}
+
+void TestDocumentDrop::readerNotesReachTheStatusLine_data()
+{
+    QTest::addColumn<bool>("dropped"); // else opened at start, as the command line does
+    QTest::newRow("dropped") << true;
+    QTest::newRow("opened at start") << false;
+}
+
+void TestDocumentDrop::readerNotesReachTheStatusLine()
+{
+    QFETCH(bool, dropped);
+    // Flowed text gives no shapes, and the image's file is missing.
+    const QByteArray leftOut = "<svg xmlns='http://www.w3.org/2000/svg' "
+                               "xmlns:xlink='http://www.w3.org/1999/xlink' width='100mm' "
+                               "height='50mm'><rect width='10' height='10'/>"
+                               "<image xlink:href='photo.png' width='5' height='5'/>"
+                               "<flowRoot><flowRegion><rect width='5' height='5'/></flowRegion>"
+                               "<flowPara>words</flowPara></flowRoot></svg>";
+    const QString path = writeFile(QStringLiteral("stickers.svg"), leftOut);
+    const auto window = m_fixture->makeWindow();
+    if (dropped) {
+        const auto data = filesData({ path });
+        QVERIFY(dragEntered(*window, *data));
+        drop(*window, *data);
+    } else {
+        QString error;
+        QVERIFY2(window->openDocument(path, &error), qPrintable(error));
+    }
+    const QString text = statusText(*window);
+    QVERIFY2(text.startsWith(QStringLiteral("Opened stickers.svg — 1 image not printed and not "
+                                            "cut: photo.png: "))
+            && text.endsWith(QStringLiteral(" 1 element not turned into shapes: 1 flowed text")),
+        qPrintable(text));
+    // Something was left out: the line stays as long as a failure's.
+    QVERIFY(statusFailed(*window));
+    QVERIFY(m_fixture->dialogs->warnings.isEmpty());
+    // The messages keep it, with nothing of the opening's progress.
+    window->findChild<QAction *>(QStringLiteral("messagesAction"))->trigger();
+    const QString listed = child<QPlainTextEdit>(*window, "messagesText")->toPlainText();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  ")).match(listed).hasMatch()
+            && listed.endsWith(text) && listed.count(QLatin1Char('\n')) == 0,
+        qPrintable(listed));
+
+    // A drawing taken whole says no more than that it opened.
+    const auto whole = filesData({ writeFile(QStringLiteral("whole.svg"), sheet) });
+    QVERIFY(dragEntered(*window, *whole));
+    drop(*window, *whole);
+    QCOMPARE(statusText(*window), QStringLiteral("Opened whole.svg"));
+    QVERIFY(!statusFailed(*window));
 }
 
 QTEST_MAIN(TestDocumentDrop)

@@ -337,7 +337,7 @@ void TestJobCommands::dialogsStartAtTheDocument()
         QStringLiteral("save SavePDF [%1/stickers.pdf] PDF File(*.pdf);;All File(*.*)")
             .arg(folder));
     QVERIFY(readAll(folder + QStringLiteral("/sheet.pdf")).startsWith("%PDF"));
-    QCOMPARE(statusText(*m_window), QStringLiteral("Saved sheet.pdf"));
+    QCOMPARE(statusText(*m_window), "PDF written to " + folder + QStringLiteral("/sheet.pdf"));
 }
 
 void TestJobCommands::sendConfirmed_data()
@@ -680,7 +680,8 @@ void TestJobCommands::printToPdf()
     m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("sheet.pdf"));
     click("printOut");
     QVERIFY(readAll(m_dialogs->saveAnswer).startsWith("%PDF"));
-    QCOMPARE(statusText(*m_window), QStringLiteral("Saved sheet.pdf"));
+    // The line names the whole path: the dialog may have chosen the folder.
+    QCOMPARE(statusText(*m_window), "PDF written to " + m_dialogs->saveAnswer);
 
     // A PDF that could not be written is a failure the operator must not miss.
     m_dialogs->log.clear();
@@ -712,6 +713,23 @@ void TestJobCommands::printToPdf()
         qPrintable(statusText(*m_window)));
     QCOMPARE(m_dialogs->warnings.size(), 1);
     QCOMPARE(m_dialogs->warnings.first().text, statusText(*m_window));
+
+    // A print into a file says which file it went to: the print dialog may have chosen it.
+    const QString printed = m_fixture->documents.filePath(QStringLiteral("printed.pdf"));
+    DrawingHost::instance().setPrintDialogAnswer([printed](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    click("printOut");
+    QVERIFY(readAll(printed).startsWith("%PDF"));
+    QCOMPARE(statusText(*m_window), "PDF written to " + printed);
+    QVERIFY(!statusFailed(*m_window));
+    // The dialog cancelled the next time, no file is named.
+    DrawingHost::instance().setPrintDialogAnswer([](QPrinter &) { return false; });
+    click("printOut");
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Layers set for printing: guide, crease and cut layers do not print"));
 }
 
 void TestJobCommands::notConnected_data()

@@ -2,6 +2,7 @@
 // the icon slots, the command frame, the cutter list, the status line and the window menu.
 #include "tests/app/windowfixture.h"
 
+#include "app/messagelog.h"
 #include "app/widgetdialogs.h"
 #include "corel/cdrcontrol.h"
 #include "preview/paperview.h"
@@ -10,14 +11,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -54,6 +59,12 @@ private slots:
     void toolTipsInTheirOwnColours();
     void longToolTipsWrap_data();
     void longToolTipsWrap();
+    void statusLineShowsLongTexts_data();
+    void statusLineShowsLongTexts();
+    void messagesListTheStatusTexts();
+    void messageLines_data();
+    void messageLines();
+    void messageLogKeepsTheNewest();
     void windowMenu_data();
     void windowMenu();
     void aboutNamesTheLibraries();
@@ -692,15 +703,160 @@ void TestPluginMW::longToolTipsWrap()
     QVERIFY(height >= 2 * lineHeight);
 }
 
+void TestPluginMW::statusLineShowsLongTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shortened");
+    QTest::addColumn<QString>("ending"); // kept at the end, also when shortened
+    QTest::newRow("one line") << "4 marks drawn" << false << "drawn";
+    QTest::newRow("two lines") << "Layers set for printing: guide, crease and cut layers do not "
+                                  "print"
+                               << false << "print";
+    QTest::newRow("long path") << "PDF written to /home/operator/Documents/customers/2026/"
+                                  "december/a folder with a long name/stickers for the shop "
+                                  "window.pdf"
+                               << true << "window.pdf";
+    QTest::newRow("long path, Chinese")
+        << QStringLiteral("PDF 已写入 /home/操作员/文档/客户/二〇二六年/十二月/"
+                          "一个名字很长很长很长很长的文件夹/橱窗用的贴纸.pdf")
+        << true << QStringLiteral("贴纸.pdf");
+}
+
+void TestPluginMW::statusLineShowsLongTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shortened);
+    QFETCH(QString, ending);
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    auto *status = child<StatusLine>(*window, "statusLine");
+    status->report(text, StatusLine::Kind::Done);
+
+    // The label and its tooltip keep the whole text, whatever is drawn.
+    QCOMPARE(status->text(), text);
+    QCOMPARE(status->toolTip(), text);
+    const QStringList lines = status->shownLines();
+    const QString shown = lines.join(QLatin1Char(' '));
+    QVERIFY2(!lines.isEmpty() && lines.size() <= 2, qPrintable(lines.join('|')));
+    if (shortened) {
+        QVERIFY2(shown.contains(QChar(0x2026)) && shown.startsWith(text.left(6))
+                && shown.endsWith(ending),
+            qPrintable(shown));
+    } else {
+        QCOMPARE(shown, text);
+    }
+    // Every line whole: as wide as the line at most, and each as tall as its font's full
+    // height, descenders and the glyphs of the font that draws Chinese included.
+    const QRect box = status->contentsRect();
+    const QFontMetrics metrics(status->font());
+    QVERIFY2(lines.size() * metrics.height() <= box.height(),
+        qPrintable(QStringLiteral("%1 lines of %2 px in %3 px")
+                       .arg(lines.size())
+                       .arg(metrics.height())
+                       .arg(box.height())));
+    for (const QString &line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= box.width(), qPrintable(line));
+        QVERIFY2(
+            metrics.boundingRect(line).height() <= box.height() / lines.size(), qPrintable(line));
+    }
+    // Still clear of every button.
+    for (QPushButton *button : window->centralWidget()->findChildren<QPushButton *>())
+        QVERIFY2(
+            !status->geometry().intersects(button->geometry()), qPrintable(button->objectName()));
+}
+
+void TestPluginMW::messagesListTheStatusTexts()
+{
+    WindowFixture fixture;
+    const auto window = fixture.makeWindow();
+    window->show();
+    // Tracing shows what it is doing first; that is no message of its own.
+    child<QCheckBox>(*window, "createEdge")->setChecked(true);
+    QStringList said;
+    for (const char *button : { "generateMark", "generateBoundary", "saveAsFile" }) {
+        child<QPushButton>(*window, button)->click();
+        said << statusText(*window);
+    }
+    window->findChild<QAction *>(QStringLiteral("messagesAction"))->trigger();
+    QTRY_VERIFY(child<QDialog>(*window, "messagesDialog")->isVisible());
+    auto *list = child<QPlainTextEdit>(*window, "messagesText");
+    QVERIFY(list->isReadOnly());
+    QVERIFY(list->textInteractionFlags() & Qt::TextSelectableByMouse);
+    const QRegularExpression timed(QStringLiteral("^(\\d\\d):(\\d\\d):(\\d\\d)  (.+)$"));
+    const auto listed = [&] {
+        QStringList texts;
+        for (const QString &line : list->toPlainText().split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = timed.match(line);
+            texts << (match.hasMatch() && match.captured(1).toInt() < 24
+                        && match.captured(2).toInt() < 60
+                    ? match.captured(4)
+                    : QStringLiteral("untimed: ") + line);
+        }
+        return texts;
+    };
+    QCOMPARE(listed(), said);
+
+    // A text said while the list is open joins it.
+    child<QPushButton>(*window, "generateMark")->click();
+    said << statusText(*window);
+    QCOMPARE(listed(), said);
+
+    // Copy gives every line as the list shows it.
+    QApplication::clipboard()->clear();
+    child<QPushButton>(*window, "copyMessagesButton")->click();
+    QCOMPARE(QApplication::clipboard()->text(), list->toPlainText());
+}
+
+void TestPluginMW::messageLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("text alone") << "4 marks drawn"
+                                << ""
+                                << "09:05:07  4 marks drawn";
+    // A detail and a text of several lines go on below, under the text.
+    QTest::newRow("with a detail") << "Not saved: /mnt/job.plt could not be written"
+                                   << "Permission denied."
+                                   << "09:05:07  Not saved: /mnt/job.plt could not be written\n"
+                                      "          Permission denied.";
+    QTest::newRow("text of two lines") << "Sending\nto SN0001"
+                                       << ""
+                                       << "09:05:07  Sending\n          to SN0001";
+}
+
+void TestPluginMW::messageLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+    QFETCH(QString, line);
+    MessageLog log;
+    log.add(text, detail, QDateTime(QDate(2026, 12, 31), QTime(9, 5, 7)));
+    QCOMPARE(log.text(), line);
+}
+
+void TestPluginMW::messageLogKeepsTheNewest()
+{
+    MessageLog log;
+    const QDateTime time(QDate(2026, 12, 31), QTime(9, 5, 7));
+    for (int i = 0; i <= MessageLog::kMaxEntries; ++i)
+        log.add(QString::number(i), QString(), time);
+    QCOMPARE(log.entries().size(), MessageLog::kMaxEntries);
+    QCOMPARE(log.entries().first().text, QStringLiteral("1"));
+    QCOMPARE(log.entries().last().text, QString::number(MessageLog::kMaxEntries));
+}
+
 void TestPluginMW::windowMenu_data()
 {
     QTest::addColumn<bool>("opensDocuments");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("embedded drawing program")
         << true
-        << QStringList{ "Open…", "recent.svg", "", "Open data folder", "", "About cutcompanion" };
+        << QStringList{ "Open…", "recent.svg", "", "Open data folder", "Messages", "",
+               "About cutcompanion" };
     QTest::newRow("drawing program that opens its own files")
-        << false << QStringList{ "Open data folder", "", "About cutcompanion" };
+        << false << QStringList{ "Open data folder", "Messages", "", "About cutcompanion" };
 }
 
 void TestPluginMW::windowMenu()

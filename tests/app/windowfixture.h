@@ -8,6 +8,8 @@
 #include "app/statusline.h"
 #include "host/automation/hostapplication.h"
 #include "host/drawinghost.h"
+#include "host/model/hostdocument.h"
+#include "host/output/hostprintsettings.h"
 #include "usb/cutterdiscovery.h"
 
 #include <QPointer>
@@ -166,6 +168,15 @@ struct WindowFixture
         services.currentDocument = [] {
             DrawingHost &host = DrawingHost::instance();
             return host.activeDocument() ? host.filePathOf(host.activeDocument()) : QString();
+        };
+        services.documentNotes = [] {
+            DrawingHost &host = DrawingHost::instance();
+            const std::shared_ptr<HostDocument> document = host.activeDocument();
+            return document ? host.readerNotes(*document) : QStringList();
+        };
+        services.printedFile = [] {
+            const std::shared_ptr<HostDocument> document = DrawingHost::instance().activeDocument();
+            return document ? document->printSettings()->printedFile() : QString();
         };
         services.openFolder = [this](const QString &folder) {
             shownFolders << folder;

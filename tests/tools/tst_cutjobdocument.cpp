@@ -712,7 +712,8 @@ void TestCutjobDocument::printToPdf()
     const QString pdf = work.filePath("sheet.pdf");
     const QString home = work.filePath("home");
     const CutjobRun run = cutjob({ "print", doc, "--pdf", pdf }, home);
-    QCOMPARE(run.err, QByteArray("Saved sheet.pdf\n"));
+    // Where the PDF went, as the command was given it.
+    QCOMPARE(run.err, "PDF written to " + QDir::toNativeSeparators(pdf).toUtf8() + '\n');
     QCOMPARE(run.exitCode, 0);
     QVERIFY(readAll(pdf).startsWith("%PDF-"));
 

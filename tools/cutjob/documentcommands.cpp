@@ -487,7 +487,7 @@ int runPrint(const QStringList &arguments)
     if (toPdf) {
         QString reason;
         if (command.control().publishPdf(pdf, &reason))
-            return command.finish(CommandReport::pdfSaved(QFileInfo(pdf).fileName()));
+            return command.finish(CommandReport::pdfSaved(shownName(pdf)));
         return command.finish(CommandReport::pdfNotWritten(shownName(pdf), reason), kNotWritten);
     }
 
