@@ -78,10 +78,6 @@
         <translation>Layers set for printing: guide, crease and cut layers do not print</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>Saved %1</translation>
-    </message>
-    <message>
         <source>PDF not written: %1 could not be saved</source>
         <translation>PDF not written: %1 could not be saved</translation>
     </message>
@@ -344,6 +340,34 @@
         <source>the job was left open: its closing is not known</source>
         <translation>the job was left open: its closing is not known</translation>
     </message>
+    <message>
+        <source>PDF written to %1</source>
+        <translation>PDF written to %1</translation>
+    </message>
+    <message>
+        <source>%1 — no permission</source>
+        <translation>%1 — no permission</translation>
+    </message>
+    <message>
+        <source>Opened %1 — %2</source>
+        <translation>Opened %1 — %2</translation>
+    </message>
+    <message>
+        <source>No permission to open the cutter %1. The cutcompanion package installs the udev rule /usr/lib/udev/rules.d/60-cutcompanion.rules, which gives access to the user logged in at the machine and to the group plugdev: after installing the package, unplug the cutter and plug it in again. Logged in some other way (over ssh, say)? Join the group with &quot;sudo adduser $USER plugdev&quot;, then log out and in again.</source>
+        <translation>No permission to open the cutter %1. The cutcompanion package installs the udev rule /usr/lib/udev/rules.d/60-cutcompanion.rules, which gives access to the user logged in at the machine and to the group plugdev: after installing the package, unplug the cutter and plug it in again. Logged in some other way (over ssh, say)? Join the group with &quot;sudo adduser $USER plugdev&quot;, then log out and in again.</translation>
+    </message>
+    <message>
+        <source>No access to %1: install the udev rule, plug it in again</source>
+        <translation>No access to %1: install the udev rule, plug it in again</translation>
+    </message>
+    <message>
+        <source>No permission to open the cutter %1: another program may have it open. Close the other programs that use the cutter, then unplug it and plug it in again.</source>
+        <translation>No permission to open the cutter %1: another program may have it open. Close the other programs that use the cutter, then unplug it and plug it in again.</translation>
+    </message>
+    <message>
+        <source>No access to %1: close other programs, plug it in again</source>
+        <translation>No access to %1: close other programs, plug it in again</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -562,6 +586,17 @@ Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
 </source>
         <translation>cutjob: the drawing commands cannot be run: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>CutterListMenu</name>
+    <message>
+        <source>No cutter attached</source>
+        <translation>No cutter attached</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
     </message>
 </context>
 <context>
@@ -864,6 +899,25 @@ cutjob send [options] DOC.svg first composes the job of the drawing as the windo
     </message>
 </context>
 <context>
+    <name>MessagesDialog</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>No messages since the window opened.</source>
+        <translation>No messages since the window opened.</translation>
+    </message>
+</context>
+<context>
     <name>PdfPublisher</name>
     <message>
         <source>No file name was given.</source>
@@ -1103,10 +1157,6 @@ Jobs go to the cutter chosen here.</translation>
         <translation>Program:</translation>
     </message>
     <message>
-        <source>Drawing program: the built-in drawing host carries out the commands here and answers to every version in the list.</source>
-        <translation>Drawing program: the built-in drawing host carries out the commands here and answers to every version in the list.</translation>
-    </message>
-    <message>
         <source>Distance of the registration marks from the top edge of the page; the mark layout sets it.</source>
         <translation>Distance of the registration marks from the top edge of the page; the mark layout sets it.</translation>
     </message>
@@ -1210,6 +1260,22 @@ Jobs go to the cutter chosen here.</translation>
         <source>SVG drawing (*.svg *.svgz);;All files (*)</source>
         <translation>SVG drawing (*.svg *.svgz);;All files (*)</translation>
     </message>
+    <message>
+        <source>No permission</source>
+        <translation>No permission</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Drawing program: embedded SVG host</source>
+        <translation>Drawing program: embedded SVG host</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own drawing host opens and saves the SVG file and carries out the commands here. The drawing program version in the settings is kept as it is.</source>
+        <translation>The program&apos;s own drawing host opens and saves the SVG file and carries out the commands here. The drawing program version in the settings is kept as it is.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1231,6 +1297,30 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>Direction Y:</source>
         <translation>Direction Y:</translation>
+    </message>
+    <message>
+        <source>knife →</source>
+        <translation>knife →</translation>
+    </message>
+    <message>
+        <source>sheet feed →</source>
+        <translation>sheet feed →</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>origin: the first mark</source>
+        <translation>origin: the first mark</translation>
+    </message>
+    <message>
+        <source>origin: the page&apos;s top left corner</source>
+        <translation>origin: the page&apos;s top left corner</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm, %3 m of cut</source>
+        <translation>%1 × %2 mm, %3 m of cut</translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1375,6 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>The job to send.</source>
         <translation>The job to send.</translation>
-    </message>
-    <message>
-        <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed.</source>
-        <translation>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed.</translation>
     </message>
     <message>
         <source>Give up when the cutter takes no data at all for this many seconds (default %1). A cutter that is cutting takes data slowly; that is not a stop.</source>
@@ -1370,6 +1456,10 @@ Jobs go to the cutter chosen here.</translation>
         <source>Send the file&apos;s bytes whatever they are, not only a cutter job text.</source>
         <translation>Send the file&apos;s bytes whatever they are, not only a cutter job text.</translation>
     </message>
+    <message>
+        <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed that this user may open.</source>
+        <translation>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed that this user may open.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -1380,6 +1470,17 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>%1 is not a plain file; the defaults are used and the settings are not saved</source>
         <translation>%1 is not a plain file; the defaults are used and the settings are not saved</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1 set to %2, its largest value</source>
+        <translation>%1 set to %2, its largest value</translation>
+    </message>
+    <message>
+        <source>%1 set to %2, its smallest value</source>
+        <translation>%1 set to %2, its smallest value</translation>
     </message>
 </context>
 <context>

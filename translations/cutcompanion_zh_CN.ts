@@ -76,10 +76,6 @@
         <translation>图层已调整以打印：辅助层、压痕层和切割层不打印</translation>
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation>已保存 %1</translation>
-    </message>
-    <message>
         <source>PDF not written: %1 could not be saved</source>
         <translation>未写入 PDF：无法保存 %1</translation>
     </message>
@@ -333,6 +329,34 @@
         <source>the job was left open: its closing is not known</source>
         <translation>作业未结束：不知道它的结束指令</translation>
     </message>
+    <message>
+        <source>PDF written to %1</source>
+        <translation>PDF 已写入 %1</translation>
+    </message>
+    <message>
+        <source>%1 — no permission</source>
+        <translation>%1 — 无权限</translation>
+    </message>
+    <message>
+        <source>Opened %1 — %2</source>
+        <translation>已打开 %1 — %2</translation>
+    </message>
+    <message>
+        <source>No permission to open the cutter %1. The cutcompanion package installs the udev rule /usr/lib/udev/rules.d/60-cutcompanion.rules, which gives access to the user logged in at the machine and to the group plugdev: after installing the package, unplug the cutter and plug it in again. Logged in some other way (over ssh, say)? Join the group with &quot;sudo adduser $USER plugdev&quot;, then log out and in again.</source>
+        <translation>没有打开切割机 %1 的权限。cutcompanion 软件包会安装 udev 规则 /usr/lib/udev/rules.d/60-cutcompanion.rules，它允许在本机登录的用户和 plugdev 组访问切割机：安装软件包后，请拔下切割机再重新插上。以其他方式登录（例如通过 ssh）？请用“sudo adduser $USER plugdev”加入该组，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>No access to %1: install the udev rule, plug it in again</source>
+        <translation>无法访问 %1：请安装 udev 规则，再重新插上切割机</translation>
+    </message>
+    <message>
+        <source>No permission to open the cutter %1: another program may have it open. Close the other programs that use the cutter, then unplug it and plug it in again.</source>
+        <translation>没有打开切割机 %1 的权限：可能有其他程序正在使用它。请关闭使用该切割机的其他程序，然后拔下切割机再重新插上。</translation>
+    </message>
+    <message>
+        <source>No access to %1: close other programs, plug it in again</source>
+        <translation>无法访问 %1：请关闭其他程序，再重新插上切割机</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -551,6 +575,17 @@ marks、cut-layer、print、save 和 send DOC.svg 按窗口的设置执行与窗
 </source>
         <translation>cutjob：无法运行绘图命令：%1
 </translation>
+    </message>
+</context>
+<context>
+    <name>CutterListMenu</name>
+    <message>
+        <source>No cutter attached</source>
+        <translation>未连接切割机</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
     </message>
 </context>
 <context>
@@ -853,6 +888,25 @@ cutjob send [选项] DOC.svg 先像窗口的发送那样生成图稿的切割任
     </message>
 </context>
 <context>
+    <name>MessagesDialog</name>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>全部复制</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No messages since the window opened.</source>
+        <translation>窗口打开以来还没有消息。</translation>
+    </message>
+</context>
+<context>
     <name>PdfPublisher</name>
     <message>
         <source>No file name was given.</source>
@@ -1092,10 +1146,6 @@ Jobs go to the cutter chosen here.</source>
         <translation>绘图程序:</translation>
     </message>
     <message>
-        <source>Drawing program: the built-in drawing host carries out the commands here and answers to every version in the list.</source>
-        <translation>绘图程序：这里由内置的绘图宿主执行各项命令，列表中的每个版本都能连接。</translation>
-    </message>
-    <message>
         <source>Distance of the registration marks from the top edge of the page; the mark layout sets it.</source>
         <translation>套准标记到页面上边缘的距离，由标记布局决定。</translation>
     </message>
@@ -1199,6 +1249,22 @@ Jobs go to the cutter chosen here.</source>
         <source>SVG drawing (*.svg *.svgz);;All files (*)</source>
         <translation>SVG 图稿 (*.svg *.svgz);;所有文件 (*)</translation>
     </message>
+    <message>
+        <source>No permission</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Drawing program: embedded SVG host</source>
+        <translation>绘图程序：内嵌 SVG 宿主</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own drawing host opens and saves the SVG file and carries out the commands here. The drawing program version in the settings is kept as it is.</source>
+        <translation>本程序内置的绘图宿主负责打开和保存 SVG 文件，并在此执行各项命令。设置中的绘图程序版本保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1220,6 +1286,30 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>Direction Y:</source>
         <translation>Y 方向：</translation>
+    </message>
+    <message>
+        <source>knife →</source>
+        <translation>刀头 →</translation>
+    </message>
+    <message>
+        <source>sheet feed →</source>
+        <translation>送纸方向 →</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 毫米</translation>
+    </message>
+    <message>
+        <source>origin: the first mark</source>
+        <translation>原点：第一个标记点</translation>
+    </message>
+    <message>
+        <source>origin: the page&apos;s top left corner</source>
+        <translation>原点：页面左上角</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm, %3 m of cut</source>
+        <translation>%1 × %2 毫米，切割 %3 米</translation>
     </message>
 </context>
 <context>
@@ -1274,10 +1364,6 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>The job to send.</source>
         <translation>要发送的任务。</translation>
-    </message>
-    <message>
-        <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed.</source>
-        <translation>切割机的实例 ID（见“cutjob devices”）；省略时用列出的第一台切割机。</translation>
     </message>
     <message>
         <source>Give up when the cutter takes no data at all for this many seconds (default %1). A cutter that is cutting takes data slowly; that is not a stop.</source>
@@ -1359,6 +1445,10 @@ Jobs go to the cutter chosen here.</source>
         <source>Send the file&apos;s bytes whatever they are, not only a cutter job text.</source>
         <translation>不论文件内容为何都发送其字节，而不只是切割任务文本。</translation>
     </message>
+    <message>
+        <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed that this user may open.</source>
+        <translation>切割机的实例 ID（见“cutjob devices”）；省略时用列出的第一台当前用户可以打开的切割机。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -1369,6 +1459,17 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>%1 is not a plain file; the defaults are used and the settings are not saved</source>
         <translation>%1 不是普通文件；将使用默认设置，且不会保存设置</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1 set to %2, its largest value</source>
+        <translation>%1已设为 %2（最大值）</translation>
+    </message>
+    <message>
+        <source>%1 set to %2, its smallest value</source>
+        <translation>%1已设为 %2（最小值）</translation>
     </message>
 </context>
 <context>
