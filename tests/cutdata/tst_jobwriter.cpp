@@ -176,6 +176,12 @@ void TestJobWriter::summaries_data()
     QTest::newRow("a path with a gap is two runs") << processor.composeJob(
         CutMode::BlankCut, 100, 100, 3, 7, QString(), processor.writeCutSection({ gap }))
                                                    << 2 << 0 << 200.0 << 7;
+    // The reader would take the overcut past the start point for a contour of its own.
+    QTest::newRow("a closing overcut is part of its run") << processor.composeJob(CutMode::BlankCut,
+        100, 100, 3, std::nullopt, QString(),
+        processor.writeCutSection(
+            { chain({ { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 }, { 0, 0 }, { 20, 0 } }) }))
+                                                          << 1 << 0 << 420.0 << -1;
     QTest::newRow("no paths") << processor.composeJob(
         CutMode::BlankCut, 100, 100, 3, std::nullopt, QString(), processor.writeCutSection({}))
                               << 0 << 0 << 0.0 << -1;
