@@ -26,6 +26,6 @@ struct JobSummary
 
 // The summary of a job text as composeJob writes it ("SD;MD...[;CB<n>];", the sections,
 // ";"), read back from the text that goes to the cutter, so that what is said is what is
-// cut. A text without a cut section ("SP2;") gives all its paths as cut paths.
+// cut: pen 1 draws the creases, every other pen cuts.
 JobSummary readJobSummary(
     const QString &jobText, double knifeOffset = 0.0, double closeOffset = 0.0);
