@@ -71,6 +71,13 @@ QString CommandReport::cutLength(const CutPathList &paths)
     return tr("%1 cm").arg(std::lround(metres * 100.0));
 }
 
+QString CommandReport::metres(double units)
+{
+    const double metres = units / kUnitsPerMetre;
+    // Two decimals below 10 m (what rounds to 10.00 has one already).
+    return tr("%1 m").arg(QString::number(metres, 'f', metres < 9.995 ? 2 : 1));
+}
+
 QString CommandReport::notConnected()
 {
     return tr("Drawing program not reachable: check the version in the settings");
@@ -258,6 +265,32 @@ QString CommandReport::sendNotConfirmed()
     return tr("Not sent: cancelled");
 }
 
+QString CommandReport::sendConfirmation(const QString &cutter, const JobSummary &job)
+{
+    QStringList lines{ tr("Cutter: %1").arg(cutter), tr("Cut: %1").arg(cutFigures(job)) };
+    if (job.copies)
+        lines << tr("Copies: %1 (continuous sending)").arg(*job.copies);
+    const auto distance = [](double units) {
+        return units > 0.0 ? tr("%1 mm").arg(millimetres(units)) : tr("off");
+    };
+    lines << tr("Knife offset: %1, overcut: %2")
+                 .arg(distance(job.knifeOffset), distance(job.closeOffset));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString CommandReport::jobFigures(const JobSummary &job)
+{
+    QString text = cutFigures(job);
+    if (job.copies)
+        text += *job.copies == 1 ? tr(", %n copy", nullptr, *job.copies)
+                                 : tr(", %n copies", nullptr, *job.copies);
+    if (job.knifeOffset > 0.0)
+        text += tr(", knife offset %1 mm").arg(millimetres(job.knifeOffset));
+    if (job.closeOffset > 0.0)
+        text += tr(", overcut %1 mm").arg(millimetres(job.closeOffset));
+    return text;
+}
+
 QString CommandReport::sending(qint64 bytes, const QString &cutter)
 {
     return tr("Sending %1 to %2").arg(size(bytes), cutter);
@@ -279,7 +312,8 @@ QString CommandReport::stopping(const QString &cutter)
 }
 
 QString CommandReport::sendEnded(const QString &cutter, qint64 total,
-    const cutterport::WriteResult &result, int dropped, int stillQueued)
+    const cutterport::WriteResult &result, int dropped, int stillQueued,
+    const std::optional<JobSummary> &job)
 {
     const qint64 sent = qint64(result.bytesWritten);
     const QString amount = sizeOf(sent, total);
@@ -287,6 +321,8 @@ QString CommandReport::sendEnded(const QString &cutter, qint64 total,
     switch (result.status) {
     case cutterport::Status::Ok:
         text = tr("Sent %1 to %2").arg(size(total), cutter);
+        if (job)
+            text += tr(" — %1").arg(jobFigures(*job));
         break;
     case cutterport::Status::Cancelled:
         if (sent == 0)
@@ -322,8 +358,11 @@ QString CommandReport::sendEnded(const QString &cutter, qint64 total,
         text += QStringLiteral("; ") + left;
     if (dropped > 0)
         text += tr("; %1 dropped").arg(jobs(dropped));
-    if (stillQueued > 0)
-        text += tr("; %1 still queued").arg(jobs(stillQueued));
+    // The next queued job takes the cutter as this one ends.
+    if (stillQueued == 1)
+        text += tr(". Sending the queued job");
+    else if (stillQueued > 1)
+        text += tr(". Sending the next of %n queued jobs", nullptr, stillQueued);
     return text;
 }
 
@@ -375,6 +414,17 @@ QString CommandReport::notOpened(const QString &fileName)
 QString CommandReport::folderNotOpened(const QString &folder)
 {
     return tr("Could not show the folder %1").arg(folder);
+}
+
+QString CommandReport::cutFigures(const JobSummary &job)
+{
+    QString text = job.cutPaths == 1 ? tr("%n path, %1 of cut", nullptr, job.cutPaths)
+                                     : tr("%n paths, %1 of cut", nullptr, job.cutPaths);
+    text = text.arg(metres(job.cutLength));
+    if (job.creasePaths > 0)
+        text += job.creasePaths == 1 ? tr(", %n crease", nullptr, job.creasePaths)
+                                     : tr(", %n creases", nullptr, job.creasePaths);
+    return text;
 }
 
 QString CommandReport::jobs(int count)

@@ -2,12 +2,15 @@
 
 #include "cutdata/cutpath.h"
 #include "cutdata/jobcheck.h"
+#include "cutdata/jobsummary.h"
 #include "usb/cutterport.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 struct JobRefusal;
 
@@ -26,6 +29,8 @@ public:
     static QString sizeOf(qint64 part, qint64 total);
     // The length of every segment of the paths, plotter units summed: "1.3 m", "24 cm".
     static QString cutLength(const CutPathList &paths);
+    // Plotter units in metres, as a job's cut length is given: "0.32 m", "12.4 m".
+    static QString metres(double units);
 
     static QString notConnected();
     static QString outOfMemory();
@@ -71,14 +76,22 @@ public:
     static QString noPermission(const QString &cutter);
     static QString notSentNoPermission(const QString &cutter);
     static QString sendNotConfirmed();
+    // What the send's confirmation says of the job, a line each: the cutter, the paths and
+    // the cut length, the copies (with continuous sending alone) and the offsets.
+    static QString sendConfirmation(const QString &cutter, const JobSummary &job);
+    // The job's figures in one line: "2 paths, 0.32 m of cut, 12 copies, knife offset
+    // 0.3 mm, overcut 0.5 mm"; what is off is left out.
+    static QString jobFigures(const JobSummary &job);
     static QString sending(qint64 bytes, const QString &cutter);
     static QString queued(const QString &cutter, int ahead);
     static QString waitingForOtherProgram(const QString &cutter);
     static QString stopping(const QString &cutter);
-    // How a transfer of `total` bytes ended, and how many jobs queued behind it were dropped
-    // with it or are still to go.
+    // How a transfer of `total` bytes ended, with the job's figures when it was sent, and how
+    // many jobs queued behind it were dropped with it or are still to go (the next of which
+    // starts now).
     static QString sendEnded(const QString &cutter, qint64 total,
-        const cutterport::WriteResult &result, int dropped = 0, int stillQueued = 0);
+        const cutterport::WriteResult &result, int dropped = 0, int stillQueued = 0,
+        const std::optional<JobSummary> &job = std::nullopt);
     // How a job that ended early (stopped, stalled) was left on the cutter: "the knife was
     // lifted and the job closed", "the job's closing could not be sent", ...; empty when
     // there is nothing to say.
@@ -95,4 +108,6 @@ public:
 
 private:
     static QString jobs(int count);
+    // "2 paths, 0.32 m of cut", with the creases when there are any.
+    static QString cutFigures(const JobSummary &job);
 };

@@ -8,6 +8,7 @@
 #include "app/cutterlistmenu.h"
 #include "app/cuttertransfer.h"
 #include "app/devicechangemessage.h"
+#include "app/dialogs.h"
 #include "app/languagesetting.h"
 #include "app/messagelog.h"
 #include "app/messagesdialog.h"
@@ -18,6 +19,7 @@
 #include "app/transferindicator.h"
 #include "app/widgetdialogs.h"
 #include "corel/cdrcontrol.h"
+#include "cutdata/jobsummary.h"
 #include "cutdata/units.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
@@ -311,6 +313,22 @@ void PluginMW::showJobPreview()
     ui->configWidget->hide();
 }
 
+void PluginMW::closeJobPreview()
+{
+    if (ui->paintWidget->isHidden())
+        return;
+    ui->paintWidget->hide();
+    resize(minSize);
+}
+
+void PluginMW::closePreviewOfEndedJob()
+{
+    if (!previewedJob || sendQueue->jobs().contains(previewedJob))
+        return;
+    previewedJob = nullptr;
+    closeJobPreview();
+}
+
 void PluginMW::refreshCutterList()
 {
     const std::unique_ptr<CutterDiscovery> discovery = services.discovery();
@@ -469,34 +487,45 @@ void PluginMW::saveAsFileWork(CdrControl &control)
 
 void PluginMW::sendToCutterWork(CdrControl &control)
 {
-    showJobPreview();
     // Whatever ends this send early, the preview must not show an earlier job.
+    previewedJob = nullptr;
     ui->paintWidget->paths.clear();
     ui->paintWidget->sheet = QRectF();
-    CutJobPipeline pipeline(control, pltPath, jobSettings());
-    if (pipeline.run()) {
-        ui->paintWidget->paths = pipeline.previewPaths();
-        ui->paintWidget->sheet = pipeline.previewSheet();
-        ui->paintWidget->sheetKind = ui->blankCut->isChecked() ? QPaintWidget::SheetKind::Page
-                                                               : QPaintWidget::SheetKind::Marks;
+    const JobSettings settings = jobSettings();
+    CutJobPipeline pipeline(control, pltPath, settings);
+    pipeline.run();
+    if (refusedJob(pipeline)) {
+        closeJobPreview(); // nothing to look at
+        return;
     }
+    showJobPreview();
+    ui->paintWidget->paths = pipeline.previewPaths();
+    ui->paintWidget->sheet = pipeline.previewSheet();
+    ui->paintWidget->sheetKind = ui->blankCut->isChecked() ? QPaintWidget::SheetKind::Page
+                                                           : QPaintWidget::SheetKind::Marks;
     ui->paintWidget->fitToPaths();
     if (ui->paintWidget->isVisible())
         ui->paintWidget->repaint();
-    if (refusedJob(pipeline))
-        return;
 
-    const QString text = QStringList{ tr("Ensure the effect what you see is what you want."),
-        tr("Click 'OK' to start, or"), tr("Click 'Cancel' to adjust the parameters.") }
-                             .join(QLatin1Char('\n'));
-    if (!services.dialogs->confirm(this, tr("All Ready?"), text)) {
+    // The operator is told what the cutter is to get: the figures are read back from the
+    // job text itself.
+    const std::optional<int> count
+        = ui->conSend->isChecked() ? std::optional<int>(ui->sendCount->value()) : std::nullopt;
+    const QString job = pipeline.composeJob(count);
+    const JobSummary summary = readJobSummary(job, settings.knifeOffset, settings.closeOffset);
+    const QString text = CommandReport::sendConfirmation(sendCutter, summary)
+        + QStringLiteral("\n\n")
+        + QStringList{ tr("Ensure the effect what you see is what you want."),
+              tr("Click 'OK' to start, or"), tr("Click 'Cancel' to adjust the parameters.") }
+              .join(QLatin1Char('\n'));
+    if (!services.dialogs->confirm(this, tr("Ready to cut?"), text)) {
         report(CommandReport::sendNotConfirmed(), false);
         return;
     }
 
-    const std::optional<int> count
-        = ui->conSend->isChecked() ? std::optional<int>(ui->sendCount->value()) : std::nullopt;
-    sendQueue->enqueue(sendCutter, pipeline.composeJob(count));
+    previewedJob = sendQueue->enqueue(sendCutter, job, summary);
+    // A job that ended during the hand-over closes the preview at once.
+    closePreviewOfEndedJob();
 }
 
 void PluginMW::on_generateMark_clicked()
@@ -634,10 +663,13 @@ void PluginMW::closeEvent(QCloseEvent *event)
     // Asked once; closing again while the jobs stop closes at once, as the operator insists.
     if (!sendQueue->isEmpty() && !sendQueue->closing()) {
         event->ignore();
-        const QString text = sendQueue->lines().join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-            + tr("Closing the window stops sending: the cutter gets part of the job.");
-        const int choice = services.dialogs->choose(
-            this, tr("Sending"), text, { tr("Stop and close"), tr("Keep sending") });
+        const QString question
+            = tr("Closing the window stops sending: the cutter gets part of the job.");
+        QuestionUpdates updates;
+        followTransfers(updates, question, QString());
+        // Jobs that end while it is asked leave the window open: the status line says how.
+        const int choice = services.dialogs->choose(this, tr("Sending"),
+            transfersQuestion(question), { tr("Stop and close"), tr("Keep sending") }, &updates);
         if (choice != 0)
             return;
         sendQueue->stopForClosing();
@@ -1018,24 +1050,47 @@ bool PluginMW::answerBusySend(const QString &cutter)
 {
     const bool sameCutter = !sendQueue->jobsTo(cutter).isEmpty();
     const QString busyCutter = sameCutter ? cutter : sendQueue->jobs().first()->deviceId();
-    QString text = sendQueue->lines().join(QLatin1Char('\n')) + QStringLiteral("\n\n");
+    QString question;
     QStringList choices{ tr("Stop sending") };
     if (cutter.isEmpty()) {
-        text += tr("Stop sending to %1?").arg(busyCutter);
+        question = tr("Stop sending to %1?").arg(busyCutter);
     } else if (sameCutter) {
-        text += tr("Stop it, or queue a new job after it?");
+        question = tr("Stop it, or queue a new job after it?");
         choices << tr("Queue new job");
     } else {
-        text += tr("Stop it, or send a new job to %1?").arg(cutter);
+        question = tr("Stop it, or send a new job to %1?").arg(cutter);
         choices << tr("Send new job");
     }
-    choices << tr("Cancel");
-    const int choice = services.dialogs->choose(this, tr("Sending"), text, choices);
+    choices << tr("Keep sending");
+    // A question the ending of the job it asks about has made moot closes and sends nothing.
+    QuestionUpdates updates;
+    followTransfers(updates, question, busyCutter);
+    const int choice = services.dialogs->choose(
+        this, tr("Sending"), transfersQuestion(question), choices, &updates);
     if (choice == 0) {
         sendQueue->stop(busyCutter);
         return false;
     }
     return choice == 1 && choices.size() == 3;
+}
+
+QString PluginMW::transfersQuestion(const QString &question) const
+{
+    return sendQueue->lines().join(QLatin1Char('\n')) + QStringLiteral("\n\n") + question;
+}
+
+void PluginMW::followTransfers(
+    QuestionUpdates &updates, const QString &question, const QString &cutter)
+{
+    const auto follow = [this, &updates, question, cutter] {
+        if (cutter.isEmpty() ? sendQueue->isEmpty() : sendQueue->jobsTo(cutter).isEmpty())
+            updates.end();
+        else
+            updates.setText(transfersQuestion(question));
+    };
+    updates.setText(transfersQuestion(question));
+    connect(sendQueue, &SendQueue::progress, &updates, follow);
+    connect(sendQueue, &SendQueue::jobsChanged, &updates, follow);
 }
 
 void PluginMW::connectSendQueue()
@@ -1058,6 +1113,7 @@ void PluginMW::connectSendQueue()
     });
     connect(sendQueue, &SendQueue::progress, this, &PluginMW::updateSendButton);
     connect(sendQueue, &SendQueue::jobsChanged, this, &PluginMW::updateSendButton);
+    connect(sendQueue, &SendQueue::jobsChanged, this, &PluginMW::closePreviewOfEndedJob);
     connect(sendQueue, &SendQueue::stoppedForClosing, this,
         [this] { QTimer::singleShot(0, this, &QWidget::close); });
 }

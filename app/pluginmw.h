@@ -25,6 +25,7 @@ class CutterWatcher;
 class Dialogs;
 class MessageLog;
 class MessagesDialog;
+class QuestionUpdates;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -99,6 +100,8 @@ public:
     // Makes the window its preview state: full size with the job preview and without the
     // settings panel. The send command calls it before it fills the preview.
     void showJobPreview();
+    // Back to the compact strip when the job preview shows; the settings panel stays.
+    void closeJobPreview();
 
     // Brings macName in line with the attached cutters: adds new ids at the end, marks those
     // this user may not open, and drops the ids whose cutter is gone.
@@ -192,8 +195,15 @@ private:
     // Sending: what a click on the busy send button offers (false: the command stops here),
     // and what the window shows of the jobs the send queue carries out.
     bool answerBusySend(const QString &cutter);
+    // The jobs' lines over a question about them.
+    QString transfersQuestion(const QString &question) const;
+    // Keeps a question about the jobs (those for `cutter`, or all) up to date as they go
+    // out, and ends it once they have all ended.
+    void followTransfers(QuestionUpdates &updates, const QString &question, const QString &cutter);
     void connectSendQueue();
     void updateSendButton();
+    // The preview showed a job that has now ended: the window goes back to its compact strip.
+    void closePreviewOfEndedJob();
 
     void createDataFolders();
 
@@ -231,6 +241,7 @@ private:
     QActionGroup *languageActions = nullptr;
     LanguageSetting::Choice language = LanguageSetting::Choice::System;
     QString sendCutter; // the cutter the running send command was started for
+    CutterTransfer *previewedJob = nullptr; // the sent job the preview shows
     SendQueue *sendQueue = nullptr; // the jobs going out to the cutters
     QString lastOutputFolder; // where the last job or PDF went
     QString sendToolTip; // the button's own tooltip, shown again once no job goes out

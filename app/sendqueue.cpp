@@ -5,7 +5,7 @@
 
 QString SendQueue::Ending::text() const
 {
-    return CommandReport::sendEnded(cutter, totalBytes, result, dropped, stillQueued);
+    return CommandReport::sendEnded(cutter, totalBytes, result, dropped, stillQueued, job);
 }
 
 QString SendQueue::Ending::detail() const
@@ -26,11 +26,14 @@ SendQueue::SendQueue(Transfer transfer, QObject *parent)
     , m_transfer(std::move(transfer))
 { }
 
-CutterTransfer *SendQueue::enqueue(const QString &cutter, const QString &jobText)
+CutterTransfer *SendQueue::enqueue(
+    const QString &cutter, const QString &jobText, const std::optional<JobSummary> &summary)
 {
     const int ahead = jobsTo(cutter).size();
     auto *job = new CutterTransfer(cutter, jobText.toUtf8().size(), this);
     m_jobs << job;
+    if (summary)
+        m_summaries.insert(job, *summary);
     connect(job, &CutterTransfer::changed, this, [this, job] { emit progress(job); });
     connect(job, &CutterTransfer::waiting, this, [this, job] { emit waiting(job); });
     connect(job, &CutterTransfer::finished, this, [this, job] { jobEnded(job); });
@@ -107,9 +110,12 @@ void SendQueue::jobEnded(CutterTransfer *job)
         return;
     const bool quiet = m_quietEnds.remove(job);
     const int dropped = m_droppedWith.take(job);
+    std::optional<JobSummary> summary;
+    if (m_summaries.contains(job))
+        summary = m_summaries.take(job);
     if (!quiet) {
         const Ending ending{ job->deviceId(), job->totalBytes(), job->result(), dropped,
-            int(jobsTo(job->deviceId()).size()) };
+            int(jobsTo(job->deviceId()).size()), summary };
         emit ended(ending);
     }
     job->deleteLater();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cutdata/jobsummary.h"
 #include "usb/cutterport.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CutterTransfer;
 
@@ -35,6 +37,7 @@ public:
         cutterport::WriteResult result;
         int dropped = 0; // queued jobs stopped along with this one
         int stillQueued = 0; // jobs for the same cutter still to go out
+        std::optional<JobSummary> job; // what the job cuts, when the sender said
 
         // The status line's text; failed for an ending that is neither sent nor stopped.
         QString text() const;
@@ -47,8 +50,10 @@ public:
     explicit SendQueue(Transfer transfer, QObject *parent = nullptr);
 
     // Hands a job for the cutter over and returns it; the queue owns it until it has ended.
-    // A transfer that ended during the hand-over is already gone from the queue.
-    CutterTransfer *enqueue(const QString &cutter, const QString &jobText);
+    // A transfer that ended during the hand-over is already gone from the queue. The
+    // summary, when given, is what its ending says the job cut.
+    CutterTransfer *enqueue(const QString &cutter, const QString &jobText,
+        const std::optional<JobSummary> &summary = std::nullopt);
 
     // Stops every job for the cutter (for every cutter when empty). A cutter whose running
     // job is already stopping is left alone: it ends as it said it would.
@@ -91,6 +96,7 @@ private:
     QList<CutterTransfer *> m_jobs;
     QHash<const CutterTransfer *, int> m_droppedWith; // queued jobs stopped with a running one
     QSet<const CutterTransfer *> m_quietEnds; // stopped along with another: nothing to say
+    QHash<const CutterTransfer *, JobSummary> m_summaries;
     bool m_closing = false;
 };
 

@@ -2,7 +2,8 @@
 
 #include "app/dialogs.h"
 
-// The real dialogs: QMessageBox and QFileDialog.
+// The real dialogs: QMessageBox and QFileDialog, placed beside the parent's window
+// (besidePosition).
 class WidgetDialogs : public Dialogs
 {
 public:
@@ -10,7 +11,7 @@ public:
     void information(QWidget *parent, const QString &title, const QString &text) override;
     bool confirm(QWidget *parent, const QString &title, const QString &text) override;
     int choose(QWidget *parent, const QString &title, const QString &text,
-        const QStringList &choices) override;
+        const QStringList &choices, QuestionUpdates *updates = nullptr) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
         const QString &filter) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder,

@@ -17,7 +17,30 @@ private slots:
     void cutLength();
     void earlyEnding_data();
     void earlyEnding();
+    void jobFigures_data();
+    void jobFigures();
+    void sentEnding_data();
+    void sentEnding();
 };
+
+Q_DECLARE_METATYPE(JobSummary)
+
+namespace {
+
+JobSummary summary(int cutPaths, double cutLength, int creasePaths = 0,
+    std::optional<int> copies = std::nullopt, double knifeOffset = 0, double closeOffset = 0)
+{
+    JobSummary job;
+    job.cutPaths = cutPaths;
+    job.cutLength = cutLength;
+    job.creasePaths = creasePaths;
+    job.copies = copies;
+    job.knifeOffset = knifeOffset;
+    job.closeOffset = closeOffset;
+    return job;
+}
+
+} // namespace
 
 void TestCommandReport::sizes_data()
 {
@@ -137,6 +160,81 @@ void TestCommandReport::earlyEnding()
     result.pathsSent = std::size_t(pathsSent);
     result.pathsTotal = std::size_t(pathsTotal);
     QCOMPARE(CommandReport::sendEnded(QStringLiteral("SN0001"), 12700, result, dropped), text);
+}
+
+// What a send is about to cut and what it cut: the confirmation names everything, the
+// status line leaves out what is off. 40 plotter units are a millimetre.
+void TestCommandReport::jobFigures_data()
+{
+    QTest::addColumn<JobSummary>("job");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("figures");
+    QTest::newRow("one path, nothing on")
+        << summary(1, 400)
+        << "Cutter: SN0001\nCut: 1 path, 0.01 m of cut\nKnife offset: off, "
+           "overcut: off"
+        << "1 path, 0.01 m of cut";
+    QTest::newRow("everything on")
+        << summary(84, 527000, 2, 50, 12, 20)
+        << "Cutter: SN0001\nCut: 84 paths, 13.2 m of cut, 2 creases\nCopies: 50 (continuous "
+           "sending)\nKnife offset: 0.3 mm, overcut: 0.5 mm"
+        << "84 paths, 13.2 m of cut, 2 creases, 50 copies, knife offset 0.3 mm, overcut 0.5 mm";
+    QTest::newRow("one of each, the overcut alone")
+        << summary(3, 12800, 1, 1, 0, 40)
+        << "Cutter: SN0001\nCut: 3 paths, 0.32 m of cut, 1 crease\nCopies: 1 (continuous "
+           "sending)\nKnife offset: off, overcut: 1 mm"
+        << "3 paths, 0.32 m of cut, 1 crease, 1 copy, overcut 1 mm";
+    QTest::newRow("continuous send of 0, just under 10 m")
+        << summary(2, 399900, 0, 0, 12)
+        << "Cutter: SN0001\nCut: 2 paths, 10.0 m of cut\nCopies: "
+           "0 (continuous sending)\nKnife offset: 0.3 mm, "
+           "overcut: off"
+        << "2 paths, 10.0 m of cut, 0 copies, knife offset 0.3 mm";
+}
+
+void TestCommandReport::jobFigures()
+{
+    QFETCH(JobSummary, job);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, figures);
+    QCOMPARE(CommandReport::sendConfirmation(QStringLiteral("SN0001"), job), confirmation);
+    QCOMPARE(CommandReport::jobFigures(job), figures);
+}
+
+// A job that went out names what it cut; the next queued job starts as it ends.
+void TestCommandReport::sentEnding_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("withFigures");
+    QTest::addColumn<int>("stillQueued");
+    QTest::addColumn<QString>("text");
+    const int ok = int(cutterport::Status::Ok);
+    QTest::newRow("sent, no figures given") << ok << false << 0 << "Sent 12.7 kB to SN0001";
+    QTest::newRow("sent") << ok << true << 0
+                          << "Sent 12.7 kB to SN0001 — 2 paths, 0.16 m of cut, 7 copies";
+    QTest::newRow("sent, one queued")
+        << ok << true << 1
+        << "Sent 12.7 kB to SN0001 — 2 paths, 0.16 m of cut, 7 copies. Sending the queued job";
+    QTest::newRow("sent, three queued")
+        << ok << false << 3 << "Sent 12.7 kB to SN0001. Sending the next of 3 queued jobs";
+    QTest::newRow("unplugged, no figures for what was not cut")
+        << int(cutterport::Status::Unplugged) << true << 1
+        << "Send failed after 3.1 of 12.7 kB: cutter unplugged. Sending the queued job";
+}
+
+void TestCommandReport::sentEnding()
+{
+    QFETCH(int, status);
+    QFETCH(bool, withFigures);
+    QFETCH(int, stillQueued);
+    QFETCH(QString, text);
+    cutterport::WriteResult result;
+    result.status = cutterport::Status(status);
+    result.bytesWritten = result.status == cutterport::Status::Ok ? 12700 : 3100;
+    const std::optional<JobSummary> job
+        = withFigures ? std::optional<JobSummary>(summary(2, 6400, 0, 7)) : std::nullopt;
+    QCOMPARE(CommandReport::sendEnded(QStringLiteral("SN0001"), 12700, result, 0, stillQueued, job),
+        text);
 }
 
 QTEST_MAIN(TestCommandReport)

@@ -6,6 +6,7 @@
 #include "app/commandreport.h"
 #include "app/transferindicator.h"
 #include "corel/cdrcontrol.h"
+#include "cutdata/jobsummary.h"
 #include "preview/qpaintwidget.h"
 #include "tests/app/hostsheet.h"
 #include "tests/app/windowfixture.h"
@@ -25,10 +26,20 @@
 namespace {
 
 const QString kBlankJob = twoSquaresBlankJob();
-const QString kConfirmation
-    = QStringLiteral("confirm All Ready? Ensure the effect what you see is what you want.\n"
-                     "Click 'OK' to start, or\nClick 'Cancel' to adjust the parameters.");
-const QString kBusyQuestion = QStringLiteral("choose Sending [Stop sending|Queue new job|Cancel]");
+// The confirmation of a send: what is to be cut, then the standing lines.
+QString confirmation(const QString &job)
+{
+    return QStringLiteral("confirm Ready to cut? ") + job
+        + QStringLiteral("\n\nEnsure the effect what you see is what you want.\n"
+                         "Click 'OK' to start, or\nClick 'Cancel' to adjust the parameters.");
+}
+const QString kTwoSquares = QStringLiteral("Cutter: SN0001\nCut: 2 paths, 0.16 m of cut\n"
+                                           "Knife offset: off, overcut: off");
+const QString kConfirmation = confirmation(kTwoSquares);
+const QString kSentTwoSquares
+    = QStringLiteral("Sent %1 bytes to SN0001 — 2 paths, 0.16 m of cut").arg(kBlankJob.size());
+const QString kBusyQuestion
+    = QStringLiteral("choose Sending [Stop sending|Queue new job|Keep sending]");
 
 } // namespace
 
@@ -59,6 +70,9 @@ private slots:
     void transferEndings();
     void sendWhileSending_data();
     void sendWhileSending();
+    void queuedJobStartsAsTheFirstEnds();
+    void questionsFollowTheJob_data();
+    void questionsFollowTheJob();
     void stopReportsWhatWentOut();
     void closingWhileSending();
     void drawingCommands();
@@ -343,32 +357,65 @@ void TestJobCommands::dialogsStartAtTheDocument()
 void TestJobCommands::sendConfirmed_data()
 {
     QTest::addColumn<bool>("conSend");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("offsets");
+    QTest::addColumn<QString>("expected"); // empty: the job is not written out here
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("sent");
 
-    QTest::newRow("single send") << false << kBlankJob;
-    QTest::newRow("continuous send") << true << twoSquaresBlankJob(QStringLiteral(";CB7"));
+    QTest::newRow("single send") << false << false << kBlankJob << kConfirmation << kSentTwoSquares;
+    const QString continuous = twoSquaresBlankJob(QStringLiteral(";CB7"));
+    QTest::newRow("continuous send")
+        << true << false << continuous
+        << confirmation(QStringLiteral("Cutter: SN0001\nCut: 2 paths, 0.16 m of cut\n"
+                                       "Copies: 7 (continuous sending)\n"
+                                       "Knife offset: off, overcut: off"))
+        << QStringLiteral("Sent %1 bytes to SN0001 — 2 paths, 0.16 m of cut, 7 copies")
+               .arg(continuous.size());
+    // The offsets lengthen the cut: the figures are those of the job that went out.
+    QTest::newRow("offsets") << true << true << QString() << QString() << QString();
 }
 
 void TestJobCommands::sendConfirmed()
 {
     QFETCH(bool, conSend);
+    QFETCH(bool, offsets);
     QFETCH(QString, expected);
+    QFETCH(QString, asked);
+    QFETCH(QString, sent);
     const auto doc = hostDocument(8, 10);
     QVERIFY(addTwoSquares(doc->activeLayer()));
     child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
     child<QCheckBox>(*m_window, "conSend")->setChecked(conSend);
     child<QSpinBox>(*m_window, "sendCount")->setValue(7);
+    child<QCheckBox>(*m_window, "knifeOffsetChx")->setChecked(offsets);
+    child<QDoubleSpinBox>(*m_window, "knifeOffsetDspbx")->setValue(0.3);
+    child<QCheckBox>(*m_window, "closeOffsetChx")->setChecked(offsets);
+    child<QDoubleSpinBox>(*m_window, "closeOffsetDspbx")->setValue(0.5);
     child<QComboBox>(*m_window, "macName")->addItem(QStringLiteral("SN0001"));
     m_dialogs->confirmAnswer = true;
     m_window->show();
 
     click("sendToCutter");
-    QCOMPARE(m_dialogs->log, QStringList{ kConfirmation });
     QCOMPARE(m_transfers.started.size(), 1);
+    const QString job = m_transfers.started[0]->jobText;
     QCOMPARE(m_transfers.started[0]->deviceId, QStringLiteral("SN0001"));
-    QCOMPARE(m_transfers.started[0]->jobText, expected);
-    QCOMPARE(
-        statusText(*m_window), QStringLiteral("Sending %1 bytes to SN0001").arg(expected.size()));
+    if (!expected.isEmpty())
+        QCOMPARE(job, expected);
+    if (offsets) {
+        const JobSummary summary = readJobSummary(job, 0.3 * 40, 0.5 * 40);
+        QVERIFY(summary.cutLength > 2 * 4 * 20 * 40);
+        asked = confirmation(CommandReport::sendConfirmation(QStringLiteral("SN0001"), summary));
+        QVERIFY2(asked.contains(QStringLiteral("\nCopies: 7 (continuous sending)\n"
+                                               "Knife offset: 0.3 mm, overcut: 0.5 mm\n")),
+            qPrintable(asked));
+        sent = QStringLiteral("Sent %1 bytes to SN0001 — %2")
+                   .arg(job.size())
+                   .arg(CommandReport::jobFigures(summary));
+        QVERIFY2(sent.endsWith(QStringLiteral(", 7 copies, knife offset 0.3 mm, overcut 0.5 mm")),
+            qPrintable(sent));
+    }
+    QCOMPARE(m_dialogs->log, QStringList{ asked });
+    QCOMPARE(statusText(*m_window), QStringLiteral("Sending %1 bytes to SN0001").arg(job.size()));
 
     const auto *preview = child<QPaintWidget>(*m_window, "paintWidget");
     QVERIFY(preview->isVisible());
@@ -387,6 +434,12 @@ void TestJobCommands::sendConfirmed()
             }
         }
     }
+
+    // The end names what was cut, and the window goes back to its compact strip.
+    RecordingTransfers::finish(*m_transfers.started[0], cutterport::Status::Ok, job.size());
+    QCOMPARE(statusText(*m_window), sent);
+    QVERIFY(preview->isHidden());
+    QCOMPARE(m_window->size(), QSize(341, 91));
 }
 
 void TestJobCommands::sendCancelled()
@@ -442,11 +495,16 @@ void TestJobCommands::sendRefusals()
         child<QComboBox>(*m_window, "macName")->addItem(QStringLiteral("SN0001"));
     m_dialogs->confirmAnswer = true;
 
+    m_window->show();
+
     click("sendToCutter");
     QVERIFY2(m_dialogs->log.isEmpty(), qPrintable(m_dialogs->log.join(QLatin1Char('\n'))));
     QVERIFY(m_transfers.started.isEmpty());
     QCOMPARE(statusText(*m_window), status);
     QVERIFY(statusFailed(*m_window));
+    // No empty preview opens for it.
+    QVERIFY(child<QPaintWidget>(*m_window, "paintWidget")->isHidden());
+    QCOMPARE(m_window->size(), QSize(341, 91));
 }
 
 void TestJobCommands::previewForgetsTheEarlierJob()
@@ -454,13 +512,21 @@ void TestJobCommands::previewForgetsTheEarlierJob()
     startBlankSend();
     const auto *preview = child<QPaintWidget>(*m_window, "paintWidget");
     QCOMPARE(preview->paths.size(), 2);
+    // Cancelled, the preview stays to look at.
+    m_dialogs->confirmAnswer = false;
+    m_dialogs->chooseAnswers = { 1 };
+    click("sendToCutter");
+    QVERIFY(!preview->isHidden());
     RecordingTransfers::finish(*m_transfers.started[0], cutterport::Status::Ok, kBlankJob.size());
+    QVERIFY(!preview->isHidden());
 
-    // Registered now, and the page has no marks: nothing is shown rather than the old job.
+    // Registered now, and the page has no marks: the preview closes rather than show the
+    // old job.
     child<QCheckBox>(*m_window, "blankCut")->setChecked(false);
     click("sendToCutter");
     QVERIFY(preview->paths.isEmpty());
     QVERIFY(preview->sheet.isNull());
+    QVERIFY(preview->isHidden());
     QCOMPARE(statusText(*m_window),
         QStringLiteral("No registration marks: add marks or choose blank cut"));
 }
@@ -487,7 +553,7 @@ void TestJobCommands::progressOnTheSendButton()
         QStringLiteral("Waiting for SN0001: another program is sending to it"));
 
     RecordingTransfers::finish(*m_transfers.started[0], cutterport::Status::Ok, total);
-    QCOMPARE(statusText(*m_window), QStringLiteral("Sent %1 bytes to SN0001").arg(total));
+    QCOMPARE(statusText(*m_window), kSentTwoSquares);
     QVERIFY(indicator->isHidden());
     QCOMPARE(send->toolTip(), QStringLiteral("发送至机器"));
     QVERIFY(m_window->activeTransfers().isEmpty());
@@ -504,8 +570,8 @@ void TestJobCommands::transferEndings_data()
     using cutterport::Status;
     const QString total = QString::number(kBlankJob.size());
     const QString cause = QStringLiteral("Pipe error"); // what the platform layer said
-    QTest::newRow("sent") << int(Status::Ok) << qint64(kBlankJob.size())
-                          << "Sent " + total + " bytes to SN0001" << false << cause;
+    QTest::newRow("sent") << int(Status::Ok) << qint64(kBlankJob.size()) << kSentTwoSquares
+                          << false << cause;
     QTest::newRow("unplugged") << int(Status::Unplugged) << qint64(100)
                                << "Send failed after 100 of " + total + " bytes: cutter unplugged"
                                << true << cause;
@@ -584,6 +650,68 @@ void TestJobCommands::sendWhileSending()
                      ->toolTip()
                      .contains(QStringLiteral(", 1 job queued")),
             qPrintable(child<QPushButton>(*m_window, "sendToCutter")->toolTip()));
+}
+
+void TestJobCommands::queuedJobStartsAsTheFirstEnds()
+{
+    startBlankSend();
+    m_dialogs->chooseAnswers = { 1 }; // queue a second job
+    click("sendToCutter");
+    QCOMPARE(m_transfers.started.size(), 2);
+    const auto *preview = child<QPaintWidget>(*m_window, "paintWidget");
+
+    RecordingTransfers::finish(*m_transfers.started[0], cutterport::Status::Ok, kBlankJob.size());
+    QCOMPARE(statusText(*m_window), kSentTwoSquares + QStringLiteral(". Sending the queued job"));
+    // The preview shows the queued job until that has gone too.
+    QVERIFY(!preview->isHidden());
+    RecordingTransfers::finish(*m_transfers.started[1], cutterport::Status::Ok, kBlankJob.size());
+    QCOMPARE(statusText(*m_window), kSentTwoSquares);
+    QVERIFY(preview->isHidden());
+}
+
+// A question about the running job shows how far it has got while it is up, and closes by
+// itself, doing nothing, once the job has ended.
+void TestJobCommands::questionsFollowTheJob_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("busy send button") << false << "Stop it, or queue a new job after it?";
+    QTest::newRow("closing the window")
+        << true << "Closing the window stops sending: the cutter gets part of the job.";
+}
+
+void TestJobCommands::questionsFollowTheJob()
+{
+    QFETCH(bool, closing);
+    QFETCH(QString, question);
+    m_window->show();
+    startBlankSend();
+    CutterTransfer *transfer = m_transfers.started[0]->transfer;
+    m_dialogs->chooseAnswers = { 0 }; // would stop it
+    m_dialogs->whileChoosing = [this, transfer] {
+        transfer->markProgress(200, kBlankJob.size());
+        transfer->markProgress(200, kBlankJob.size()); // the same text is not shown anew
+        RecordingTransfers::finish(
+            *m_transfers.started[0], cutterport::Status::Ok, kBlankJob.size());
+    };
+
+    if (closing)
+        QVERIFY(!m_window->close());
+    else
+        click("sendToCutter");
+    QVERIFY(m_dialogs->lastQuestion.startsWith(
+        QStringLiteral("Sending to SN0001: 0 of %1 bytes (0%)").arg(kBlankJob.size())));
+    // Its last figures, all of the job, then it closes.
+    const QString line = QStringLiteral("Sending to SN0001: %1 of %2 bytes (%3%)\n\n") + question;
+    QCOMPARE(m_dialogs->liveTexts,
+        (QStringList{ line.arg(200).arg(kBlankJob.size()).arg(55),
+            line.arg(kBlankJob.size()).arg(kBlankJob.size()).arg(100) }));
+    QVERIFY(m_dialogs->questionEnded);
+    QCOMPARE(m_dialogs->log.size(), 1); // nothing asked after it
+    QCOMPARE(m_transfers.started.size(), 1);
+    QCOMPARE(m_transfers.started[0]->cancelRequests, 0);
+    QCOMPARE(statusText(*m_window), kSentTwoSquares);
+    QVERIFY(m_window->isVisible());
 }
 
 void TestJobCommands::stopReportsWhatWentOut()

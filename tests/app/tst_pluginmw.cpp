@@ -2,10 +2,12 @@
 // the icon slots, the command frame, the cutter list, the status line and the window menu.
 #include "tests/app/windowfixture.h"
 
+#include "app/dialogplacement.h"
 #include "app/messagelog.h"
 #include "app/widgetdialogs.h"
 #include "corel/cdrcontrol.h"
 #include "preview/paperview.h"
+#include "tests/app/hostsheet.h"
 #include "usb/cutterwatcher.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +75,10 @@ private slots:
     void dataFolderShown();
     void dialogsShowTheOrdinaryCursor_data();
     void dialogsShowTheOrdinaryCursor();
+    void dialogPlace_data();
+    void dialogPlace();
+    void confirmationStandsBesideThePreview();
+    void questionFollowsItsUpdates();
 };
 
 namespace {
@@ -969,6 +976,110 @@ void TestPluginMW::dialogsShowTheOrdinaryCursor()
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     QGuiApplication::restoreOverrideCursor();
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// A dialog goes beside the window it asks about, on the side with room, and stays on the
+// screen.
+void TestPluginMW::dialogPlace_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("expected");
+    const QRect fullHd(0, 0, 1920, 1080);
+    QTest::newRow("preview at the top right: to its left")
+        << QRect(1549, 30, 341, 591) << QSize(400, 200) << fullHd << QPoint(1141, 30);
+    QTest::newRow("at the left edge: to its right")
+        << QRect(0, 30, 341, 591) << QSize(400, 200) << fullHd << QPoint(349, 30);
+    QTest::newRow("too wide for either side: below, right edges level")
+        << QRect(600, 30, 341, 91) << QSize(700, 200) << QRect(0, 0, 1024, 768) << QPoint(241, 129);
+    QTest::newRow("as wide as the screen: above, kept on it")
+        << QRect(0, 500, 1920, 580) << QSize(400, 200) << fullHd << QPoint(1520, 292);
+    QTest::newRow("on a second screen") << QRect(3469, 30, 341, 591) << QSize(400, 200)
+                                        << QRect(1920, 0, 1920, 1080) << QPoint(3061, 30);
+    QTest::newRow("a window low on the screen: the dialog's bottom on it")
+        << QRect(1549, 950, 341, 91) << QSize(400, 200) << fullHd << QPoint(1141, 880);
+    QTest::newRow("no room anywhere: where it covers least")
+        << QRect(100, 0, 650, 600) << QSize(200, 100) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+}
+
+void TestPluginMW::dialogPlace()
+{
+    QFETCH(QRect, window);
+    QFETCH(QSize, dialog);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, expected);
+    QCOMPARE(besidePosition(window, dialog, screen), expected);
+}
+
+// The real confirmation of a send opens beside the preview, not over it.
+void TestPluginMW::confirmationStandsBesideThePreview()
+{
+    WindowFixture fixture;
+    PluginMW::Services services = fixture.services();
+    services.dialogs = std::make_shared<WidgetDialogs>();
+    QStringList sent;
+    services.transfer = [&sent](CutterTransfer &, const QString &job) { sent << job; };
+    PluginMW window(services);
+    DrawingHost::instance().reset();
+    QVERIFY(addTwoSquares(hostDocument(8, 10)->activeLayer()));
+    child<QCheckBox>(window, "blankCut")->setChecked(true);
+    child<QComboBox>(window, "macName")->addItem(QStringLiteral("SN0001"));
+    // Room on the offscreen screen beside the preview.
+    window.move(QGuiApplication::primaryScreen()->availableGeometry().width() - window.width(), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QRect shown;
+    QString title;
+    QRect preview;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            shown = box->frameGeometry();
+            title = box->windowTitle();
+            preview = QRect(window.mapToGlobal(QPoint()), window.size());
+            static_cast<QMessageBox *>(box)->button(QMessageBox::Cancel)->click();
+        }
+    });
+    child<QPushButton>(window, "sendToCutter")->click();
+    QCOMPARE(title, QStringLiteral("Ready to cut?"));
+    QVERIFY(!child<QWidget>(window, "paintWidget")->isHidden());
+    QVERIFY2(!shown.intersects(preview),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(shown.x())
+                       .arg(shown.y())
+                       .arg(shown.width())
+                       .arg(shown.height())));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown));
+    QVERIFY(sent.isEmpty());
+    DrawingHost::instance().reset();
+}
+
+// A real question box shows each new text of its updates and closes with no choice once
+// they end.
+void TestPluginMW::questionFollowsItsUpdates()
+{
+    WidgetDialogs dialogs;
+    QuestionUpdates updates;
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        updates.setText(QStringLiteral("Sending to SN0001: 6.2 of 12.7 kB (48%)"));
+        shownText = box->text();
+        updates.end();
+    });
+    const int choice = dialogs.choose(nullptr, QStringLiteral("Sending"),
+        QStringLiteral("Sending to SN0001: 0.0 of 12.7 kB (0%)"),
+        { QStringLiteral("Stop sending"), QStringLiteral("Keep sending") }, &updates);
+    QCOMPARE(shownText, QStringLiteral("Sending to SN0001: 6.2 of 12.7 kB (48%)"));
+    QCOMPARE(choice, -1);
+    QVERIFY(!QApplication::activeModalWidget());
+    // Already over: not asked at all.
+    QCOMPARE(dialogs.choose(nullptr, QStringLiteral("Sending"), QString(),
+                 { QStringLiteral("Keep sending") }, &updates),
+        -1);
 }
 
 QTEST_MAIN(TestPluginMW)

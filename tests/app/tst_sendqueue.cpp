@@ -160,26 +160,36 @@ void TestSendQueue::endingsAreToldOnce()
     QSignalSpy ended(&queue, &SendQueue::ended);
     QSignalSpy changed(&queue, &SendQueue::jobsChanged);
 
+    JobSummary figures;
+    figures.cutPaths = 1;
+    figures.cutLength = 8128;
     queue.enqueue(QStringLiteral("A"), kJob);
-    queue.enqueue(QStringLiteral("A"), kJob);
+    queue.enqueue(QStringLiteral("A"), kJob, figures);
     fake.finish(0, cutterport::Status::Unplugged, 30);
     fake.finish(0, cutterport::Status::Ok, kJob.size()); // a late report changes nothing
     QCOMPARE(ended.size(), 1);
     QCOMPARE(endingAt(ended, 0).stillQueued, 1);
     QVERIFY(endingAt(ended, 0).failed());
     QCOMPARE(endingAt(ended, 0).text(),
-        QStringLiteral("Send failed after 30 of %1 bytes: cutter unplugged; 1 job still queued")
+        QStringLiteral("Send failed after 30 of %1 bytes: cutter unplugged. Sending the queued job")
             .arg(kJob.size()));
+
+    // The job's figures, given with it, are what its ending says it cut.
+    fake.finish(1, cutterport::Status::Ok, kJob.size());
+    QCOMPARE(ended.size(), 2);
+    QCOMPARE(endingAt(ended, 1).job, std::optional<JobSummary>(figures));
+    QCOMPARE(endingAt(ended, 1).text(),
+        QStringLiteral("Sent %1 bytes to A — 1 path, 0.20 m of cut").arg(kJob.size()));
 
     // A transfer that ends during its hand-over is told as ended, never as started.
     fake.endAtOnce = true;
     started.clear();
     queue.enqueue(QStringLiteral("B"), kJob);
     QVERIFY(started.isEmpty());
-    QCOMPARE(ended.size(), 2);
-    QCOMPARE(endingAt(ended, 1).text(), QStringLiteral("Send failed: B is not attached"));
-    QCOMPARE(queue.jobs().size(), 1);
-    QCOMPARE(changed.size(), 5); // three joined, two left
+    QCOMPARE(ended.size(), 3);
+    QCOMPARE(endingAt(ended, 2).text(), QStringLiteral("Send failed: B is not attached"));
+    QVERIFY(queue.isEmpty());
+    QCOMPARE(changed.size(), 6); // three joined, three left
 
     // The ended jobs go once control returns to the event loop.
     QPointer<CutterTransfer> gone = fake.started[0]->job.data();

@@ -98,14 +98,17 @@ void TestSendToCutter::jobReachesTheCutter_data()
 {
     QTest::addColumn<bool>("conSend");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("single send") << false << twoSquaresBlankJob();
-    QTest::newRow("continuous send") << true << twoSquaresBlankJob(QStringLiteral(";CB12"));
+    QTest::addColumn<QString>("figures");
+    QTest::newRow("single send") << false << twoSquaresBlankJob() << "2 paths, 0.16 m of cut";
+    QTest::newRow("continuous send") << true << twoSquaresBlankJob(QStringLiteral(";CB12"))
+                                     << "2 paths, 0.16 m of cut, 12 copies";
 }
 
 void TestSendToCutter::jobReachesTheCutter()
 {
     QFETCH(bool, conSend);
     QFETCH(QString, expected);
+    QFETCH(QString, figures);
     QVERIFY(addTwoSquares(hostDocument(8, 10)->activeLayer()));
     child<QCheckBox>(*m_window, "conSend")->setChecked(conSend);
     child<QSpinBox>(*m_window, "sendCount")->setValue(12);
@@ -117,7 +120,10 @@ void TestSendToCutter::jobReachesTheCutter()
 
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(m_cutter->received()), expected, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_window),
-        QStringLiteral("Sent %1 bytes to SN0001").arg(expected.size()), kWaitMs);
+        QStringLiteral("Sent %1 bytes to SN0001 — %2").arg(expected.size()).arg(figures), kWaitMs);
+    // The preview closed with the send: the window is its compact strip again.
+    QVERIFY(child<QWidget>(*m_window, "paintWidget")->isHidden());
+    QCOMPARE(m_window->size(), m_window->minimumSize());
     // The worker's thread has ended and taken the cutter's interface back.
     QTRY_VERIFY_WITH_TIMEOUT(!m_cutter->interfaceClaimed(), kWaitMs);
 }
@@ -125,7 +131,7 @@ void TestSendToCutter::jobReachesTheCutter()
 void TestSendToCutter::progressWhileTheCutterTakesItSlowly()
 {
     addSquareGrid(20, 18);
-    m_cutter->acceptSlowly(4096, 20);
+    m_cutter->acceptSlowly(1024, 20); // about a second for the job's 62 kB
     send();
     auto *button = child<QPushButton>(*m_window, "sendToCutter");
     const auto *indicator = child<TransferIndicator>(*button, "transferIndicator");
@@ -136,11 +142,30 @@ void TestSendToCutter::progressWhileTheCutterTakesItSlowly()
     QVERIFY2(button->toolTip().startsWith(QStringLiteral("Sending to SN0001: ")),
         qPrintable(button->toolTip()));
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->activeTransfers().isEmpty(), kWaitMs);
+    // The question a click on the busy button asks moves with the transfer while it is up.
+    RecordingDialogs &dialogs = *m_fixture->dialogs;
+    dialogs.chooseAnswers = { 2 }; // keep sending
+    dialogs.whileChoosing
+        = [&dialogs] { QTRY_VERIFY_WITH_TIMEOUT(dialogs.liveTexts.size() >= 2, kWaitMs); };
+    send();
+    QVERIFY(!dialogs.questionEnded);
+    QVERIFY2(dialogs.liveTexts.size() >= 2, qPrintable(dialogs.liveTexts.join('\n')));
+    for (const QString &text : dialogs.liveTexts)
+        QVERIFY2(text.startsWith(QStringLiteral("Sending to SN0001: ")), qPrintable(text));
+    QVERIFY(dialogs.liveTexts.first() != dialogs.liveTexts.last());
+
+    // Up until the job has gone, it then closes by itself and nothing more is sent.
+    dialogs.log.clear();
+    dialogs.whileChoosing
+        = [this] { QTRY_VERIFY_WITH_TIMEOUT(m_window->activeTransfers().isEmpty(), kWaitMs); };
+    send();
+    QVERIFY(dialogs.questionEnded);
+    QCOMPARE(dialogs.log.size(), 1);
     const QByteArray received = m_cutter->received();
     QVERIFY(received.size() > 3 * int(cutterport::kMaxPieceBytes));
     QCOMPARE(statusText(*m_window),
-        QStringLiteral("Sent %1 to SN0001").arg(CommandReport::size(received.size())));
+        QStringLiteral("Sent %1 to SN0001 — 360 paths, 11.5 m of cut")
+            .arg(CommandReport::size(received.size())));
     QVERIFY(indicator->isHidden());
 }
 
@@ -174,8 +199,8 @@ void TestSendToCutter::secondSendQueuesBehindTheFirst()
     m_fixture->dialogs->chooseAnswers = { 1 };
     send();
     QCOMPARE(m_fixture->dialogs->log.value(0),
-        QStringLiteral("choose Sending [Stop sending|Queue new job|Cancel]"));
-    QCOMPARE(m_fixture->dialogs->log.size(), 2); // and "All Ready?"
+        QStringLiteral("choose Sending [Stop sending|Queue new job|Keep sending]"));
+    QCOMPARE(m_fixture->dialogs->log.size(), 2); // and "Ready to cut?"
     QCOMPARE(statusText(*m_window), QStringLiteral("Queued for SN0001 behind 1 job"));
     QCOMPARE(m_window->activeTransfers().size(), 2);
     QCOMPARE(m_cutter->heldTransferCount(), 1);
@@ -187,7 +212,8 @@ void TestSendToCutter::secondSendQueuesBehindTheFirst()
     const QByteArray second = received.mid(first.size());
     QVERIFY2(second.startsWith("SD;MD") && second.endsWith(";PU;!PG;;") && second != first,
         second.constData());
-    QCOMPARE(statusText(*m_window), QStringLiteral("Sent %1 bytes to SN0001").arg(second.size()));
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Sent %1 bytes to SN0001 — 3 paths, 0.24 m of cut").arg(second.size()));
 }
 
 void TestSendToCutter::stopEndsTheTransfer()

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // Answers every dialog as set and records, in order, what was asked.
@@ -51,11 +52,23 @@ struct RecordingDialogs : Dialogs
         log << QStringLiteral("confirm %1 %2").arg(title, text);
         return confirmAnswer;
     }
-    int choose(
-        QWidget *, const QString &title, const QString &text, const QStringList &choices) override
+    int choose(QWidget *, const QString &title, const QString &text, const QStringList &choices,
+        QuestionUpdates *updates) override
     {
         log << QStringLiteral("choose %1 [%2]").arg(title, choices.join(QLatin1Char('|')));
         lastQuestion = text;
+        liveTexts.clear();
+        questionEnded = false;
+        if (updates && whileChoosing) {
+            // What a box that is up shows as the jobs go on.
+            QObject::connect(updates, &QuestionUpdates::textChanged,
+                [this](const QString &shown) { liveTexts << shown; });
+            whileChoosing();
+            if (updates->isOver()) {
+                questionEnded = true;
+                return -1;
+            }
+        }
         return chooseAnswers.isEmpty() ? -1 : chooseAnswers.takeFirst();
     }
     QString saveFileName(
@@ -72,6 +85,11 @@ struct RecordingDialogs : Dialogs
     }
 
     QString lastQuestion;
+    // Run while a question with updates is up, as the event loop would run meanwhile; what
+    // the box then showed, and whether it closed because the thing it asked about ended.
+    std::function<void()> whileChoosing;
+    QStringList liveTexts;
+    bool questionEnded = false;
 };
 
 // Transfers the window hands over, kept so that a test can report progress and ends as the

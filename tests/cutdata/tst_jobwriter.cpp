@@ -1,6 +1,7 @@
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcomposition.h"
 #include "cutdata/jobpipeline.h"
+#include "cutdata/jobsummary.h"
 #include "cutdata/jobwriter.h"
 #include "cutdata/knifeoffset.h"
 #include "tests/cutdata/pathfixtures.h"
@@ -29,6 +30,8 @@ private slots:
     void cutSection();
     void jobs_data();
     void jobs();
+    void summaries_data();
+    void summaries();
     void registration_data();
     void registration();
     void pipelines();
@@ -141,6 +144,67 @@ void TestJobWriter::jobs()
     QCOMPARE(job, expected);
     // A stopped send ends a job with the same bytes.
     QVERIFY(job.endsWith(QLatin1String(kJobClosing)));
+}
+
+// What the operator is told of a job is read back from its text: the cutter's pen-down
+// runs, the cut section's length, and the header's continuous-send count.
+void TestJobWriter::summaries_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("cutPaths");
+    QTest::addColumn<int>("creasePaths");
+    QTest::addColumn<double>("cutLength");
+    QTest::addColumn<int>("copies"); // -1: none
+
+    const CutProcessor processor;
+    const QString blankCut = processor.writeCutSection(twoSquares);
+    const QString crease = processor.writeCreaseSection(
+        { chain({ { 660, 2100 }, { 2660, 2100 } }), chain({ { 0, 0 }, { 0, 500 } }) });
+    QTest::newRow("blank cut, no copies") << processor.composeJob(
+        CutMode::BlankCut, 10160, 8128, 3, std::nullopt, QString(), blankCut)
+                                          << 2 << 0 << 6400.0 << -1;
+    QTest::newRow("blank cut, 50 copies")
+        << processor.composeJob(CutMode::BlankCut, 10160, 8128, 3, 50, QString(), blankCut) << 2
+        << 0 << 6400.0 << 50;
+    QTest::newRow("registered cut, creases not in the length, 0 copies")
+        << processor.composeJob(CutMode::RegisteredCut, 7700, 7448, 1, 0, crease,
+               processor.writeCutSection({ square(660, 100, 800) }))
+        << 1 << 2 << 3200.0 << 0;
+    // The cutter lifts the knife over the gap: two runs, as a stopped send counts them.
+    CutPath gap;
+    gap.segments = { QLineF(0, 0, 100, 0), QLineF(200, 0, 300, 0) };
+    QTest::newRow("a path with a gap is two runs") << processor.composeJob(
+        CutMode::BlankCut, 100, 100, 3, 7, QString(), processor.writeCutSection({ gap }))
+                                                   << 2 << 0 << 200.0 << 7;
+    // The reader would take the overcut past the start point for a contour of its own.
+    QTest::newRow("a closing overcut is part of its run") << processor.composeJob(CutMode::BlankCut,
+        100, 100, 3, std::nullopt, QString(),
+        processor.writeCutSection(
+            { chain({ { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 }, { 0, 0 }, { 20, 0 } }) }))
+                                                          << 1 << 0 << 420.0 << -1;
+    QTest::newRow("no paths") << processor.composeJob(
+        CutMode::BlankCut, 100, 100, 3, std::nullopt, QString(), processor.writeCutSection({}))
+                              << 0 << 0 << 0.0 << -1;
+    QTest::newRow("a count elsewhere is not the job's")
+        << QStringLiteral("SD;MD0,0,100,100,3;SP2;CB9;PU0,0;PD0,40;PU;!PG;;") << 1 << 0 << 40.0
+        << -1;
+    QTest::newRow("not a job") << QStringLiteral("IN;CB9;PU0,0;PD30,40;") << 1 << 0 << 50.0 << -1;
+}
+
+void TestJobWriter::summaries()
+{
+    QFETCH(QString, job);
+    QFETCH(int, cutPaths);
+    QFETCH(int, creasePaths);
+    QFETCH(double, cutLength);
+    QFETCH(int, copies);
+    const JobSummary summary = readJobSummary(job, 12.0, 20.0);
+    QCOMPARE(summary.cutPaths, cutPaths);
+    QCOMPARE(summary.creasePaths, creasePaths);
+    QCOMPARE(summary.cutLength, cutLength);
+    QCOMPARE(summary.copies, copies < 0 ? std::nullopt : std::optional<int>(copies));
+    QCOMPARE(summary.knifeOffset, 12.0);
+    QCOMPARE(summary.closeOffset, 20.0);
 }
 
 void TestJobWriter::registration_data()
