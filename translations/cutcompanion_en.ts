@@ -209,10 +209,6 @@
         <translation>; %1 dropped</translation>
     </message>
     <message>
-        <source>; %1 still queued</source>
-        <translation>; %1 still queued</translation>
-    </message>
-    <message>
         <source>Sending to %1: %2 (%3%)</source>
         <translation>Sending to %1: %2 (%3%)</translation>
     </message>
@@ -367,6 +363,81 @@
     <message>
         <source>No access to %1: close other programs, plug it in again</source>
         <translation>No access to %1: close other programs, plug it in again</translation>
+    </message>
+    <message>
+        <source>Cutter: %1</source>
+        <translation>Cutter: %1</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Cut: %1</translation>
+    </message>
+    <message>
+        <source>Copies: %1 (continuous sending)</source>
+        <translation>Copies: %1 (continuous sending)</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Knife offset: %1, overcut: %2</source>
+        <translation>Knife offset: %1, overcut: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n copy</source>
+        <translation>
+            <numerusform>, %n copy</numerusform>
+            <numerusform>, %n copies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n copies</source>
+        <translation>
+            <numerusform>, %n copy</numerusform>
+            <numerusform>, %n copies</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, knife offset %1 mm</source>
+        <translation>, knife offset %1 mm</translation>
+    </message>
+    <message>
+        <source>, overcut %1 mm</source>
+        <translation>, overcut %1 mm</translation>
+    </message>
+    <message>
+        <source> — %1</source>
+        <translation> — %1</translation>
+    </message>
+    <message>
+        <source>. Sending the queued job</source>
+        <translation>. Sending the queued job</translation>
+    </message>
+    <message numerus="yes">
+        <source>. Sending the next of %n queued jobs</source>
+        <translation>
+            <numerusform>. Sending the next of %n queued job</numerusform>
+            <numerusform>. Sending the next of %n queued jobs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n path, %1 of cut</source>
+        <translation>
+            <numerusform>%n path, %1 of cut</numerusform>
+            <numerusform>%n paths, %1 of cut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paths, %1 of cut</source>
+        <translation>
+            <numerusform>%n path, %1 of cut</numerusform>
+            <numerusform>%n paths, %1 of cut</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1095,10 +1166,6 @@ Libraries used:
         <translation>Cancel to change the settings first.</translation>
     </message>
     <message>
-        <source>All Ready?</source>
-        <translation>Ready to cut?</translation>
-    </message>
-    <message>
         <source>Closing the window stops sending: the cutter gets part of the job.</source>
         <translation>Closing the window stops sending: the cutter gets part of the job.</translation>
     </message>
@@ -1241,10 +1308,6 @@ Jobs go to the cutter chosen here.</translation>
         <translation>Send new job</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Click to stop it or to queue another job.</source>
         <translation>Click to stop it or to queue another job.</translation>
     </message>
@@ -1275,6 +1338,10 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>The program&apos;s own drawing host opens and saves the SVG file and carries out the commands here. The drawing program version in the settings is kept as it is.</source>
         <translation>The program&apos;s own drawing host opens and saves the SVG file and carries out the commands here. The drawing program version in the settings is kept as it is.</translation>
+    </message>
+    <message>
+        <source>Ready to cut?</source>
+        <translation>Ready to cut?</translation>
     </message>
 </context>
 <context>

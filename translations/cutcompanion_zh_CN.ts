@@ -202,10 +202,6 @@
         <translation>；已放弃 %1</translation>
     </message>
     <message>
-        <source>; %1 still queued</source>
-        <translation>；还有 %1 在排队</translation>
-    </message>
-    <message>
         <source>Sending to %1: %2 (%3%)</source>
         <translation>正在发送至 %1：%2（%3%）</translation>
     </message>
@@ -356,6 +352,76 @@
     <message>
         <source>No access to %1: close other programs, plug it in again</source>
         <translation>无法访问 %1：请关闭其他程序，再重新插上切割机</translation>
+    </message>
+    <message>
+        <source>Cutter: %1</source>
+        <translation>切割机：%1</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>切割：%1</translation>
+    </message>
+    <message>
+        <source>Copies: %1 (continuous sending)</source>
+        <translation>份数：%1（连续发送）</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 毫米</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Knife offset: %1, overcut: %2</source>
+        <translation>刻刀补偿：%1，闭合补偿：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n copy</source>
+        <translation>
+            <numerusform>，%n 份</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n copies</source>
+        <translation>
+            <numerusform>，%n 份</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, knife offset %1 mm</source>
+        <translation>，刻刀补偿 %1 毫米</translation>
+    </message>
+    <message>
+        <source>, overcut %1 mm</source>
+        <translation>，闭合补偿 %1 毫米</translation>
+    </message>
+    <message>
+        <source> — %1</source>
+        <translation> — %1</translation>
+    </message>
+    <message>
+        <source>. Sending the queued job</source>
+        <translation>。正在发送排队的任务</translation>
+    </message>
+    <message numerus="yes">
+        <source>. Sending the next of %n queued jobs</source>
+        <translation>
+            <numerusform>。正在发送 %n 个排队任务中的下一个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n path, %1 of cut</source>
+        <translation>
+            <numerusform>%n 条路径，切割长度 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paths, %1 of cut</source>
+        <translation>
+            <numerusform>%n 条路径，切割长度 %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1084,10 +1150,6 @@ cutcompanion 本身尚未授予任何许可。
         <translation>点击“取消”调整参数。</translation>
     </message>
     <message>
-        <source>All Ready?</source>
-        <translation>准备好了吗？</translation>
-    </message>
-    <message>
         <source>Closing the window stops sending: the cutter gets part of the job.</source>
         <translation>关闭窗口会停止发送：切割机只会收到部分任务。</translation>
     </message>
@@ -1230,10 +1292,6 @@ Jobs go to the cutter chosen here.</source>
         <translation>发送新任务</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Click to stop it or to queue another job.</source>
         <translation>点击可停止发送，或排队另一个任务。</translation>
     </message>
@@ -1264,6 +1322,10 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>The program&apos;s own drawing host opens and saves the SVG file and carries out the commands here. The drawing program version in the settings is kept as it is.</source>
         <translation>本程序内置的绘图宿主负责打开和保存 SVG 文件，并在此执行各项命令。设置中的绘图程序版本保持不变。</translation>
+    </message>
+    <message>
+        <source>Ready to cut?</source>
+        <translation>准备好切割了吗？</translation>
     </message>
 </context>
 <context>
