@@ -272,8 +272,8 @@ bool SelectorParser::attribute(Condition &condition)
     condition.kind = Condition::Attribute;
     skipSpace();
     condition.name = identifier();
-    if (condition.name.isEmpty() || peek() == QLatin1Char('|'))
-        return false;
+    if (condition.name.isEmpty() || (peek() == QLatin1Char('|') && peek(1) != QLatin1Char('=')))
+        return false; // a namespace prefix
     skipSpace();
     if (peek() == QLatin1Char(']')) {
         ++m_pos;
