@@ -355,10 +355,12 @@ QChar SelectorParser::escaped()
 {
     int digits = 0;
     uint code = 0;
-    while (digits < 6 && isxdigit(peek().toLatin1()) && peek().unicode() < 0x80) {
-        code = code * 16 + uint(QString(peek()).toUInt(nullptr, 16));
-        ++digits;
-        ++m_pos;
+    for (; digits < 6; ++digits, ++m_pos) {
+        const int digit
+            = QByteArrayLiteral("0123456789abcdef").indexOf(peek().toLower().toLatin1());
+        if (peek().isNull() || digit < 0)
+            break;
+        code = code * 16 + uint(digit);
     }
     if (digits > 0) {
         if (peek().isSpace())
@@ -409,7 +411,7 @@ std::optional<QVector<Selector>> parseSelectorList(QStringView text)
 bool SelectorMatcher::matches(const Selector &selector, int element) const
 {
     return !selector.compounds.empty()
-        && matchesFrom(selector, int(selector.compounds.size()) - 1, element);
+        && matchesFrom(selector, int(selector.compounds.size()) - 1, element) == Matched;
 }
 
 QStringList SelectorMatcher::classes(int element) const
@@ -426,39 +428,32 @@ QStringList SelectorMatcher::classes(int element) const
     return names;
 }
 
-bool SelectorMatcher::matchesFrom(const Selector &selector, int compound, int element) const
+// Right to left, from the element to the ancestors and siblings its combinators name. A
+// failure says how far back the search may resume, so that no selector tries every
+// combination of ancestors (the way selector engines of browsers bound it).
+SelectorMatcher::Outcome SelectorMatcher::matchesFrom(
+    const Selector &selector, int compound, int element) const
 {
     const Compound &own = selector.compounds[size_t(compound)];
     if (!matchesCompound(own, element))
-        return false;
+        return RetryLaterSibling;
     if (compound == 0)
-        return true;
-    switch (own.combinator) {
-    case Compound::Child: {
-        const int parent = m_tree.parent(element);
-        return parent >= 0 && matchesFrom(selector, compound - 1, parent);
+        return Matched;
+    const bool sibling
+        = own.combinator == Compound::NextSibling || own.combinator == Compound::SubsequentSibling;
+    int next = element;
+    for (;;) {
+        next = sibling ? position(next).previous : m_tree.parent(next);
+        if (next < 0)
+            return sibling ? RetryDescendant : Unmatchable;
+        const Outcome outcome = matchesFrom(selector, compound - 1, next);
+        if (outcome == Matched || outcome == Unmatchable || own.combinator == Compound::NextSibling)
+            return outcome;
+        if (own.combinator == Compound::Child)
+            return RetryDescendant;
+        if (outcome == RetryDescendant && own.combinator == Compound::SubsequentSibling)
+            return outcome;
     }
-    case Compound::Descendant:
-        for (int parent = m_tree.parent(element); parent >= 0; parent = m_tree.parent(parent)) {
-            if (matchesFrom(selector, compound - 1, parent))
-                return true;
-        }
-        return false;
-    case Compound::NextSibling: {
-        const int previous = position(element).previous;
-        return previous >= 0 && matchesFrom(selector, compound - 1, previous);
-    }
-    case Compound::SubsequentSibling:
-        for (int previous = position(element).previous; previous >= 0;
-             previous = position(previous).previous) {
-            if (matchesFrom(selector, compound - 1, previous))
-                return true;
-        }
-        return false;
-    case Compound::None:
-        break;
-    }
-    return false;
 }
 
 bool SelectorMatcher::matchesCompound(const Compound &compound, int element) const

@@ -119,7 +119,15 @@ private:
         bool hasChildren = false;
     };
 
-    bool matchesFrom(const Selector &selector, int compound, int element) const;
+    enum Outcome
+    {
+        Matched,
+        RetryLaterSibling, // the compound failed: another sibling or ancestor may do
+        RetryDescendant, // resume at the nearest descendant combinator to the right
+        Unmatchable // no other candidate can match
+    };
+
+    Outcome matchesFrom(const Selector &selector, int compound, int element) const;
     bool matchesCompound(const Compound &compound, int element) const;
     bool matchesCondition(const Condition &condition, int element) const;
     bool matchesAttribute(const Condition &condition, int element) const;

@@ -112,6 +112,8 @@ void TestStyleSheet::selectorsMatch_data()
     row("g rect", "r1 r2");
     row("svg > rect", "r3");
     row("g > g > rect", "r2");
+    row("svg > g rect", "r1 r2");
+    row("svg > g > g ~ circle", "c2");
     row("rect + circle", "c1 c3");
     row("rect ~ circle", "c1 c2 c3");
     row("g + circle", "c2");
