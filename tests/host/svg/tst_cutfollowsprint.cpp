@@ -78,12 +78,12 @@ void TestCutFollowsPrint::styleSheets_data()
         "<rect id='r' class='c' x='5' y='5' width='30' height='10'/>"
         "<rect class='c' x='5' y='25' width='30' height='10'/>");
     QTest::newRow("later rule of equal weight")
-        << sheet("<style>.a{fill:none;stroke:red} .b{fill:red;stroke:none}</style>"
+        << sheet("<style>.a{stroke:none} .b{stroke:red;stroke-width:6}</style>"
                  "<rect class='b a' x='5' y='5' width='30' height='30'/>");
     QTest::newRow("important over the style attribute")
-        << sheet("<style>.a{fill:none !important} #r{fill:red}</style>"
-                 "<rect id='r' class='a' style='fill:red' stroke='red' x='5' y='5' width='30' "
-                 "height='30'/>");
+        << sheet("<style>.a{stroke:none !important} #r{stroke:red}</style>"
+                 "<rect id='r' class='a' style='stroke:red;stroke-width:6' x='5' y='5' "
+                 "width='30' height='30'/>");
     QTest::newRow("attribute under sheet under style attribute")
         << sheet("<style>rect{fill:none;stroke:red;stroke-width:3}</style>"
                  "<rect fill='red' x='5' y='5' width='12' height='30'/>"
