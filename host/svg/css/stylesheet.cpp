@@ -135,14 +135,14 @@ QVector<Declaration> parseDeclarations(QStringView text)
     return declarations;
 }
 
-QHash<QString, QString> cascaded(
-    const QVector<Declaration> &sheet, const QVector<Declaration> &styleAttribute)
+QHash<QString, QString> cascaded(const QVector<Declaration> &sheet,
+    const QVector<Declaration> &styleAttribute, const Readable &readable)
 {
     QHash<QString, QString> values;
     for (const bool important : { false, true }) {
         for (const QVector<Declaration> *declarations : { &sheet, &styleAttribute }) {
             for (const Declaration &declaration : *declarations) {
-                if (declaration.important == important)
+                if (declaration.important == important && (!readable || readable(declaration)))
                     values.insert(declaration.name, declaration.value);
             }
         }

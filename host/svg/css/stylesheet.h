@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // Style sheets as librsvg applies them: the rules of every <style> element, in the order they
 // stand, each a selector list and a block of declarations. A rule whose selectors are not all
 // read is left out whole; @import, @media and the other at-rules are left out too.
@@ -22,10 +24,14 @@ struct Declaration
 // shorthand stands for marker-start, marker-mid and marker-end.
 QVector<Declaration> parseDeclarations(QStringView text);
 
+// Whether a declaration's value can be read for its property; one that cannot is dropped and
+// leaves the property to the declarations below it, as CSS drops it.
+using Readable = std::function<bool(const Declaration &)>;
+
 // The values declared for an element: its sheet declarations (lowest priority first), its
 // style attribute's over them, and the !important ones of either over those.
-QHash<QString, QString> cascaded(
-    const QVector<Declaration> &sheet, const QVector<Declaration> &styleAttribute);
+QHash<QString, QString> cascaded(const QVector<Declaration> &sheet,
+    const QVector<Declaration> &styleAttribute, const Readable &readable = Readable());
 
 class StyleSheet
 {

@@ -1,6 +1,7 @@
 #include "host/svg/reader/elementtree.h"
 
 #include "host/svg/css/stylesheet.h"
+#include "host/svg/reader/stylecascade.h"
 #include "host/svg/svgsource.h"
 #include "host/svg/svgvalues.h"
 
@@ -21,6 +22,30 @@ bool fail(QString *error, const QString &message)
 QVector<css::Declaration> styleAttribute(const Node &node)
 {
     return css::parseDeclarations(node.attributes.value(QStringLiteral("style")));
+}
+
+// librsvg drops a declaration of a paint, an opacity or a stroke width it cannot read, and
+// the one below it applies: another rule's, or the presentation attribute.
+bool readable(const css::Declaration &declaration)
+{
+    const QString &name = declaration.name;
+    const QString &value = declaration.value;
+    if (value == QLatin1String("inherit"))
+        return true;
+    if (name == QLatin1String("fill") || name == QLatin1String("stroke"))
+        return value == QLatin1String("context-fill") || value == QLatin1String("context-stroke")
+            || parseSvgPaint(value).has_value();
+    if (name.endsWith(QLatin1String("opacity")))
+        return fraction(value).has_value();
+    if (name == QLatin1String("stroke-width"))
+        return parseSvgLength(value, SvgLengthAxis::Other).has_value();
+    return true;
+}
+
+QHash<QString, QString> declaredValues(
+    const QVector<css::Declaration> &sheet, const QVector<css::Declaration> &style)
+{
+    return css::cascaded(sheet, style, readable);
 }
 
 // The element tree as selectors see it.
@@ -97,7 +122,7 @@ Node ElementTree::startElement(const QXmlStreamReader &xml, int parent) const
     node.begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd(xml))));
     node.startTagEnd = startTagEnd(node.begin);
     node.parent = parent;
-    node.declared = css::cascaded({}, styleAttribute(node));
+    node.declared = declaredValues({}, styleAttribute(node));
     return node;
 }
 
@@ -211,7 +236,7 @@ void ElementTree::applyStyleSheets()
             continue;
         const QVector<css::Declaration> declarations = sheet.declarationsFor(matcher, index);
         if (!declarations.isEmpty())
-            node.declared = css::cascaded(declarations, styleAttribute(node));
+            node.declared = declaredValues(declarations, styleAttribute(node));
     }
 }
 

@@ -88,6 +88,12 @@ void TestCutFollowsPrint::styleSheets_data()
         << sheet("<style>rect{fill:none;stroke:red;stroke-width:3}</style>"
                  "<rect fill='red' x='5' y='5' width='12' height='30'/>"
                  "<rect style='fill:red' x='22' y='5' width='12' height='30'/>");
+    QTest::newRow("an unreadable value gives way to the one below")
+        << sheet("<style>.a{stroke:red;stroke-width:6} #r{stroke-width:wide} #q{stroke:bogus}"
+                 "</style><rect id='r' class='a' x='5' y='5' width='10' height='10'/>"
+                 "<rect id='q' class='a' x='25' y='5' width='10' height='10'/>"
+                 "<rect stroke='red' stroke-width='6' style='stroke-width:1in2' x='5' y='25' "
+                 "width='10' height='10'/>");
     QTest::newRow("unsupported selector skips its rule")
         << sheet("<style>.a, rect:hover{fill:none;stroke:red} .b{stroke:red}</style>"
                  "<rect class='a b' x='5' y='5' width='30' height='30'/>");
