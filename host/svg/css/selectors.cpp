@@ -69,6 +69,31 @@ bool containsWord(QStringView list, QStringView word, Qt::CaseSensitivity sensit
     return false;
 }
 
+// The pseudo-classes without an argument that librsvg matches.
+const QHash<QString, Condition> &plainPseudoClasses()
+{
+    static const QHash<QString, Condition> table = [] {
+        QHash<QString, Condition> read;
+        const auto add = [&](const char *name, Condition::Kind kind, bool fromEnd) {
+            Condition condition;
+            condition.kind = kind;
+            condition.fromEnd = fromEnd;
+            read.insert(QString::fromLatin1(name), condition);
+        };
+        add("first-child", Condition::NthChild, false);
+        add("last-child", Condition::NthChild, true);
+        add("first-of-type", Condition::NthOfType, false);
+        add("last-of-type", Condition::NthOfType, true);
+        add("only-child", Condition::OnlyChild, false);
+        add("only-of-type", Condition::OnlyOfType, false);
+        add("root", Condition::Root, false);
+        add("empty", Condition::Empty, false);
+        add("link", Condition::Link, false);
+        return read;
+    }();
+    return table;
+}
+
 // Reads selectors from the text of a rule's prelude; any part it does not know fails the
 // whole list, as CSS asks.
 class SelectorParser
@@ -195,25 +220,7 @@ bool SelectorParser::pseudoClass(Condition &condition, int &specificity)
 {
     const QString name = identifier().toLower();
     specificity += classWeight;
-    static const QHash<QString, Condition> plain = [] {
-        QHash<QString, Condition> table;
-        const auto add = [&](const char *name, Condition::Kind kind, bool fromEnd) {
-            Condition condition;
-            condition.kind = kind;
-            condition.fromEnd = fromEnd;
-            table.insert(QString::fromLatin1(name), condition);
-        };
-        add("first-child", Condition::NthChild, false);
-        add("last-child", Condition::NthChild, true);
-        add("first-of-type", Condition::NthOfType, false);
-        add("last-of-type", Condition::NthOfType, true);
-        add("only-child", Condition::OnlyChild, false);
-        add("only-of-type", Condition::OnlyOfType, false);
-        add("root", Condition::Root, false);
-        add("empty", Condition::Empty, false);
-        add("link", Condition::Link, false);
-        return table;
-    }();
+    const QHash<QString, Condition> &plain = plainPseudoClasses();
     if (peek() != QLatin1Char('(')) {
         const auto found = plain.constFind(name);
         if (found == plain.constEnd())
