@@ -6,6 +6,10 @@ namespace {
 
 constexpr int idWeight = 1 << 20;
 constexpr int classWeight = 1 << 10;
+// Matching recurses once a compound and parsing once a :not(): a selector past these, which
+// no drawing program writes, is not read rather than run out of stack.
+constexpr int mostCompounds = 256;
+constexpr int deepestNot = 16;
 
 bool isNameCharacter(QChar c)
 {
@@ -122,6 +126,7 @@ private:
 
     QStringView m_text;
     int m_pos = 0;
+    int m_notDepth = 0;
 };
 
 std::optional<QVector<Selector>> SelectorParser::list(bool nested)
@@ -171,6 +176,8 @@ std::optional<Selector> SelectorParser::complex()
             return std::nullopt;
         next.combinator = combinator;
         selector.compounds.push_back(std::move(next));
+        if (int(selector.compounds.size()) > mostCompounds)
+            return std::nullopt;
     }
 }
 
@@ -231,7 +238,11 @@ bool SelectorParser::pseudoClass(Condition &condition, int &specificity)
     ++m_pos;
     if (name == QLatin1String("not")) {
         specificity -= classWeight;
+        if (m_notDepth >= deepestNot)
+            return false;
+        ++m_notDepth;
         std::optional<QVector<Selector>> inner = list(true);
+        --m_notDepth;
         if (!inner)
             return false;
         ++m_pos; // the ')'

@@ -160,13 +160,18 @@ void TestStyleSheet::selectorsNotReadAreRefused_data()
     QTest::addColumn<QString>("selectors");
     for (const char *text : { "rect:hover", "rect, a:visited", "rect::before", "svg|rect", "*|*",
              ":is(rect)", "rect..a", ".1a", "#", "g >", "> g", "", "rect:nth-child(x)", "[class",
-             "[class=]", "[class=='a']", "rect:not(:hover)", "g,,rect" })
+             "[class=]", "[class=='a']", "rect:not(:hover)", "g,,rect", "deep", "long" })
         QTest::newRow(text) << QString::fromLatin1(text);
 }
 
 void TestStyleSheet::selectorsNotReadAreRefused()
 {
     QFETCH(QString, selectors);
+    if (selectors == QLatin1String("deep"))
+        selectors = QStringLiteral(":not(").repeated(100000) + QStringLiteral("rect")
+            + QStringLiteral(")").repeated(100000);
+    else if (selectors == QLatin1String("long"))
+        selectors = QStringLiteral("g ").repeated(100000) + QStringLiteral("rect");
     QVERIFY(!css::parseSelectorList(selectors));
 }
 
