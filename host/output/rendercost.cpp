@@ -4,14 +4,16 @@
 // being counted (a cycle, which librsvg refuses to draw) costs nothing.
 #include "host/output/rendercost.h"
 
+#include "host/svg/css/stylesheet.h"
+
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -152,11 +154,13 @@ struct Node
     bool clone = false; // use or feImage: draws the element its link names
     bool symbol = false;
     bool styleSheet = false;
+    QString name;
+    QXmlStreamAttributes attributes; // what selectors match
+    int parent = -1;
     QString href;
     std::array<QString, ReferenceCount> references;
     qint64 vertices = 0;
     QVector<int> children;
-    QStringList selectorKeys; // "*", its name, "#id" and ".class" for each class
 };
 
 const QStringList &definitionNames()
@@ -165,18 +169,6 @@ const QStringList &definitionNames()
         "filter", "linearGradient", "radialGradient", "style", "script", "title", "desc",
         "metadata", "font", "font-face", "view", "cursor" };
     return names;
-}
-
-QHash<QString, QString> styleDeclarations(QStringView style)
-{
-    QHash<QString, QString> declared;
-    for (QStringView declaration : style.split(QLatin1Char(';'))) {
-        const int colon = declaration.indexOf(QLatin1Char(':'));
-        if (colon > 0)
-            declared.insert(declaration.left(colon).trimmed().toString(),
-                declaration.mid(colon + 1).trimmed().toString());
-    }
-    return declared;
 }
 
 using References = std::array<QString, ReferenceCount>;
@@ -188,6 +180,8 @@ template <typename Property> References referencesIn(const Property &property)
     References references;
     for (int i = 0; i < ReferenceCount; ++i)
         references[i] = urlTarget(property(keys[i]));
+    // As an attribute the marker shorthand draws nothing; counting it keeps the count an
+    // upper bound.
     const QString markers = urlTarget(property(QStringLiteral("marker")));
     for (int i : { MarkerStart, MarkerMid, MarkerEnd }) {
         if (references[i].isEmpty())
@@ -196,96 +190,69 @@ template <typename Property> References referencesIn(const Property &property)
     return references;
 }
 
-void readProperties(Node &node, const QXmlStreamAttributes &attributes, QStringView name)
+// What the element's style sheets and style attribute declare, or else its attributes give.
+void readProperties(Node &node, const QHash<QString, QString> &declared)
 {
-    const QHash<QString, QString> declared
-        = styleDeclarations(attributes.value(QStringLiteral("style")));
     const auto property = [&](const QString &key) {
         const auto found = declared.constFind(key);
         return found != declared.constEnd() ? found.value()
-                                            : attributes.value(key).trimmed().toString();
+                                            : node.attributes.value(key).trimmed().toString();
     };
     node.hidden = property(QStringLiteral("display")) == QLatin1String("none");
     node.references = referencesIn(property);
+}
+
+QVector<css::Declaration> styleAttribute(const Node &node)
+{
+    return css::parseDeclarations(node.attributes.value(QStringLiteral("style")));
+}
+
+void readShape(Node &node)
+{
+    const QStringView name = node.name;
     if (name == QLatin1String("path"))
-        node.vertices = vertexCount(attributes.value(QStringLiteral("d")), 2);
+        node.vertices = vertexCount(node.attributes.value(QStringLiteral("d")), 2);
     else if (name == QLatin1String("polyline") || name == QLatin1String("polygon"))
-        node.vertices = vertexCount(attributes.value(QStringLiteral("points")), 2);
+        node.vertices = vertexCount(node.attributes.value(QStringLiteral("points")), 2);
     else if (name == QLatin1String("line"))
         node.vertices = 2;
-    node.selectorKeys << QStringLiteral("*") << name.toString();
-    const QStringView id = attributes.value(QStringLiteral("id"));
-    if (!id.isEmpty())
-        node.selectorKeys << QLatin1Char('#') + id.toString();
-    for (QStringView name :
-        attributes.value(QStringLiteral("class")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        node.selectorKeys << QLatin1Char('.') + name.toString();
+    readProperties(node, css::cascaded({}, styleAttribute(node)));
 }
 
-// The references a style sheet's rules make, by what their selectors name last: ".class",
-// "#id", an element name or "*". Taking the last compound of a selector alone, and of that
-// one part, a rule counts for more elements than it may apply to: the count stays an upper
-// bound of what librsvg draws.
-class StyleSheetReferences
+// The elements as the shared selectors see them.
+class SelectorTree : public css::DocumentTree
 {
 public:
-    void read(QString css);
-    void applyTo(Node &node) const;
+    explicit SelectorTree(const QVector<Node> &nodes)
+        : m_nodes(nodes)
+    { }
+    int size() const override { return m_nodes.size(); }
+    bool isElement(int) const override { return true; }
+    int parent(int node) const override { return m_nodes.at(node).parent; }
+    QStringView localName(int node) const override { return m_nodes.at(node).name; }
+    std::optional<QStringView> attribute(int node, QStringView qualifiedName) const override
+    {
+        for (const QXmlStreamAttribute &attribute : m_nodes.at(node).attributes) {
+            if (attribute.qualifiedName() == qualifiedName)
+                return QStringView(attribute.value());
+        }
+        return std::nullopt;
+    }
 
 private:
-    QHash<QString, QVector<References>> m_rules;
+    const QVector<Node> &m_nodes;
 };
 
-// What a selector names last: "mask > rect.a.b:hover" gives ".a".
-QString selectorKey(QStringView selector)
+// The style sheets' declarations over the elements' own, as librsvg cascades them.
+void applyStyleSheet(const css::StyleSheet &sheet, QVector<Node> &nodes)
 {
-    static const QRegularExpression combinators(QStringLiteral("[\\s>+~]+"));
-    static const QRegularExpression condition(QStringLiteral("[:\\[]"));
-    static const QRegularExpression nextPart(QStringLiteral("(?<=.)[#.]"));
-    const QStringList compounds = selector.toString().split(combinators, Qt::SkipEmptyParts);
-    QString last = compounds.isEmpty() ? QString() : compounds.last();
-    last = last.left(last.indexOf(condition));
-    const int id = last.indexOf(QLatin1Char('#'));
-    const int dot = last.indexOf(QLatin1Char('.'));
-    const QString key = id >= 0 ? last.mid(id) : dot >= 0 ? last.mid(dot) : last;
-    return key.left(key.indexOf(nextPart));
-}
-
-void StyleSheetReferences::read(QString css)
-{
-    static const QRegularExpression comment(
-        QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
-    css.remove(comment);
-    for (QStringView rule : QStringView(css).split(QLatin1Char('}'))) {
-        const int open = rule.indexOf(QLatin1Char('{'));
-        if (open < 0)
-            continue;
-        const QHash<QString, QString> declared = styleDeclarations(rule.mid(open + 1));
-        const References references
-            = referencesIn([&](const QString &key) { return declared.value(key); });
-        if (std::all_of(references.begin(), references.end(),
-                [](const QString &id) { return id.isEmpty(); }))
-            continue;
-        for (QStringView selector : rule.left(open).split(QLatin1Char(','))) {
-            const QString key = selectorKey(selector);
-            if (!key.isEmpty())
-                m_rules[key].append(references);
-        }
-    }
-}
-
-void StyleSheetReferences::applyTo(Node &node) const
-{
-    for (const QString &key : node.selectorKeys) {
-        const auto rules = m_rules.constFind(key);
-        if (rules == m_rules.constEnd())
-            continue;
-        for (const References &references : *rules) {
-            for (int i = 0; i < ReferenceCount; ++i) {
-                if (node.references[i].isEmpty())
-                    node.references[i] = references[i];
-            }
-        }
+    const SelectorTree tree(nodes);
+    const css::SelectorMatcher matcher(tree);
+    for (int index = 0; index < nodes.size(); ++index) {
+        const QVector<css::Declaration> declarations = sheet.declarationsFor(matcher, index);
+        if (!declarations.isEmpty())
+            readProperties(
+                nodes[index], css::cascaded(declarations, styleAttribute(nodes.at(index))));
     }
 }
 
@@ -322,11 +289,12 @@ bool Counter::read(const QByteArray &svg)
 {
     QXmlStreamReader xml(svg);
     QVector<int> open;
-    QString css;
+    css::StyleSheet styleSheet;
+    QString text;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isCharacters() && !open.isEmpty() && m_nodes.at(open.last()).styleSheet) {
-            css += xml.text();
+            text += xml.text();
         } else if (xml.isStartElement()) {
             Node node;
             const QStringView name = xml.name();
@@ -335,13 +303,16 @@ bool Counter::read(const QByteArray &svg)
             node.clone = name == QLatin1String("use") || name == QLatin1String("feImage");
             node.symbol = name == QLatin1String("symbol");
             node.styleSheet = node.svg && name == QLatin1String("style");
-            const QXmlStreamAttributes attributes = xml.attributes();
+            node.name = name.toString();
+            node.attributes = xml.attributes();
+            node.parent = open.isEmpty() ? -1 : open.last();
+            const QXmlStreamAttributes &attributes = node.attributes;
             QStringView href = attributes.value(xlinkNamespace, QStringLiteral("href"));
             if (href.isEmpty())
                 href = attributes.value(QStringLiteral("href"));
             if (href.trimmed().startsWith(QLatin1Char('#')))
                 node.href = href.trimmed().mid(1).toString();
-            readProperties(node, attributes, name);
+            readShape(node);
             const QString id = attributes.value(QStringLiteral("id")).toString();
             if (!id.isEmpty() && !m_ids.contains(id))
                 m_ids.insert(id, m_nodes.size());
@@ -350,15 +321,14 @@ bool Counter::read(const QByteArray &svg)
             open.append(m_nodes.size());
             m_nodes.append(node);
         } else if (xml.isEndElement()) {
-            open.removeLast();
+            if (!open.isEmpty() && m_nodes.at(open.last()).styleSheet)
+                styleSheet.add(std::exchange(text, QString()));
+            if (!open.isEmpty())
+                open.removeLast();
         }
     }
-    if (!css.isEmpty()) {
-        StyleSheetReferences styleSheet;
-        styleSheet.read(css);
-        for (Node &node : m_nodes)
-            styleSheet.applyTo(node);
-    }
+    if (!styleSheet.isEmpty())
+        applyStyleSheet(styleSheet, m_nodes);
     return !xml.hasError() && !m_nodes.isEmpty();
 }
 

@@ -1,5 +1,7 @@
 #include "host/svg/reader/elementtree.h"
 
+#include "host/svg/css/stylesheet.h"
+#include "host/svg/reader/stylecascade.h"
 #include "host/svg/svgsource.h"
 #include "host/svg/svgvalues.h"
 
@@ -16,6 +18,60 @@ bool fail(QString *error, const QString &message)
     *error = message;
     return false;
 }
+
+QVector<css::Declaration> styleAttribute(const Node &node)
+{
+    return css::parseDeclarations(node.attributes.value(QStringLiteral("style")));
+}
+
+// librsvg drops a declaration of a paint, an opacity or a stroke width it cannot read, and
+// the one below it applies: another rule's, or the presentation attribute.
+bool readable(const css::Declaration &declaration)
+{
+    const QString &name = declaration.name;
+    const QString &value = declaration.value;
+    if (value == QLatin1String("inherit"))
+        return true;
+    if (name == QLatin1String("fill") || name == QLatin1String("stroke"))
+        return value == QLatin1String("context-fill") || value == QLatin1String("context-stroke")
+            || parseSvgPaint(value).has_value();
+    if (name.endsWith(QLatin1String("opacity")))
+        return fraction(value).has_value();
+    if (name == QLatin1String("stroke-width"))
+        return parseSvgLength(value, SvgLengthAxis::Other).has_value();
+    return true;
+}
+
+QHash<QString, QString> declaredValues(
+    const QVector<css::Declaration> &sheet, const QVector<css::Declaration> &style)
+{
+    return css::cascaded(sheet, style, readable);
+}
+
+// The element tree as selectors see it.
+class SelectorTree : public css::DocumentTree
+{
+public:
+    explicit SelectorTree(const QVector<Node> &nodes)
+        : m_nodes(nodes)
+    { }
+    int size() const override { return m_nodes.size(); }
+    bool isElement(int node) const override { return !m_nodes.at(node).isText(); }
+    int parent(int node) const override { return m_nodes.at(node).parent; }
+    QStringView localName(int node) const override { return m_nodes.at(node).name; }
+    std::optional<QStringView> attribute(int node, QStringView qualifiedName) const override
+    {
+        const QXmlStreamAttributes &attributes = m_nodes.at(node).attributes;
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            if (attribute.qualifiedName() == qualifiedName)
+                return QStringView(attribute.value());
+        }
+        return std::nullopt;
+    }
+
+private:
+    const QVector<Node> &m_nodes;
+};
 
 } // namespace
 
@@ -66,9 +122,7 @@ Node ElementTree::startElement(const QXmlStreamReader &xml, int parent) const
     node.begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd(xml))));
     node.startTagEnd = startTagEnd(node.begin);
     node.parent = parent;
-    for (const auto &[name, value] :
-        parseSvgStyle(node.attributes.value(QStringLiteral("style")).toString()))
-        node.declared.insert(name.trimmed(), value.trimmed());
+    node.declared = declaredValues({}, styleAttribute(node));
     return node;
 }
 
@@ -115,6 +169,8 @@ bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
             const QString id = node.attributes.value(QStringLiteral("id")).toString();
             if (!id.isEmpty() && !m_ids.contains(id))
                 m_ids.insert(id, index);
+            if (isStyleSheet(node))
+                m_styleSheets.append(QString());
             if (node.name == QLatin1String("text") || node.name == QLatin1String("flowRoot"))
                 ++textDepth;
             else if (textDepth > 0)
@@ -127,6 +183,12 @@ bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
             if (textDepth > 0)
                 --textDepth;
             endElement(xml, m_nodes[open.takeLast()]);
+        } else if (token == QXmlStreamReader::Characters && !open.isEmpty()
+            && isStyleSheet(m_nodes.at(open.last()))) {
+            m_styleSheets.last() += xml.text();
+        } else if (token == QXmlStreamReader::ProcessingInstruction
+            && xml.processingInstructionTarget() == QLatin1String("xml-stylesheet")) {
+            ++m_externalStyleSheets;
         } else if (token == QXmlStreamReader::Characters && textDepth > 0 && !open.isEmpty()) {
             Node text;
             text.text = xml.text().toString();
@@ -147,7 +209,35 @@ bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
     }
     if (m_nodes.isEmpty())
         return fail(error, tr("It is not an SVG document: it holds no elements."));
+    applyStyleSheets();
     return true;
+}
+
+bool ElementTree::isStyleSheet(const Node &node) const
+{
+    return node.name == QLatin1String("style") && node.namespaceUri == m_nodes.first().namespaceUri;
+}
+
+// The declarations of every element, now that all its style sheets are known: a sheet
+// applies to the whole document wherever its <style> element stands.
+void ElementTree::applyStyleSheets()
+{
+    css::StyleSheet sheet;
+    for (const QString &text : qAsConst(m_styleSheets))
+        sheet.add(text);
+    m_externalStyleSheets += sheet.imports();
+    if (sheet.isEmpty())
+        return;
+    const SelectorTree tree(m_nodes);
+    const css::SelectorMatcher matcher(tree);
+    for (int index = 0; index < m_nodes.size(); ++index) {
+        Node &node = m_nodes[index];
+        if (node.isText())
+            continue;
+        const QVector<css::Declaration> declarations = sheet.declarationsFor(matcher, index);
+        if (!declarations.isEmpty())
+            node.declared = declaredValues(declarations, styleAttribute(node));
+    }
 }
 
 int ElementTree::elementNamed(

@@ -33,7 +33,8 @@ struct Node
     int endTagBegin = 0; // equals startTagEnd for an empty-element tag
     int end = 0;
     bool emptyElement = false; // written as <name .../>
-    QHash<QString, QString> declared; // the declarations of its style attribute
+    // What its style sheets and its style attribute declare, as they cascade.
+    QHash<QString, QString> declared;
     qint64 line = 0;
 
     bool isText() const { return name.isEmpty(); }
@@ -41,7 +42,8 @@ struct Node
     {
         return attributes.value(QString(), local).toString();
     }
-    // As its style declares it, or else as its presentation attribute gives it.
+    // As its style sheets or style attribute declare it, or else as its presentation
+    // attribute gives it.
     QString property(const QString &name) const
     {
         const auto found = declared.constFind(name);
@@ -69,6 +71,8 @@ public:
     int indexOf(const QString &id) const { return m_ids.value(id, -1); }
     // The element of that id when it is one of those named in `vocabulary`; -1 otherwise.
     int elementNamed(const QString &vocabulary, const QString &id, const QStringList &names) const;
+    // The style sheets of other files it names (@import, xml-stylesheet), which are not read.
+    int externalStyleSheets() const { return m_externalStyleSheets; }
 
 private:
     // The element whose start tag was just read, child of `parent` (-1: none).
@@ -77,10 +81,14 @@ private:
     void endElement(const QXmlStreamReader &xml, Node &node) const;
     int startTagEnd(int begin) const;
     int lastTagEnd(const QXmlStreamReader &xml) const;
+    bool isStyleSheet(const Node &node) const;
+    void applyStyleSheets();
 
     const QString &m_text;
     QVector<Node> m_nodes;
     QHash<QString, int> m_ids;
+    QStringList m_styleSheets; // the text of each <style> element
+    int m_externalStyleSheets = 0;
 };
 
 } // namespace svgreader

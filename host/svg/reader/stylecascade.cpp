@@ -184,31 +184,26 @@ void cascadeText(Style &style, const PropertyOf &property, const QStringRef &xml
         style.preserveSpace = xmlSpace == QLatin1String("preserve");
 }
 
-void cascadeMarkers(Style &style, const PropertyOf &property, const QString &markerShorthand)
+void cascadeMarkers(Style &style, const PropertyOf &property)
 {
-    for (const auto &[name, targets] :
-        { std::pair<const char *, QVector<QString *>>{
-              "marker", { &style.markerStart, &style.markerMid, &style.markerEnd } },
-            std::pair<const char *, QVector<QString *>>{ "marker-start", { &style.markerStart } },
-            std::pair<const char *, QVector<QString *>>{ "marker-mid", { &style.markerMid } },
-            std::pair<const char *, QVector<QString *>>{ "marker-end", { &style.markerEnd } } }) {
-        // The shorthand is a property of style sheets only; as an attribute it means nothing.
-        const QString value = qstrcmp(name, "marker") == 0 ? markerShorthand : property(name);
-        if (value.isEmpty())
-            continue;
-        for (QString *target : targets)
+    for (const auto &[name, target] :
+        { std::pair<const char *, QString *>{ "marker-start", &style.markerStart },
+            std::pair<const char *, QString *>{ "marker-mid", &style.markerMid },
+            std::pair<const char *, QString *>{ "marker-end", &style.markerEnd } }) {
+        const QString value = property(name);
+        if (!value.isEmpty())
             *target = value == QLatin1String("none") ? QString() : referencedId(value);
     }
 }
 
-void cascadeStyle(Style &style, const PropertyOf &property, const QString &markerShorthand,
-    const QStringRef &xmlSpace, const QSizeF &viewport)
+void cascadeStyle(
+    Style &style, const PropertyOf &property, const QStringRef &xmlSpace, const QSizeF &viewport)
 {
     cascadePaint(style, property);
     cascadeStroke(style, property, viewport);
     cascadeFont(style, property, viewport);
     cascadeText(style, property, xmlSpace);
-    cascadeMarkers(style, property, markerShorthand);
+    cascadeMarkers(style, property);
 }
 
 QString referencedId(QString text)

@@ -61,11 +61,11 @@ void cascadePaint(Style &style, const PropertyOf &property);
 void cascadeStroke(Style &style, const PropertyOf &property, const QSizeF &viewport);
 void cascadeFont(Style &style, const PropertyOf &property, const QSizeF &viewport);
 void cascadeText(Style &style, const PropertyOf &property, const QStringRef &xmlSpace);
-// The marker shorthand is a property of style sheets only: `markerShorthand` is what the
-// element's style declares for it.
-void cascadeMarkers(Style &style, const PropertyOf &property, const QString &markerShorthand);
-void cascadeStyle(Style &style, const PropertyOf &property, const QString &markerShorthand,
-    const QStringRef &xmlSpace, const QSizeF &viewport);
+// The marker shorthand is a property of style sheets only: the declarations give it as its
+// three longhands.
+void cascadeMarkers(Style &style, const PropertyOf &property);
+void cascadeStyle(
+    Style &style, const PropertyOf &property, const QStringRef &xmlSpace, const QSizeF &viewport);
 
 // "url(#id)" or "#id" to "id"; empty for anything else.
 QString referencedId(QString text);

@@ -1,6 +1,8 @@
 // The walk, and the table that finds the reader of each kind of element.
 #include "host/svg/reader/walker.h"
 
+#include "host/svg/css/csstransform.h"
+
 namespace svgreader {
 
 bool Walker::fail(const QString &message)
@@ -12,6 +14,13 @@ bool Walker::fail(const QString &message)
 
 std::optional<QTransform> Walker::ownTransform(const Node &node)
 {
+    // The attribute, when there is one, wins over the CSS property, as librsvg has it; a
+    // property it cannot read leaves the element untransformed, as librsvg draws it.
+    if (!node.attributes.hasAttribute(QStringLiteral("transform"))) {
+        const QString property = node.declared.value(QStringLiteral("transform"));
+        return property.isEmpty() ? QTransform()
+                                  : css::parseTransformProperty(property).value_or(QTransform());
+    }
     const std::optional<QTransform> transform
         = parseSvgTransform(node.attribute(QStringLiteral("transform")));
     if (!transform)
@@ -21,9 +30,24 @@ std::optional<QTransform> Walker::ownTransform(const Node &node)
     return transform;
 }
 
+QString Walker::writtenTransform(const Node &node)
+{
+    if (node.attributes.hasAttribute(QStringLiteral("transform")))
+        return node.attribute(QStringLiteral("transform"));
+    const std::optional<QTransform> transform = ownTransform(node);
+    if (!transform || transform->isIdentity())
+        return QString();
+    const auto number = [](double value) { return QString::number(value, 'g', 12); };
+    return QStringLiteral("matrix(%1 %2 %3 %4 %5 %6)")
+        .arg(number(transform->m11()), number(transform->m12()), number(transform->m21()),
+            number(transform->m22()), number(transform->dx()), number(transform->dy()));
+}
+
 std::optional<SvgReader::Result> Walker::run(QString *error)
 {
     if (m_tree.build(m_limits.nesting, &m_error, &m_source.asciiMarkup)) {
+        for (int sheet = 0; sheet < m_tree.externalStyleSheets(); ++sheet)
+            skip(tr("style sheet of another file"));
         Context root;
         root.isRoot = true;
         if (readRoot(m_nodes.first(), root))
@@ -66,8 +90,7 @@ void Walker::applyStyle(Style &style, const Node &node, const QHash<QString, QSt
         // "inherit" keeps what the parent gave, which the style already holds.
         return value == QLatin1String("inherit") ? QString() : value;
     };
-    cascadeStyle(style, property, declared.value(QStringLiteral("marker")).trimmed(),
-        node.attributes.value(QStringLiteral("xml:space")), viewport);
+    cascadeStyle(style, property, node.attributes.value(QStringLiteral("xml:space")), viewport);
 }
 
 bool Walker::walkChildren(int index, const Context &context)

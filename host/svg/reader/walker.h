@@ -123,8 +123,12 @@ private:
     std::optional<double> length(const Node &node, const QString &name, SvgLengthAxis axis,
         const QSizeF &viewport, double fallback = 0.0);
     bool fail(const QString &message);
-    // The element's transform attribute; no value, with the reader failed, when unreadable.
+    // The element's transform attribute, or else its CSS transform; no value, with the reader
+    // failed, when the attribute is unreadable.
     std::optional<QTransform> ownTransform(const Node &node);
+    // The transform to write on what is put in beside the element: its attribute, or its CSS
+    // transform as one.
+    QString writtenTransform(const Node &node);
     void skip(const QString &kind) { ++m_skipped[kind]; }
     // Left out past a budget: what is printed would not match what is cut.
     void cutShort(const QString &kind)

@@ -238,7 +238,7 @@ void Walker::addPrintOutline(const Context &context, const QPainterPath &userPat
     const Node &element = m_nodes.at(context.fileElement);
     SvgPrintOutline outline;
     outline.after = element.end;
-    outline.transform = element.attribute(QStringLiteral("transform"));
+    outline.transform = writtenTransform(element);
     outline.effects = printOutlineEffects(element);
     outline.toPage = context.fileElementToPage;
     outline.path = context.toPage.map(userPath);

@@ -556,10 +556,10 @@ void TestPdfPublisher::renderCostCountsWhatLibrsvgDraws_data()
     QTest::newRow("a pattern takes its template's children") << QByteArray(
         "<pattern id='t'><rect/><rect/></pattern><pattern id='p' href='#t'/>"
         "<rect fill='url(#p)'/>") << 4 << 0 << 2;
-    QTest::newRow("a style sheet's filter")
-        << QByteArray("<style>g > .m:hover, #other { filter: url(#f) }</style><filter id='f'/>"
-                      "<rect class='a m'/><rect/>")
-        << 3 << 1 << 1;
+    QTest::newRow("a style sheet's filter, not by the rule librsvg leaves out") << QByteArray(
+        "<style>.m:hover { filter: url(#f) } g > .m, #other { mask: url(#f) }"
+        "svg > .m { filter: url(#f) }</style><filter id='f'/>"
+        "<rect class='a m'/><rect/>") << 3 << 1 << 1;
     QTest::newRow("clones in a ring cost what they draw once")
         << QByteArray("<use id='a' href='#b'/><use id='b' href='#a'/>") << 4 << 0 << 2;
 }

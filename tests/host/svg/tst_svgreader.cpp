@@ -88,6 +88,7 @@ private slots:
     void skippedElementsAreSummed();
     void unreadableInputIsRefused_data();
     void unreadableInputIsRefused();
+    void styleSheetsOfOtherFilesAreCounted();
 };
 
 void TestSvgReader::pageSizeFromUnitsAndViewBox_data()
@@ -891,6 +892,22 @@ void TestSvgReader::unreadableInputIsRefused()
     QString error;
     QVERIFY(!SvgReader::read(bytes, &error));
     QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+// librsvg prints a sheet that @import or xml-stylesheet names; the reader does not read it,
+// and the message says so.
+void TestSvgReader::styleSheetsOfOtherFilesAreCounted()
+{
+    QString error;
+    const std::optional<SvgReader::Result> result
+        = SvgReader::read("<?xml-stylesheet type='text/css' href='shop.css'?>"
+                + squareSheet("<style>@import url(more.css); .a{fill:none;stroke:red}</style>"
+                              "<rect class='a' width='10' height='10'/>"),
+            &error);
+    QVERIFY2(result, qPrintable(error));
+    QCOMPARE(result->skippedSummary(),
+        QStringLiteral("2 elements not turned into shapes: 2 style sheet of another file"));
+    QCOMPARE(allShapes(*result->document).size(), 1);
 }
 
 // Text needs the fonts of a GUI application.
