@@ -43,8 +43,9 @@ bool Walker::readShape(const Node &node, const Context &context)
     const std::optional<QPainterPath> geometry = shapeGeometry(node, context);
     if (!geometry)
         return false;
+    // A path of lone points draws nothing but may still show markers.
     if (geometry->isEmpty())
-        return true;
+        return drawMarkers(node, context, *geometry);
     if (const std::optional<ShapeStyle> style = paintedStyle(context)) {
         if (!addShape(node, context, *geometry, *style))
             return false;
