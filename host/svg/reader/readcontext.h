@@ -26,6 +26,7 @@ struct Context
     bool instantiated = false; // reached through a clone
     bool clipContent = false; // the children of a clip path: only their area counts
     bool maskContent = false; // the children of a mask: the area of what they paint counts
+    double maskOpacity = 1.0; // within a mask's content, the opacity of the groups around
     QVector<int> clones; // the elements being cloned, outermost first
     QSizeF cloneViewport; // a clone's width and height for the symbol or svg it shows
     int depth = 0;
@@ -55,7 +56,7 @@ public:
     bool withinDepth(int depth) const { return depth < m_limits.cloneDepth; }
 
 private:
-    const SvgReadLimits m_limits;
+    SvgReadLimits m_limits;
     int m_elements = 0;
     qint64 m_pathElements = 0;
 };

@@ -72,6 +72,9 @@ bool Walker::readImage(int index, const Node &node, const Context &context)
     if (outline.isEmpty())
         return true;
     Context imageContext = context;
+    // In a mask, a picture's opaque pixels count as white: their shades are not followed.
+    imageContext.style.fill = SvgPaint{ SvgPaint::None, QColor(), QString() };
+    imageContext.style.fillOpacity = 1.0;
     if (aspectRatio.slice && !aspectRatio.none)
         imageContext.clips.append(areaClip(placement, context.toPage));
     ShapeStyle style;

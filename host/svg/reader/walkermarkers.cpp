@@ -33,7 +33,7 @@ bool Walker::drawMarkers(const Node &node, const Context &context, const QPainte
     if (!style.visible)
         return true;
     if ((style.markerStart.isEmpty() && style.markerMid.isEmpty() && style.markerEnd.isEmpty())
-        || context.clipContent)
+        || (context.clipContent && !context.maskContent))
         return true;
     std::optional<QVector<SvgPathCommand>> commands;
     if (node.name == QLatin1String("line") && geometry.elementCount() == 2)

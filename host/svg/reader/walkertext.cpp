@@ -233,7 +233,7 @@ bool Walker::addTextRun(const Node &node, const Context &context, const Style &s
 // printed file just after the element of the file it shows through.
 void Walker::addPrintOutline(const Context &context, const QPainterPath &userPath)
 {
-    if (context.fileElement < 0)
+    if (context.fileElement < 0 || m_box)
         return;
     const Node &element = m_nodes.at(context.fileElement);
     SvgPrintOutline outline;

@@ -146,6 +146,11 @@ void TestCutFollowsPrint::clipPaths_data()
                  "<clipPath id='c'><circle cx='10' cy='10' r='5'/><use xlink:href='#d'/>"
                  "</clipPath>"
             + square);
+    QTest::newRow("clone of a group in a clip path")
+        << sheet("<defs><g id='d'><circle cx='25' cy='25' r='8'/></g></defs>"
+                 "<clipPath id='c'><circle cx='10' cy='10' r='5'/><use xlink:href='#d'/>"
+                 "</clipPath>"
+            + square);
     QTest::newRow("invisible children")
         << sheet("<clipPath id='c'><circle cx='10' cy='10' r='5'/><circle cx='25' cy='25' "
                  "r='8' visibility='hidden'/><rect x='20' y='5' width='10' height='10' "
@@ -182,6 +187,7 @@ void TestCutFollowsPrint::clipPaths_data()
                  "<clipPath id='c'><circle cx='20' cy='20' r='12' clip-path='url(#h)'/>"
                  "<rect x='25' y='25' width='8' height='8'/></clipPath>"
             + square);
+    // librsvg clips the outermost element in the pixels it renders to: nothing is cut.
     QTest::newRow("clip path on the root element")
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40mm' height='40mm' "
                       "viewBox='0 0 40 40' clip-path='url(#c)'><clipPath id='c'><circle "

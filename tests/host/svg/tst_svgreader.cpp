@@ -447,10 +447,10 @@ void TestSvgReader::masksClipAsTheAreaTheyPaint_data()
     QTest::newRow("nothing but black lets nothing show")
         << QByteArray("<mask id='m'><rect width='100' height='100' fill='black'/></mask>") << 0
         << "" << "";
-    QTest::newRow("content in object units is not read")
+    QTest::newRow("content in object units fits the box")
         << QByteArray("<mask id='m' maskContentUnits='objectBoundingBox'>"
                       "<rect width='0.5' height='0.5' fill='white'/></mask>")
-        << 1 << "" << "1 element not turned into shapes: 1 mask in object units";
+        << 1 << "10,70 30,90" << "";
 }
 
 void TestSvgReader::masksClipAsTheAreaTheyPaint()
@@ -831,6 +831,16 @@ void TestSvgReader::skippedElementsAreSummed()
     QCOMPARE(
         SvgReader::read(squareSheet("<rect width='5' height='5'/>"), nullptr)->skippedSummary(),
         QString());
+    // The renderer clips the outermost element in the pixels it renders to: nothing is cut.
+    const std::optional<SvgReader::Result> clipped = SvgReader::read(svgOpen
+            + "width='100mm' height='100mm' clip-path='url(#c)' mask='url(#nothing)'><clipPath "
+              "id='c'><rect width='50' height='50'/></clipPath><rect width='5' height='5'/></svg>",
+        nullptr);
+    QVERIFY(clipped);
+    QCOMPARE(clipped->skippedSummary(),
+        QStringLiteral("1 element not turned into shapes: 1 clip path of the outermost element"));
+    QVERIFY(allShapes(*clipped->document).isEmpty()
+        || !allShapes(*clipped->document).first()->clips().isEmpty());
 }
 
 void TestSvgReader::unreadableInputIsRefused_data()
