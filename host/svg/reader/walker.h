@@ -60,7 +60,7 @@ public:
         , m_tree(text)
         , m_baseDirectory(std::move(baseDirectory))
         , m_budget(limits)
-        , m_images(m_baseDirectory)
+        , m_images(m_baseDirectory, limits.linkedFiles)
     { }
 
     std::optional<SvgReader::Result> run(QString *error);
@@ -118,6 +118,13 @@ private:
     std::optional<QVector<double>> lengths(
         const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
     bool readImage(int index, const Node &node, const Context &context);
+    // An image that is a drawing (walkerimages.cpp): its shapes placed in the image's box.
+    bool readDrawingImage(const Node &node, const Context &context, const QString &reference,
+        const QByteArray &drawing);
+    const SvgReader::Result *drawingOf(
+        const QString &reference, const QByteArray &drawing, const Context &context);
+    bool addDrawingShape(
+        const Node &node, const Context &content, const HostShape &shape, double widthScale);
     // Every image of the file, drawn or not, as the print copy is to have it.
     void settlePrintImages();
     enum class ClipKind
@@ -185,6 +192,8 @@ private:
         }
     };
     BoxOfShapes *m_box = nullptr;
+    // The drawings images show, read once each by reference; null for those refused.
+    QHash<QString, std::shared_ptr<const SvgReader::Result>> m_drawings;
 };
 
 } // namespace svgreader
