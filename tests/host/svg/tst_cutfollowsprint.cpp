@@ -1,6 +1,9 @@
 // The cut follows the print: for each drawing, the boundary the host traces around what it
 // read lies within a pixel (0.1 mm) of the ink librsvg prints of the same file.
 #include "host/svg/compressedsvg.h"
+#include "host/svg/svgimages.h"
+#include "host/svg/svgreader.h"
+#include "host/svg/svgwriter.h"
 #include "tests/host/svg/printedink.h"
 
 #include <QtTest>
@@ -334,6 +337,14 @@ void TestCutFollowsPrint::drawingsAsImages()
     drawing.close();
     const QString differences = PrintedInk::differences(svg, folder.path());
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    // The print copy carries the linked drawing in itself and prints the same.
+    QString error;
+    const std::optional<SvgReader::Result> read = SvgReader::read(svg, &error, folder.path());
+    QVERIFY2(read, qPrintable(error));
+    const QByteArray print = embedPrintImages(
+        SvgWriter::writeForPrint(*read->document, read->source).toUtf8(),
+        read->source.printImageFiles);
+    QCOMPARE(PrintedInk::masksOf(print).print, PrintedInk::masksOf(svg, folder.path()).print);
 }
 
 QTEST_MAIN(TestCutFollowsPrint)
