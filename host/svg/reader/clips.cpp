@@ -7,6 +7,21 @@ namespace {
 // Ink shows where the print is at least half opaque.
 constexpr double kInkThreshold = 0.5;
 
+// The union of the paths, pairs of pairs at a time, so that no path is united with the
+// growing whole once for each of the others.
+QPainterPath unionOf(QVector<QPainterPath> level)
+{
+    while (level.size() > 1) {
+        QVector<QPainterPath> next;
+        for (int i = 0; i + 1 < level.size(); i += 2)
+            next.append(level.at(i).united(level.at(i + 1)));
+        if (level.size() % 2 == 1)
+            next.append(level.last());
+        level = next;
+    }
+    return level.isEmpty() ? QPainterPath() : level.first();
+}
+
 } // namespace
 
 MaskPaint maskPaint(const QColor &color, double opacity, bool luminance)
@@ -46,13 +61,7 @@ void ClipArea::limitTo(const QPainterPath &region)
 
 QPainterPath ClipArea::merged() const
 {
-    if (m_parts.size() == 1)
-        return m_parts.first();
-    QPainterPath all;
-    all.setFillRule(Qt::WindingFill);
-    for (const QPainterPath &part : m_parts)
-        all = all.united(part);
-    return all;
+    return unionOf(m_parts);
 }
 
 std::shared_ptr<const ShapeClip> ClipArea::clip() const
@@ -66,13 +75,8 @@ std::shared_ptr<const ShapeClip> ClipArea::clip() const
 
 QPainterPath clippedArea(QPainterPath path, const ShapeClips &clips)
 {
-    for (const std::shared_ptr<const ShapeClip> &clip : clips) {
-        QPainterPath area;
-        area.setFillRule(Qt::WindingFill);
-        for (const QPainterPath &part : clip->parts)
-            area = area.isEmpty() ? part : area.united(part);
-        path = path.intersected(area);
-    }
+    for (const std::shared_ptr<const ShapeClip> &clip : clips)
+        path = path.intersected(unionOf(clip->parts));
     return path;
 }
 

@@ -42,6 +42,12 @@ bool Walker::addClips(
     // What clips the shapes of an element does not change its box.
     if (m_box)
         return true;
+    const auto referenced = [&](const char *name) {
+        const QString reference = node.property(QString::fromLatin1(name));
+        return !reference.isEmpty() && reference != QLatin1String("none");
+    };
+    if (!referenced("clip-path") && !referenced("mask"))
+        return true;
     std::optional<std::optional<QRectF>> measured;
     const Context unclipped = context;
     const auto box = [&]() -> std::optional<QRectF> {
