@@ -8,6 +8,8 @@
 #include <QTransform>
 #include <QVector>
 
+#include <algorithm>
+
 // Where the walk is, and the one budget of what clones and markers repeat.
 namespace svgreader {
 
@@ -52,6 +54,15 @@ public:
     }
     // Path elements of a shape made through a clone or a marker.
     void addPathElements(qint64 count) { m_pathElements += count; }
+    // The limits with only what is left of this budget, for a drawing read within this one.
+    SvgReadLimits remaining() const
+    {
+        SvgReadLimits left = m_limits;
+        left.clonedElements = std::max(0, m_limits.clonedElements - m_elements);
+        left.repeatedPathElements
+            = std::max<qint64>(0, m_limits.repeatedPathElements - m_pathElements);
+        return left;
+    }
     // Whether clones of clones (or markers of markers) this deep are still drawn.
     bool withinDepth(int depth) const { return depth < m_limits.cloneDepth; }
 

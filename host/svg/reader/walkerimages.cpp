@@ -100,7 +100,8 @@ const SvgReader::Result *Walker::drawingOf(
     const auto known = m_drawings.constFind(reference);
     if (known != m_drawings.constEnd())
         return known.value().get();
-    SvgReadLimits limits = m_limits;
+    // What it repeats counts against this drawing's budget.
+    SvgReadLimits limits = m_budget.remaining();
     limits.nesting = m_limits.nesting - context.depth - 1;
     limits.linkedFiles = false;
     std::shared_ptr<const SvgReader::Result> result;
@@ -109,6 +110,16 @@ const SvgReader::Result *Walker::drawingOf(
         if (std::optional<SvgReader::Result> read
             = readSvgWithin(limits, drawing, &error, QString()))
             result = std::make_shared<const SvgReader::Result>(std::move(*read));
+    }
+    if (result) {
+        if (result->source.repeatsCutShort)
+            m_source.repeatsCutShort = true;
+        for (const std::shared_ptr<HostLayer> &layer : result->document->activePage()->layers()) {
+            for (const std::shared_ptr<HostShape> &shape : layer->shapes()) {
+                m_budget.takeElement();
+                m_budget.addPathElements(shape->path().elementCount());
+            }
+        }
     }
     m_drawings.insert(reference, result);
     return result.get();

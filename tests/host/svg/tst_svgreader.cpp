@@ -775,6 +775,11 @@ void TestSvgReader::theRepeatBudgetBoundsWhatClonesMake_data()
     QTest::newRow("past the path elements") << levels(3) << 5000 << 200 << -1 << "clone";
     // 100 million squares asked for in 2 kB.
     QTest::newRow("eight levels") << levels(8) << 2000 << 20000 << -1 << "clone";
+    // A drawing shown as an image repeats within the same budget.
+    QTest::newRow("a drawing shown as an image")
+        << squareSheet("<image width='100' height='100' href='data:image/svg+xml;base64,"
+               + levels(3).toBase64() + "'/>")
+        << 300 << 10000 << -1 << "clone";
     QByteArray vertices;
     for (int i = 0; i < 300; ++i)
         vertices += QByteArray::number(i % 100) + ',' + QByteArray::number(i / 100) + ' ';
