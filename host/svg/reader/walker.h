@@ -60,7 +60,7 @@ public:
         , m_tree(text)
         , m_baseDirectory(std::move(baseDirectory))
         , m_budget(limits)
-        , m_images(m_baseDirectory, limits.linkedFiles)
+        , m_images(m_baseDirectory, !limits.shownAsImage)
     { }
 
     std::optional<SvgReader::Result> run(QString *error);

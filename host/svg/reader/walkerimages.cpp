@@ -92,8 +92,9 @@ bool Walker::readImage(int index, const Node &node, const Context &context)
 }
 
 // The drawing an SVG image shows, read by the same reader within what is left of the
-// nesting, taking no linked files: the renderer loads nothing further for it, so that a
-// drawing showing itself is shown once. Null when it cannot be read.
+// nesting, as a drawing shown as an image: taking no linked files, as the renderer loads
+// nothing further for it, so that a drawing showing itself is shown once. Null when it
+// cannot be read.
 const SvgReader::Result *Walker::drawingOf(
     const QString &reference, const QByteArray &drawing, const Context &context)
 {
@@ -103,7 +104,7 @@ const SvgReader::Result *Walker::drawingOf(
     // What it repeats counts against this drawing's budget.
     SvgReadLimits limits = m_budget.remaining();
     limits.nesting = m_limits.nesting - context.depth - 1;
-    limits.linkedFiles = false;
+    limits.shownAsImage = true;
     std::shared_ptr<const SvgReader::Result> result;
     if (limits.nesting > 1) {
         QString error;

@@ -104,6 +104,11 @@ bool Walker::readText(int index, const Node &node, const Context &context)
     QPointF pen;
     for (const TextChunk &chunk : chunks) {
         if (chunk.textPath >= 0) {
+            // The print cannot add the outlines of such text to a drawing shown as an image.
+            if (m_limits.shownAsImage) {
+                skip(tr("text on a path"));
+                continue;
+            }
             if (!readTextOnPath(node, context, chunk))
                 return false;
             continue;

@@ -311,6 +311,13 @@ void TestCutFollowsPrint::drawingsAsImages_data()
                       "viewBox='0 0 10 10'><rect width='5' height='5'/><image x='5' y='5' "
                       "width='5' height='5' href='pic.svg'/></svg>")
         << false;
+    QTest::newRow("text on a path in the drawing")
+        << sheet("<image x='5' y='5' width='30' height='30' href='pic.svg'/>")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+                      "viewBox='0 0 10 10'><rect width='3' height='3'/><path id='p' "
+                      "d='M1 8h8' fill='none'/><text font-family='DejaVu Sans' font-size='4'>"
+                      "<textPath href='#p'>Ag</textPath></text></svg>")
+        << false;
     QTest::newRow("what the drawing links is not drawn")
         << sheet("<image x='5' y='5' width='30' height='30' href='pic.svg'/>")
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
@@ -341,9 +348,9 @@ void TestCutFollowsPrint::drawingsAsImages()
     QString error;
     const std::optional<SvgReader::Result> read = SvgReader::read(svg, &error, folder.path());
     QVERIFY2(read, qPrintable(error));
-    const QByteArray print = embedPrintImages(
-        SvgWriter::writeForPrint(*read->document, read->source).toUtf8(),
-        read->source.printImageFiles);
+    const QByteArray print
+        = embedPrintImages(SvgWriter::writeForPrint(*read->document, read->source).toUtf8(),
+            read->source.printImageFiles);
     QCOMPARE(PrintedInk::masksOf(print).print, PrintedInk::masksOf(svg, folder.path()).print);
 }
 
