@@ -81,6 +81,20 @@ bool Walker::addClips(
 bool Walker::addRootClips(Context &root)
 {
     const Node &node = m_nodes.first();
+    // A drawing shown as an image is rendered at its own size in pixels: those are CSS pixels
+    // from its page's top left corner.
+    if (m_limits.shownAsImage) {
+        Context outer = root;
+        outer.toPage = QTransform(1.0 / pxPerInch, 0, 0, -1.0 / pxPerInch, 0, m_pageSize.height());
+        bool shows = true;
+        if (!addClips(0, node, outer, nullptr, &shows))
+            return false;
+        if (!shows)
+            root.clips.append(std::make_shared<ShapeClip>()); // shows nothing
+        else
+            root.clips = outer.clips;
+        return true;
+    }
     for (const auto &[name, kind] :
         { std::pair{ "clip-path", ClipKind::ClipPath }, std::pair{ "mask", ClipKind::Mask } }) {
         const QString reference = node.property(QString::fromLatin1(name));

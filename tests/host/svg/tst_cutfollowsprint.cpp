@@ -318,6 +318,12 @@ void TestCutFollowsPrint::drawingsAsImages_data()
                       "d='M1 8h8' fill='none'/><text font-family='DejaVu Sans' font-size='4'>"
                       "<textPath href='#p'>Ag</textPath></text></svg>")
         << false;
+    QTest::newRow("clip path on the drawing's outermost element")
+        << sheet("<image x='5' y='5' width='30' height='30' href='pic.svg'/>")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+                      "viewBox='0 0 10 10' clip-path='url(#c)'><clipPath id='c'><circle "
+                      "cx='50' cy='50' r='40'/></clipPath><rect width='8' height='8'/></svg>")
+        << false;
     QTest::newRow("what the drawing links is not drawn")
         << sheet("<image x='5' y='5' width='30' height='30' href='pic.svg'/>")
         << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
