@@ -2,6 +2,7 @@
 
 #include "fileio/inputfile.h"
 #include "fileio/shownname.h"
+#include "host/svg/compressedsvg.h"
 #include "host/svg/reader/imageoutline.h"
 
 #include <QBuffer>
@@ -140,8 +141,28 @@ ImageFile readImageFile(const QString &reference, const QString &baseDirectory)
         }
         image.bytes = std::move(*input.bytes);
     }
+    if (std::optional<QByteArray> drawing = svgDrawingText(image.bytes)) {
+        image.drawing = std::move(*drawing);
+        return image;
+    }
     checkHeader(image);
     return image;
+}
+
+std::optional<QByteArray> svgDrawingText(const QByteArray &bytes)
+{
+    QByteArray text = bytes;
+    if (isGzipped(bytes)) {
+        QString error;
+        std::optional<QByteArray> unpacked
+            = unpackGzip(bytes, SvgImageLimits::kMaxFileBytes, &error);
+        if (!unpacked)
+            return std::nullopt;
+        text = std::move(*unpacked);
+    }
+    if (!QMimeDatabase().mimeTypeForData(text).inherits(QStringLiteral("image/svg+xml")))
+        return std::nullopt;
+    return text;
 }
 
 SvgImages::Entry &SvgImages::entry(const QString &reference)
@@ -150,7 +171,11 @@ SvgImages::Entry &SvgImages::entry(const QString &reference)
     if (known != m_entries.end())
         return known.value();
     Entry read;
-    read.file = readImageFile(reference, m_baseDirectory);
+    if (!m_linkedFiles
+        && !reference.trimmed().startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+        read.file = refused(Text::tr("A drawing shown as an image links no files."));
+    else
+        read.file = readImageFile(reference, m_baseDirectory);
     return m_entries.insert(reference, read).value();
 }
 
@@ -158,7 +183,8 @@ QString SvgImages::admit(const ImageFile &file)
 {
     // The renderer decodes and the PDF holds every element's picture anew, even where two
     // elements show the same file; the tracer decodes each file once.
-    const qint64 pixels = qint64(file.size.width()) * file.size.height();
+    const qint64 pixels
+        = file.drawing.isEmpty() ? qint64(file.size.width()) * file.size.height() : 0;
     if (m_drawingPixels + pixels > SvgImageLimits::kMaxDrawingPixels)
         return Text::tr("With it the drawing's images would have more than %1 million pixels.")
             .arg(SvgImageLimits::kMaxDrawingPixels / 1000000);
@@ -195,6 +221,12 @@ const SvgImages::Picture *SvgImages::picture(int element, const QString &referen
             return refuse(element, reference, beyond), nullptr;
         m_elements.insert(element, Element{ true, read.file.path });
     }
+    // A drawing is read as a drawing by the caller: its text is what it is.
+    if (!read.file.drawing.isEmpty()) {
+        read.picture.drawing = read.file.drawing;
+        read.file.bytes.clear();
+        return &read.picture;
+    }
     if (traced && !read.traced) {
         if (read.file.bytes.isEmpty())
             read.file = readImageFile(reference, m_baseDirectory);
@@ -204,7 +236,7 @@ const SvgImages::Picture *SvgImages::picture(int element, const QString &referen
             read.file.error = error;
             return refuse(element, reference, error), nullptr;
         }
-        read.picture = Picture{ image.size(), opaqueOutline(image) };
+        read.picture = Picture{ image.size(), opaqueOutline(image), QByteArray() };
         read.traced = true;
     }
     if (!traced)
@@ -249,8 +281,11 @@ QByteArray embedPrintImages(const QByteArray &printText, const QStringList &file
             embedded += "data:,";
             continue;
         }
-        embedded += "data:" + QMimeDatabase().mimeTypeForData(image.bytes).name().toLatin1()
-            + ";base64,";
+        // A drawing, packed or not, goes in as one: the renderer unpacks it itself.
+        const QByteArray type = !image.drawing.isEmpty()
+            ? QByteArray("image/svg+xml")
+            : QMimeDatabase().mimeTypeForData(image.bytes).name().toLatin1();
+        embedded += "data:" + type + ";base64,";
         embedded += image.bytes.toBase64();
     }
     embedded += printText.mid(position);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 // The pictures of one drawing's image elements, as the tracer cuts around them and as the
 // print shows them: the same pictures for both. A picture is an embedded data: URI or a file
 // of this computer (relative names against the drawing's folder, or the folder given for
@@ -36,20 +38,27 @@ struct ImageFile
     QSize size; // in pixels, from the header
     QString path; // the linked file, absolute; empty for a data: URI
     QString error; // why it is refused, a sentence; empty when it may be decoded
+    QByteArray drawing; // an SVG image (or SVGZ) as its text: a drawing, not a picture
 };
 ImageFile readImageFile(const QString &reference, const QString &baseDirectory);
+// The text of an SVG drawing, unpacked from gzip when packed; none for any other bytes.
+std::optional<QByteArray> svgDrawingText(const QByteArray &bytes);
 
 class SvgImages
 {
 public:
-    explicit SvgImages(QString baseDirectory)
+    // Without `linkedFiles`, only embedded images are taken, as in a drawing that is itself
+    // shown as an image.
+    explicit SvgImages(QString baseDirectory, bool linkedFiles = true)
         : m_baseDirectory(std::move(baseDirectory))
+        , m_linkedFiles(linkedFiles)
     { }
 
     struct Picture
     {
         QSize size;
         QPainterPath outline; // of its opaque pixels, in pixels; empty when not traced
+        QByteArray drawing; // for an SVG image, its text: the drawing it shows
     };
     // The picture of an image element (numbered as the caller tells the file's elements
     // apart) whose href is `reference`, decoded and traced when `traced`; null when it is
@@ -82,6 +91,7 @@ private:
     bool refuse(int element, const QString &reference, const QString &reason);
 
     const QString m_baseDirectory;
+    const bool m_linkedFiles = true;
     QHash<QString, Entry> m_entries;
     QHash<int, Element> m_elements;
     QStringList m_refusals;

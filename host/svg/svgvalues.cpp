@@ -71,13 +71,29 @@ struct CurvesAndArcs : svgpp::policy::path::minimal
 struct PathContext
 {
     QPainterPath path;
+    QVector<SvgPathCommand> *commands = nullptr; // the commands as written, when asked for
 
-    void path_move_to(double x, double y, svgpp::tag::coordinate::absolute) { path.moveTo(x, y); }
-    void path_line_to(double x, double y, svgpp::tag::coordinate::absolute) { path.lineTo(x, y); }
+    void note(SvgPathCommand::Kind kind, const QPointF &control1 = QPointF(),
+        const QPointF &control2 = QPointF())
+    {
+        if (commands)
+            commands->append(SvgPathCommand{ kind, control1, control2, path.currentPosition() });
+    }
+    void path_move_to(double x, double y, svgpp::tag::coordinate::absolute)
+    {
+        path.moveTo(x, y);
+        note(SvgPathCommand::Move);
+    }
+    void path_line_to(double x, double y, svgpp::tag::coordinate::absolute)
+    {
+        path.lineTo(x, y);
+        note(SvgPathCommand::Line);
+    }
     void path_cubic_bezier_to(double x1, double y1, double x2, double y2, double x, double y,
         svgpp::tag::coordinate::absolute)
     {
         path.cubicTo(x1, y1, x2, y2, x, y);
+        note(SvgPathCommand::Curve, QPointF(x1, y1), QPointF(x2, y2));
     }
     // As renderers draw an arc: nothing when it ends where it starts, a straight line when a
     // radius is 0 (or so small that the centre cannot be found), otherwise curves of at most
@@ -103,6 +119,7 @@ struct PathContext
             && std::isfinite(theta2);
         if (!found) {
             path.lineTo(x, y);
+            note(SvgPathCommand::Line);
             return;
         }
         if (sweep && theta2 < theta1)
@@ -111,9 +128,21 @@ struct PathContext
             theta2 -= two_pi<double>();
         const ArcToBezier curves(cx, cy, rx, ry, phi, ArcToBezier::circle_angle_tag(), theta1,
             theta2, ArcToBezier::max_angle_tag(), half_pi<double>());
+        const int first = path.elementCount();
         appendCurves(path, curves);
+        // One command: it leaves its start and reaches its end as its first and last pieces do.
+        if (path.elementCount() >= first + 3) {
+            const QPainterPath::Element leaving = path.elementAt(first);
+            const QPainterPath::Element arriving = path.elementAt(path.elementCount() - 2);
+            note(SvgPathCommand::Curve, QPointF(leaving.x, leaving.y),
+                QPointF(arriving.x, arriving.y));
+        }
     }
-    void path_close_subpath() { path.closeSubpath(); }
+    void path_close_subpath()
+    {
+        path.closeSubpath();
+        note(SvgPathCommand::Close);
+    }
     void path_exit() { }
 };
 
@@ -273,6 +302,19 @@ bool parseLengthWith(LengthContext &context, const QString &text, SvgLengthAxis 
 
 std::optional<QPainterPath> parseSvgPathData(const QString &text)
 {
+    return parseSvgPathData(text, nullptr);
+}
+
+std::optional<QVector<SvgPathCommand>> parseSvgPathCommands(const QString &text)
+{
+    QVector<SvgPathCommand> commands;
+    if (!parseSvgPathData(text, &commands))
+        return std::nullopt;
+    return commands;
+}
+
+std::optional<QPainterPath> parseSvgPathData(const QString &text, QVector<SvgPathCommand> *commands)
+{
     const std::string value = utf8(text);
     PathValueCheck check;
     const bool readable = svgpp::value_parser<svgpp::tag::type::path_data,
@@ -283,6 +325,7 @@ std::optional<QPainterPath> parseSvgPathData(const QString &text)
         return std::nullopt;
 
     PathContext context;
+    context.commands = commands;
     const bool parsed
         = svgpp::value_parser<svgpp::tag::type::path_data, svgpp::path_policy<CurvesAndArcs>,
             ErrorPolicy<PathContext>>::parse(svgpp::tag::attribute::d(), context, value,

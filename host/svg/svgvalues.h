@@ -16,6 +16,26 @@
 // Path data with every command in absolute form; arcs and quadratic curves become cubics.
 // Values that are not finite or lie beyond any drawing's size make it unreadable.
 std::optional<QPainterPath> parseSvgPathData(const QString &text);
+// One command of path data as it is written, in absolute form: where it ends and, for a curve
+// or an arc, the control points it leaves its start and reaches its end towards (an arc is
+// one command, whatever number of curves draws it; one that ends where it starts is none).
+struct SvgPathCommand
+{
+    enum Kind
+    {
+        Move,
+        Line,
+        Curve,
+        Close
+    };
+    Kind kind = Move;
+    QPointF control1;
+    QPointF control2;
+    QPointF end;
+};
+std::optional<QVector<SvgPathCommand>> parseSvgPathCommands(const QString &text);
+std::optional<QPainterPath> parseSvgPathData(
+    const QString &text, QVector<SvgPathCommand> *commands);
 // A transform list as one matrix (empty text: the identity).
 std::optional<QTransform> parseSvgTransform(const QString &text);
 // A point list ("x,y x,y ..."); an odd count of numbers is refused.

@@ -127,6 +127,8 @@ std::optional<ShapeStyle> shapeStyleOf(
 {
     ShapeStyle shape;
     if (clipContent && !maskContent) {
+        if (!style.visible)
+            return std::nullopt;
         shape.filled = true;
         shape.fillRule = style.clipRule;
         shape.outlineWidth = 0.0;
@@ -148,15 +150,6 @@ std::optional<ShapeStyle> shapeStyleOf(
     shape.miterLimit = style.miterLimit;
     if (!shape.filled && !(shape.outlineWidth > 0.0))
         return std::nullopt;
-    // Black in a mask hides what it covers: such a shape adds nothing to the area shown.
-    if (maskContent) {
-        if (style.fill.kind == SvgPaint::Color && style.fill.color.lightness() == 0)
-            shape.filled = false;
-        if (style.stroke.kind == SvgPaint::Color && style.stroke.color.lightness() == 0)
-            shape.outlineWidth = 0.0;
-        if (!shape.filled && !(shape.outlineWidth > 0.0))
-            return std::nullopt;
-    }
     return shape;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "host/svg/reader/elementtree.h"
+#include "host/svg/svgvalues.h"
 
-#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QTransform>
 #include <QVector>
 
@@ -12,20 +13,27 @@
 // Where markers go on a shape, and how each is turned and scaled there.
 namespace svgreader {
 
-// A vertex of a shape's outline with the directions, in degrees, of the segments that
-// arrive at it and leave it.
-struct MarkerVertex
+// Where a marker goes and which way it points (degrees), and whether it is a shape's start,
+// end or one of the vertices between.
+struct MarkerPlace
 {
+    enum Position
+    {
+        Start,
+        Mid,
+        End
+    };
     QPointF at;
-    std::optional<double> in;
-    std::optional<double> out;
+    double direction = 0.0;
+    Position position = Mid;
 };
 
-// The vertices of the outline in order: each subpath's start and the end of each segment;
-// a curve's directions are those of its first and last control points.
-QVector<MarkerVertex> markerVertices(const QPainterPath &path);
-// The direction an auto-oriented marker takes: halfway between the two segments at a vertex.
-double bisector(const MarkerVertex &vertex);
+// The places of markers on an outline as renderers find them from its commands as written:
+// each segment's start, a lone point, and the end of the last segment; a closed outline's
+// end points halfway between its last and first segments.
+QVector<MarkerPlace> markerPlaces(const QVector<SvgPathCommand> &commands);
+// The commands of a line, polyline or polygon (closed) through these points.
+QVector<SvgPathCommand> polylineCommands(const QPolygonF &points, bool closed);
 
 // The angle, in degrees, a marker is drawn at where the outline's direction is `direction`,
 // as its orient says.

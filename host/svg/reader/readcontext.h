@@ -8,6 +8,8 @@
 #include <QTransform>
 #include <QVector>
 
+#include <algorithm>
+
 // Where the walk is, and the one budget of what clones and markers repeat.
 namespace svgreader {
 
@@ -26,6 +28,7 @@ struct Context
     bool instantiated = false; // reached through a clone
     bool clipContent = false; // the children of a clip path: only their area counts
     bool maskContent = false; // the children of a mask: the area of what they paint counts
+    double maskOpacity = 1.0; // within a mask's content, the opacity of the groups around
     QVector<int> clones; // the elements being cloned, outermost first
     QSizeF cloneViewport; // a clone's width and height for the symbol or svg it shows
     int depth = 0;
@@ -51,11 +54,20 @@ public:
     }
     // Path elements of a shape made through a clone or a marker.
     void addPathElements(qint64 count) { m_pathElements += count; }
+    // The limits with only what is left of this budget, for a drawing read within this one.
+    SvgReadLimits remaining() const
+    {
+        SvgReadLimits left = m_limits;
+        left.clonedElements = std::max(0, m_limits.clonedElements - m_elements);
+        left.repeatedPathElements
+            = std::max<qint64>(0, m_limits.repeatedPathElements - m_pathElements);
+        return left;
+    }
     // Whether clones of clones (or markers of markers) this deep are still drawn.
     bool withinDepth(int depth) const { return depth < m_limits.cloneDepth; }
 
 private:
-    const SvgReadLimits m_limits;
+    SvgReadLimits m_limits;
     int m_elements = 0;
     qint64 m_pathElements = 0;
 };

@@ -21,6 +21,9 @@ struct SvgReadLimits
     // the rest is refused, so that a small file cannot ask for gigabytes or minutes of
     // tracing.
     qint64 repeatedPathElements = 2000000;
+    // A drawing shown as an image in another: renderers load no linked files for it and draw
+    // no text on a path in it, and it has no print copy of its own to add that text to.
+    bool shownAsImage = false;
 };
 
 // SvgReader::read within other limits.

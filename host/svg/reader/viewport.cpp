@@ -38,9 +38,13 @@ std::shared_ptr<ShapeClip> areaClip(const QRectF &area, const QTransform &toPage
 }
 
 std::shared_ptr<ShapeClip> overflowClip(
-    const Node &node, const QRectF &viewport, const QTransform &toPage)
+    const QVector<Node> &nodes, const Node &node, const QRectF &viewport, const QTransform &toPage)
 {
-    const QString overflow = node.property(QStringLiteral("overflow"));
+    // "inherit" takes the value of the element's parent in the file.
+    QString overflow = node.property(QStringLiteral("overflow"));
+    for (int parent = node.parent; overflow == QLatin1String("inherit") && parent >= 0;
+         parent = nodes.at(parent).parent)
+        overflow = nodes.at(parent).property(QStringLiteral("overflow"));
     if (overflow == QLatin1String("visible") || overflow == QLatin1String("auto"))
         return nullptr;
     return areaClip(viewport, toPage);

@@ -33,9 +33,9 @@ ViewportContent viewportContent(
 
 // A clip to the area, in user units that toPage maps to the page.
 std::shared_ptr<ShapeClip> areaClip(const QRectF &area, const QTransform &toPage);
-// The clip of the viewport when the element's overflow hides what lies outside it; null
-// when overflow shows it.
+// The clip of the viewport when the element's overflow (of the elements `nodes`) hides what
+// lies outside it; null when overflow shows it.
 std::shared_ptr<ShapeClip> overflowClip(
-    const Node &node, const QRectF &viewport, const QTransform &toPage);
+    const QVector<Node> &nodes, const Node &node, const QRectF &viewport, const QTransform &toPage);
 
 } // namespace svgreader

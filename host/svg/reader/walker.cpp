@@ -50,7 +50,7 @@ std::optional<SvgReader::Result> Walker::run(QString *error)
             skip(tr("style sheet of another file"));
         Context root;
         root.isRoot = true;
-        if (readRoot(m_nodes.first(), root))
+        if (readRoot(m_nodes.first(), root) && addRootClips(root))
             walkChildren(0, root);
         if (m_error.isEmpty())
             settlePrintImages();
@@ -148,39 +148,19 @@ bool Walker::walk(int index, const Context &parent)
         context.itemNode = -1;
     }
 
-    // Nothing under an element of no opacity shows, whatever its children say.
+    // Nothing under an element of no opacity shows, whatever its children say; but the
+    // children of a clip path clip by their geometry alone.
     const std::optional<double> opacity = fraction(property("opacity"));
-    if (opacity && *opacity <= 0.0)
-        return true;
+    if (!parent.clipContent || parent.maskContent) {
+        if (opacity && *opacity <= 0.0)
+            return true;
+        context.maskOpacity *= std::clamp(opacity.value_or(1.0), 0.0, 1.0);
+    }
 
     bool shows = true;
-    if (!addClips(node, context, &shows))
+    if (!addClips(index, node, context, &parent, &shows))
         return false;
     return !shows || readElement(index, node, context, parent);
-}
-
-// The element's clip path and mask onto what it clips; `shows` false when they let nothing
-// show. False when they cannot be read.
-bool Walker::addClips(const Node &node, Context &context, bool *shows)
-{
-    for (const auto &[name, kind] :
-        { std::pair{ "clip-path", ClipKind::ClipPath }, std::pair{ "mask", ClipKind::Mask } }) {
-        const QString reference = node.property(QString::fromLatin1(name));
-        if (reference.isEmpty() || reference == QLatin1String("none"))
-            continue;
-        const std::optional<std::shared_ptr<const ShapeClip>> clip
-            = clipOf(referencedId(reference), context, kind);
-        if (!m_error.isEmpty())
-            return false;
-        if (clip) {
-            if (!*clip) {
-                *shows = false; // a clip path or mask with nothing in it lets nothing show
-                return true;
-            }
-            context.clips.append(*clip);
-        }
-    }
-    return true;
 }
 
 // The reader of each kind of element; what is not named here is read as a basic shape.

@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <functional>
+
 #include <cmath>
 
 // The second pass of the reader: walks the element tree from the outermost element and turns
@@ -58,7 +60,7 @@ public:
         , m_tree(text)
         , m_baseDirectory(std::move(baseDirectory))
         , m_budget(limits)
-        , m_images(m_baseDirectory)
+        , m_images(m_baseDirectory, !limits.shownAsImage)
     { }
 
     std::optional<SvgReader::Result> run(QString *error);
@@ -67,7 +69,20 @@ private:
     // The second pass.
     bool walk(int index, const Context &parent);
     bool walkChildren(int index, const Context &context);
-    bool addClips(const Node &node, Context &context, bool *shows);
+    // Clip paths and masks (walkerclips.cpp).
+    bool addClips(
+        int index, const Node &node, Context &context, const Context *parent, bool *shows);
+    bool addRootClips(Context &root);
+    std::optional<QRectF> objectBox(
+        int index, const Node &node, const Context &context, const Context &parent);
+    std::optional<std::shared_ptr<const ShapeClip>> readClipPath(
+        int index, const Node &node, const Context &clip);
+    std::optional<std::shared_ptr<const ShapeClip>> readMask(int index, const Node &node,
+        const Context &element, Context &content, const std::optional<QRectF> &objectBox,
+        const std::function<std::optional<QRectF>()> &box);
+    std::optional<QRectF> maskRegion(
+        const Node &node, const QSizeF &viewport, const std::optional<QRectF> &objectBox);
+    void paintMask(const QPainterPath &path, const ShapeStyle &style, const Context &context);
     // The readers of the kinds of element, by the element, the context of its content and
     // that of its parent.
     using ElementReader = bool (Walker::*)(int, const Node &, const Context &, const Context &);
@@ -103,6 +118,13 @@ private:
     std::optional<QVector<double>> lengths(
         const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
     bool readImage(int index, const Node &node, const Context &context);
+    // An image that is a drawing (walkerimages.cpp): its shapes placed in the image's box.
+    bool readDrawingImage(const Node &node, const Context &context, const QString &reference,
+        const QByteArray &drawing);
+    const SvgReader::Result *drawingOf(
+        const QString &reference, const QByteArray &drawing, const Context &context);
+    bool addDrawingShape(
+        const Node &node, const Context &content, const HostShape &shape, double widthScale);
     // Every image of the file, drawn or not, as the print copy is to have it.
     void settlePrintImages();
     enum class ClipKind
@@ -110,8 +132,11 @@ private:
         ClipPath,
         Mask
     };
-    std::optional<std::shared_ptr<const ShapeClip>> clipOf(
-        const QString &id, const Context &context, ClipKind kind = ClipKind::ClipPath);
+    // The clip path or mask of that id in the user space of the element it clips, whose box
+    // `box` gives (none when it has none): a null clip for one that lets nothing show, no
+    // value for a reference to nothing (which clips nothing).
+    std::optional<std::shared_ptr<const ShapeClip>> clipOf(const QString &id,
+        const Context &context, ClipKind kind, const std::function<std::optional<QRectF>()> &box);
     std::optional<QPainterPath> shapeGeometry(const Node &node, const Context &context);
     bool addShape(const Node &node, const Context &context, const QPainterPath &userPath,
         const ShapeStyle &style);
@@ -156,6 +181,23 @@ private:
     QVector<int> m_markersBeingDrawn;
     SvgImages m_images;
     ClipArea *m_clipArea = nullptr; // where a clip path's children go
+    // Where the shapes go while the box of an element is measured.
+    struct BoxOfShapes
+    {
+        QTransform pageToElement;
+        QRectF box;
+        bool empty = true;
+        // A shape's box in its user units, as a box in the element's.
+        void add(const QPainterPath &userPath, const QTransform &toPage)
+        {
+            const QRectF mapped = (toPage * pageToElement).mapRect(userPath.boundingRect());
+            box = empty ? mapped : box.united(mapped);
+            empty = false;
+        }
+    };
+    BoxOfShapes *m_box = nullptr;
+    // The drawings images show, read once each by reference; null for those refused.
+    QHash<QString, std::shared_ptr<const SvgReader::Result>> m_drawings;
 };
 
 } // namespace svgreader

@@ -3,6 +3,27 @@
 
 namespace svgreader {
 
+namespace {
+
+// The commands of the outline a marked element draws, as its attributes write them; none for
+// elements that show no markers or whose outline cannot be read.
+std::optional<QVector<SvgPathCommand>> markedCommands(const Node &node)
+{
+    if (node.name == QLatin1String("path"))
+        return parseSvgPathCommands(node.attribute(QStringLiteral("d")));
+    const bool polygon = node.name == QLatin1String("polygon");
+    if (polygon || node.name == QLatin1String("polyline")) {
+        const std::optional<QPolygonF> points
+            = parseSvgPoints(node.attribute(QStringLiteral("points")));
+        if (!points || points->size() < 2)
+            return std::nullopt;
+        return polylineCommands(*points, polygon);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 // The markers of a path, line, polyline or polygon, drawn as renderers draw them: at the
 // first vertex, at every vertex between, and at the last. Their shapes belong to the shape.
 bool Walker::drawMarkers(const Node &node, const Context &context, const QPainterPath &geometry)
@@ -11,28 +32,28 @@ bool Walker::drawMarkers(const Node &node, const Context &context, const QPainte
     // A shape that is not drawn shows no markers either.
     if (!style.visible)
         return true;
-    static const QStringList marked{ QStringLiteral("path"), QStringLiteral("line"),
-        QStringLiteral("polyline"), QStringLiteral("polygon") };
     if ((style.markerStart.isEmpty() && style.markerMid.isEmpty() && style.markerEnd.isEmpty())
-        || context.clipContent || !marked.contains(node.name))
+        || (context.clipContent && !context.maskContent))
+        return true;
+    std::optional<QVector<SvgPathCommand>> commands;
+    if (node.name == QLatin1String("line") && geometry.elementCount() == 2)
+        commands = polylineCommands(
+            QPolygonF(QVector<QPointF>{ geometry.elementAt(0), geometry.elementAt(1) }), false);
+    else
+        commands = markedCommands(node);
+    if (!commands)
         return true;
     const auto markerOf = [this](const QString &id) {
         const int index = m_tree.elementNamed(m_rootNamespace, id, { QStringLiteral("marker") });
         return m_markersBeingDrawn.contains(index) ? -1 : index;
     };
-    const int start = markerOf(style.markerStart);
-    const int mid = markerOf(style.markerMid);
-    const int end = markerOf(style.markerEnd);
-    const QVector<MarkerVertex> vertices = markerVertices(geometry);
-    for (int i = 0; i < vertices.size(); ++i) {
-        const bool first = i == 0;
-        const bool last = i == vertices.size() - 1;
-        const int marker = first ? start : last ? end : mid;
+    const int markers[]
+        = { markerOf(style.markerStart), markerOf(style.markerMid), markerOf(style.markerEnd) };
+    for (const MarkerPlace &place : markerPlaces(*commands)) {
+        const int marker = markers[place.position];
         if (marker >= 0
-            && !drawMarker(marker, context, vertices.at(i).at, bisector(vertices.at(i)), first))
-            return false;
-        if (first && last && end >= 0
-            && !drawMarker(end, context, vertices.at(i).at, bisector(vertices.at(i)), false))
+            && !drawMarker(
+                marker, context, place.at, place.direction, place.position == MarkerPlace::Start))
             return false;
     }
     return true;
@@ -81,7 +102,8 @@ bool Walker::drawMarker(
     content.style.contextFill = context.style.fill;
     content.style.contextStroke = context.style.stroke;
     applyStyle(content.style, node, declarations(node), contentViewport);
-    if (const std::shared_ptr<ShapeClip> clip = overflowClip(node, markerViewport, viewportToPage))
+    if (const std::shared_ptr<ShapeClip> clip
+        = overflowClip(m_nodes, node, markerViewport, viewportToPage))
         content.clips.append(clip);
     // Markers drawn by markers end where clones of clones end.
     if (!m_budget.withinDepth(m_markersBeingDrawn.size())) {

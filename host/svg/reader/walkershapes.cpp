@@ -43,9 +43,13 @@ bool Walker::readShape(const Node &node, const Context &context)
     const std::optional<QPainterPath> geometry = shapeGeometry(node, context);
     if (!geometry)
         return false;
+    // A path of lone points draws nothing but may still show markers.
     if (geometry->isEmpty())
-        return true;
-    if (const std::optional<ShapeStyle> style = paintedStyle(context)) {
+        return drawMarkers(node, context, *geometry);
+    // An element's box counts the geometry of its shapes, painted or not.
+    if (m_box)
+        m_box->add(*geometry, context.toPage);
+    else if (const std::optional<ShapeStyle> style = paintedStyle(context)) {
         if (!addShape(node, context, *geometry, *style))
             return false;
     }
@@ -66,8 +70,15 @@ bool Walker::addShape(
                         .arg(node.line));
     if (context.instantiated)
         m_budget.addPathElements(userPath.elementCount());
+    if (m_box) {
+        m_box->add(userPath, context.toPage);
+        return true;
+    }
     if (m_clipArea) {
-        m_clipArea->add(shape.path, style, context.maskContent);
+        if (context.maskContent)
+            paintMask(shape.path, style, context);
+        else
+            m_clipArea->add(shape.path, style.fillRule);
         return true;
     }
     shape.style = style;
@@ -75,51 +86,6 @@ bool Walker::addShape(
     m_builder.addShape(context.layer,
         context.itemNode >= 0 ? &m_nodes.at(context.itemNode) : nullptr, context.itemNode, shape);
     return true;
-}
-
-// The clip path of that id in the user space of the element it clips: a null clip for one
-// that lets nothing show, no value for a reference to nothing (which clips nothing). A mask
-// clips as the area its content paints does, whatever the content's shades.
-std::optional<std::shared_ptr<const ShapeClip>> Walker::clipOf(
-    const QString &id, const Context &context, ClipKind kind)
-{
-    const bool mask = kind == ClipKind::Mask;
-    const int index = m_tree.elementNamed(
-        m_rootNamespace, id, { mask ? QStringLiteral("mask") : QStringLiteral("clipPath") });
-    if (index < 0 || m_clipsBeingRead.contains(index) || m_clipArea)
-        return std::nullopt;
-    const Node &node = m_nodes.at(index);
-    const std::optional<QTransform> transform = ownTransform(node);
-    if (!transform)
-        return std::nullopt;
-    const QTransform toPage = *transform * context.toPage;
-    const QString key = clipKey(index, toPage);
-    if (m_clips.contains(key))
-        return m_clips.value(key);
-    if (inObjectUnits(node, mask)) {
-        skip(mask ? tr("mask in object units") : tr("clip path in object units"));
-        return std::nullopt;
-    }
-    Context clip;
-    clip.toPage = toPage;
-    clip.viewport = context.viewport;
-    clip.clipContent = true;
-    clip.maskContent = mask;
-    clip.instantiated = true;
-    clip.layer = context.layer;
-    clip.depth = context.depth;
-    applyStyle(clip.style, node, declarations(node), context.viewport);
-    ClipArea area;
-    m_clipsBeingRead.append(index);
-    m_clipArea = &area;
-    const bool read = walkChildren(index, clip);
-    m_clipArea = nullptr;
-    m_clipsBeingRead.removeLast();
-    if (!read)
-        return std::nullopt;
-    const std::shared_ptr<const ShapeClip> result = area.clip();
-    m_clips.insert(key, result);
-    return result;
 }
 
 } // namespace svgreader

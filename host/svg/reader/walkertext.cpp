@@ -104,6 +104,11 @@ bool Walker::readText(int index, const Node &node, const Context &context)
     QPointF pen;
     for (const TextChunk &chunk : chunks) {
         if (chunk.textPath >= 0) {
+            // The print cannot add the outlines of such text to a drawing shown as an image.
+            if (m_limits.shownAsImage) {
+                skip(tr("text on a path"));
+                continue;
+            }
             if (!readTextOnPath(node, context, chunk))
                 return false;
             continue;
@@ -233,7 +238,7 @@ bool Walker::addTextRun(const Node &node, const Context &context, const Style &s
 // printed file just after the element of the file it shows through.
 void Walker::addPrintOutline(const Context &context, const QPainterPath &userPath)
 {
-    if (context.fileElement < 0)
+    if (context.fileElement < 0 || m_box)
         return;
     const Node &element = m_nodes.at(context.fileElement);
     SvgPrintOutline outline;

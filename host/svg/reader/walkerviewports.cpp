@@ -87,7 +87,8 @@ bool Walker::readViewport(const Node &node, Context &context, const QSizeF &clon
         context.clips.append(std::make_shared<ShapeClip>()); // shows nothing
         return true;
     }
-    if (const std::shared_ptr<ShapeClip> clip = overflowClip(node, viewport, context.toPage))
+    if (const std::shared_ptr<ShapeClip> clip
+        = overflowClip(m_nodes, node, viewport, context.toPage))
         context.clips.append(clip);
     const ViewportContent content = viewportContent(node, viewBoxOf(node), viewport);
     context.toPage = content.toViewport * context.toPage;

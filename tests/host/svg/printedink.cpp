@@ -15,6 +15,7 @@
 #pragma push_macro("signals")
 #undef signals
 #include <cairo.h>
+#include <gio/gio.h>
 #include <librsvg/rsvg.h>
 #pragma pop_macro("signals")
 
@@ -79,20 +80,24 @@ QImage printedMask(
     const QByteArray &svg, const QString &baseDirectory, const QSize &pixels, QString *error)
 {
     GError *rawError = nullptr;
-    RsvgHandle *handle = rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8 *>(svg.constData()), gsize(svg.size()), &rawError);
+    // The base goes in as the handle is made: links resolve as the text is read.
+    GFile *base = baseDirectory.isEmpty()
+        ? nullptr
+        : g_file_new_for_path(
+            QFile::encodeName(QDir(baseDirectory).filePath(QStringLiteral("drawing.svg")))
+                .constData());
+    GInputStream *stream
+        = g_memory_input_stream_new_from_data(svg.constData(), svg.size(), nullptr);
+    RsvgHandle *handle = rsvg_handle_new_from_stream_sync(
+        stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &rawError);
+    g_object_unref(stream);
+    if (base)
+        g_object_unref(base);
     if (!handle) {
         *error = QStringLiteral("librsvg refuses the drawing: %1")
                      .arg(QString::fromUtf8(rawError ? rawError->message : "?"));
         g_clear_error(&rawError);
         return QImage();
-    }
-    if (!baseDirectory.isEmpty()) {
-        GFile *base = g_file_new_for_path(
-            QFile::encodeName(QDir(baseDirectory).filePath(QStringLiteral("drawing.svg")))
-                .constData());
-        rsvg_handle_set_base_gfile(handle, base);
-        g_object_unref(base);
     }
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);

@@ -1,5 +1,9 @@
 // The cut follows the print: for each drawing, the boundary the host traces around what it
 // read lies within a pixel (0.1 mm) of the ink librsvg prints of the same file.
+#include "host/svg/compressedsvg.h"
+#include "host/svg/svgimages.h"
+#include "host/svg/svgreader.h"
+#include "host/svg/svgwriter.h"
 #include "tests/host/svg/printedink.h"
 
 #include <QtTest>
@@ -25,6 +29,15 @@ private slots:
     void basicDrawings();
     void styleSheets_data();
     void styleSheets();
+    // Masks, clip paths, markers and images that are drawings.
+    void masks_data();
+    void masks();
+    void clipPaths_data();
+    void clipPaths();
+    void markers_data();
+    void markers();
+    void drawingsAsImages_data();
+    void drawingsAsImages();
 };
 
 void TestCutFollowsPrint::basicDrawings_data()
@@ -136,6 +149,302 @@ void TestCutFollowsPrint::styleSheets()
     QFETCH(QByteArray, svg);
     const QString differences = PrintedInk::differences(svg);
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
+}
+
+// Masks: the cut runs where the mask lets ink through, as librsvg composites it.
+void TestCutFollowsPrint::masks_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    const QByteArray square = "<rect x='5' y='5' width='30' height='30' mask='url(#m)'/>";
+    QTest::newRow("region in user units")
+        << sheet("<mask id='m' maskUnits='userSpaceOnUse' x='10' y='12' width='15' height='10'>"
+                 "<rect width='40' height='40' fill='white'/></mask>"
+               + square);
+    QTest::newRow("region in the box's units")
+        << sheet("<mask id='m' x='0.25' y='0.1' width='0.5' height='0.3'>"
+                 "<rect width='40' height='40' fill='white'/></mask>"
+               + square);
+    QTest::newRow("default region, 10 % past the box")
+        << sheet("<mask id='m'><rect width='40' height='40' fill='white'/></mask>"
+                 "<g mask='url(#m)'><rect x='10' y='10' width='20' height='20' fill='none' "
+                 "stroke='black' stroke-width='6'/></g>");
+    QTest::newRow("content in the box's units")
+        << sheet("<mask id='m' maskContentUnits='objectBoundingBox'>"
+                 "<circle cx='0.5' cy='0.5' r='0.4' fill='white'/></mask>"
+               + square);
+    QTest::newRow("alpha mask: black lets ink through") << sheet(
+        "<mask id='m' style='mask-type:alpha'><circle cx='20' cy='20' r='10'/></mask>" + square);
+    QTest::newRow("alpha mask: faint content hides")
+        << sheet("<mask id='m' mask-type='alpha'><circle cx='20' cy='20' r='10' "
+                 "fill-opacity='0.3' fill='white'/><rect x='5' y='5' width='8' height='8' "
+                 "fill='black'/></mask>"
+               + square);
+    QTest::newRow("dark grey lets nothing through")
+        << sheet("<mask id='m'><rect width='40' height='40' fill='#404040'/>"
+                 "<circle cx='20' cy='20' r='8' fill='#d0d0d0'/></mask>"
+               + square);
+    QTest::newRow("luminance of a colour")
+        << sheet("<mask id='m'><rect x='5' y='5' width='15' height='30' fill='lime'/>"
+                 "<rect x='20' y='5' width='15' height='30' fill='red'/></mask>"
+               + square);
+    QTest::newRow("opacity inside the mask")
+        << sheet("<mask id='m'><rect x='5' y='5' width='15' height='30' fill='white' "
+                 "opacity='0.4'/><g opacity='0.8'><rect x='20' y='5' width='15' height='30' "
+                 "fill='white'/></g></mask>"
+               + square);
+    QTest::newRow("black over white makes a hole")
+        << sheet("<mask id='m'><rect width='40' height='40' fill='white'/>"
+                 "<circle cx='20' cy='20' r='8' fill='black'/></mask>"
+               + square);
+    QTest::newRow("stroke in the mask")
+        << sheet("<mask id='m'><circle cx='20' cy='20' r='10' fill='none' stroke='white' "
+                 "stroke-width='4'/></mask>"
+               + square);
+    QTest::newRow("mask on the mask's content")
+        << sheet("<mask id='inner'><rect x='0' y='0' width='20' height='40' fill='white'/>"
+                 "</mask><mask id='m'><circle cx='20' cy='20' r='12' fill='white' "
+                 "mask='url(#inner)'/></mask>"
+               + square);
+    QTest::newRow("mask on the mask element")
+        << sheet("<mask id='inner' maskUnits='userSpaceOnUse'><rect x='0' y='0' width='20' "
+                 "height='40' fill='white'/></mask><mask id='m' mask='url(#inner)'>"
+                 "<circle cx='20' cy='20' r='12' fill='white'/></mask>"
+               + square);
+}
+
+void TestCutFollowsPrint::masks()
+{
+    QFETCH(QByteArray, svg);
+    const QString differences = PrintedInk::differences(svg);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+}
+
+// Clip paths: what counts in a clip path as librsvg reads it.
+void TestCutFollowsPrint::clipPaths_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    const QByteArray square = "<rect x='5' y='5' width='30' height='30' clip-path='url(#c)'/>";
+    QTest::newRow("switch in a clip path")
+        << sheet("<clipPath id='c'><circle cx='10' cy='10' r='5'/><switch>"
+                 "<rect x='15' y='15' width='15' height='15'/></switch></clipPath>"
+               + square);
+    QTest::newRow("clone of a symbol in a clip path")
+        << sheet("<symbol id='s'><circle cx='25' cy='25' r='8'/></symbol>"
+                 "<clipPath id='c'><circle cx='10' cy='10' r='5'/><use xlink:href='#s'/>"
+                 "</clipPath>"
+               + square);
+    QTest::newRow("clone of a shape in a clip path")
+        << sheet("<defs><circle id='d' cx='25' cy='25' r='8'/></defs>"
+                 "<clipPath id='c'><circle cx='10' cy='10' r='5'/><use xlink:href='#d'/>"
+                 "</clipPath>"
+               + square);
+    QTest::newRow("clone of a group in a clip path")
+        << sheet("<defs><g id='d'><circle cx='25' cy='25' r='8'/></g></defs>"
+                 "<clipPath id='c'><circle cx='10' cy='10' r='5'/><use xlink:href='#d'/>"
+                 "</clipPath>"
+               + square);
+    QTest::newRow("invisible children")
+        << sheet("<clipPath id='c'><circle cx='10' cy='10' r='5'/><circle cx='25' cy='25' "
+                 "r='8' visibility='hidden'/><rect x='20' y='5' width='10' height='10' "
+                 "display='none'/></clipPath>"
+               + square);
+    QTest::newRow("group in a clip path")
+        << sheet("<clipPath id='c'><circle cx='10' cy='10' r='5'/><g><circle cx='25' cy='25' "
+                 "r='8'/></g></clipPath>"
+               + square);
+    QTest::newRow("opacity of a child has no effect")
+        << sheet("<clipPath id='c'><circle cx='20' cy='20' r='10' opacity='0' "
+                 "fill-opacity='0' fill='none' stroke='black' stroke-width='5'/></clipPath>"
+               + square);
+    QTest::newRow("in the box's units")
+        << sheet("<clipPath id='c' clipPathUnits='objectBoundingBox'><circle cx='0.5' "
+                 "cy='0.5' r='0.3'/></clipPath><rect x='5' y='10' width='30' height='20' "
+                 "clip-path='url(#c)'/>");
+    QTest::newRow("in the box's units on a group")
+        << sheet("<clipPath id='c' clipPathUnits='objectBoundingBox' transform='rotate(10)'>"
+                 "<rect width='0.5' height='0.5'/></clipPath><g clip-path='url(#c)' "
+                 "transform='translate(2 3)'><rect x='5' y='10' width='10' height='20'/>"
+                 "<circle cx='28' cy='20' r='5' stroke='black' stroke-width='4'/></g>");
+    QTest::newRow("clip-rule") << sheet(
+        "<clipPath id='c'><path clip-rule='evenodd' d='M8 8h24v24h-24z "
+        "M14 14h12v12h-12z'/></clipPath>"
+        + square);
+    QTest::newRow("clip path on the clip path")
+        << sheet("<clipPath id='h'><rect width='20' height='40'/></clipPath>"
+                 "<clipPath id='c' clip-path='url(#h)'><circle cx='20' cy='20' r='12'/>"
+                 "</clipPath>"
+               + square);
+    QTest::newRow("clip path on a clip child")
+        << sheet("<clipPath id='h'><rect width='20' height='40'/></clipPath>"
+                 "<clipPath id='c'><circle cx='20' cy='20' r='12' clip-path='url(#h)'/>"
+                 "<rect x='25' y='25' width='8' height='8'/></clipPath>"
+               + square);
+    // librsvg clips the outermost element in the pixels it renders to: nothing is cut.
+    QTest::newRow("clip path on the root element")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40mm' height='40mm' "
+                      "viewBox='0 0 40 40' clip-path='url(#c)'><clipPath id='c'><circle "
+                      "cx='20' cy='20' r='12'/></clipPath><rect x='5' y='5' width='30' "
+                      "height='30'/></svg>");
+    QTest::newRow("text in a clip path")
+        << sheet("<clipPath id='c'><text x='3' y='25' font-family='DejaVu Sans' "
+                 "font-size='14'>Ag</text></clipPath>"
+               + square);
+}
+
+void TestCutFollowsPrint::clipPaths()
+{
+    QFETCH(QByteArray, svg);
+    const QString differences = PrintedInk::differences(svg);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+}
+
+// Markers: placed and turned as librsvg places them.
+void TestCutFollowsPrint::markers_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    const QByteArray arrow = "<marker id='a' markerWidth='8' markerHeight='8' refX='0' "
+                             "refY='2' markerUnits='userSpaceOnUse' orient='%1'>"
+                             "<path d='M0 0h6v4h-6z'/></marker>";
+    // librsvg takes no turns: such an orient is 0.
+    for (const char *orient : { "1.2rad", "50grad", "0.125turn", "30deg", "45" }) {
+        QTest::addRow("orient %s", orient) << sheet(QByteArray(arrow).replace("%1", orient)
+            + "<path d='M10 10h20' fill='none' stroke='none' marker-start='url(#a)'/>");
+    }
+    const QByteArray dot = "<marker id='m' markerWidth='6' markerHeight='6' refX='3' refY='3' "
+                           "markerUnits='userSpaceOnUse' orient='auto'>"
+                           "<rect width='6' height='3'/></marker>";
+    QTest::newRow("zero-length path") << sheet(dot
+        + "<path d='M20 20z' stroke='none' marker-start='url(#m)' "
+          "marker-end='url(#m)'/><path d='M10 10h0' marker-end='url(#m)'/>");
+    QTest::newRow("arc vertices as written") << sheet(dot
+        + "<path d='M8 20a12 12 0 0 1 24 0' fill='none' marker-mid='url(#m)' "
+          "marker-end='url(#m)'/>");
+    QTest::newRow("closed subpath: the bisector at its start and end") << sheet(dot
+        + "<path d='M10 10h20v20z' fill='none' marker-start='url(#m)' "
+          "marker-end='url(#m)'/>");
+    QTest::newRow("closed subpath with a second one") << sheet(dot
+        + "<path d='M5 5h10v10zM25 25h10v10h-10z' fill='none' "
+          "marker-start='url(#m)' marker-mid='url(#m)' marker-end='url(#m)'/>");
+    QTest::newRow("lone moveto and a polygon") << sheet(dot
+        + "<path d='M6 6M12 30h8q6 0 6 -6' fill='none' marker-start='url(#m)' "
+          "marker-mid='url(#m)' marker-end='url(#m)'/><polygon points='20,5 35,5 "
+          "30,15' fill='none' marker-start='url(#m)' marker-end='url(#m)'/>");
+    QTest::newRow("markers of a marker's content") << sheet(dot
+        + "<marker id='r' markerWidth='10' markerHeight='10' markerUnits='userSpaceOnUse' "
+          "overflow='visible'><path d='M0 0h8' marker-end='url(#m)' fill='none'/></marker>"
+          "<path d='M10 10h20' fill='none' marker-start='url(#r)' marker-end='url(#r)'/>");
+    QTest::newRow("marker drawing itself")
+        << sheet("<marker id='r' markerWidth='10' markerHeight='10' markerUnits='userSpaceOnUse' "
+                 "overflow='visible'><path d='M0 0h6' stroke='black' marker-end='url(#r)'/>"
+                 "</marker><path d='M10 10h20' marker-start='url(#r)'/>");
+    QTest::newRow("inherited overflow")
+        << sheet("<g overflow='visible'><marker id='o' markerWidth='4' markerHeight='4' "
+                 "markerUnits='userSpaceOnUse' overflow='inherit'><rect width='10' height='10'/>"
+                 "</marker></g><path d='M10 10h20' marker-start='url(#o)'/>");
+    QTest::newRow("overflow from a style sheet on the parent")
+        << sheet("<defs style='overflow:visible'><marker id='o' markerWidth='4' "
+                 "markerHeight='4' markerUnits='userSpaceOnUse' style='overflow:inherit'>"
+                 "<rect width='10' height='10'/></marker></defs>"
+                 "<path d='M10 10h20' marker-start='url(#o)'/>");
+}
+
+void TestCutFollowsPrint::markers()
+{
+    QFETCH(QByteArray, svg);
+    const QString differences = PrintedInk::differences(svg);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+}
+
+// Images that are drawings: librsvg draws the drawing a linked or embedded SVG image shows,
+// placed by the image's box and preserveAspectRatio.
+void TestCutFollowsPrint::drawingsAsImages_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QByteArray>("picture"); // written beside the drawing as pic.svg or pic.svgz
+    QTest::addColumn<bool>("compressed");
+    // librsvg shows a drawing as its picture at its own size in pixels, scaled: at sizes as
+    // small as these the scaling rounds its corners, which the cut does not follow.
+    const QByteArray picture = "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' "
+                               "viewBox='0 0 20 10'><circle cx='5' cy='5' r='4'/><path "
+                               "d='M12 1h7v8z'/></svg>";
+    QTest::newRow("linked file") << sheet("<image x='5' y='5' width='30' height='20' "
+                                          "xlink:href='pic.svg'/>")
+                                 << picture << false;
+    QTest::newRow("compressed file")
+        << sheet("<image x='5' y='5' width='30' height='20' href='pic.svgz'/>") << picture << true;
+    QTest::newRow("stretched, and sliced")
+        << sheet("<image x='2' y='2' width='20' height='30' preserveAspectRatio='none' "
+                 "href='pic.svg'/><image x='24' y='2' width='14' height='30' "
+                 "preserveAspectRatio='xMinYMin slice' href='pic.svg'/>")
+        << picture << false;
+    QTest::newRow("its own size, view box and aspect ratio")
+        << sheet("<image x='3' y='3' href='pic.svg'/>")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='60' "
+                      "viewBox='0 0 10 10' preserveAspectRatio='xMaxYMid meet'><rect x='1' "
+                      "y='1' width='8' height='8' rx='2'/><rect x='8' y='8' width='4' "
+                      "height='4'/></svg>")
+        << false;
+    QTest::newRow("embedded, base64")
+        << sheet("<image x='5' y='5' width='30' height='20' href='data:image/svg+xml;base64,"
+               + picture.toBase64() + "'/>")
+        << QByteArray() << false;
+    QTest::newRow("embedded as text")
+        << sheet("<image x='5' y='5' width='30' height='20' href='data:image/svg+xml;utf8,"
+               + picture.toPercentEncoding(" =/:;") + "'/>")
+        << QByteArray() << false;
+    QTest::newRow("a drawing showing itself")
+        << sheet("<image x='5' y='5' width='30' height='30' href='pic.svg'/>")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+                      "viewBox='0 0 10 10'><rect width='5' height='5'/><image x='5' y='5' "
+                      "width='5' height='5' href='pic.svg'/></svg>")
+        << false;
+    QTest::newRow("text on a path in the drawing")
+        << sheet("<image x='5' y='5' width='30' height='30' href='pic.svg'/>")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+                      "viewBox='0 0 10 10'><rect width='3' height='3'/><path id='p' "
+                      "d='M1 8h8' fill='none'/><text font-family='DejaVu Sans' font-size='4'>"
+                      "<textPath href='#p'>Ag</textPath></text></svg>")
+        << false;
+    QTest::newRow("clip path on the drawing's outermost element")
+        << sheet("<image x='5' y='5' width='30' height='30' href='pic.svg'/>")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+                      "viewBox='0 0 10 10' clip-path='url(#c)'><clipPath id='c'><circle "
+                      "cx='50' cy='50' r='40'/></clipPath><rect width='8' height='8'/></svg>")
+        << false;
+    QTest::newRow("what the drawing links is not drawn")
+        << sheet("<image x='5' y='5' width='30' height='30' href='pic.svg'/>")
+        << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' "
+                      "viewBox='0 0 10 10'><rect width='5' height='5'/><image x='5' y='5' "
+                      "width='5' height='5' href='drawing.svg'/></svg>")
+        << false;
+}
+
+void TestCutFollowsPrint::drawingsAsImages()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, compressed);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!picture.isEmpty()) {
+        QFile file(folder.filePath(compressed ? "pic.svgz" : "pic.svg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(compressed ? packGzip(picture).value() : picture);
+    }
+    QFile drawing(folder.filePath("drawing.svg"));
+    QVERIFY(drawing.open(QIODevice::WriteOnly));
+    drawing.write(svg);
+    drawing.close();
+    const QString differences = PrintedInk::differences(svg, folder.path());
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    // The print copy carries the linked drawing in itself and prints the same.
+    QString error;
+    const std::optional<SvgReader::Result> read = SvgReader::read(svg, &error, folder.path());
+    QVERIFY2(read, qPrintable(error));
+    const QByteArray print
+        = embedPrintImages(SvgWriter::writeForPrint(*read->document, read->source).toUtf8(),
+            read->source.printImageFiles);
+    QCOMPARE(PrintedInk::masksOf(print).print, PrintedInk::masksOf(svg, folder.path()).print);
 }
 
 QTEST_MAIN(TestCutFollowsPrint)
