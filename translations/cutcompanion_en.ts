@@ -1659,6 +1659,10 @@ Jobs go to the cutter chosen here.</translation>
         <source>%1 is not printed: %2</source>
         <translation>%1 is not printed: %2</translation>
     </message>
+    <message>
+        <source>A drawing shown as an image links no files.</source>
+        <translation>A drawing shown as an image links no files.</translation>
+    </message>
 </context>
 <context>
     <name>SvgPageRenderer</name>
@@ -1788,10 +1792,6 @@ Jobs go to the cutter chosen here.</translation>
         <translation>The &lt;%1&gt; element on line %2 lies out of any page.</translation>
     </message>
     <message>
-        <source>clip path in object units</source>
-        <translation>clip path in object units</translation>
-    </message>
-    <message>
         <source>text on a path</source>
         <translation>text on a path</translation>
     </message>
@@ -1816,10 +1816,6 @@ Jobs go to the cutter chosen here.</translation>
         <translation>It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.</translation>
     </message>
     <message>
-        <source>mask in object units</source>
-        <translation>mask in object units</translation>
-    </message>
-    <message>
         <source>1 image not printed and not cut: %1</source>
         <translation>1 image not printed and not cut: %1</translation>
     </message>
@@ -1830,6 +1826,22 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>%1 more.</source>
         <translation>%1 more.</translation>
+    </message>
+    <message>
+        <source>style sheet of another file</source>
+        <translation>style sheet of another file</translation>
+    </message>
+    <message>
+        <source>mask of the outermost element</source>
+        <translation>mask of the outermost element</translation>
+    </message>
+    <message>
+        <source>clip path of the outermost element</source>
+        <translation>clip path of the outermost element</translation>
+    </message>
+    <message>
+        <source>drawing shown as an image</source>
+        <translation>drawing shown as an image</translation>
     </message>
 </context>
 <context>

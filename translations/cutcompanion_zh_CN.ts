@@ -1643,6 +1643,10 @@ Jobs go to the cutter chosen here.</source>
         <source>%1 is not printed: %2</source>
         <translation>%1 未打印：%2</translation>
     </message>
+    <message>
+        <source>A drawing shown as an image links no files.</source>
+        <translation>作为图像显示的绘图不链接任何文件。</translation>
+    </message>
 </context>
 <context>
     <name>SvgPageRenderer</name>
@@ -1771,10 +1775,6 @@ Jobs go to the cutter chosen here.</source>
         <translation>第 %2 行的 &lt;%1&gt; 元素不在任何页面内。</translation>
     </message>
     <message>
-        <source>clip path in object units</source>
-        <translation>以对象单位定义的剪切路径</translation>
-    </message>
-    <message>
         <source>text on a path</source>
         <translation>路径文字</translation>
     </message>
@@ -1799,10 +1799,6 @@ Jobs go to the cutter chosen here.</source>
         <translation>这不是 UTF-8 文本；请另存为 UTF-8（纯 SVG）后重新打开。</translation>
     </message>
     <message>
-        <source>mask in object units</source>
-        <translation>以对象单位定义的蒙版</translation>
-    </message>
-    <message>
         <source>1 image not printed and not cut: %1</source>
         <translation>1 个图像未打印也未切割：%1</translation>
     </message>
@@ -1813,6 +1809,22 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>%1 more.</source>
         <translation>另有 %1 个。</translation>
+    </message>
+    <message>
+        <source>style sheet of another file</source>
+        <translation>其他文件的样式表</translation>
+    </message>
+    <message>
+        <source>mask of the outermost element</source>
+        <translation>最外层元素的蒙版</translation>
+    </message>
+    <message>
+        <source>clip path of the outermost element</source>
+        <translation>最外层元素的剪切路径</translation>
+    </message>
+    <message>
+        <source>drawing shown as an image</source>
+        <translation>作为图像显示的绘图</translation>
     </message>
 </context>
 <context>
