@@ -184,11 +184,12 @@ bool Walker::readGroup(int index, const Node &, const Context &context, const Co
     return walkChildren(index, context);
 }
 
-// The first child a renderer would choose: conditions are taken as met.
+// The first child element whose conditions hold, as librsvg chooses it: of any vocabulary,
+// hidden or not (such a choice shows nothing).
 bool Walker::readSwitch(int, const Node &node, const Context &context, const Context &)
 {
     for (const int child : node.children) {
-        if (!m_nodes.at(child).isText() && m_nodes.at(child).namespaceUri == m_rootNamespace)
+        if (!m_nodes.at(child).isText() && conditionsHold(m_nodes.at(child), m_languages))
             return walk(child, context);
     }
     return true;

@@ -4,6 +4,7 @@
 #include "host/svg/glyphoutlines.h"
 #include "host/svg/reader/basicshapes.h"
 #include "host/svg/reader/clips.h"
+#include "host/svg/reader/conditions.h"
 #include "host/svg/reader/documentbuilder.h"
 #include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/lengths.h"
@@ -152,6 +153,7 @@ private:
     QVector<int> m_markersBeingDrawn;
     SvgImages m_images;
     ClipArea *m_clipArea = nullptr; // where a clip path's children go
+    const QStringList m_languages = userLanguages(); // what systemLanguage is matched against
 };
 
 } // namespace svgreader
