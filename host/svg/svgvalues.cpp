@@ -271,15 +271,16 @@ bool parseLengthWith(LengthContext &context, const QString &text, SvgLengthAxis 
 
 } // namespace
 
-std::optional<QPainterPath> parseSvgPathData(const QString &text)
+std::optional<QPainterPath> parseSvgPathData(const QString &text, bool *complete)
 {
+    // The parser passes on each segment as it reads it: on an error, those before it are in.
     const std::string value = utf8(text);
     PathValueCheck check;
     const bool readable = svgpp::value_parser<svgpp::tag::type::path_data,
         svgpp::path_policy<svgpp::policy::path::no_shorthands>,
         ErrorPolicy<PathValueCheck>>::parse(svgpp::tag::attribute::d(), check, value,
         svgpp::tag::source::attribute());
-    if (!readable || !check.valid)
+    if (!check.valid)
         return std::nullopt;
 
     PathContext context;
@@ -287,8 +288,8 @@ std::optional<QPainterPath> parseSvgPathData(const QString &text)
         = svgpp::value_parser<svgpp::tag::type::path_data, svgpp::path_policy<CurvesAndArcs>,
             ErrorPolicy<PathContext>>::parse(svgpp::tag::attribute::d(), context, value,
             svgpp::tag::source::attribute());
-    if (!parsed)
-        return std::nullopt;
+    if (complete)
+        *complete = readable && parsed;
     return context.path;
 }
 

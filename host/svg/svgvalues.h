@@ -14,8 +14,10 @@
 // view boxes, paints and style declarations. Each gives no value for text it cannot read.
 
 // Path data with every command in absolute form; arcs and quadratic curves become cubics.
-// Values that are not finite or lie beyond any drawing's size make it unreadable.
-std::optional<QPainterPath> parseSvgPathData(const QString &text);
+// Values that are not finite or lie beyond any drawing's size make it unreadable. Data with
+// an error part-way gives its path up to the error, as SVG renders it, with `complete` (if
+// given) false.
+std::optional<QPainterPath> parseSvgPathData(const QString &text, bool *complete = nullptr);
 // A transform list as one matrix (empty text: the identity).
 std::optional<QTransform> parseSvgTransform(const QString &text);
 // A point list ("x,y x,y ..."); an odd count of numbers is refused.

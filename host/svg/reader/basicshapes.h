@@ -2,6 +2,7 @@
 
 #include "host/model/hostshape.h"
 #include "host/svg/reader/elementtree.h"
+#include "host/svg/reader/lengths.h"
 #include "host/svg/reader/stylecascade.h"
 
 #include <QPainterPath>
@@ -14,10 +15,11 @@
 // the style a shape is painted with.
 namespace svgreader {
 
-// The outline in the element's user units (empty for any other element); no value, with the
-// reason in `error`, when a value cannot be read.
+// The outline in the element's user units (empty for any other element, and for one that is
+// not drawn, with `leftOut` set); what it reads past goes into `faults`. No value, with the
+// reason in `error`, when its path data holds values beyond any drawing.
 std::optional<QPainterPath> basicShapeGeometry(
-    const Node &node, const QSizeF &viewport, QString *error);
+    const Node &node, const QSizeF &viewport, QString *error, ReadFaults *faults);
 // The style a shape is painted with, or none when it paints nothing: no visible fill and no
 // visible stroke. `lengthScale` is how much the shape's user units scale to the page; the
 // content of a clip path counts only by its area, that of a mask by the area it paints.

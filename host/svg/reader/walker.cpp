@@ -46,6 +46,7 @@ std::optional<SvgReader::Result> Walker::run(QString *error)
     m_source.text = m_text;
     result.source = m_source;
     result.skipped = m_skipped;
+    result.readPast = m_readPast;
     result.refusedImages = m_images.refusals();
     return result;
 }

@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -127,6 +128,8 @@ private:
     // The element's transform attribute; no value, with the reader failed, when unreadable.
     std::optional<QTransform> ownTransform(const Node &node);
     void skip(const QString &kind) { ++m_skipped[kind]; }
+    // What reading the element read past, into the counts of the message.
+    void countFaults(const Node &node, const ReadFaults &faults);
     // Left out past a budget: what is printed would not match what is cut.
     void cutShort(const QString &kind)
     {
@@ -145,6 +148,8 @@ private:
     QSizeF m_pageSize;
     QString m_error;
     QMap<QString, int> m_skipped;
+    QMap<SvgReader::Result::ReadPast, int> m_readPast;
+    QSet<const Node *> m_faultsCounted;
     RepeatBudget m_budget;
     // The outline a textPath follows, by the element and the viewport its lengths refer to.
     QHash<QString, std::shared_ptr<const MeasuredPath>> m_measuredPaths;

@@ -3,32 +3,49 @@
 
 namespace svgreader {
 
+// Once for each element of the file, however many clones show it.
+void Walker::countFaults(const Node &node, const ReadFaults &faults)
+{
+    if (faults.lengthsNotGiven == 0 && !faults.pathCutShort && !faults.leftOut)
+        return;
+    if (m_faultsCounted.contains(&node))
+        return;
+    m_faultsCounted.insert(&node);
+    if (faults.lengthsNotGiven > 0)
+        m_readPast[SvgReader::Result::LengthNotGiven] += faults.lengthsNotGiven;
+    if (faults.pathCutShort)
+        ++m_readPast[SvgReader::Result::PathCutShort];
+    if (faults.leftOut)
+        skip(tr("%1 with a value that cannot be read").arg(node.name));
+}
+
 std::optional<double> Walker::length(const Node &node, const QString &name, SvgLengthAxis axis,
     const QSizeF &viewport, double fallback)
 {
-    QString error;
-    const std::optional<double> value = lengthOf(node, name, axis, viewport, fallback, &error);
-    if (!value)
-        fail(error);
+    ReadFaults faults;
+    const std::optional<double> value = lengthOf(node, name, axis, viewport, fallback, &faults);
+    countFaults(node, faults);
     return value;
 }
 
 std::optional<QVector<double>> Walker::lengths(
     const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport)
 {
-    QString error;
-    const std::optional<QVector<double>> values = lengthsOf(node, name, axis, viewport, &error);
-    if (!values)
-        fail(error);
+    ReadFaults faults;
+    const std::optional<QVector<double>> values = lengthsOf(node, name, axis, viewport, &faults);
+    countFaults(node, faults);
     return values;
 }
 
 std::optional<QPainterPath> Walker::shapeGeometry(const Node &node, const Context &context)
 {
     QString error;
-    const std::optional<QPainterPath> path = basicShapeGeometry(node, context.viewport, &error);
+    ReadFaults faults;
+    const std::optional<QPainterPath> path
+        = basicShapeGeometry(node, context.viewport, &error, &faults);
     if (!path)
         fail(error);
+    countFaults(node, faults);
     return path;
 }
 

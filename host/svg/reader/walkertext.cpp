@@ -69,7 +69,7 @@ void Walker::collectText(int index, const Style &style, const QSizeF &viewport, 
             const std::optional<QVector<double>> values
                 = lengths(node, QString::fromLatin1(name), axis, viewport);
             if (!values)
-                return;
+                continue; // taken as not given; counted
             *list = TextShifts::List{ *values, cursor.characters };
         }
     }

@@ -19,7 +19,12 @@ bool Walker::readRoot(const Node &node, Context &context)
         if (text.isEmpty() || text.endsWith(QLatin1Char('%')))
             continue;
         *target = parseSvgLengthInches(text);
-        if (!*target || !(**target > 0.0))
+        // One that cannot be read counts as not given, as librsvg reads it.
+        if (!*target) {
+            ++m_readPast[SvgReader::Result::LengthNotGiven];
+            continue;
+        }
+        if (!(**target > 0.0))
             return fail(tr("The %1 of the <svg> element (\"%2\") is not a length it can use.")
                             .arg(name, text));
     }
@@ -120,7 +125,7 @@ bool Walker::readClone(int index, const Node &node, const Context &context)
     const auto height
         = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, context.viewport);
     if (!x || !y || !width || !height)
-        return false;
+        return true; // not drawn, as librsvg does not draw it; counted
     Context clone = context;
     clone.toPage = QTransform::fromTranslate(*x, *y) * context.toPage;
     clone.instantiated = true;
