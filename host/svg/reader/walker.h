@@ -9,6 +9,7 @@
 #include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/lengths.h"
 #include "host/svg/reader/markers.h"
+#include "host/svg/reader/paintservers.h"
 #include "host/svg/reader/printoutlines.h"
 #include "host/svg/reader/readcontext.h"
 #include "host/svg/reader/readlimits.h"

@@ -51,8 +51,15 @@ std::optional<QPainterPath> Walker::shapeGeometry(const Node &node, const Contex
 
 std::optional<ShapeStyle> Walker::paintedStyle(const Context &context) const
 {
-    return shapeStyleOf(
-        context.style, lengthScale(context.toPage), context.clipContent, context.maskContent);
+    const Style &style = context.style;
+    const double scale = lengthScale(context.toPage);
+    if (style.fill.kind != SvgPaint::PaintServer && style.stroke.kind != SvgPaint::PaintServer)
+        return shapeStyleOf(style, scale, context.clipContent, context.maskContent);
+    // What a reference to a paint server paints decides whether the shape is ink.
+    Style painted = style;
+    painted.fill = resolvedPaint(style.fill, m_tree, m_rootNamespace, style.color);
+    painted.stroke = resolvedPaint(style.stroke, m_tree, m_rootNamespace, style.color);
+    return shapeStyleOf(painted, scale, context.clipContent, context.maskContent);
 }
 
 bool Walker::readShape(const Node &node, const Context &context)

@@ -204,8 +204,9 @@ void TestSvgReader::shapeStyle_data()
         << squareSheet("<rect width='5' height='5' fill='#00ff00' style='fill:#0000ff'/>") << true
         << "100,100,0,0" << 0.0 << "0,0,0,100";
     QTest::newRow("gradient counts as a fill")
-        << squareSheet("<rect width='5' height='5' fill='url(#g)'/>") << true << "0,0,0,100" << 0.0
-        << "0,0,0,100";
+        << squareSheet("<linearGradient id='g'><stop offset='0' stop-color='red'/></linearGradient>"
+                       "<rect width='5' height='5' fill='url(#g)'/>")
+        << true << "0,0,0,100" << 0.0 << "0,0,0,100";
     QTest::newRow("stroke width scales with the transform")
         << squareSheet("<g transform='scale(2)'><rect width='5' height='5' fill='none' "
                        "stroke='black' stroke-width='0.25'/></g>")
@@ -468,7 +469,7 @@ void TestSvgReader::masksClipAsTheAreaTheyPaint()
     QFETCH(QString, skipped);
     QString error;
     const std::optional<SvgReader::Result> result = SvgReader::read(
-        squareSheet("<defs><linearGradient id='g'/>" + mask
+        squareSheet("<defs><linearGradient id='g'><stop stop-color='#fff'/></linearGradient>" + mask
             + "</defs>"
               "<g mask='url(#m)'><rect x='10' y='10' width='40' height='40'/></g>"),
         &error);
