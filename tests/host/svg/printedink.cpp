@@ -87,6 +87,8 @@ QImage printedMask(
         g_clear_error(&rawError);
         return QImage();
     }
+    // As the print sets it: absolute units at 96 px to the inch.
+    rsvg_handle_set_dpi(handle, 96.0);
     if (!baseDirectory.isEmpty()) {
         GFile *base = g_file_new_for_path(
             QFile::encodeName(QDir(baseDirectory).filePath(QStringLiteral("drawing.svg")))
