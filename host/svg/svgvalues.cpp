@@ -68,16 +68,47 @@ struct CurvesAndArcs : svgpp::policy::path::minimal
     static const bool arc_as_cubic_bezier = false;
 };
 
+// A subpath drawn but of no length ("M 10 10 z", "l 0 0") keeps a piece this long across
+// the x axis: a path holds no piece of no length, and round and square caps print such a
+// subpath as a dot or a square.
+constexpr double kZeroLengthPiece = 1e-6;
+
 struct PathContext
 {
     QPainterPath path;
+    bool drawnInPlace = false; // the subpath so far draws nothing but pieces of no length
 
-    void path_move_to(double x, double y, svgpp::tag::coordinate::absolute) { path.moveTo(x, y); }
-    void path_line_to(double x, double y, svgpp::tag::coordinate::absolute) { path.lineTo(x, y); }
+    void path_move_to(double x, double y, svgpp::tag::coordinate::absolute)
+    {
+        endSubpath();
+        path.moveTo(x, y);
+    }
+    void path_line_to(double x, double y, svgpp::tag::coordinate::absolute)
+    {
+        noteInPlace(QPointF(x, y));
+        path.lineTo(x, y);
+    }
     void path_cubic_bezier_to(double x1, double y1, double x2, double y2, double x, double y,
         svgpp::tag::coordinate::absolute)
     {
+        if (QPointF(x1, y1) == path.currentPosition() && QPointF(x2, y2) == path.currentPosition())
+            noteInPlace(QPointF(x, y));
         path.cubicTo(x1, y1, x2, y2, x, y);
+    }
+    void noteInPlace(const QPointF &to)
+    {
+        if (to == path.currentPosition() && subpathIsAPoint())
+            drawnInPlace = true;
+    }
+    bool subpathIsAPoint() const
+    {
+        return path.elementCount() > 0 && path.elementAt(path.elementCount() - 1).isMoveTo();
+    }
+    void endSubpath()
+    {
+        if (drawnInPlace && subpathIsAPoint())
+            path.lineTo(path.currentPosition() + QPointF(kZeroLengthPiece, 0.0));
+        drawnInPlace = false;
     }
     // As renderers draw an arc: nothing when it ends where it starts, a straight line when a
     // radius is 0 (or so small that the centre cannot be found), otherwise curves of at most
@@ -87,8 +118,10 @@ struct PathContext
     {
         using namespace boost::math::constants;
         const QPointF from = path.currentPosition();
-        if (from == QPointF(x, y))
+        if (from == QPointF(x, y)) {
+            noteInPlace(from);
             return;
+        }
         const double phi = xAxisRotation * degree<double>();
         double cx = 0.0;
         double cy = 0.0;
@@ -113,8 +146,16 @@ struct PathContext
             theta2, ArcToBezier::max_angle_tag(), half_pi<double>());
         appendCurves(path, curves);
     }
-    void path_close_subpath() { path.closeSubpath(); }
-    void path_exit() { }
+    void path_close_subpath()
+    {
+        noteInPlace(path.currentPosition());
+        // Closed, the piece would take joins and not caps.
+        const bool point = drawnInPlace && subpathIsAPoint();
+        endSubpath();
+        if (!point)
+            path.closeSubpath();
+    }
+    void path_exit() { endSubpath(); }
 };
 
 // Path data as written, with every value checked before anything is computed from it: the
@@ -290,6 +331,7 @@ std::optional<QPainterPath> parseSvgPathData(const QString &text, bool *complete
             svgpp::tag::source::attribute());
     if (complete)
         *complete = readable && parsed;
+    context.endSubpath(); // where an error cut it short
     return context.path;
 }
 

@@ -4,6 +4,9 @@
 #include "host/svg/reader/lengths.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace svgreader {
 
@@ -182,6 +185,28 @@ std::optional<ShapeStyle> shapeStyleOf(
             return std::nullopt;
     }
     return shape;
+}
+
+QVector<double> dashPatternOf(const QString &dashArray, const QSizeF &viewport)
+{
+    QVector<double> pattern;
+    const QString text = dashArray.trimmed();
+    if (text.isEmpty() || text == QLatin1String("none"))
+        return pattern;
+    double sum = 0.0;
+    for (const QString &part :
+        text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
+        const std::optional<double> dash = parseSvgLength(part, SvgLengthAxis::Other, viewport);
+        if (!dash || *dash < 0.0)
+            return {};
+        pattern.append(*dash);
+        sum += *dash;
+    }
+    if (!(sum > 0.0) || !std::isfinite(sum))
+        return {};
+    if (pattern.size() % 2 != 0)
+        pattern += pattern;
+    return pattern;
 }
 
 } // namespace svgreader

@@ -25,5 +25,9 @@ std::optional<QPainterPath> basicShapeGeometry(
 // content of a clip path counts only by its area, that of a mask by the area it paints.
 std::optional<ShapeStyle> shapeStyleOf(
     const Style &style, double lengthScale, bool clipContent, bool maskContent);
+// The dash pattern of stroke-dasharray in user units, as SVG reads it: an odd count repeated
+// to an even one; empty (solid) for none, for a negative value or one that cannot be read,
+// and for values that sum to 0. Percentages refer to the viewport's diagonal.
+QVector<double> dashPatternOf(const QString &dashArray, const QSizeF &viewport);
 
 } // namespace svgreader

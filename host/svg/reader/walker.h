@@ -119,6 +119,7 @@ private:
     bool addShape(const Node &node, const Context &context, const QPainterPath &userPath,
         const ShapeStyle &style);
     std::optional<ShapeStyle> paintedStyle(const Context &context) const;
+    void addDashes(ShapeStyle &shape, const Context &context) const;
 
     QHash<QString, QString> declarations(const Node &node) const;
     void applyStyle(Style &style, const Node &node, const QHash<QString, QString> &declared,

@@ -53,13 +53,36 @@ std::optional<ShapeStyle> Walker::paintedStyle(const Context &context) const
 {
     const Style &style = context.style;
     const double scale = lengthScale(context.toPage);
-    if (style.fill.kind != SvgPaint::PaintServer && style.stroke.kind != SvgPaint::PaintServer)
-        return shapeStyleOf(style, scale, context.clipContent, context.maskContent);
-    // What a reference to a paint server paints decides whether the shape is ink.
-    Style painted = style;
-    painted.fill = resolvedPaint(style.fill, m_tree, m_rootNamespace, style.color);
-    painted.stroke = resolvedPaint(style.stroke, m_tree, m_rootNamespace, style.color);
-    return shapeStyleOf(painted, scale, context.clipContent, context.maskContent);
+    std::optional<ShapeStyle> shape;
+    if (style.fill.kind != SvgPaint::PaintServer && style.stroke.kind != SvgPaint::PaintServer) {
+        shape = shapeStyleOf(style, scale, context.clipContent, context.maskContent);
+    } else {
+        // What a reference to a paint server paints decides whether the shape is ink.
+        Style painted = style;
+        painted.fill = resolvedPaint(style.fill, m_tree, m_rootNamespace, style.color);
+        painted.stroke = resolvedPaint(style.stroke, m_tree, m_rootNamespace, style.color);
+        shape = shapeStyleOf(painted, scale, context.clipContent, context.maskContent);
+    }
+    if (shape && shape->outlineWidth > 0.0 && !style.dashArray.isEmpty())
+        addDashes(*shape, context);
+    return shape;
+}
+
+// The dashes of the outline in inches, as its width is.
+void Walker::addDashes(ShapeStyle &shape, const Context &context) const
+{
+    const double scale = lengthScale(context.toPage);
+    const QVector<double> pattern = dashPatternOf(context.style.dashArray, context.viewport);
+    if (pattern.isEmpty())
+        return;
+    shape.dashPattern.reserve(pattern.size());
+    for (const double dash : pattern)
+        shape.dashPattern.append(dash * scale);
+    const std::optional<double> offset = context.style.dashOffset.trimmed().isEmpty()
+        ? 0.0
+        : parseSvgLength(
+            context.style.dashOffset.trimmed(), SvgLengthAxis::Other, context.viewport);
+    shape.dashOffset = offset ? *offset * scale : 0.0;
 }
 
 bool Walker::readShape(const Node &node, const Context &context)
