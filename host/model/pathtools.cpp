@@ -296,8 +296,29 @@ QPointF referenceAnchor(const QRectF &bounds, int referencePoint)
     }
 }
 
+namespace {
+
+// The most the linear transform stretches a length.
+double largestStretch(const QTransform &transform)
+{
+    const double a = transform.m11(), b = transform.m12(), c = transform.m21(), d = transform.m22();
+    const double sum = a * a + b * b + c * c + d * d;
+    const double determinant = a * d - b * c;
+    return std::sqrt(
+        (sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2);
+}
+
+} // namespace
+
 QPainterPath outlineArea(const QPainterPath &path, const ShapeStyle &style, double tolerance)
 {
+    if (!style.outlineSpace.isIdentity() && style.outlineSpace.isInvertible()) {
+        ShapeStyle inOwnSpace = style;
+        inOwnSpace.outlineSpace = QTransform();
+        const QPainterPath own = style.outlineSpace.inverted().map(path);
+        return style.outlineSpace.map(outlineArea(
+            own, inOwnSpace, tolerance / std::max(1.0, largestStretch(style.outlineSpace))));
+    }
     QPainterPathStroker stroker;
     stroker.setWidth(style.outlineWidth);
     // Qt's SVG miter takes SVG's limit as it is and bevels beyond it.

@@ -2,6 +2,7 @@
 
 #include "host/model/cmykcolor.h"
 
+#include <QTransform>
 #include <QVector>
 #include <Qt>
 
@@ -25,4 +26,8 @@ struct ShapeStyle
     // more than 0 (empty: solid), and how far into the pattern the outline starts.
     QVector<double> dashPattern;
     double dashOffset = 0.0;
+    // Where the outline's user space is skewed or scaled unevenly on the page: that space
+    // onto the page's, scaled to keep areas (translation none). The outline is stroked in it,
+    // and then mapped, as renderers stroke. The identity for all other shapes.
+    QTransform outlineSpace;
 };

@@ -187,6 +187,20 @@ std::optional<ShapeStyle> shapeStyleOf(
     return shape;
 }
 
+QTransform outlineSpaceOf(const QTransform &toPage)
+{
+    const double a = toPage.m11(), b = toPage.m12(), c = toPage.m21(), d = toPage.m22();
+    const double scale = std::sqrt(std::abs(a * d - b * c));
+    if (!(scale > 0.0) || !std::isfinite(scale))
+        return QTransform();
+    const double slack = scale * 1e-9;
+    const bool turned = std::abs(a - d) <= slack && std::abs(b + c) <= slack;
+    const bool mirrored = std::abs(a + d) <= slack && std::abs(b - c) <= slack;
+    if (turned || mirrored)
+        return QTransform();
+    return QTransform(a / scale, b / scale, c / scale, d / scale, 0.0, 0.0);
+}
+
 QVector<double> dashPatternOf(const QString &dashArray, const QSizeF &viewport)
 {
     QVector<double> pattern;

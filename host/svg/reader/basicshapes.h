@@ -25,6 +25,10 @@ std::optional<QPainterPath> basicShapeGeometry(
 // content of a clip path counts only by its area, that of a mask by the area it paints.
 std::optional<ShapeStyle> shapeStyleOf(
     const Style &style, double lengthScale, bool clipContent, bool maskContent);
+// The space a stroke is stroked in, as ShapeStyle::outlineSpace holds it, for an element whose
+// user units map to the page by `toPage`: the identity where it maps them alike in every
+// direction (turned or mirrored at most).
+QTransform outlineSpaceOf(const QTransform &toPage);
 // The dash pattern of stroke-dasharray in user units, as SVG reads it: an odd count repeated
 // to an even one; empty (solid) for none, for a negative value or one that cannot be read,
 // and for values that sum to 0. Percentages refer to the viewport's diagonal.

@@ -108,7 +108,9 @@ bool Walker::walk(int index, const Context &parent)
     if ((parent.isRoot || parent.isLayer) && !parent.instantiated && !isLayer)
         context.itemNode = index;
 
-    const std::optional<QTransform> transform = ownTransform(node);
+    // librsvg places a symbol by its clone alone: the symbol's own transform is left aside.
+    const std::optional<QTransform> transform
+        = node.name == QLatin1String("symbol") ? QTransform() : ownTransform(node);
     if (!transform)
         return false;
     context.toPage = *transform * parent.toPage;

@@ -65,6 +65,8 @@ std::optional<ShapeStyle> Walker::paintedStyle(const Context &context) const
     }
     if (shape && shape->outlineWidth > 0.0 && !style.dashArray.isEmpty())
         addDashes(*shape, context);
+    if (shape && shape->outlineWidth > 0.0)
+        shape->outlineSpace = outlineSpaceOf(context.toPage);
     return shape;
 }
 

@@ -183,6 +183,9 @@ void TestCutFollowsPrint::dashesAreTracedAsTheyPrint_data()
     QTest::newRow("inherited from a scaled group")
         << sheet("<g stroke-dasharray='2 1' transform='scale(2)'><circle cx='10' cy='10' r='6' "
                  "fill='none' stroke='red'/></g>");
+    QTest::newRow("under a skew") << sheet(
+        "<path d='M5 10 H25 M5 20 H20 V35' fill='none' stroke='red' stroke-width='2' "
+        "stroke-dasharray='3 2' stroke-linecap='square' transform='skewX(30)'/>");
     QTest::newRow("in a style attribute") << sheet(
         "<rect x='5' y='5' width='30' height='20' style='fill:none;stroke:#000;stroke-width:1.5;"
         "stroke-dasharray:6,3;stroke-dashoffset:2'/>");
