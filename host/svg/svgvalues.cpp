@@ -408,28 +408,28 @@ QTransform svgViewBoxTransform(
 }
 
 std::optional<double> parseSvgLength(
-    const QString &text, SvgLengthAxis axis, const QSizeF &viewport)
+    const QString &text, SvgLengthAxis axis, const QSizeF &viewport, double fontSize)
 {
     LengthContext context;
     context.factory.set_absolute_units_coefficient(pxPerInch, svgpp::tag::length_units::in());
     context.factory.set_user_units_coefficient(1.0);
     context.factory.set_viewport_size(viewport.width(), viewport.height());
-    context.factory.set_em_coefficient(16.0);
-    context.factory.set_ex_coefficient(8.0);
+    context.factory.set_em_coefficient(fontSize);
+    context.factory.set_ex_coefficient(fontSize / 2);
     if (!parseLengthWith(context, text, axis) || !std::isfinite(context.value))
         return std::nullopt;
     return context.value;
 }
 
-std::optional<double> parseSvgLengthInches(const QString &text)
+std::optional<double> parseSvgLengthInches(const QString &text, double fontSize)
 {
     if (text.trimmed().endsWith(QLatin1Char('%')))
         return std::nullopt;
     LengthContext context;
     context.factory.set_absolute_units_coefficient(1.0, svgpp::tag::length_units::in());
     context.factory.set_user_units_coefficient(1.0 / pxPerInch);
-    context.factory.set_em_coefficient(16.0 / pxPerInch);
-    context.factory.set_ex_coefficient(8.0 / pxPerInch);
+    context.factory.set_em_coefficient(fontSize / pxPerInch);
+    context.factory.set_ex_coefficient(fontSize / 2 / pxPerInch);
     if (!parseLengthWith(context, text, SvgLengthAxis::Other) || !std::isfinite(context.value))
         return std::nullopt;
     return context.value;

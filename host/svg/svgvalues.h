@@ -53,12 +53,17 @@ enum class SvgLengthAxis
     Other
 };
 
+// The font size of an element that sets none, as librsvg takes it: 12 px.
+constexpr double kSvgDefaultFontSize = 12.0;
+
 // A length in user units (px at 96 per inch; absolute units converted at that rate,
-// percentages of the viewport, em and ex at 16 and 8 px).
-std::optional<double> parseSvgLength(
-    const QString &text, SvgLengthAxis axis, const QSizeF &viewport = QSizeF(100, 100));
-// A length of the outermost element in inches; percentages are refused.
-std::optional<double> parseSvgLengthInches(const QString &text);
+// percentages of the viewport, em the font size given and ex half of it).
+std::optional<double> parseSvgLength(const QString &text, SvgLengthAxis axis,
+    const QSizeF &viewport = QSizeF(100, 100), double fontSize = kSvgDefaultFontSize);
+// A length of the outermost element in inches, em and ex of its font size in px;
+// percentages are refused.
+std::optional<double> parseSvgLengthInches(
+    const QString &text, double fontSize = kSvgDefaultFontSize);
 
 // A fill or stroke paint.
 struct SvgPaint

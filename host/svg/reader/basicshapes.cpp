@@ -36,15 +36,17 @@ std::nullopt_t unreadable(QString *error, const QString &message, const Node &no
 }
 
 std::optional<QPainterPath> rectGeometry(
-    const Node &node, const QSizeF &viewport, ReadFaults *faults)
+    const Node &node, const QSizeF &viewport, double fontSize, ReadFaults *faults)
 {
     QPainterPath path;
-    const auto x = lengthOf(node, QStringLiteral("x"), horizontal, viewport, 0.0, faults);
-    const auto y = lengthOf(node, QStringLiteral("y"), vertical, viewport, 0.0, faults);
-    const auto w = lengthOf(node, QStringLiteral("width"), horizontal, viewport, 0.0, faults);
-    const auto h = lengthOf(node, QStringLiteral("height"), vertical, viewport, 0.0, faults);
-    auto rx = lengthOf(node, QStringLiteral("rx"), horizontal, viewport, -1.0, faults);
-    auto ry = lengthOf(node, QStringLiteral("ry"), vertical, viewport, -1.0, faults);
+    const auto x = lengthOf(node, QStringLiteral("x"), horizontal, viewport, fontSize, 0.0, faults);
+    const auto y = lengthOf(node, QStringLiteral("y"), vertical, viewport, fontSize, 0.0, faults);
+    const auto w
+        = lengthOf(node, QStringLiteral("width"), horizontal, viewport, fontSize, 0.0, faults);
+    const auto h
+        = lengthOf(node, QStringLiteral("height"), vertical, viewport, fontSize, 0.0, faults);
+    auto rx = lengthOf(node, QStringLiteral("rx"), horizontal, viewport, fontSize, -1.0, faults);
+    auto ry = lengthOf(node, QStringLiteral("ry"), vertical, viewport, fontSize, -1.0, faults);
     if (!x || !y || !w || !h || !rx || !ry)
         return std::nullopt;
     if (*rx < 0.0)
@@ -63,7 +65,7 @@ std::optional<QPainterPath> rectGeometry(
 
 // SVG 2's radii: one that is auto, not given or negative takes the other's value.
 std::optional<QPainterPath> ellipseGeometry(
-    const Node &node, const QSizeF &viewport, ReadFaults *faults)
+    const Node &node, const QSizeF &viewport, double fontSize, ReadFaults *faults)
 {
     QPainterPath path;
     const bool circle = node.name == QLatin1String("circle");
@@ -71,10 +73,11 @@ std::optional<QPainterPath> ellipseGeometry(
         const QString attribute = QString::fromLatin1(name);
         if (node.attribute(attribute).trimmed() == QLatin1String("auto"))
             return std::optional<double>(-1.0);
-        return lengthOf(node, attribute, axis, viewport, circle ? 0.0 : -1.0, faults);
+        return lengthOf(node, attribute, axis, viewport, fontSize, circle ? 0.0 : -1.0, faults);
     };
-    const auto cx = lengthOf(node, QStringLiteral("cx"), horizontal, viewport, 0.0, faults);
-    const auto cy = lengthOf(node, QStringLiteral("cy"), vertical, viewport, 0.0, faults);
+    const auto cx
+        = lengthOf(node, QStringLiteral("cx"), horizontal, viewport, fontSize, 0.0, faults);
+    const auto cy = lengthOf(node, QStringLiteral("cy"), vertical, viewport, fontSize, 0.0, faults);
     auto rx = circle ? radius("r", SvgLengthAxis::Other) : radius("rx", horizontal);
     auto ry = circle ? rx : radius("ry", vertical);
     if (!cx || !cy || !rx || !ry)
@@ -123,21 +126,25 @@ QPainterPath pointsGeometry(const Node &node, ReadFaults *faults)
 } // namespace
 
 std::optional<QPainterPath> basicShapeGeometry(
-    const Node &node, const QSizeF &viewport, QString *error, ReadFaults *faults)
+    const Node &node, const QSizeF &viewport, double fontSize, QString *error, ReadFaults *faults)
 {
     const QString &name = node.name;
     QPainterPath path;
     if (name == QLatin1String("path"))
         return pathGeometry(node, error, faults);
     if (name == QLatin1String("rect"))
-        return rectGeometry(node, viewport, faults);
+        return rectGeometry(node, viewport, fontSize, faults);
     if (name == QLatin1String("circle") || name == QLatin1String("ellipse"))
-        return ellipseGeometry(node, viewport, faults);
+        return ellipseGeometry(node, viewport, fontSize, faults);
     if (name == QLatin1String("line")) {
-        const auto x1 = lengthOf(node, QStringLiteral("x1"), horizontal, viewport, 0.0, faults);
-        const auto y1 = lengthOf(node, QStringLiteral("y1"), vertical, viewport, 0.0, faults);
-        const auto x2 = lengthOf(node, QStringLiteral("x2"), horizontal, viewport, 0.0, faults);
-        const auto y2 = lengthOf(node, QStringLiteral("y2"), vertical, viewport, 0.0, faults);
+        const auto x1
+            = lengthOf(node, QStringLiteral("x1"), horizontal, viewport, fontSize, 0.0, faults);
+        const auto y1
+            = lengthOf(node, QStringLiteral("y1"), vertical, viewport, fontSize, 0.0, faults);
+        const auto x2
+            = lengthOf(node, QStringLiteral("x2"), horizontal, viewport, fontSize, 0.0, faults);
+        const auto y2
+            = lengthOf(node, QStringLiteral("y2"), vertical, viewport, fontSize, 0.0, faults);
         if (!x1 || !y1 || !x2 || !y2)
             return path;
         path.moveTo(*x1, *y1);

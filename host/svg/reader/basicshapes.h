@@ -19,7 +19,7 @@ namespace svgreader {
 // not drawn, with `leftOut` set); what it reads past goes into `faults`. No value, with the
 // reason in `error`, when its path data holds values beyond any drawing.
 std::optional<QPainterPath> basicShapeGeometry(
-    const Node &node, const QSizeF &viewport, QString *error, ReadFaults *faults);
+    const Node &node, const QSizeF &viewport, double fontSize, QString *error, ReadFaults *faults);
 // The style a shape is painted with, or none when it paints nothing: no visible fill and no
 // visible stroke. `lengthScale` is how much the shape's user units scale to the page; the
 // content of a clip path counts only by its area, that of a mask by the area it paints.

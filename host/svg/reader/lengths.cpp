@@ -21,7 +21,7 @@ bool leftOutForUnreadableLength(const Node &node)
 } // namespace
 
 std::optional<double> lengthOf(const Node &node, const QString &name, SvgLengthAxis axis,
-    const QSizeF &viewport, double fallback, ReadFaults *faults)
+    const QSizeF &viewport, double fontSize, double fallback, ReadFaults *faults)
 {
     const QString text = node.attribute(name);
     if (text.trimmed().isEmpty())
@@ -32,7 +32,7 @@ std::optional<double> lengthOf(const Node &node, const QString &name, SvgLengthA
     if (separator > 0
         && (node.name == QLatin1String("text") || node.name == QLatin1String("tspan")))
         first = first.left(separator);
-    if (const std::optional<double> value = parseSvgLength(first, axis, viewport))
+    if (const std::optional<double> value = parseSvgLength(first, axis, viewport, fontSize))
         return value;
     if (leftOutForUnreadableLength(node)) {
         faults->leftOut = true;
@@ -43,13 +43,13 @@ std::optional<double> lengthOf(const Node &node, const QString &name, SvgLengthA
 }
 
 std::optional<QVector<double>> lengthsOf(const Node &node, const QString &name, SvgLengthAxis axis,
-    const QSizeF &viewport, ReadFaults *faults)
+    const QSizeF &viewport, double fontSize, ReadFaults *faults)
 {
     const QString text = node.attribute(name);
     QVector<double> values;
     for (const QString &part :
         text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
-        const std::optional<double> value = parseSvgLength(part, axis, viewport);
+        const std::optional<double> value = parseSvgLength(part, axis, viewport, fontSize);
         if (!value) {
             ++faults->lengthsNotGiven;
             return std::nullopt;

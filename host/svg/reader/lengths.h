@@ -22,16 +22,17 @@ struct ReadFaults
     bool leftOut = false;
 };
 
-// The length, or `fallback` when the attribute is not given. One that cannot be read counts
+// The length, or `fallback` when the attribute is not given; em and ex are of the element's
+// own font size. One that cannot be read counts
 // as not given, as librsvg reads it; but a line or a clone with a coordinate it cannot read
 // is not drawn: then no value, with `leftOut` set. Lists of positions (text) take their
 // first.
 std::optional<double> lengthOf(const Node &node, const QString &name, SvgLengthAxis axis,
-    const QSizeF &viewport, double fallback, ReadFaults *faults);
+    const QSizeF &viewport, double fontSize, double fallback, ReadFaults *faults);
 // A list of lengths, as text gives its dx and dy; no value (counted as not given) when one
 // cannot be read.
 std::optional<QVector<double>> lengthsOf(const Node &node, const QString &name, SvgLengthAxis axis,
-    const QSizeF &viewport, ReadFaults *faults);
+    const QSizeF &viewport, double fontSize, ReadFaults *faults);
 // Keeps the first reason a value cannot be read.
 void note(QString *error, const QString &message);
 

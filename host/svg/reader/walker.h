@@ -103,8 +103,8 @@ private:
     int textPathTarget(const Node &textPath) const;
     void collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
         TextCursor &cursor, bool top);
-    std::optional<QVector<double>> lengths(
-        const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
+    std::optional<QVector<double>> lengths(const Node &node, const QString &name,
+        SvgLengthAxis axis, const QSizeF &viewport, double fontSize);
     bool readImage(int index, const Node &node, const Context &context);
     // Every image of the file, drawn or not, as the print copy is to have it.
     void settlePrintImages();
@@ -125,7 +125,7 @@ private:
     void applyStyle(Style &style, const Node &node, const QHash<QString, QString> &declared,
         const QSizeF &viewport) const;
     std::optional<double> length(const Node &node, const QString &name, SvgLengthAxis axis,
-        const QSizeF &viewport, double fallback = 0.0);
+        const QSizeF &viewport, double fontSize, double fallback = 0.0);
     bool fail(const QString &message);
     // The element's transform attribute; no value, with the reader failed, when unreadable.
     std::optional<QTransform> ownTransform(const Node &node);

@@ -53,13 +53,14 @@ bool Walker::readImage(int index, const Node &node, const Context &context)
     if (!image)
         return true;
     const QSizeF &viewport = context.viewport;
-    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport);
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport);
+    const double fontSize = context.style.font.size;
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport, fontSize);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport, fontSize);
     // Without a width and height the image takes its own size in pixels.
-    const auto width = length(
-        node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport, image->size.width());
-    const auto height = length(
-        node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport, image->size.height());
+    const auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport,
+        fontSize, image->size.width());
+    const auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport,
+        fontSize, image->size.height());
     if (!x || !y || !width || !height)
         return false;
     if (!(*width > 0.0) || !(*height > 0.0))

@@ -20,19 +20,21 @@ void Walker::countFaults(const Node &node, const ReadFaults &faults)
 }
 
 std::optional<double> Walker::length(const Node &node, const QString &name, SvgLengthAxis axis,
-    const QSizeF &viewport, double fallback)
+    const QSizeF &viewport, double fontSize, double fallback)
 {
     ReadFaults faults;
-    const std::optional<double> value = lengthOf(node, name, axis, viewport, fallback, &faults);
+    const std::optional<double> value
+        = lengthOf(node, name, axis, viewport, fontSize, fallback, &faults);
     countFaults(node, faults);
     return value;
 }
 
-std::optional<QVector<double>> Walker::lengths(
-    const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport)
+std::optional<QVector<double>> Walker::lengths(const Node &node, const QString &name,
+    SvgLengthAxis axis, const QSizeF &viewport, double fontSize)
 {
     ReadFaults faults;
-    const std::optional<QVector<double>> values = lengthsOf(node, name, axis, viewport, &faults);
+    const std::optional<QVector<double>> values
+        = lengthsOf(node, name, axis, viewport, fontSize, &faults);
     countFaults(node, faults);
     return values;
 }
@@ -42,7 +44,7 @@ std::optional<QPainterPath> Walker::shapeGeometry(const Node &node, const Contex
     QString error;
     ReadFaults faults;
     const std::optional<QPainterPath> path
-        = basicShapeGeometry(node, context.viewport, &error, &faults);
+        = basicShapeGeometry(node, context.viewport, context.style.font.size, &error, &faults);
     if (!path)
         fail(error);
     countFaults(node, faults);

@@ -10,6 +10,9 @@ bool Walker::readRoot(const Node &node, Context &context)
     const int colon = qualifiedName.indexOf(QLatin1Char(':'));
     m_source.elementPrefix = colon > 0 ? qualifiedName.left(colon + 1) : QString();
 
+    // Its width and height may be given in em, of its own font size.
+    Style own;
+    applyStyle(own, node, declarations(node), QSizeF(100, 100));
     std::optional<double> width;
     std::optional<double> height;
     for (const auto &[name, target] :
@@ -18,7 +21,7 @@ bool Walker::readRoot(const Node &node, Context &context)
         const QString text = node.attribute(name).trimmed();
         if (text.isEmpty() || text.endsWith(QLatin1Char('%')))
             continue;
-        *target = parseSvgLengthInches(text);
+        *target = parseSvgLengthInches(text, own.font.size);
         // One that cannot be read counts as not given, as librsvg reads it.
         if (!*target) {
             ++m_readPast[SvgReader::Result::LengthNotGiven];
@@ -68,12 +71,14 @@ bool Walker::readRoot(const Node &node, Context &context)
 // view box, whose content shows only within it.
 bool Walker::readViewport(const Node &node, Context &context, const QSizeF &cloneSize)
 {
-    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport);
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport);
-    auto width
-        = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, context.viewport, -1.0);
-    auto height
-        = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, context.viewport, -1.0);
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport,
+        context.style.font.size);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport,
+        context.style.font.size);
+    auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, context.viewport,
+        context.style.font.size, -1.0);
+    auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, context.viewport,
+        context.style.font.size, -1.0);
     if (!x || !y || !width || !height)
         return false;
     // A clone's own width and height win; 100 % is the default.
@@ -118,12 +123,14 @@ bool Walker::readClone(int index, const Node &node, const Context &context)
             cutShort(tr("clone"));
         return true;
     }
-    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport);
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport);
-    const auto width
-        = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, context.viewport);
-    const auto height
-        = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, context.viewport);
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport,
+        context.style.font.size);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport,
+        context.style.font.size);
+    const auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal,
+        context.viewport, context.style.font.size);
+    const auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical,
+        context.viewport, context.style.font.size);
     if (!x || !y || !width || !height)
         return true; // not drawn, as librsvg does not draw it; counted
     Context clone = context;

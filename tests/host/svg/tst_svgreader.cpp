@@ -107,6 +107,10 @@ void TestSvgReader::pageSizeFromUnitsAndViewBox_data()
     QTest::newRow("viewBox alone, px") << QByteArray("viewBox=\"0 0 192 96\"") << QSizeF(2, 1);
     QTest::newRow("percent falls back to viewBox")
         << QByteArray("width=\"100%\" height=\"100%\" viewBox=\"10 10 96 288\"") << QSizeF(1, 3);
+    QTest::newRow("em of its own font size")
+        << QByteArray("width=\"2em\" height=\"4ex\" style=\"font-size:48px\"") << QSizeF(1, 1);
+    QTest::newRow("em without a font size")
+        << QByteArray("width=\"8em\" height=\"16ex\"") << QSizeF(1, 1);
     QTest::newRow("width and viewBox ratio")
         << QByteArray("width=\"4in\" viewBox=\"0 0 100 50\"") << QSizeF(4, 2);
 }
