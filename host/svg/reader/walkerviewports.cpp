@@ -97,7 +97,9 @@ bool Walker::readViewport(const Node &node, Context &context, const QSizeF &clon
         context.clips.append(std::make_shared<ShapeClip>()); // shows nothing
         return true;
     }
-    if (const std::shared_ptr<ShapeClip> clip = overflowClip(node, viewport, context.toPage))
+    // librsvg 2.54 clips a nested svg to its viewport, but never a symbol's content.
+    if (const std::shared_ptr<ShapeClip> clip
+        = isSymbol ? nullptr : overflowClip(node, viewport, context.toPage))
         context.clips.append(clip);
     const ViewportContent content = viewportContent(node, viewBoxOf(node), viewport);
     context.toPage = content.toViewport * context.toPage;

@@ -250,6 +250,9 @@ void TestCutFollowsPrint::geometryDetails_data()
     QTest::newRow("symbol with a transform of its own")
         << sheet("<symbol id='s' transform='translate(10 10)'><rect width='5' height='5'/></symbol>"
                  "<use xlink:href='#s' x='3'/>");
+    QTest::newRow("symbol's content beyond its viewport") << sheet(
+        "<symbol id='s' viewBox='0 0 10 10' style='overflow:hidden'><circle r='4' cx='2' "
+        "cy='2'/></symbol><use xlink:href='#s' x='20' y='10' width='10' height='10'/>");
     QTest::newRow("em of the element's font size")
         << sheet("<g font-size='2'><rect x='5' y='5' width='5em' height='10'/>"
                  "<rect x='5' y='20' font-size='3' width='5em' height='2ex'/></g>");
