@@ -131,7 +131,8 @@ private:
     std::optional<QTransform> ownTransform(const Node &node);
     void skip(const QString &kind) { ++m_skipped[kind]; }
     // What reading the element read past, into the counts of the message.
-    void countFaults(const Node &node, const ReadFaults &faults);
+    void countFaults(
+        const Node &node, const ReadFaults &faults, const QString &attribute = QString());
     // Left out past a budget: what is printed would not match what is cut.
     void cutShort(const QString &kind)
     {
@@ -151,7 +152,7 @@ private:
     QString m_error;
     QMap<QString, int> m_skipped;
     QMap<SvgReader::Result::ReadPast, int> m_readPast;
-    QSet<const Node *> m_faultsCounted;
+    QSet<QPair<const Node *, QString>> m_faultsCounted;
     RepeatBudget m_budget;
     // The outline a textPath follows, by the element and the viewport its lengths refer to.
     QHash<QString, std::shared_ptr<const MeasuredPath>> m_measuredPaths;

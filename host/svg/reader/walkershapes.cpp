@@ -3,14 +3,15 @@
 
 namespace svgreader {
 
-// Once for each element of the file, however many clones show it.
-void Walker::countFaults(const Node &node, const ReadFaults &faults)
+// Once for each element (and attribute) of the file, however many clones show it.
+void Walker::countFaults(const Node &node, const ReadFaults &faults, const QString &attribute)
 {
     if (faults.lengthsNotGiven == 0 && !faults.pathCutShort && !faults.leftOut)
         return;
-    if (m_faultsCounted.contains(&node))
+    const QPair<const Node *, QString> key{ &node, attribute };
+    if (m_faultsCounted.contains(key))
         return;
-    m_faultsCounted.insert(&node);
+    m_faultsCounted.insert(key);
     if (faults.lengthsNotGiven > 0)
         m_readPast[SvgReader::Result::LengthNotGiven] += faults.lengthsNotGiven;
     if (faults.pathCutShort)
@@ -25,7 +26,7 @@ std::optional<double> Walker::length(const Node &node, const QString &name, SvgL
     ReadFaults faults;
     const std::optional<double> value
         = lengthOf(node, name, axis, viewport, fontSize, fallback, &faults);
-    countFaults(node, faults);
+    countFaults(node, faults, name);
     return value;
 }
 
@@ -35,7 +36,7 @@ std::optional<QVector<double>> Walker::lengths(const Node &node, const QString &
     ReadFaults faults;
     const std::optional<QVector<double>> values
         = lengthsOf(node, name, axis, viewport, fontSize, &faults);
-    countFaults(node, faults);
+    countFaults(node, faults, name);
     return values;
 }
 

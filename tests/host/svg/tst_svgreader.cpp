@@ -933,6 +933,9 @@ void TestSvgReader::faultsAreReadPastAndCounted_data()
         << "2 lengths that cannot be read taken as not given";
     QTest::newRow("no length at all") << squareSheet("<rect width='wide' height='5'/>") << 0
                                       << "1 length that cannot be read taken as not given";
+    QTest::newRow("nested svg placed in vw, cloned") << squareSheet(
+        "<svg id='s' x='1vw' y='1vh' width='5' height='5'><rect width='5' height='5'/></svg>"
+        "<use href='#s'/>") << 2 << "2 lengths that cannot be read taken as not given";
     QTest::newRow("page width in vw") << (svgOpen
         + "width='10vw' height='10mm' viewBox='0 0 10 10'><rect width='5' height='5'/></svg>")
                                       << 1 << "1 length that cannot be read taken as not given";
