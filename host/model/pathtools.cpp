@@ -40,7 +40,154 @@ void flattenCubic(const QPointF &p0, const QPointF &p1, const QPointF &p2, const
     flattenCubic(middle, p123, p23, p3, tolerance, depth + 1, out);
 }
 
+// Lays a dash pattern along polylines as cairo strokes it: a dash that ends right at a vertex
+// is joined there, and so is a dash over the start of a closed polyline.
+class Dasher
+{
+public:
+    Dasher(const QVector<double> &pattern, double offset, double dot)
+        : m_pattern(pattern)
+        , m_dot(dot)
+    {
+        for (const double dash : pattern)
+            m_length += dash;
+        m_offset = std::fmod(offset, m_length);
+        if (m_offset < 0.0)
+            m_offset += m_length;
+    }
+
+    // The dashes of one polyline, onto `out`.
+    void dash(const QPolygonF &polyline, QPainterPath &out)
+    {
+        start();
+        if (polyline.isEmpty())
+            return;
+        const bool startsOn = m_on;
+        if (m_on)
+            m_dash.append(polyline.first());
+        for (int i = 1; i < polyline.size(); ++i)
+            walk(polyline.at(i - 1), polyline.at(i));
+        const bool closed = polyline.size() > 2 && polyline.first() == polyline.last();
+        if (closed && startsOn && m_flips == 0) {
+            addPolyline(m_dash, true, out); // one dash all round
+            return;
+        }
+        if (closed && startsOn && m_on && m_dash.size() > 1 && !m_dashes.isEmpty()) {
+            QPolygonF joined = m_dash;
+            joined.removeLast();
+            m_dashes.first() = joined + m_dashes.first();
+        } else if (m_on && m_dash.size() > 1) {
+            m_dashes.append(m_dash);
+        }
+        for (const QPolygonF &dash : qAsConst(m_dashes))
+            addPolyline(dash, false, out);
+    }
+
+private:
+    static void addPolyline(const QPolygonF &polyline, bool closed, QPainterPath &out)
+    {
+        out.moveTo(polyline.first());
+        for (int i = 1; i < polyline.size() - (closed ? 1 : 0); ++i)
+            out.lineTo(polyline.at(i));
+        if (closed)
+            out.closeSubpath();
+    }
+
+    void start()
+    {
+        m_index = 0;
+        double into = m_offset;
+        while (into > 0.0 && into >= m_pattern.at(m_index)) {
+            into -= m_pattern.at(m_index);
+            m_index = (m_index + 1) % m_pattern.size();
+        }
+        m_left = m_pattern.at(m_index) - into;
+        m_on = m_index % 2 == 0;
+        m_flips = 0;
+        m_dash.clear();
+        m_dashes.clear();
+    }
+
+    void walk(const QPointF &from, const QPointF &to)
+    {
+        const double length = QLineF(from, to).length();
+        if (!(length > 0.0))
+            return;
+        m_direction = (to - from) / length;
+        // A dash ends, or the next begins, once the pattern's length is reached.
+        const double slack = m_length * 1e-9;
+        double at = 0.0;
+        while (length - at >= m_left - slack) {
+            at += m_left;
+            if (at > length - slack)
+                at = length;
+            const QPointF point = from + m_direction * at;
+            if (m_on) {
+                // No progress since the dash's last point: a dot.
+                m_dash.append(m_dash.isEmpty() || m_dash.last() != point
+                        ? point
+                        : point + m_direction * m_dot);
+                if (m_dash.size() == 1)
+                    m_dash.append(point + m_direction * m_dot);
+                m_dashes.append(m_dash);
+                m_dash.clear();
+            } else if (at < length) {
+                m_dash = QPolygonF(QVector<QPointF>{ point });
+            } else {
+                // Begun at the piece's end, the dash joins the next piece there (or is a dot
+                // at the polyline's end).
+                m_dash = QPolygonF(QVector<QPointF>{ point - m_direction * m_dot, point });
+            }
+            m_index = (m_index + 1) % m_pattern.size();
+            m_left = m_pattern.at(m_index);
+            m_on = !m_on;
+            ++m_flips;
+        }
+        m_left -= length - at;
+        if (m_on && m_dash.last() != to)
+            m_dash.append(to);
+    }
+
+    const QVector<double> m_pattern;
+    const double m_dot;
+    double m_length = 0.0;
+    double m_offset = 0.0;
+    int m_index = 0;
+    double m_left = 0.0;
+    bool m_on = true;
+    int m_flips = 0;
+    QPointF m_direction;
+    QPolygonF m_dash;
+    QVector<QPolygonF> m_dashes;
+};
+
 } // namespace
+
+QPainterPath dashedPath(const QPainterPath &path, const QVector<double> &pattern, double offset,
+    double tolerance, double dot)
+{
+    // Dashes beyond this many would cost more than the drawing is worth tracing, and print
+    // close to a solid line: such a path is traced solid.
+    constexpr qint64 kMaxDashes = 200000;
+    double length = 0.0;
+    for (const double dash : pattern)
+        length += dash;
+    if (pattern.size() < 2 || pattern.size() % 2 != 0 || !(length > 0.0) || !std::isfinite(length))
+        return path;
+    const QVector<QPolygonF> polylines = flattenSubpaths(path, tolerance);
+    double pathLength = 0.0;
+    for (const QPolygonF &polyline : polylines) {
+        for (int i = 1; i < polyline.size(); ++i)
+            pathLength += QLineF(polyline.at(i - 1), polyline.at(i)).length();
+    }
+    if (pathLength / length * pattern.size() / 2 > kMaxDashes)
+        return path;
+    Dasher dasher(pattern, offset, dot);
+    QPainterPath dashes;
+    for (const QPolygonF &polyline : polylines)
+        dasher.dash(polyline, dashes);
+    return dashes;
+}
 
 QVector<QPainterPath> splitSubpaths(const QPainterPath &path)
 {
@@ -149,8 +296,29 @@ QPointF referenceAnchor(const QRectF &bounds, int referencePoint)
     }
 }
 
+namespace {
+
+// The most the linear transform stretches a length.
+double largestStretch(const QTransform &transform)
+{
+    const double a = transform.m11(), b = transform.m12(), c = transform.m21(), d = transform.m22();
+    const double sum = a * a + b * b + c * c + d * d;
+    const double determinant = a * d - b * c;
+    return std::sqrt(
+        (sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2);
+}
+
+} // namespace
+
 QPainterPath outlineArea(const QPainterPath &path, const ShapeStyle &style, double tolerance)
 {
+    if (!style.outlineSpace.isIdentity() && style.outlineSpace.isInvertible()) {
+        ShapeStyle inOwnSpace = style;
+        inOwnSpace.outlineSpace = QTransform();
+        const QPainterPath own = style.outlineSpace.inverted().map(path);
+        return style.outlineSpace.map(outlineArea(
+            own, inOwnSpace, tolerance / std::max(1.0, largestStretch(style.outlineSpace))));
+    }
     QPainterPathStroker stroker;
     stroker.setWidth(style.outlineWidth);
     // Qt's SVG miter takes SVG's limit as it is and bevels beyond it.
@@ -158,5 +326,11 @@ QPainterPath outlineArea(const QPainterPath &path, const ShapeStyle &style, doub
     stroker.setMiterLimit(style.miterLimit);
     stroker.setCapStyle(style.outlineCap);
     stroker.setCurveThreshold(tolerance);
-    return stroker.createStroke(path);
+    // A piece this much shorter than the outline is wide is no length, but gives caps a
+    // direction.
+    const double dot = style.outlineWidth * 1e-3;
+    const QPainterPath stroked = style.dashPattern.isEmpty()
+        ? path
+        : dashedPath(path, style.dashPattern, style.dashOffset, tolerance, dot);
+    return stroker.createStroke(stroked);
 }

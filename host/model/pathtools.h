@@ -23,6 +23,14 @@ QPainterPath ellipsePath(const QPointF &centre, double rx, double ry);
 // ... 9 centre), y up: the rectangle's top() is its bottom edge.
 QPointF referenceAnchor(const QRectF &bounds, int referencePoint);
 
-// The area an outline of the style's width, joins and caps covers along the path; its round
-// parts are flattened to the tolerance.
+// The dashes of the path, each an open subpath of line pieces: the pattern (lengths, dash and
+// gap in turn, an even count) laid along each subpath from `offset` into it, as SVG lays it;
+// a closed subpath whose start lies within a dash joins that dash across its start. A dash
+// of no length is a piece `dot` long along the path, that caps give their dot or square.
+// Curves are flattened to the tolerance. A pattern so fine that it would make more than a
+// few hundred thousand dashes leaves the path solid.
+QPainterPath dashedPath(const QPainterPath &path, const QVector<double> &pattern, double offset,
+    double tolerance, double dot);
+// The area an outline of the style's width, joins, caps and dashes covers along the path; its
+// round parts are flattened to the tolerance.
 QPainterPath outlineArea(const QPainterPath &path, const ShapeStyle &style, double tolerance);

@@ -11,7 +11,7 @@
 struct SvgFont
 {
     QStringList families;
-    double size = 16.0;
+    double size = 12.0; // librsvg's default
     int weight = 400;
     bool italic = false;
     double letterSpacing = 0.0; // user units added after each character

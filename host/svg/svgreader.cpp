@@ -25,11 +25,21 @@ QString SvgReader::Result::skippedSummary() const
         total += it.value();
         kinds << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
     }
-    if (total == 0)
-        return QString();
-    return (total == 1 ? Text::tr("1 element not turned into shapes: %1")
-                       : Text::tr("%1 elements not turned into shapes: %2").arg(total))
-        .arg(kinds.join(QStringLiteral(", ")));
+    QStringList parts;
+    if (total > 0)
+        parts << (total == 1 ? Text::tr("1 element not turned into shapes: %1")
+                             : Text::tr("%1 elements not turned into shapes: %2").arg(total))
+                     .arg(kinds.join(QStringLiteral(", ")));
+    const int paths = readPast.value(PathCutShort);
+    if (paths > 0)
+        parts << (paths == 1 ? Text::tr("1 path cut short at its error")
+                             : Text::tr("%1 paths cut short at their errors").arg(paths));
+    const int lengths = readPast.value(LengthNotGiven);
+    if (lengths > 0)
+        parts << (lengths == 1
+                ? Text::tr("1 length that cannot be read taken as not given")
+                : Text::tr("%1 lengths that cannot be read taken as not given").arg(lengths));
+    return parts.join(QStringLiteral("; "));
 }
 
 QString SvgReader::Result::refusedImagesSummary() const
@@ -71,7 +81,8 @@ std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, cons
     // the untouched parts exactly as they were.
     if (text.toUtf8() != body) {
         if (error)
-            *error = Text::tr("It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.");
+            *error
+                = Text::tr("It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.");
         return std::nullopt;
     }
     svgreader::Walker parser(text, baseDirectory, limits);

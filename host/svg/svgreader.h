@@ -32,7 +32,15 @@ public:
         SvgSource source;
         // Drawn elements that gave no shapes, by kind ("text", "image", "flowed text", ...).
         QMap<QString, int> skipped;
-        // "3 elements not turned into shapes: 2 text, 1 foreign object"; empty when none.
+        // Faults in the data that the reader read past as librsvg does, with their counts.
+        enum ReadPast
+        {
+            PathCutShort, // path data with an error: its path up to the error
+            LengthNotGiven // a length that cannot be read, taken as not given
+        };
+        QMap<ReadPast, int> readPast;
+        // "3 elements not turned into shapes: 2 text, 1 foreign object", then what was read
+        // past: "1 path cut short at its error"; empty when none.
         QString skippedSummary() const;
         // The images neither traced nor printed, each with why: "photo.png: There is no
         // such file.".

@@ -68,10 +68,16 @@ struct CurvesAndArcs : svgpp::policy::path::minimal
     static const bool arc_as_cubic_bezier = false;
 };
 
+// A subpath drawn but of no length ("M 10 10 z", "l 0 0") keeps a piece this long across
+// the x axis: a path holds no piece of no length, and round and square caps print such a
+// subpath as a dot or a square.
+constexpr double kZeroLengthPiece = 1e-6;
+
 struct PathContext
 {
     QPainterPath path;
     QVector<SvgPathCommand> *commands = nullptr; // the commands as written, when asked for
+    bool drawnInPlace = false; // the subpath so far draws nothing but pieces of no length
 
     void note(SvgPathCommand::Kind kind, const QPointF &control1 = QPointF(),
         const QPointF &control2 = QPointF())
@@ -81,19 +87,38 @@ struct PathContext
     }
     void path_move_to(double x, double y, svgpp::tag::coordinate::absolute)
     {
+        endSubpath();
         path.moveTo(x, y);
         note(SvgPathCommand::Move);
     }
     void path_line_to(double x, double y, svgpp::tag::coordinate::absolute)
     {
+        noteInPlace(QPointF(x, y));
         path.lineTo(x, y);
         note(SvgPathCommand::Line);
     }
     void path_cubic_bezier_to(double x1, double y1, double x2, double y2, double x, double y,
         svgpp::tag::coordinate::absolute)
     {
+        if (QPointF(x1, y1) == path.currentPosition() && QPointF(x2, y2) == path.currentPosition())
+            noteInPlace(QPointF(x, y));
         path.cubicTo(x1, y1, x2, y2, x, y);
         note(SvgPathCommand::Curve, QPointF(x1, y1), QPointF(x2, y2));
+    }
+    void noteInPlace(const QPointF &to)
+    {
+        if (to == path.currentPosition() && subpathIsAPoint())
+            drawnInPlace = true;
+    }
+    bool subpathIsAPoint() const
+    {
+        return path.elementCount() > 0 && path.elementAt(path.elementCount() - 1).isMoveTo();
+    }
+    void endSubpath()
+    {
+        if (drawnInPlace && subpathIsAPoint())
+            path.lineTo(path.currentPosition() + QPointF(kZeroLengthPiece, 0.0));
+        drawnInPlace = false;
     }
     // As renderers draw an arc: nothing when it ends where it starts, a straight line when a
     // radius is 0 (or so small that the centre cannot be found), otherwise curves of at most
@@ -103,8 +128,10 @@ struct PathContext
     {
         using namespace boost::math::constants;
         const QPointF from = path.currentPosition();
-        if (from == QPointF(x, y))
+        if (from == QPointF(x, y)) {
+            noteInPlace(from);
             return;
+        }
         const double phi = xAxisRotation * degree<double>();
         double cx = 0.0;
         double cy = 0.0;
@@ -140,10 +167,15 @@ struct PathContext
     }
     void path_close_subpath()
     {
-        path.closeSubpath();
+        noteInPlace(path.currentPosition());
+        // Closed, the piece would take joins and not caps.
+        const bool point = drawnInPlace && subpathIsAPoint();
+        endSubpath();
+        if (!point)
+            path.closeSubpath();
         note(SvgPathCommand::Close);
     }
-    void path_exit() { }
+    void path_exit() { endSubpath(); }
 };
 
 // Path data as written, with every value checked before anything is computed from it: the
@@ -298,30 +330,18 @@ bool parseLengthWith(LengthContext &context, const QString &text, SvgLengthAxis 
         svgpp::tag::attribute::r(), context, value, svgpp::tag::source::attribute());
 }
 
-} // namespace
-
-std::optional<QPainterPath> parseSvgPathData(const QString &text)
+// Path data, and the commands as written when asked for.
+std::optional<QPainterPath> parsePathData(
+    const QString &text, QVector<SvgPathCommand> *commands, bool *complete)
 {
-    return parseSvgPathData(text, nullptr);
-}
-
-std::optional<QVector<SvgPathCommand>> parseSvgPathCommands(const QString &text)
-{
-    QVector<SvgPathCommand> commands;
-    if (!parseSvgPathData(text, &commands))
-        return std::nullopt;
-    return commands;
-}
-
-std::optional<QPainterPath> parseSvgPathData(const QString &text, QVector<SvgPathCommand> *commands)
-{
+    // The parser passes on each segment as it reads it: on an error, those before it are in.
     const std::string value = utf8(text);
     PathValueCheck check;
     const bool readable = svgpp::value_parser<svgpp::tag::type::path_data,
         svgpp::path_policy<svgpp::policy::path::no_shorthands>,
         ErrorPolicy<PathValueCheck>>::parse(svgpp::tag::attribute::d(), check, value,
         svgpp::tag::source::attribute());
-    if (!readable || !check.valid)
+    if (!check.valid)
         return std::nullopt;
 
     PathContext context;
@@ -330,9 +350,25 @@ std::optional<QPainterPath> parseSvgPathData(const QString &text, QVector<SvgPat
         = svgpp::value_parser<svgpp::tag::type::path_data, svgpp::path_policy<CurvesAndArcs>,
             ErrorPolicy<PathContext>>::parse(svgpp::tag::attribute::d(), context, value,
             svgpp::tag::source::attribute());
-    if (!parsed)
-        return std::nullopt;
+    if (complete)
+        *complete = readable && parsed;
+    context.endSubpath(); // where an error cut it short
     return context.path;
+}
+
+} // namespace
+
+std::optional<QPainterPath> parseSvgPathData(const QString &text, bool *complete)
+{
+    return parsePathData(text, nullptr, complete);
+}
+
+std::optional<QVector<SvgPathCommand>> parseSvgPathCommands(const QString &text)
+{
+    QVector<SvgPathCommand> commands;
+    if (!parsePathData(text, &commands, nullptr))
+        return std::nullopt;
+    return commands;
 }
 
 std::optional<QTransform> parseSvgTransform(const QString &text)
@@ -408,28 +444,28 @@ QTransform svgViewBoxTransform(
 }
 
 std::optional<double> parseSvgLength(
-    const QString &text, SvgLengthAxis axis, const QSizeF &viewport)
+    const QString &text, SvgLengthAxis axis, const QSizeF &viewport, double fontSize)
 {
     LengthContext context;
     context.factory.set_absolute_units_coefficient(pxPerInch, svgpp::tag::length_units::in());
     context.factory.set_user_units_coefficient(1.0);
     context.factory.set_viewport_size(viewport.width(), viewport.height());
-    context.factory.set_em_coefficient(16.0);
-    context.factory.set_ex_coefficient(8.0);
+    context.factory.set_em_coefficient(fontSize);
+    context.factory.set_ex_coefficient(fontSize / 2);
     if (!parseLengthWith(context, text, axis) || !std::isfinite(context.value))
         return std::nullopt;
     return context.value;
 }
 
-std::optional<double> parseSvgLengthInches(const QString &text)
+std::optional<double> parseSvgLengthInches(const QString &text, double fontSize)
 {
     if (text.trimmed().endsWith(QLatin1Char('%')))
         return std::nullopt;
     LengthContext context;
     context.factory.set_absolute_units_coefficient(1.0, svgpp::tag::length_units::in());
     context.factory.set_user_units_coefficient(1.0 / pxPerInch);
-    context.factory.set_em_coefficient(16.0 / pxPerInch);
-    context.factory.set_ex_coefficient(8.0 / pxPerInch);
+    context.factory.set_em_coefficient(fontSize / pxPerInch);
+    context.factory.set_ex_coefficient(fontSize / 2 / pxPerInch);
     if (!parseLengthWith(context, text, SvgLengthAxis::Other) || !std::isfinite(context.value))
         return std::nullopt;
     return context.value;

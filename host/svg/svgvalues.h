@@ -14,8 +14,10 @@
 // view boxes, paints and style declarations. Each gives no value for text it cannot read.
 
 // Path data with every command in absolute form; arcs and quadratic curves become cubics.
-// Values that are not finite or lie beyond any drawing's size make it unreadable.
-std::optional<QPainterPath> parseSvgPathData(const QString &text);
+// Values that are not finite or lie beyond any drawing's size make it unreadable. Data with
+// an error part-way gives its path up to the error, as SVG renders it, with `complete` (if
+// given) false.
+std::optional<QPainterPath> parseSvgPathData(const QString &text, bool *complete = nullptr);
 // One command of path data as it is written, in absolute form: where it ends and, for a curve
 // or an arc, the control points it leaves its start and reaches its end towards (an arc is
 // one command, whatever number of curves draws it; one that ends where it starts is none).
@@ -33,9 +35,8 @@ struct SvgPathCommand
     QPointF control2;
     QPointF end;
 };
+// The commands up to an error part-way, as the path is read.
 std::optional<QVector<SvgPathCommand>> parseSvgPathCommands(const QString &text);
-std::optional<QPainterPath> parseSvgPathData(
-    const QString &text, QVector<SvgPathCommand> *commands);
 // A transform list as one matrix (empty text: the identity).
 std::optional<QTransform> parseSvgTransform(const QString &text);
 // A point list ("x,y x,y ..."); an odd count of numbers is refused.
@@ -71,12 +72,17 @@ enum class SvgLengthAxis
     Other
 };
 
+// The font size of an element that sets none, as librsvg takes it: 12 px.
+constexpr double kSvgDefaultFontSize = 12.0;
+
 // A length in user units (px at 96 per inch; absolute units converted at that rate,
-// percentages of the viewport, em and ex at 16 and 8 px).
-std::optional<double> parseSvgLength(
-    const QString &text, SvgLengthAxis axis, const QSizeF &viewport = QSizeF(100, 100));
-// A length of the outermost element in inches; percentages are refused.
-std::optional<double> parseSvgLengthInches(const QString &text);
+// percentages of the viewport, em the font size given and ex half of it).
+std::optional<double> parseSvgLength(const QString &text, SvgLengthAxis axis,
+    const QSizeF &viewport = QSizeF(100, 100), double fontSize = kSvgDefaultFontSize);
+// A length of the outermost element in inches, em and ex of its font size in px;
+// percentages are refused.
+std::optional<double> parseSvgLengthInches(
+    const QString &text, double fontSize = kSvgDefaultFontSize);
 
 // A fill or stroke paint.
 struct SvgPaint

@@ -1,19 +1,8 @@
 #include "host/svg/reader/lengths.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace svgreader {
-
-namespace {
-
-// The messages' translation context.
-struct Text
-{
-    Q_DECLARE_TR_FUNCTIONS(SvgReader)
-};
-
-} // namespace
 
 void note(QString *error, const QString &message)
 {
@@ -21,8 +10,18 @@ void note(QString *error, const QString &message)
         *error = message;
 }
 
+namespace {
+
+// librsvg leaves out a line or a clone whose coordinates it cannot read.
+bool leftOutForUnreadableLength(const Node &node)
+{
+    return node.name == QLatin1String("line") || node.name == QLatin1String("use");
+}
+
+} // namespace
+
 std::optional<double> lengthOf(const Node &node, const QString &name, SvgLengthAxis axis,
-    const QSizeF &viewport, double fallback, QString *error)
+    const QSizeF &viewport, double fontSize, double fallback, ReadFaults *faults)
 {
     const QString text = node.attribute(name);
     if (text.trimmed().isEmpty())
@@ -33,30 +32,26 @@ std::optional<double> lengthOf(const Node &node, const QString &name, SvgLengthA
     if (separator > 0
         && (node.name == QLatin1String("text") || node.name == QLatin1String("tspan")))
         first = first.left(separator);
-    const std::optional<double> value = parseSvgLength(first, axis, viewport);
-    if (!value)
-        note(error,
-            Text::tr("The %1 of the <%2> element on line %3 (\"%4\") cannot be read.")
-                .arg(name, node.qualifiedName)
-                .arg(node.line)
-                .arg(text));
-    return value;
+    if (const std::optional<double> value = parseSvgLength(first, axis, viewport, fontSize))
+        return value;
+    if (leftOutForUnreadableLength(node)) {
+        faults->leftOut = true;
+        return std::nullopt;
+    }
+    ++faults->lengthsNotGiven;
+    return fallback;
 }
 
 std::optional<QVector<double>> lengthsOf(const Node &node, const QString &name, SvgLengthAxis axis,
-    const QSizeF &viewport, QString *error)
+    const QSizeF &viewport, double fontSize, ReadFaults *faults)
 {
     const QString text = node.attribute(name);
     QVector<double> values;
     for (const QString &part :
         text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
-        const std::optional<double> value = parseSvgLength(part, axis, viewport);
+        const std::optional<double> value = parseSvgLength(part, axis, viewport, fontSize);
         if (!value) {
-            note(error,
-                Text::tr("The %1 of the <%2> element on line %3 (\"%4\") cannot be read.")
-                    .arg(name, node.qualifiedName)
-                    .arg(node.line)
-                    .arg(text));
+            ++faults->lengthsNotGiven;
             return std::nullopt;
         }
         values.append(*value);

@@ -12,14 +12,27 @@
 // The lengths an element's attributes give, in the user units of its viewport.
 namespace svgreader {
 
-// The length, or `fallback` when the attribute is not given; no value, with the reason in
-// `error` (unless it holds one already), when it cannot be read. Lists of positions (text)
-// take their first.
+// What the reading of an element met that a renderer reads past: lengths it cannot read
+// (in a unit it does not know, or no length at all), a path cut short at an error in its
+// data, or a value without which the element is not drawn.
+struct ReadFaults
+{
+    int lengthsNotGiven = 0; // read as if the attribute were not given
+    bool pathCutShort = false;
+    bool leftOut = false;
+};
+
+// The length, or `fallback` when the attribute is not given; em and ex are of the element's
+// own font size. One that cannot be read counts
+// as not given, as librsvg reads it; but a line or a clone with a coordinate it cannot read
+// is not drawn: then no value, with `leftOut` set. Lists of positions (text) take their
+// first.
 std::optional<double> lengthOf(const Node &node, const QString &name, SvgLengthAxis axis,
-    const QSizeF &viewport, double fallback, QString *error);
-// A list of lengths, as text gives its dx and dy.
+    const QSizeF &viewport, double fontSize, double fallback, ReadFaults *faults);
+// A list of lengths, as text gives its dx and dy; no value (counted as not given) when one
+// cannot be read.
 std::optional<QVector<double>> lengthsOf(const Node &node, const QString &name, SvgLengthAxis axis,
-    const QSizeF &viewport, QString *error);
+    const QSizeF &viewport, double fontSize, ReadFaults *faults);
 // Keeps the first reason a value cannot be read.
 void note(QString *error, const QString &message);
 

@@ -78,7 +78,8 @@ void cascadeStroke(Style &style, const PropertyOf &property, const QSizeF &viewp
 {
     const QString width = property("stroke-width");
     if (!width.isEmpty()) {
-        const std::optional<double> value = parseSvgLength(width, SvgLengthAxis::Other, viewport);
+        const std::optional<double> value
+            = parseSvgLength(width, SvgLengthAxis::Other, viewport, style.font.size);
         if (value && *value >= 0.0)
             style.strokeWidth = *value;
     }
@@ -142,7 +143,7 @@ void cascadeFont(Style &style, const PropertyOf &property, const QSizeF &viewpor
             if (ok)
                 value = parentSize * (percent ? number / 100 : number);
         } else {
-            value = parseSvgLength(size, SvgLengthAxis::Other, viewport);
+            value = parseSvgLength(size, SvgLengthAxis::Other, viewport, parentSize);
         }
         if (value && std::isfinite(*value) && *value >= 0.0)
             style.font.size = *value;
@@ -200,8 +201,9 @@ void cascadeStyle(
     Style &style, const PropertyOf &property, const QStringRef &xmlSpace, const QSizeF &viewport)
 {
     cascadePaint(style, property);
-    cascadeStroke(style, property, viewport);
+    // Before the stroke, whose width may be given in em.
     cascadeFont(style, property, viewport);
+    cascadeStroke(style, property, viewport);
     cascadeText(style, property, xmlSpace);
     cascadeMarkers(style, property);
 }

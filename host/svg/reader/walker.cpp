@@ -70,6 +70,7 @@ std::optional<SvgReader::Result> Walker::run(QString *error)
     m_source.text = m_text;
     result.source = m_source;
     result.skipped = m_skipped;
+    result.readPast = m_readPast;
     result.refusedImages = m_images.refusals();
     return result;
 }
@@ -130,7 +131,9 @@ bool Walker::walk(int index, const Context &parent)
     if ((parent.isRoot || parent.isLayer) && !parent.instantiated && !isLayer)
         context.itemNode = index;
 
-    const std::optional<QTransform> transform = ownTransform(node);
+    // librsvg places a symbol by its clone alone: the symbol's own transform is left aside.
+    const std::optional<QTransform> transform
+        = node.name == QLatin1String("symbol") ? QTransform() : ownTransform(node);
     if (!transform)
         return false;
     context.toPage = *transform * parent.toPage;
@@ -187,11 +190,12 @@ bool Walker::readGroup(int index, const Node &, const Context &context, const Co
     return walkChildren(index, context);
 }
 
-// The first child a renderer would choose: conditions are taken as met.
+// The first child element whose conditions hold, as librsvg chooses it: of any vocabulary,
+// hidden or not (such a choice shows nothing).
 bool Walker::readSwitch(int, const Node &node, const Context &context, const Context &)
 {
     for (const int child : node.children) {
-        if (!m_nodes.at(child).isText() && m_nodes.at(child).namespaceUri == m_rootNamespace)
+        if (!m_nodes.at(child).isText() && conditionsHold(m_nodes.at(child), m_languages))
             return walk(child, context);
     }
     return true;

@@ -4,10 +4,12 @@
 #include "host/svg/glyphoutlines.h"
 #include "host/svg/reader/basicshapes.h"
 #include "host/svg/reader/clips.h"
+#include "host/svg/reader/conditions.h"
 #include "host/svg/reader/documentbuilder.h"
 #include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/lengths.h"
 #include "host/svg/reader/markers.h"
+#include "host/svg/reader/paintservers.h"
 #include "host/svg/reader/printoutlines.h"
 #include "host/svg/reader/readcontext.h"
 #include "host/svg/reader/readlimits.h"
@@ -21,10 +23,10 @@
 
 #include <QCoreApplication>
 #include <QHash>
-
-#include <functional>
+#include <QSet>
 
 #include <cmath>
+#include <functional>
 
 // The second pass of the reader: walks the element tree from the outermost element and turns
 // what a renderer draws into shapes; clones walk the element they refer to with the clone's
@@ -80,8 +82,8 @@ private:
     std::optional<std::shared_ptr<const ShapeClip>> readMask(int index, const Node &node,
         const Context &element, Context &content, const std::optional<QRectF> &objectBox,
         const std::function<std::optional<QRectF>()> &box);
-    std::optional<QRectF> maskRegion(
-        const Node &node, const QSizeF &viewport, const std::optional<QRectF> &objectBox);
+    std::optional<QRectF> maskRegion(const Node &node, const QSizeF &viewport, double fontSize,
+        const std::optional<QRectF> &objectBox);
     void paintMask(const QPainterPath &path, const ShapeStyle &style, const Context &context);
     // The readers of the kinds of element, by the element, the context of its content and
     // that of its parent.
@@ -115,8 +117,8 @@ private:
     int textPathTarget(const Node &textPath) const;
     void collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
         TextCursor &cursor, bool top);
-    std::optional<QVector<double>> lengths(
-        const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
+    std::optional<QVector<double>> lengths(const Node &node, const QString &name,
+        SvgLengthAxis axis, const QSizeF &viewport, double fontSize);
     bool readImage(int index, const Node &node, const Context &context);
     // An image that is a drawing (walkerimages.cpp): its shapes placed in the image's box.
     bool readDrawingImage(const Node &node, const Context &context, const QString &reference,
@@ -141,12 +143,13 @@ private:
     bool addShape(const Node &node, const Context &context, const QPainterPath &userPath,
         const ShapeStyle &style);
     std::optional<ShapeStyle> paintedStyle(const Context &context) const;
+    void addDashes(ShapeStyle &shape, const Context &context) const;
 
     QHash<QString, QString> declarations(const Node &node) const;
     void applyStyle(Style &style, const Node &node, const QHash<QString, QString> &declared,
         const QSizeF &viewport) const;
     std::optional<double> length(const Node &node, const QString &name, SvgLengthAxis axis,
-        const QSizeF &viewport, double fallback = 0.0);
+        const QSizeF &viewport, double fontSize, double fallback = 0.0);
     bool fail(const QString &message);
     // The element's transform attribute, or else its CSS transform; no value, with the reader
     // failed, when the attribute is unreadable.
@@ -155,6 +158,9 @@ private:
     // transform as one.
     QString writtenTransform(const Node &node);
     void skip(const QString &kind) { ++m_skipped[kind]; }
+    // What reading the element read past, into the counts of the message.
+    void countFaults(
+        const Node &node, const ReadFaults &faults, const QString &attribute = QString());
     // Left out past a budget: what is printed would not match what is cut.
     void cutShort(const QString &kind)
     {
@@ -173,6 +179,8 @@ private:
     QSizeF m_pageSize;
     QString m_error;
     QMap<QString, int> m_skipped;
+    QMap<SvgReader::Result::ReadPast, int> m_readPast;
+    QSet<QPair<const Node *, QString>> m_faultsCounted;
     RepeatBudget m_budget;
     // The outline a textPath follows, by the element and the viewport its lengths refer to.
     QHash<QString, std::shared_ptr<const MeasuredPath>> m_measuredPaths;
@@ -198,6 +206,7 @@ private:
     BoxOfShapes *m_box = nullptr;
     // The drawings images show, read once each by reference; null for those refused.
     QHash<QString, std::shared_ptr<const SvgReader::Result>> m_drawings;
+    const QStringList m_languages = userLanguages(); // what systemLanguage is matched against
 };
 
 } // namespace svgreader

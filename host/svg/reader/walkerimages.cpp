@@ -60,13 +60,14 @@ bool Walker::readImage(int index, const Node &node, const Context &context)
     if (!image->drawing.isEmpty())
         return readDrawingImage(node, context, reference, image->drawing);
     const QSizeF &viewport = context.viewport;
-    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport);
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport);
+    const double fontSize = context.style.font.size;
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport, fontSize);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport, fontSize);
     // Without a width and height the image takes its own size in pixels.
-    const auto width = length(
-        node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport, image->size.width());
-    const auto height = length(
-        node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport, image->size.height());
+    const auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport,
+        fontSize, image->size.width());
+    const auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport,
+        fontSize, image->size.height());
     if (!x || !y || !width || !height)
         return false;
     if (!(*width > 0.0) || !(*height > 0.0))
@@ -141,12 +142,13 @@ bool Walker::readDrawingImage(
     const std::shared_ptr<HostPage> page = read->document->activePage();
     const QSizeF pixels = page->size() * pxPerInch;
     const QSizeF &viewport = context.viewport;
-    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport);
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport);
-    const auto width = length(
-        node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport, pixels.width());
-    const auto height = length(
-        node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport, pixels.height());
+    const double fontSize = context.style.font.size;
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport, fontSize);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport, fontSize);
+    const auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport,
+        fontSize, pixels.width());
+    const auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport,
+        fontSize, pixels.height());
     if (!x || !y || !width || !height)
         return false;
     if (!(*width > 0.0) || !(*height > 0.0))

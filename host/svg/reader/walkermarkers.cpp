@@ -68,12 +68,15 @@ bool Walker::drawMarker(
         return true;
     }
     const QSizeF &viewport = context.viewport;
-    const auto width
-        = length(node, QStringLiteral("markerWidth"), SvgLengthAxis::Horizontal, viewport, 3.0);
-    const auto height
-        = length(node, QStringLiteral("markerHeight"), SvgLengthAxis::Vertical, viewport, 3.0);
-    const auto refX = length(node, QStringLiteral("refX"), SvgLengthAxis::Horizontal, viewport);
-    const auto refY = length(node, QStringLiteral("refY"), SvgLengthAxis::Vertical, viewport);
+    const double fontSize = context.style.font.size;
+    const auto width = length(
+        node, QStringLiteral("markerWidth"), SvgLengthAxis::Horizontal, viewport, fontSize, 3.0);
+    const auto height = length(
+        node, QStringLiteral("markerHeight"), SvgLengthAxis::Vertical, viewport, fontSize, 3.0);
+    const auto refX
+        = length(node, QStringLiteral("refX"), SvgLengthAxis::Horizontal, viewport, fontSize);
+    const auto refY
+        = length(node, QStringLiteral("refY"), SvgLengthAxis::Vertical, viewport, fontSize);
     if (!width || !height || !refX || !refY)
         return false;
     if (!(*width > 0.0) || !(*height > 0.0))

@@ -46,7 +46,7 @@ void Walker::collectText(int index, const Style &style, const QSizeF &viewport, 
     const auto position = [&](const char *name, SvgLengthAxis axis) -> std::optional<double> {
         if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
             return std::nullopt;
-        return length(node, QString::fromLatin1(name), axis, viewport);
+        return length(node, QString::fromLatin1(name), axis, viewport, own.font.size);
     };
     if (!onPath && !withinPath) {
         const std::optional<double> x = position("x", SvgLengthAxis::Horizontal);
@@ -67,9 +67,9 @@ void Walker::collectText(int index, const Style &style, const QSizeF &viewport, 
             if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
                 continue;
             const std::optional<QVector<double>> values
-                = lengths(node, QString::fromLatin1(name), axis, viewport);
+                = lengths(node, QString::fromLatin1(name), axis, viewport, own.font.size);
             if (!values)
-                return;
+                continue; // taken as not given; counted
             *list = TextShifts::List{ *values, cursor.characters };
         }
     }

@@ -10,6 +10,9 @@ bool Walker::readRoot(const Node &node, Context &context)
     const int colon = qualifiedName.indexOf(QLatin1Char(':'));
     m_source.elementPrefix = colon > 0 ? qualifiedName.left(colon + 1) : QString();
 
+    // Its width and height may be given in em, of its own font size.
+    Style own;
+    applyStyle(own, node, declarations(node), QSizeF(100, 100));
     std::optional<double> width;
     std::optional<double> height;
     for (const auto &[name, target] :
@@ -18,8 +21,13 @@ bool Walker::readRoot(const Node &node, Context &context)
         const QString text = node.attribute(name).trimmed();
         if (text.isEmpty() || text.endsWith(QLatin1Char('%')))
             continue;
-        *target = parseSvgLengthInches(text);
-        if (!*target || !(**target > 0.0))
+        *target = parseSvgLengthInches(text, own.font.size);
+        // One that cannot be read counts as not given, as librsvg reads it.
+        if (!*target) {
+            ++m_readPast[SvgReader::Result::LengthNotGiven];
+            continue;
+        }
+        if (!(**target > 0.0))
             return fail(tr("The %1 of the <svg> element (\"%2\") is not a length it can use.")
                             .arg(name, text));
     }
@@ -63,12 +71,14 @@ bool Walker::readRoot(const Node &node, Context &context)
 // view box, whose content shows only within it.
 bool Walker::readViewport(const Node &node, Context &context, const QSizeF &cloneSize)
 {
-    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport);
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport);
-    auto width
-        = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, context.viewport, -1.0);
-    auto height
-        = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, context.viewport, -1.0);
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport,
+        context.style.font.size);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport,
+        context.style.font.size);
+    auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, context.viewport,
+        context.style.font.size, -1.0);
+    auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, context.viewport,
+        context.style.font.size, -1.0);
     if (!x || !y || !width || !height)
         return false;
     // A clone's own width and height win; 100 % is the default.
@@ -87,8 +97,9 @@ bool Walker::readViewport(const Node &node, Context &context, const QSizeF &clon
         context.clips.append(std::make_shared<ShapeClip>()); // shows nothing
         return true;
     }
+    // librsvg 2.54 clips a nested svg to its viewport, but never a symbol's content.
     if (const std::shared_ptr<ShapeClip> clip
-        = overflowClip(m_nodes, node, viewport, context.toPage))
+        = isSymbol ? nullptr : overflowClip(m_nodes, node, viewport, context.toPage))
         context.clips.append(clip);
     const ViewportContent content = viewportContent(node, viewBoxOf(node), viewport);
     context.toPage = content.toViewport * context.toPage;
@@ -114,14 +125,16 @@ bool Walker::readClone(int index, const Node &node, const Context &context)
             cutShort(tr("clone"));
         return true;
     }
-    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport);
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport);
-    const auto width
-        = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, context.viewport);
-    const auto height
-        = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, context.viewport);
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, context.viewport,
+        context.style.font.size);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, context.viewport,
+        context.style.font.size);
+    const auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal,
+        context.viewport, context.style.font.size);
+    const auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical,
+        context.viewport, context.style.font.size);
     if (!x || !y || !width || !height)
-        return false;
+        return true; // not drawn, as librsvg does not draw it; counted
     Context clone = context;
     clone.toPage = QTransform::fromTranslate(*x, *y) * context.toPage;
     clone.instantiated = true;

@@ -108,6 +108,7 @@ private slots:
     void traceFollowsThePrintedEdge_data();
     void traceFollowsThePrintedEdge();
     void hiddenLayersAreNotTraced();
+    void dashesStopAtTheirBound();
 };
 
 void TestShapeOperations::stretchAboutTheReferencePoint_data()
@@ -424,6 +425,20 @@ void TestShapeOperations::hiddenLayersAreNotTraced()
     const QVector<QPolygonF> traced = polygonsMm(traceOuterBoundary(shapes));
     QCOMPARE(traced.size(), 1);
     QVERIFY(traced.first().boundingRect().left() > 49);
+}
+
+// A pattern laid along the path dash by dash; one too fine to be worth tracing leaves it solid
+// rather than making millions of dashes.
+void TestShapeOperations::dashesStopAtTheirBound()
+{
+    QPainterPath line(QPointF(0, 0));
+    line.lineTo(100, 0);
+    // From half a dash in: dashes at 0, 1.5, 3.5, ... 97.5 and the last from 99.5 to the end.
+    const QPainterPath dashed = dashedPath(line, { 1.0, 1.0 }, 0.5, 0.001, 1e-6);
+    QCOMPARE(splitSubpaths(dashed).size(), 51);
+    QCOMPARE(dashed.boundingRect(), line.boundingRect());
+    const QPainterPath tooFine = dashedPath(line, { 1e-4, 1e-4 }, 0.0, 0.001, 1e-6);
+    QCOMPARE(tooFine, line);
 }
 
 QTEST_MAIN(TestShapeOperations)

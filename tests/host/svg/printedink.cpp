@@ -99,6 +99,8 @@ QImage printedMask(
         g_clear_error(&rawError);
         return QImage();
     }
+    // As the print sets it: absolute units at 96 px to the inch.
+    rsvg_handle_set_dpi(handle, 96.0);
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     cairo_surface_t *surface = cairo_image_surface_create_for_data(picture.bits(),

@@ -824,8 +824,8 @@ void TestSvgDocumentFile::unreadableFileStaysAsItWas_data()
     QTest::newRow("corrupted") << QByteArray(sheet).replace("</g>", "</q>")
                                << "cannot be read as SVG";
     QTest::newRow("not SVG") << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n") << "not UTF-8";
-    QTest::newRow("unreadable path")
-        << QByteArray(sheet).replace("m 100,100 c", "m 100,100 c 1 2 3") << "path data";
+    QTest::newRow("path beyond any drawing")
+        << QByteArray(sheet).replace("m 100,100 c", "m 100,100 L 1e300 0 c") << "path data";
     const QByteArray packed = packGzip(sheet).value_or(QByteArray());
     QTest::newRow("compressed, cut short")
         << packed.left(packed.size() / 2) << "ends before its data does";

@@ -89,6 +89,8 @@ private slots:
     void unreadableInputIsRefused_data();
     void unreadableInputIsRefused();
     void styleSheetsOfOtherFilesAreCounted();
+    void faultsAreReadPastAndCounted_data();
+    void faultsAreReadPastAndCounted();
 };
 
 void TestSvgReader::pageSizeFromUnitsAndViewBox_data()
@@ -106,6 +108,10 @@ void TestSvgReader::pageSizeFromUnitsAndViewBox_data()
     QTest::newRow("viewBox alone, px") << QByteArray("viewBox=\"0 0 192 96\"") << QSizeF(2, 1);
     QTest::newRow("percent falls back to viewBox")
         << QByteArray("width=\"100%\" height=\"100%\" viewBox=\"10 10 96 288\"") << QSizeF(1, 3);
+    QTest::newRow("em of its own font size")
+        << QByteArray("width=\"2em\" height=\"4ex\" style=\"font-size:48px\"") << QSizeF(1, 1);
+    QTest::newRow("em without a font size")
+        << QByteArray("width=\"8em\" height=\"16ex\"") << QSizeF(1, 1);
     QTest::newRow("width and viewBox ratio")
         << QByteArray("width=\"4in\" viewBox=\"0 0 100 50\"") << QSizeF(4, 2);
 }
@@ -203,8 +209,9 @@ void TestSvgReader::shapeStyle_data()
         << squareSheet("<rect width='5' height='5' fill='#00ff00' style='fill:#0000ff'/>") << true
         << "100,100,0,0" << 0.0 << "0,0,0,100";
     QTest::newRow("gradient counts as a fill")
-        << squareSheet("<rect width='5' height='5' fill='url(#g)'/>") << true << "0,0,0,100" << 0.0
-        << "0,0,0,100";
+        << squareSheet("<linearGradient id='g'><stop offset='0' stop-color='red'/></linearGradient>"
+                       "<rect width='5' height='5' fill='url(#g)'/>")
+        << true << "0,0,0,100" << 0.0 << "0,0,0,100";
     QTest::newRow("stroke width scales with the transform")
         << squareSheet("<g transform='scale(2)'><rect width='5' height='5' fill='none' "
                        "stroke='black' stroke-width='0.25'/></g>")
@@ -467,7 +474,7 @@ void TestSvgReader::masksClipAsTheAreaTheyPaint()
     QFETCH(QString, skipped);
     QString error;
     const std::optional<SvgReader::Result> result = SvgReader::read(
-        squareSheet("<defs><linearGradient id='g'/>" + mask
+        squareSheet("<defs><linearGradient id='g'><stop stop-color='#fff'/></linearGradient>" + mask
             + "</defs>"
               "<g mask='url(#m)'><rect x='10' y='10' width='40' height='40'/></g>"),
         &error);
@@ -881,15 +888,9 @@ void TestSvgReader::unreadableInputIsRefused_data()
     QTest::newRow("truncated") << good.left(good.size() - 12) << "ends before the document does";
     QTest::newRow("broken markup")
         << squareSheet("<rect width='5' height='5'>") << "cannot be read as SVG";
-    QTest::newRow("unreadable path")
-        << squareSheet("\n<path d='M 10 10 L x'/>") << "path data of the <path> element on line 2";
     QTest::newRow("unreadable transform")
         << squareSheet("<g transform='twist(3)'><rect width='5' height='5'/></g>")
         << "transform of the <g> element";
-    QTest::newRow("odd points") << squareSheet("<polygon points='1,2 3'/>")
-                                << "points of the <polygon> element";
-    QTest::newRow("unreadable length")
-        << squareSheet("<rect width='wide' height='5'/>") << "width of the <rect> element";
     QTest::newRow("coordinates out of range") << squareSheet(
         "<g transform='scale(1e308)'><rect transform='scale(1e308)' width='5' "
         "height='5'/></g>") << "lies out of any page";
@@ -912,7 +913,8 @@ void TestSvgReader::unreadableInputIsRefused_data()
     QTest::newRow("no page size") << QByteArray(
         "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'/></svg>")
                                   << "no page size";
-    QTest::newRow("unknown unit") << (svgOpen + "width='3furlongs' height='5'/>") << "not a length";
+    QTest::newRow("unknown unit") << (svgOpen + "width='3furlongs' height='5'/>") << "no page size";
+    QTest::newRow("no length") << (svgOpen + "width='-3mm' height='5'/>") << "not a length";
     QTest::newRow("nested beyond any drawing")
         << squareSheet(QByteArray("<g>").repeated(300) + QByteArray("</g>").repeated(300))
         << "nested more than 256 deep";
@@ -944,6 +946,58 @@ void TestSvgReader::styleSheetsOfOtherFilesAreCounted()
     QCOMPARE(result->skippedSummary(),
         QStringLiteral("2 elements not turned into shapes: 2 style sheet of another file"));
     QCOMPARE(allShapes(*result->document).size(), 1);
+}
+
+// What librsvg draws up to a fault, or draws as if the faulty value were not given, is read
+// so, and the message counts it.
+void TestSvgReader::faultsAreReadPastAndCounted_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<int>("shapes");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("path data with an error")
+        << squareSheet("<path d='M 10 10 h 5 v 5 L x'/>") << 1 << "1 path cut short at its error";
+    QTest::newRow("two paths cut short")
+        << squareSheet("<path d='M 10 10 L x'/><path d='M 1 1 h 5 v 5 q'/>") << 1
+        << "2 paths cut short at their errors";
+    QTest::newRow("a cloned path counts once")
+        << squareSheet("<path id='p' d='M 10 10 h 5 v 5 z M x'/><use href='#p'/><use href='#p'/>")
+        << 3 << "1 path cut short at its error";
+    QTest::newRow("odd number of coordinates") << squareSheet("<polygon points='1,2 3'/>") << 0
+                                               << "1 element not turned into shapes: 1 polygon "
+                                                  "with a value that cannot be read";
+    QTest::newRow("unit it does not know")
+        << squareSheet("<rect x='1vw' y='1rem' width='5' height='5'/>") << 1
+        << "2 lengths that cannot be read taken as not given";
+    QTest::newRow("no length at all") << squareSheet("<rect width='wide' height='5'/>") << 0
+                                      << "1 length that cannot be read taken as not given";
+    QTest::newRow("nested svg placed in vw, cloned") << squareSheet(
+        "<svg id='s' x='1vw' y='1vh' width='5' height='5'><rect width='5' height='5'/></svg>"
+        "<use href='#s'/>") << 2 << "2 lengths that cannot be read taken as not given";
+    QTest::newRow("page width in vw") << (svgOpen
+        + "width='10vw' height='10mm' viewBox='0 0 10 10'><rect width='5' height='5'/></svg>")
+                                      << 1 << "1 length that cannot be read taken as not given";
+    QTest::newRow("line end that cannot be read")
+        << squareSheet("<line x2='5Q' y2='5' stroke='black'/>") << 0
+        << "1 element not turned into shapes: 1 line with a value that cannot be read";
+    QTest::newRow("both kinds") << squareSheet(
+        "<flowRoot/><path d='M 10 10 h 5 v 5 L x'/><circle r='2vmax'/>")
+                                << 1
+                                << "1 element not turned into shapes: 1 flowed text; 1 path cut "
+                                   "short at its error; 1 length that cannot be read taken as "
+                                   "not given";
+}
+
+void TestSvgReader::faultsAreReadPastAndCounted()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(int, shapes);
+    QFETCH(QString, summary);
+    QString error;
+    const std::optional<SvgReader::Result> result = SvgReader::read(svg, &error);
+    QVERIFY2(result, qPrintable(error));
+    QCOMPARE(allShapes(*result->document).size(), shapes);
+    QCOMPARE(result->skippedSummary(), summary);
 }
 
 // Text needs the fonts of a GUI application.
