@@ -1776,16 +1776,8 @@ Jobs go to the cutter chosen here.</translation>
         <translation>Its page (%1 x %2 mm) is larger than any sheet a cutter can take.</translation>
     </message>
     <message>
-        <source>The %1 of the &lt;%2&gt; element on line %3 (&quot;%4&quot;) cannot be read.</source>
-        <translation>The %1 of the &lt;%2&gt; element on line %3 (&quot;%4&quot;) cannot be read.</translation>
-    </message>
-    <message>
         <source>The path data of the &lt;%1&gt; element on line %2 cannot be read.</source>
         <translation>The path data of the &lt;%1&gt; element on line %2 cannot be read.</translation>
-    </message>
-    <message>
-        <source>The points of the &lt;%1&gt; element on line %2 cannot be read.</source>
-        <translation>The points of the &lt;%1&gt; element on line %2 cannot be read.</translation>
     </message>
     <message>
         <source>The &lt;%1&gt; element on line %2 lies out of any page.</source>
@@ -1842,6 +1834,26 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>drawing shown as an image</source>
         <translation>drawing shown as an image</translation>
+    </message>
+    <message>
+        <source>%1 with a value that cannot be read</source>
+        <translation>%1 with a value that cannot be read</translation>
+    </message>
+    <message>
+        <source>1 path cut short at its error</source>
+        <translation>1 path cut short at its error</translation>
+    </message>
+    <message>
+        <source>%1 paths cut short at their errors</source>
+        <translation>%1 paths cut short at their errors</translation>
+    </message>
+    <message>
+        <source>1 length that cannot be read taken as not given</source>
+        <translation>1 length that cannot be read taken as not given</translation>
+    </message>
+    <message>
+        <source>%1 lengths that cannot be read taken as not given</source>
+        <translation>%1 lengths that cannot be read taken as not given</translation>
     </message>
 </context>
 <context>

@@ -1759,16 +1759,8 @@ Jobs go to the cutter chosen here.</source>
         <translation>其页面（%1 x %2 mm）比任何切割机能放入的纸张都大。</translation>
     </message>
     <message>
-        <source>The %1 of the &lt;%2&gt; element on line %3 (&quot;%4&quot;) cannot be read.</source>
-        <translation>无法读取第 %3 行 &lt;%2&gt; 元素的 %1（“%4”）。</translation>
-    </message>
-    <message>
         <source>The path data of the &lt;%1&gt; element on line %2 cannot be read.</source>
         <translation>无法读取第 %2 行 &lt;%1&gt; 元素的路径数据。</translation>
-    </message>
-    <message>
-        <source>The points of the &lt;%1&gt; element on line %2 cannot be read.</source>
-        <translation>无法读取第 %2 行 &lt;%1&gt; 元素的点。</translation>
     </message>
     <message>
         <source>The &lt;%1&gt; element on line %2 lies out of any page.</source>
@@ -1825,6 +1817,26 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>drawing shown as an image</source>
         <translation>作为图像显示的绘图</translation>
+    </message>
+    <message>
+        <source>%1 with a value that cannot be read</source>
+        <translation>无法读取其值的 %1</translation>
+    </message>
+    <message>
+        <source>1 path cut short at its error</source>
+        <translation>1 条路径在其错误处截断</translation>
+    </message>
+    <message>
+        <source>%1 paths cut short at their errors</source>
+        <translation>%1 条路径在其错误处截断</translation>
+    </message>
+    <message>
+        <source>1 length that cannot be read taken as not given</source>
+        <translation>1 个无法读取的长度按未给出处理</translation>
+    </message>
+    <message>
+        <source>%1 lengths that cannot be read taken as not given</source>
+        <translation>%1 个无法读取的长度按未给出处理</translation>
     </message>
 </context>
 <context>
