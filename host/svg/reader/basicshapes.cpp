@@ -208,8 +208,8 @@ QVector<double> dashPatternOf(const QString &dashArray, const QSizeF &viewport)
     if (text.isEmpty() || text == QLatin1String("none"))
         return pattern;
     double sum = 0.0;
-    for (const QString &part :
-        text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
         const std::optional<double> dash = parseSvgLength(part, SvgLengthAxis::Other, viewport);
         if (!dash || *dash < 0.0)
             return {};

@@ -89,9 +89,9 @@ bool conditionsHold(const Node &node, const QStringList &languages)
     const auto set = [&](const char *name) {
         return node.attributes.hasAttribute(QString(), QString::fromLatin1(name));
     };
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     const auto words = [&](const char *name) {
-        return node.attribute(QString::fromLatin1(name))
-            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        return node.attribute(QString::fromLatin1(name)).split(spaces, Qt::SkipEmptyParts);
     };
     // No extension is known: any named one fails.
     if (set("requiredExtensions") && !words("requiredExtensions").isEmpty())

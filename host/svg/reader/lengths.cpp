@@ -28,7 +28,8 @@ std::optional<double> lengthOf(const Node &node, const QString &name, SvgLengthA
         return fallback;
     // Lists of positions (text) take their first.
     QString first = text.trimmed();
-    const int separator = first.indexOf(QRegularExpression(QStringLiteral("[\\s,]")));
+    static const QRegularExpression separators(QStringLiteral("[\\s,]"));
+    const int separator = first.indexOf(separators);
     if (separator > 0
         && (node.name == QLatin1String("text") || node.name == QLatin1String("tspan")))
         first = first.left(separator);
@@ -47,8 +48,8 @@ std::optional<QVector<double>> lengthsOf(const Node &node, const QString &name, 
 {
     const QString text = node.attribute(name);
     QVector<double> values;
-    for (const QString &part :
-        text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
         const std::optional<double> value = parseSvgLength(part, axis, viewport, fontSize);
         if (!value) {
             ++faults->lengthsNotGiven;
