@@ -73,6 +73,7 @@ QFont referenceFont(const SvgFont &font)
     qfont.setPixelSize(kReferencePixels);
     qfont.setWeight(qtWeight(font.weight));
     qfont.setItalic(font.italic);
+    qfont.setStretch(std::clamp(font.stretch, 1, 4000));
     // Qt keeps the spacing in fixed point: far beyond any glyph's size it would overflow.
     if (font.letterSpacing != 0.0 && font.size > 0.0)
         qfont.setLetterSpacing(QFont::AbsoluteSpacing,
@@ -93,8 +94,59 @@ std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
     GlyphRun run;
     run.outline = QTransform::fromScale(scale, scale).map(outline);
     run.outline.setFillRule(Qt::WindingFill);
-    run.advance = QFontMetricsF(qfont).horizontalAdvance(text) * scale;
+    // The spacing goes between characters: none follows the last.
+    run.advance = QFontMetricsF(qfont).horizontalAdvance(text) * scale
+        - (text.isEmpty() ? 0.0 : font.letterSpacing);
     return run;
+}
+
+namespace {
+
+// A big-endian 16-bit value of a font table, or no value past its end.
+std::optional<double> tableValue(const QByteArray &table, int offset)
+{
+    if (offset + 2 > table.size())
+        return std::nullopt;
+    const auto byte = [&](int i) { return static_cast<quint8>(table.at(offset + i)); };
+    return static_cast<qint16>(static_cast<quint16>(byte(0) << 8 | byte(1)));
+}
+
+} // namespace
+
+std::optional<DecorationLines> decorationLines(const SvgFont &font)
+{
+    if (!haveFontDatabase())
+        return std::nullopt;
+    const QFont qfont = referenceFont(font);
+    const QFontMetricsF metrics(qfont);
+    const double scale = font.size / kReferencePixels;
+    DecorationLines lines;
+    // Qt's metrics stand in where the font's own tables say nothing.
+    lines.underlineThickness = metrics.lineWidth() * scale;
+    lines.underlineTop = metrics.underlinePos() * scale - lines.underlineThickness / 2;
+    lines.lineThroughThickness = lines.underlineThickness;
+    lines.lineThroughTop = -metrics.strikeOutPos() * scale - lines.underlineThickness / 2;
+    lines.overlineTop = -metrics.ascent() * scale;
+    // The tables say where the lines go: the underline's top at its position, the
+    // line-through's top at its position above the baseline.
+    const QRawFont raw = QRawFont::fromFont(qfont);
+    if (!raw.isValid() || !(raw.unitsPerEm() > 0.0))
+        return lines;
+    const double perUnit = font.size / raw.unitsPerEm();
+    const QByteArray post = raw.fontTable("post");
+    if (const auto position = tableValue(post, 8), thickness = tableValue(post, 10);
+        position && thickness && *thickness > 0) {
+        lines.underlineTop = -*position * perUnit;
+        lines.underlineThickness = *thickness * perUnit;
+    }
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (const auto size = tableValue(os2, 26), position = tableValue(os2, 28);
+        size && position && *size > 0) {
+        lines.lineThroughTop = -*position * perUnit;
+        lines.lineThroughThickness = *size * perUnit;
+    }
+    lines.overlineTop = -raw.ascent() * scale;
+    return lines;
 }
 
 std::optional<GlyphSequence> glyphSequence(const QString &text, const SvgFont &font)

@@ -14,7 +14,19 @@ struct SvgFont
     double size = 16.0;
     int weight = 400;
     bool italic = false;
-    double letterSpacing = 0.0; // user units added after each character
+    double letterSpacing = 0.0; // user units added between characters
+    int stretch = 100; // CSS font-stretch in percent of the normal width
+};
+
+// Where the lines of text-decoration lie in a font, as the print renderer draws them: the
+// top of each line measured down from the baseline, and its thickness, in user units.
+struct DecorationLines
+{
+    double underlineTop = 0.0;
+    double underlineThickness = 0.0;
+    double overlineTop = 0.0; // as thick as the underline
+    double lineThroughTop = 0.0;
+    double lineThroughThickness = 0.0;
 };
 
 // A run of text set in one font: its glyph outlines with the start of the baseline at the
@@ -43,5 +55,7 @@ struct GlyphSequence
 
 // The run, or no value when the process has no font database (no GUI application).
 std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font);
+// The font's decoration lines; no value without a font database.
+std::optional<DecorationLines> decorationLines(const SvgFont &font);
 // The same run glyph by glyph, for setting along a path; no value without a font database.
 std::optional<GlyphSequence> glyphSequence(const QString &text, const SvgFont &font);

@@ -1,5 +1,8 @@
 #include "host/svg/reader/textlayout.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace svgreader {
 
 double anchorOffset(Style::Anchor anchor, double width)
@@ -7,20 +10,12 @@ double anchorOffset(Style::Anchor anchor, double width)
     return anchor == Style::Middle ? width / 2 : anchor == Style::End ? width : 0.0;
 }
 
-void collectCharacters(
-    const QString &characters, const Style &style, const TextShifts &shifts, TextCursor &cursor)
+void collectCharacters(const QString &characters, const Style &style, TextCursor &cursor)
 {
-    QVector<TextChunk> &chunks = cursor.chunks;
-    QString text;
-    const auto endRun = [&] {
-        if (text.isEmpty())
-            return;
-        TextRun run;
-        run.text = text;
-        run.style = style;
-        chunks.last().runs.append(run);
-        text.clear();
-    };
+    TextRun run;
+    run.style = style;
+    run.dx = std::exchange(cursor.dx, 0.0);
+    run.dy = std::exchange(cursor.dy, 0.0);
     for (QChar c : characters) {
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             if (!style.preserveSpace)
@@ -32,23 +27,43 @@ void collectCharacters(
         if (!style.preserveSpace && c == QLatin1Char(' ') && cursor.lastWasSpace)
             continue;
         cursor.lastWasSpace = c == QLatin1Char(' ');
-        // A character shifted on its own starts a run of its own.
-        if (!c.isLowSurrogate()) {
-            const double dx = shifts.dx.at(cursor.characters);
-            const double dy = shifts.dy.at(cursor.characters);
-            ++cursor.characters;
-            if (dx != 0.0 || dy != 0.0) {
-                endRun();
-                TextRun shift;
-                shift.style = style;
-                shift.dx = dx;
-                shift.dy = dy;
-                chunks.last().runs.append(shift);
-            }
-        }
-        text += c;
+        run.text += c;
     }
-    endRun();
+    // A run of no text still moves what follows by its shift.
+    if (!run.text.isEmpty() || run.dx != 0.0 || run.dy != 0.0)
+        cursor.chunks.last().runs.append(run);
+}
+
+RunPlacement placeRuns(const QVector<TextRun> &runs, const QVector<double> &advances)
+{
+    RunPlacement placement;
+    double x = 0.0;
+    for (int i = 0; i < runs.size() && i < advances.size(); ++i) {
+        if (i > 0)
+            x += runs.at(i).dx;
+        placement.starts.append(x);
+        placement.low = std::min(placement.low, x);
+        x += advances.at(i);
+        placement.high = std::max(placement.high, x);
+    }
+    return placement;
+}
+
+QPainterPath decorationOutline(
+    int lines, const DecorationLines &metrics, double advance, const QRectF &ink)
+{
+    QPainterPath outline;
+    if (lines & Style::Underline && advance > 0.0)
+        outline.addRect(0.0, metrics.underlineTop, advance, metrics.underlineThickness);
+    if (ink.width() > 0.0) {
+        if (lines & Style::Overline)
+            outline.addRect(
+                ink.left(), metrics.overlineTop, ink.width(), metrics.underlineThickness);
+        if (lines & Style::LineThrough)
+            outline.addRect(
+                ink.left(), metrics.lineThroughTop, ink.width(), metrics.lineThroughThickness);
+    }
+    return outline;
 }
 
 void dropTrailingSpace(QVector<TextChunk> &chunks)

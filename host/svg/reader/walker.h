@@ -93,13 +93,15 @@ private:
     bool drawMarker(
         int marker, const Context &context, const QPointF &at, double angle, bool atStart);
     bool readText(int index, const Node &node, const Context &context);
+    bool readTextChunk(
+        const Node &node, const Context &context, const TextChunk &chunk, QPointF &pen);
     bool readTextOnPath(const Node &node, const Context &context, const TextChunk &chunk);
     bool addTextRun(const Node &node, const Context &context, const Style &style,
         const QPainterPath &outline, bool outlineForPrint);
     void addPrintOutline(const Context &context, const QPainterPath &userPath);
     int textPathTarget(const Node &textPath) const;
-    void collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
-        TextCursor &cursor, bool top);
+    void collectText(
+        int index, const Style &style, const QSizeF &viewport, TextCursor &cursor, bool top);
     std::optional<QVector<double>> lengths(
         const Node &node, const QString &name, SvgLengthAxis axis, const QSizeF &viewport);
     bool readImage(int index, const Node &node, const Context &context);

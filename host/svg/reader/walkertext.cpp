@@ -7,13 +7,13 @@ namespace svgreader {
 
 // The text of a text element as runs in chunks: each absolute x or y starts a chunk, and
 // white space is handled as xml:space says.
-void Walker::collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
-    TextCursor &cursor, bool top)
+void Walker::collectText(
+    int index, const Style &style, const QSizeF &viewport, TextCursor &cursor, bool top)
 {
     QVector<TextChunk> &chunks = cursor.chunks;
     const Node &node = m_nodes.at(index);
     if (node.isText()) {
-        collectCharacters(node.text, style, shifts, cursor);
+        collectCharacters(node.text, style, cursor);
         return;
     }
     if (node.namespaceUri != m_rootNamespace)
@@ -55,28 +55,35 @@ void Walker::collectText(int index, const Style &style, const QSizeF &viewport, 
             TextChunk chunk;
             chunk.x = x;
             chunk.y = y;
+            chunk.anchor = own.anchor;
             chunks.append(chunk);
         }
     }
-    // Each value of dx and dy moves one character of the element, in turn; the innermost
-    // element that gives a list decides for its characters.
+    // The first value of dx and dy moves the first run the element holds, the rest of the
+    // list going unread, as the print renderer takes it.
     if (!onPath) {
-        for (const auto &[name, axis, list] :
-            { std::tuple{ "dx", SvgLengthAxis::Horizontal, &shifts.dx },
-                std::tuple{ "dy", SvgLengthAxis::Vertical, &shifts.dy } }) {
+        for (const auto &[name, axis, shift] :
+            { std::tuple{ "dx", SvgLengthAxis::Horizontal, &cursor.dx },
+                std::tuple{ "dy", SvgLengthAxis::Vertical, &cursor.dy } }) {
             if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
                 continue;
             const std::optional<QVector<double>> values
                 = lengths(node, QString::fromLatin1(name), axis, viewport);
             if (!values)
                 return;
-            *list = TextShifts::List{ *values, cursor.characters };
+            if (!values->isEmpty())
+                *shift += values->first();
         }
     }
-    for (const int child : node.children)
-        collectText(child, own, viewport, shifts, cursor, false);
-    if (onPath)
-        chunks.append(TextChunk()); // what follows is set on from the pen, off the path
+    for (const int child : node.children) {
+        collectText(child, own, viewport, cursor, false);
+        cursor.dx = cursor.dy = 0.0; // only the first child takes the shift
+    }
+    if (onPath) {
+        TextChunk after; // what follows is set on from the pen, off the path
+        after.anchor = style.anchor;
+        chunks.append(after);
+    }
 }
 
 // The element a textPath follows, or -1 when it names none that draws an outline.
@@ -91,7 +98,7 @@ int Walker::textPathTarget(const Node &textPath) const
 bool Walker::readText(int index, const Node &node, const Context &context)
 {
     TextCursor cursor;
-    collectText(index, context.style, context.viewport, TextShifts(), cursor, true);
+    collectText(index, context.style, context.viewport, cursor, true);
     if (!m_error.isEmpty())
         return false;
     QVector<TextChunk> &chunks = cursor.chunks;
@@ -109,29 +116,52 @@ bool Walker::readText(int index, const Node &node, const Context &context)
             continue;
         }
         pen = QPointF(chunk.x.value_or(pen.x()), chunk.y.value_or(pen.y()));
-        QVector<std::optional<GlyphRun>> glyphs;
-        double width = 0.0;
-        for (const TextRun &run : chunk.runs) {
-            glyphs.append(run.text.isEmpty() ? std::optional<GlyphRun>(GlyphRun())
-                                             : glyphRun(run.text, run.style.font));
-            if (!glyphs.last()) {
-                // Without a font database there are no glyphs to turn into shapes.
-                skip(tr("text"));
-                return true;
-            }
-            width += run.dx + glyphs.last()->advance;
-        }
-        if (!chunk.runs.isEmpty())
-            pen.rx() -= anchorOffset(chunk.runs.first().style.anchor, width);
-        for (int i = 0; i < chunk.runs.size(); ++i) {
-            const TextRun &run = chunk.runs.at(i);
-            pen += QPointF(run.dx, run.dy);
-            const GlyphRun &glyph = *glyphs.at(i);
-            if (!addTextRun(node, context, run.style, glyph.outline.translated(pen), false))
-                return false;
-            pen.rx() += glyph.advance;
-        }
+        if (!readTextChunk(node, context, chunk, pen))
+            return false;
     }
+    return true;
+}
+
+// One chunk's runs on a line from the pen, aligned as text-anchor says; the pen moves on to
+// the chunk's end. Decoration lines go with each run's glyphs, and each run's baseline is
+// raised by its baseline-shift.
+bool Walker::readTextChunk(
+    const Node &node, const Context &context, const TextChunk &chunk, QPointF &pen)
+{
+    if (chunk.runs.isEmpty())
+        return true;
+    QVector<GlyphRun> glyphs;
+    QVector<double> advances;
+    for (const TextRun &run : chunk.runs) {
+        const std::optional<GlyphRun> glyph
+            = run.text.isEmpty() ? GlyphRun() : glyphRun(run.text, run.style.font);
+        if (!glyph) {
+            // Without a font database there are no glyphs to turn into shapes.
+            skip(tr("text"));
+            return true;
+        }
+        glyphs.append(*glyph);
+        advances.append(glyph->advance);
+    }
+    const RunPlacement placement = placeRuns(chunk.runs, advances);
+    const double start = pen.x() - placement.low
+        - anchorOffset(chunk.anchor, placement.high - placement.low) + chunk.runs.first().dx;
+    double y = pen.y() + chunk.runs.first().dy;
+    for (int i = 0; i < chunk.runs.size(); ++i) {
+        const TextRun &run = chunk.runs.at(i);
+        if (i > 0)
+            y += run.dy;
+        QPainterPath outline = glyphs.at(i).outline;
+        if (run.style.decoration != 0 && !run.text.isEmpty()) {
+            if (const std::optional<DecorationLines> lines = decorationLines(run.style.font))
+                outline.addPath(decorationOutline(run.style.decoration, *lines, advances.at(i),
+                    glyphs.at(i).outline.boundingRect()));
+        }
+        const QPointF at(start + placement.starts.at(i), y - run.style.baselineShift);
+        if (!addTextRun(node, context, run.style, outline.translated(at), false))
+            return false;
+    }
+    pen = QPointF(start + placement.starts.last() + advances.last(), y);
     return true;
 }
 
