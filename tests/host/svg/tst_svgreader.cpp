@@ -425,37 +425,32 @@ void TestSvgReader::masksClipAsTheAreaTheyPaint_data()
     QTest::addColumn<QString>("clip"); // the box of the clip's parts; empty: unclipped
     QTest::addColumn<QString>("skipped");
     // A photo-like square masked into a round sticker, as Inkscape writes masks.
-    QTest::newRow("a white disc") << QByteArray(
-        "<mask id='m' maskUnits='userSpaceOnUse'>"
-        "<circle cx='30' cy='30' r='10' style='fill:#ffffff'/></mask>")
-                                  << 1 << "20,60 40,80"
-                                  << "";
+    QTest::newRow("a white disc")
+        << QByteArray("<mask id='m' maskUnits='userSpaceOnUse'>"
+                      "<circle cx='30' cy='30' r='10' style='fill:#ffffff'/></mask>")
+        << 1 << "20,60 40,80" << "";
     QTest::newRow("black hides, grey and gradients show")
         << QByteArray("<mask id='m'><rect width='100' height='100' fill='#000'/>"
                       "<circle cx='30' cy='30' r='10' fill='#808080'/>"
                       "<rect x='30' y='30' width='5' height='15' fill='url(#g)'/></mask>")
-        << 1 << "20,55 40,80"
-        << "";
-    QTest::newRow("a white stroke shows its width") << QByteArray(
-        "<mask id='m' maskUnits='userSpaceOnUse'>"
-        "<circle cx='30' cy='30' r='10' fill='none' stroke='#fff' "
-        "stroke-width='4'/></mask>") << 1 << "18,58 42,82"
-                                                    << "";
+        << 1 << "20,55 40,80" << "";
+    QTest::newRow("a white stroke shows its width")
+        << QByteArray("<mask id='m' maskUnits='userSpaceOnUse'>"
+                      "<circle cx='30' cy='30' r='10' fill='none' stroke='#fff' "
+                      "stroke-width='4'/></mask>")
+        << 1 << "18,58 42,82" << "";
     QTest::newRow("an image shows its opaque pixels")
         << "<mask id='m' maskUnits='userSpaceOnUse'><image x='20' y='20' width='20' height='20' "
            "href='"
             + discPng(100, 40) + "'/></mask>"
-        << 1 << "22,62.01 38,78"
-        << "";
+        << 1 << "22,62.01 38,78" << "";
     QTest::newRow("nothing but black lets nothing show")
         << QByteArray("<mask id='m'><rect width='100' height='100' fill='black'/></mask>") << 0
-        << ""
-        << "";
+        << "" << "";
     QTest::newRow("content in object units is not read")
         << QByteArray("<mask id='m' maskContentUnits='objectBoundingBox'>"
                       "<rect width='0.5' height='0.5' fill='white'/></mask>")
-        << 1 << ""
-        << "1 element not turned into shapes: 1 mask in object units";
+        << 1 << "" << "1 element not turned into shapes: 1 mask in object units";
 }
 
 void TestSvgReader::masksClipAsTheAreaTheyPaint()
@@ -465,11 +460,10 @@ void TestSvgReader::masksClipAsTheAreaTheyPaint()
     QFETCH(QString, clip);
     QFETCH(QString, skipped);
     QString error;
-    const std::optional<SvgReader::Result> result = SvgReader::read(
-        squareSheet("<defs><linearGradient id='g'/>" + mask
-            + "</defs>"
-              "<g mask='url(#m)'><rect x='10' y='10' width='40' height='40'/></g>"),
-        &error);
+    const std::optional<SvgReader::Result> result
+        = SvgReader::read(squareSheet("<defs><linearGradient id='g'/>" + mask + "</defs>"
+                              "<g mask='url(#m)'><rect x='10' y='10' width='40' height='40'/></g>"),
+            &error);
     QVERIFY2(result, qPrintable(error));
     const ShapeList read = allShapes(*result->document);
     QCOMPARE(read.size(), shapes);
@@ -553,22 +547,25 @@ void TestSvgReader::textIsSetAsItsPositionsSay_data()
     };
     QTest::newRow("along a straight path")
         << onPath("href='#line'", "HELLO") << plain("x='10' y='50'", "HELLO");
-    QTest::newRow("xlink reference, start offset in user units") << onPath(
-        "xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#line' startOffset='20'", "HELLO")
-                                                                 << plain("x='30' y='50'", "HELLO");
+    QTest::newRow("xlink reference, start offset in user units")
+        << onPath("xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#line' startOffset='20'",
+               "HELLO")
+        << plain("x='30' y='50'", "HELLO");
     QTest::newRow("start offset in percent of the path")
         << onPath("href='#line' startOffset='25%'", "HELLO") << plain("x='30' y='50'", "HELLO");
-    QTest::newRow("anchored in the middle") << line + "<text text-anchor='middle' " + font
+    QTest::newRow("anchored in the middle")
+        << line + "<text text-anchor='middle' " + font
             + "><textPath href='#line' startOffset='50%'>HELLO</textPath></text>"
-                                            << plain("text-anchor='middle' x='50' y='50'", "HELLO");
-    QTest::newRow("turned with the path") << onPath(
-        "href='#down'", "HELLO") << plain("transform='rotate(90 10 10)' x='10' y='10'", "HELLO");
+        << plain("text-anchor='middle' x='50' y='50'", "HELLO");
+    QTest::newRow("turned with the path")
+        << onPath("href='#down'", "HELLO") << plain("transform='rotate(90 10 10)' x='10' y='10'", "HELLO");
     QTest::newRow("the path's own transform")
         << onPath("href='#moved'", "HELLO") << plain("x='10' y='50'", "HELLO");
     QTest::newRow("glyphs past the path's end left out")
         << onPath("href='#short'", "HELLO") << plain("x='10' y='50'", "HE");
-    QTest::newRow("dy across the path") << onPath("href='#line'", "H<tspan dy='4'>E</tspan>")
-                                        << plain("x='10' y='50'", "H<tspan dy='4'>E</tspan>");
+    QTest::newRow("dy across the path")
+        << onPath("href='#line'", "H<tspan dy='4'>E</tspan>")
+        << plain("x='10' y='50'", "H<tspan dy='4'>E</tspan>");
     // As the print renderer takes them, a list's first value moves the element's first run
     // and the rest goes unread.
     QTest::newRow("a dx list moves the text once")
@@ -632,47 +629,35 @@ void TestSvgReader::markersBecomeShapesOfTheirShape_data()
           "style='fill:none;stroke:context-stroke;stroke-width:1'/></marker></defs>";
     const QByteArray across = "<line x1='20' y1='50' x2='60' y2='50' stroke='none' fill='none' ";
     QTest::newRow("at the end, along the line")
-        << defs + across + "marker-end='url(#tip)'/>" << 1 << "50,45 60,55"
-        << "";
-    QTest::newRow("turned with the line") << defs
-            + "<line x1='50' y1='20' x2='50' y2='60' stroke='none' fill='none' "
-              "marker-end='url(#tip)'/>" << 1
-                                          << "45,40 55,50"
-                                          << "";
+        << defs + across + "marker-end='url(#tip)'/>" << 1 << "50,45 60,55" << "";
+    QTest::newRow("turned with the line")
+        << defs + "<line x1='50' y1='20' x2='50' y2='60' stroke='none' fill='none' marker-end='url(#tip)'/>"
+        << 1 << "45,40 55,50" << "";
     QTest::newRow("reversed at the start")
-        << defs + across + "marker-start='url(#reversed)'/>" << 1 << "20,45 30,55"
-        << "";
+        << defs + across + "marker-start='url(#reversed)'/>" << 1 << "20,45 30,55" << "";
     QTest::newRow("in stroke widths, through its view box")
         << defs + across + "stroke-width='2' style='marker-end:url(#scaled)'/>" << 1
-        << "54,47 60,53"
-        << "54,47 60,53";
+        << "54,47 60,53" << "54,47 60,53";
     QTest::newRow("between the ends only")
         << defs + "<polyline points='20,50 40,50 40,80' fill='none' marker-mid='url(#dot)'/>" << 1
-        << "38,48 42,52"
-        << "";
+        << "38,48 42,52" << "";
     QTest::newRow("every vertex, inherited from the group")
         << defs + "<g style='marker:url(#dot)'><path d='M20,50 L40,50 L40,80' fill='none'/></g>"
-        << 3 << "18,18 42,52"
-        << "";
+        << 3 << "18,18 42,52" << "";
     QTest::newRow("clipped to its viewport")
-        << defs + across + "marker-end='url(#clipped)'/>" << 1 << "60,30 80,50"
-        << "60,40 70,50";
+        << defs + across + "marker-end='url(#clipped)'/>" << 1 << "60,30 80,50" << "60,40 70,50";
     QTest::newRow("a marker named none or missing draws nothing")
-        << defs + across + "marker-start='none' marker-end='url(#nothing)'/>" << 0 << ""
-        << "";
+        << defs + across + "marker-start='none' marker-end='url(#nothing)'/>" << 0 << "" << "";
     QTest::newRow("painted with the shape's stroke")
-        << defs + "<line x1='20' y1='50' x2='60' y2='50' stroke='#000' marker-end='url(#context)'/>"
-        << 2 << "20,45 60,55"
-        << "";
+        << defs
+            + "<line x1='20' y1='50' x2='60' y2='50' stroke='#000' marker-end='url(#context)'/>"
+        << 2 << "20,45 60,55" << "";
     QTest::newRow("the shape's stroke is none")
-        << defs + across + "marker-end='url(#context)'/>" << 0 << ""
-        << "";
+        << defs + across + "marker-end='url(#context)'/>" << 0 << "" << "";
     QTest::newRow("a hidden shape shows no markers")
-        << defs + across + "visibility='hidden' marker-end='url(#tip)'/>" << 0 << ""
-        << "";
+        << defs + across + "visibility='hidden' marker-end='url(#tip)'/>" << 0 << "" << "";
     QTest::newRow("the shorthand as an attribute is no property")
-        << defs + across + "marker='url(#dot)'/>" << 0 << ""
-        << "";
+        << defs + across + "marker='url(#dot)'/>" << 0 << "" << "";
 }
 
 void TestSvgReader::markersBecomeShapesOfTheirShape()
