@@ -1,6 +1,7 @@
 #include "host/svg/glyphoutlines.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -73,7 +74,13 @@ QFont referenceFont(const SvgFont &font)
     qfont.setPixelSize(kReferencePixels);
     qfont.setWeight(qtWeight(font.weight));
     qfont.setItalic(font.italic);
-    qfont.setStretch(std::clamp(font.stretch, 1, 4000));
+    if (font.stretch != 100) {
+        // The face of the nearest width is taken as it stands, as the print renderer takes
+        // it: Qt would otherwise stretch it to the width asked for.
+        qfont.setStretch(std::clamp(font.stretch, 1, 4000));
+        qfont.setStyleName(QFontInfo(qfont).styleName());
+        qfont.setStretch(QFont::AnyStretch);
+    }
     // Qt keeps the spacing in fixed point: far beyond any glyph's size it would overflow.
     if (font.letterSpacing != 0.0 && font.size > 0.0)
         qfont.setLetterSpacing(QFont::AbsoluteSpacing,
