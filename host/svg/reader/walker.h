@@ -100,6 +100,7 @@ private:
         const QPainterPath &outline, bool outlineForPrint);
     void addPrintOutline(const Context &context, const QPainterPath &userPath);
     int textPathTarget(const Node &textPath) const;
+    void collectReferencedText(const Node &tref, const Style &style, TextCursor &cursor);
     void collectText(
         int index, const Style &style, const QSizeF &viewport, TextCursor &cursor, bool top);
     std::optional<QVector<double>> lengths(
@@ -154,6 +155,7 @@ private:
     QVector<int> m_markersBeingDrawn;
     SvgImages m_images;
     ClipArea *m_clipArea = nullptr; // where a clip path's children go
+    qint64 m_referencedCharacters = 0; // what trefs have repeated so far
 };
 
 } // namespace svgreader

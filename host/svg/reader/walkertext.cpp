@@ -19,7 +19,9 @@ void Walker::collectText(
     if (node.namespaceUri != m_rootNamespace)
         return;
     const bool onPath = !top && node.name == QLatin1String("textPath");
-    if (!top && !onPath && node.name != QLatin1String("tspan") && node.name != QLatin1String("a"))
+    const bool reference = !top && node.name == QLatin1String("tref");
+    if (!top && !onPath && !reference && node.name != QLatin1String("tspan")
+        && node.name != QLatin1String("a"))
         return;
     const QHash<QString, QString> declared = declarations(node);
     if (declared.value(QStringLiteral("display"), node.attribute(QStringLiteral("display")))
@@ -43,6 +45,10 @@ void Walker::collectText(
     Style own = style;
     if (!top)
         applyStyle(own, node, declared, viewport);
+    if (reference) {
+        collectReferencedText(node, own, cursor);
+        return;
+    }
     const auto position = [&](const char *name, SvgLengthAxis axis) -> std::optional<double> {
         if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
             return std::nullopt;
@@ -83,6 +89,32 @@ void Walker::collectText(
         TextChunk after; // what follows is set on from the pen, off the path
         after.anchor = style.anchor;
         chunks.append(after);
+    }
+}
+
+// A tref stands for the character data of the element it names, all of it, in the tref's
+// own style. What trefs repeat is bounded, as clones are: past the bound they are skipped.
+void Walker::collectReferencedText(const Node &tref, const Style &style, TextCursor &cursor)
+{
+    constexpr qint64 kReferencedCharacters = 1000000;
+    // As the print renderer reads it, a tref names its element by xlink:href alone.
+    const int target = m_tree.indexOf(
+        referencedId(tref.attributes.value(xlinkNamespace, QStringLiteral("href")).toString()));
+    if (target < 0 || m_nodes.at(target).namespaceUri != m_rootNamespace)
+        return;
+    QVector<int> pending{ target };
+    while (!pending.isEmpty()) {
+        const Node &node = m_nodes.at(pending.takeLast());
+        if (node.isText()) {
+            m_referencedCharacters += node.text.size();
+            if (m_referencedCharacters > kReferencedCharacters) {
+                skip(tr("text"));
+                return;
+            }
+            collectCharacters(node.text, style, cursor);
+        }
+        for (int i = node.children.size() - 1; i >= 0; --i)
+            pending.append(node.children.at(i));
     }
 }
 

@@ -114,7 +114,8 @@ void TestCutFollowsPrint::text_data()
     QTest::newRow("hebrew") << textSheet(
         "<text x='3' y='20'>a \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d b</text>");
     QTest::newRow("tref") << textSheet(
-        "<defs><text id='t'>Abc</text></defs><text x='3' y='20'><tref xlink:href='#t'/></text>");
+        "<defs><text id='t'>Ab<tspan fill='red'>c</tspan></text></defs>"
+        "<text x='3' y='20'>x<tref xlink:href='#t' font-size='5' x='30'/>y</text>");
     QTest::newRow("font-stretch") << textSheet(
         "<text x='3' y='20' font-stretch='condensed'>Abcd</text>");
     QTest::newRow("text after a textPath") << textSheet(
