@@ -188,3 +188,27 @@ std::optional<GlyphSequence> glyphSequence(const QString &text, const SvgFont &f
     }
     return sequence;
 }
+
+std::optional<LineExtent> lineExtent(const SvgFont &font)
+{
+    if (!haveFontDatabase())
+        return std::nullopt;
+    const QFont qfont = referenceFont(font);
+    const QFontMetricsF metrics(qfont);
+    double ascent = metrics.ascent();
+    double descent = metrics.descent();
+    // The typographic ascender and descender where the font has them.
+    const QRawFont raw = QRawFont::fromFont(qfont);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (const auto up = tableValue(os2, 68), down = tableValue(os2, 70);
+        up && down && *up - *down > 0) {
+        ascent = *up;
+        descent = -*down;
+    }
+    LineExtent extent;
+    if (ascent + descent > 0.0) {
+        extent.ascent = ascent / (ascent + descent);
+        extent.descent = descent / (ascent + descent);
+    }
+    return extent;
+}

@@ -55,6 +55,15 @@ struct GlyphSequence
 
 // The run, or no value when the process has no font database (no GUI application).
 std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font);
+// How far a font's lines reach above and below the baseline, in parts of the font size that
+// add up to one, as Inkscape sets lines of flowed text.
+struct LineExtent
+{
+    double ascent = 0.8;
+    double descent = 0.2;
+};
+// No value without a font database.
+std::optional<LineExtent> lineExtent(const SvgFont &font);
 // The font's decoration lines; no value without a font database.
 std::optional<DecorationLines> decorationLines(const SvgFont &font);
 // The same run glyph by glyph, for setting along a path; no value without a font database.

@@ -6,6 +6,7 @@
 #include "host/svg/reader/clips.h"
 #include "host/svg/reader/documentbuilder.h"
 #include "host/svg/reader/elementtree.h"
+#include "host/svg/reader/flowtext.h"
 #include "host/svg/reader/lengths.h"
 #include "host/svg/reader/markers.h"
 #include "host/svg/reader/printoutlines.h"
@@ -81,7 +82,6 @@ private:
         int index, const Node &node, const Context &context, const Context &parent);
     bool readImageElement(
         int index, const Node &node, const Context &context, const Context &parent);
-    bool skipFlowedText(int index, const Node &node, const Context &context, const Context &parent);
     bool skipForeignObject(
         int index, const Node &node, const Context &context, const Context &parent);
     bool readBasicShape(int index, const Node &node, const Context &context, const Context &parent);
@@ -101,6 +101,13 @@ private:
     void addPrintOutline(const Context &context, const QPainterPath &userPath);
     int textPathTarget(const Node &textPath) const;
     void collectReferencedText(const Node &tref, const Style &style, TextCursor &cursor);
+    bool readFlowRoot(int index, const Node &node, const Context &context, const Context &parent);
+    bool collectFlowRegion(
+        const Node &region, const Context &context, QVector<QPainterPath> &regions);
+    void collectFlowParagraph(int index, const Context &context, const FlowSetting &root,
+        QVector<FlowParagraph> &paragraphs);
+    void collectFlowSpan(int index, const Style &style, const QSizeF &viewport, bool *lastWasSpace,
+        QVector<FlowFragment> &fragments);
     void collectText(
         int index, const Style &style, const QSizeF &viewport, TextCursor &cursor, bool top);
     std::optional<QVector<double>> lengths(

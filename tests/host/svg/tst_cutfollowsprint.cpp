@@ -26,6 +26,8 @@ private slots:
 
     void text_data();
     void text();
+    void printCopyText_data();
+    void printCopyText();
 };
 
 void TestCutFollowsPrint::basicDrawings_data()
@@ -118,14 +120,37 @@ void TestCutFollowsPrint::text_data()
         "<text x='3' y='20'>x<tref xlink:href='#t' font-size='5' x='30'/>y</text>");
     QTest::newRow("font-stretch") << textSheet(
         "<text x='3' y='20' font-stretch='condensed'>Abcd</text>");
-    QTest::newRow("text after a textPath") << textSheet(
-        "<path id='p' d='M3 20h20'/><text>x<textPath xlink:href='#p'>Ab</textPath>cd</text>");
 }
 
 void TestCutFollowsPrint::text()
 {
     QFETCH(QByteArray, svg);
     const QString differences = PrintedInk::differences(svg);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+}
+
+// Text that librsvg leaves out prints from the outlines the host puts into the print copy.
+void TestCutFollowsPrint::printCopyText_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::newRow("text after a textPath") << textSheet(
+        "<path id='p' d='M3 30h20'/><text x='3' y='20'>x<textPath xlink:href='#p'>Ab</textPath>"
+        "cd</text>");
+    QTest::newRow("flowed text in a rectangle") << textSheet(
+        "<flowRoot xml:space='preserve' style='line-height:125%;text-align:center'>"
+        "<flowRegion><rect x='3' y='3' width='30' height='30'/></flowRegion>"
+        "<flowPara>Print and cut <flowSpan style='font-weight:bold;fill:red'>stickers</flowSpan>"
+        "</flowPara><flowPara>fast</flowPara></flowRoot>");
+    QTest::newRow("flowed text in a transformed circle")
+        << textSheet("<flowRoot transform='rotate(10 20 20)' style='font-size:5px'><flowRegion>"
+                     "<circle cx='20' cy='20' r='15' transform='translate(1 0)'/></flowRegion>"
+                     "<flowPara>round words wrap within the circle's edge</flowPara></flowRoot>");
+}
+
+void TestCutFollowsPrint::printCopyText()
+{
+    QFETCH(QByteArray, svg);
+    const QString differences = PrintedInk::printCopyDifferences(svg);
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 

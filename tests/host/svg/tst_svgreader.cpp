@@ -80,6 +80,8 @@ private slots:
     void textIsSetAsItsPositionsSay();
     void markersBecomeShapesOfTheirShape_data();
     void markersBecomeShapesOfTheirShape();
+    void flowedTextWrapsInItsRegion_data();
+    void flowedTextWrapsInItsRegion();
     void imagesGiveTheirOpaquePixels();
     void repeatsPastTheBudgetAreCutShort_data();
     void repeatsPastTheBudgetAreCutShort();
@@ -367,9 +369,9 @@ void TestSvgReader::whatTheRendererDraws_data()
     QTest::newRow("definitions") << squareSheet(
         "<defs><rect width='5' height='5'/><g><circle r='3'/></g></defs>")
                                  << 0 << "";
-    QTest::newRow("flowed text frame")
+    QTest::newRow("flowed text frame without words")
         << squareSheet("<flowRoot><flowRegion><rect width='50' height='50'/></flowRegion>"
-                       "<flowPara>words</flowPara></flowRoot>")
+                       "<flowPara> </flowPara></flowRoot>")
         << 0 << "";
     QTest::newRow("clip path content")
         << squareSheet("<clipPath id='c'><rect x='-500' width='5' height='5'/></clipPath>") << 0
@@ -603,6 +605,90 @@ void TestSvgReader::textIsSetAsItsPositionsSay()
         qPrintable(boxMm(got) + QStringLiteral(" instead of ") + boxMm(expected)));
 }
 
+namespace {
+
+// Flowed text as Inkscape 0.92 writes it, in DejaVu Sans 8 mm high with lines 10 mm apart,
+// into a region of `region` (by default a rectangle from x 10 to 60 mm, y 10 to 50 mm).
+QByteArray flowed(const QByteArray &paragraphs, const QByteArray &style = QByteArray(),
+    const QByteArray &region = "<rect x='10' y='10' width='50' height='40'/>")
+{
+    return squareSheet("<flowRoot xml:space='preserve' style='font-family:DejaVu Sans;"
+                       "font-size:8px;line-height:125%;"
+        + style + "'><flowRegion>" + region + "</flowRegion>" + paragraphs + "</flowRoot>");
+}
+
+} // namespace
+
+void TestSvgReader::flowedTextWrapsInItsRegion_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QString>("lines"); // words on each line, top down
+    QTest::addColumn<QString>("aligned"); // "left", "centre" or "right" in the region
+    QTest::addColumn<double>("lowest"); // mm from the page's top that the ink stays above
+    QTest::newRow("words wrap at the region's width")
+        << flowed("<flowPara>one two three four five six</flowPara>") << "2 2 2"
+        << "left" << 50.0;
+    QTest::newRow("a flowPara starts a line")
+        << flowed("<flowPara>one</flowPara><flowPara>two three</flowPara>") << "1 2"
+        << "left" << 50.0;
+    QTest::newRow("what does not fit is left out")
+        << flowed("<flowPara>one two three four five six</flowPara>", QByteArray(),
+               "<rect x='10' y='10' width='50' height='25'/>")
+        << "2 2"
+        << "left" << 35.0;
+    QTest::newRow("text-align centres")
+        << flowed("<flowPara>one two three four five</flowPara>", "text-align:center") << "2 2 1"
+        << "centre" << 50.0;
+    QTest::newRow("text-anchor alone aligns too")
+        << flowed("<flowPara>one two three four five</flowPara>", "text-anchor:end") << "2 2 1"
+        << "right" << 50.0;
+    QTest::newRow("a paragraph's own alignment wins")
+        << flowed("<flowPara style='text-align:end'>one two</flowPara>", "text-align:center") << "2"
+        << "right" << 50.0;
+    QTest::newRow("the text flows on into the next shape")
+        << flowed("<flowPara>one two three four five six</flowPara>", QByteArray(),
+               "<rect x='10' y='10' width='50' height='10'/>"
+               "<rect x='10' y='60' width='50' height='20'/>")
+        << "2 2 2"
+        << "left" << 80.0;
+}
+
+void TestSvgReader::flowedTextWrapsInItsRegion()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(QString, lines);
+    QFETCH(QString, aligned);
+    QFETCH(double, lowest);
+    QString error;
+    const auto document = readDocument(svg, &error);
+    QVERIFY2(document, qPrintable(error));
+    // Each word is a shape; words whose middles lie within 3 mm share a line.
+    QMap<int, QVector<QRectF>> byLine;
+    const double pageTop = document->activePage()->size().height();
+    for (const std::shared_ptr<HostShape> &shape : allShapes(*document)) {
+        const QRectF mm(shape->bounds().left() * 25.4, (pageTop - shape->bounds().bottom()) * 25.4,
+            shape->bounds().width() * 25.4, shape->bounds().height() * 25.4);
+        QVERIFY2(mm.bottom() < lowest, qPrintable(QString::number(mm.bottom())));
+        byLine[qRound(mm.center().y() / 6.0)].append(mm);
+    }
+    QStringList counts;
+    for (const QVector<QRectF> &words : byLine) {
+        counts << QString::number(words.size());
+        double left = 1e9;
+        double right = -1e9;
+        for (const QRectF &word : words) {
+            left = std::min(left, word.left());
+            right = std::max(right, word.right());
+        }
+        const double off = aligned == QLatin1String("left") ? left - 10.0
+            : aligned == QLatin1String("right")             ? right - 60.0
+                                                            : (left + right) / 2 - 35.0;
+        QVERIFY2(std::abs(off) < 1.5,
+            qPrintable(QStringLiteral("%1 %2 to %3 mm").arg(aligned).arg(left).arg(right)));
+    }
+    QCOMPARE(counts.join(QLatin1Char(' ')), lines);
+}
+
 void TestSvgReader::markersBecomeShapesOfTheirShape_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -821,9 +907,9 @@ void TestSvgReader::skippedElementsAreSummed()
                     "<text><textPath href='#nothing'>lost</textPath></text>"),
         nullptr);
     QVERIFY(result);
+    // Flowed text is read: it is no longer counted.
     QCOMPARE(result->skippedSummary(),
-        QStringLiteral("3 elements not turned into shapes: 1 flowed text, 1 foreign object, "
-                       "1 text on a path"));
+        QStringLiteral("2 elements not turned into shapes: 1 foreign object, 1 text on a path"));
     // Images that give no shapes are named, with why.
     QCOMPARE(result->refusedImagesSummary(),
         QStringLiteral("2 images not printed and not cut: missing.png: It is named relative to "
