@@ -102,8 +102,11 @@ std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
     run.outline = QTransform::fromScale(scale, scale).map(outline);
     run.outline.setFillRule(Qt::WindingFill);
     // The spacing goes between characters: none follows the last.
-    run.advance = QFontMetricsF(qfont).horizontalAdvance(text) * scale
-        - (text.isEmpty() ? 0.0 : font.letterSpacing);
+    const QFontMetricsF metrics(qfont);
+    run.advance
+        = metrics.horizontalAdvance(text) * scale - (text.isEmpty() ? 0.0 : font.letterSpacing);
+    run.ascent = metrics.ascent() * scale;
+    run.descent = metrics.descent() * scale;
     return run;
 }
 

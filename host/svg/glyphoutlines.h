@@ -35,6 +35,8 @@ struct GlyphRun
 {
     QPainterPath outline;
     double advance = 0.0;
+    double ascent = 0.0; // the font's, above the baseline and below it
+    double descent = 0.0;
 };
 
 // One glyph of a run: its outline with its own origin on the baseline at (0, 0), where the

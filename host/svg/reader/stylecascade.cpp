@@ -235,6 +235,9 @@ void cascadeText(
     setKeyword(style.anchor, property("text-anchor"),
         { { "middle", Style::Middle }, { "end", Style::End }, { "start", Style::Start } });
     cascadeDecoration(style, property("text-decoration"));
+    setKeyword(style.vertical, property("writing-mode"),
+        { { "tb", true }, { "tb-rl", true }, { "vertical-rl", true }, { "lr", false },
+            { "lr-tb", false }, { "rl", false }, { "rl-tb", false }, { "horizontal-tb", false } });
     cascadeBaselineShift(style, property("baseline-shift"), viewport);
     if (!xmlSpace.isEmpty())
         style.preserveSpace = xmlSpace == QLatin1String("preserve");

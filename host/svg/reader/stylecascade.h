@@ -49,6 +49,7 @@ struct Style
     };
     int decoration = 0;
     double baselineShift = 0.0;
+    bool vertical = false; // writing-mode top to bottom, the glyphs turned a right angle
     // What context-fill and context-stroke paint with: in a marker, the marked shape's paint.
     // Paint order and dashes as written; they matter only where the host writes the text's
     // outlines for printing.

@@ -95,6 +95,8 @@ private:
     bool readText(int index, const Node &node, const Context &context);
     bool readTextChunk(
         const Node &node, const Context &context, const TextChunk &chunk, QPointF &pen);
+    bool setVerticalChunk(const Node &node, const Context &context, const TextChunk &chunk,
+        const QVector<GlyphRun> &glyphs, QPointF &pen);
     bool readTextOnPath(const Node &node, const Context &context, const TextChunk &chunk);
     bool addTextRun(const Node &node, const Context &context, const Style &style,
         const QPainterPath &outline, bool outlineForPrint);

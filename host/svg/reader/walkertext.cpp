@@ -172,9 +172,17 @@ bool Walker::readTextChunk(
             skip(tr("text"));
             return true;
         }
-        glyphs.append(*glyph);
+        GlyphRun decorated = *glyph;
+        if (run.style.decoration != 0 && !run.text.isEmpty()) {
+            if (const std::optional<DecorationLines> lines = decorationLines(run.style.font))
+                decorated.outline.addPath(decorationOutline(
+                    run.style.decoration, *lines, glyph->advance, glyph->outline.boundingRect()));
+        }
+        glyphs.append(decorated);
         advances.append(glyph->advance);
     }
+    if (context.style.vertical)
+        return setVerticalChunk(node, context, chunk, glyphs, pen);
     const RunPlacement placement = placeRuns(chunk.runs, advances);
     const double start = pen.x() - placement.low
         - anchorOffset(chunk.anchor, placement.high - placement.low) + chunk.runs.first().dx;
@@ -183,17 +191,47 @@ bool Walker::readTextChunk(
         const TextRun &run = chunk.runs.at(i);
         if (i > 0)
             y += run.dy;
-        QPainterPath outline = glyphs.at(i).outline;
-        if (run.style.decoration != 0 && !run.text.isEmpty()) {
-            if (const std::optional<DecorationLines> lines = decorationLines(run.style.font))
-                outline.addPath(decorationOutline(run.style.decoration, *lines, advances.at(i),
-                    glyphs.at(i).outline.boundingRect()));
-        }
         const QPointF at(start + placement.starts.at(i), y - run.style.baselineShift);
-        if (!addTextRun(node, context, run.style, outline.translated(at), false))
+        if (!addTextRun(node, context, run.style, glyphs.at(i).outline.translated(at), false))
             return false;
     }
     pen = QPointF(start + placement.starts.last() + advances.last(), y);
+    return true;
+}
+
+// A chunk set top to bottom, as the print renderer sets it: each run turned a right angle
+// clockwise about its pen, centred between the font's ascent and descent, the pen moving
+// down by the run's advance. text-anchor aligns the chunk by the height of its runs' lines.
+bool Walker::setVerticalChunk(const Node &node, const Context &context, const TextChunk &chunk,
+    const QVector<GlyphRun> &glyphs, QPointF &pen)
+{
+    QVector<QPointF> at;
+    QPointF from;
+    double low = 0.0;
+    double high = 0.0;
+    for (int i = 0; i < chunk.runs.size(); ++i) {
+        if (i > 0)
+            from += QPointF(chunk.runs.at(i).dx, chunk.runs.at(i).dy);
+        at.append(from);
+        low = std::min(low, from.y());
+        high = std::max(high, from.y() + glyphs.at(i).ascent + glyphs.at(i).descent);
+        from.ry() += glyphs.at(i).advance;
+    }
+    const double shift
+        = chunk.anchor == Style::Start ? 0.0 : anchorOffset(chunk.anchor, high - low);
+    const QPointF start = pen + QPointF(chunk.runs.first().dx, chunk.runs.first().dy - shift);
+    QTransform turn;
+    turn.rotate(90);
+    for (int i = 0; i < chunk.runs.size(); ++i) {
+        const GlyphRun &glyph = glyphs.at(i);
+        const QPointF origin = start + at.at(i)
+            + QPointF(
+                chunk.runs.at(i).style.baselineShift - (glyph.ascent - glyph.descent) / 2, 0.0);
+        const QPainterPath outline = turn.map(glyph.outline).translated(origin);
+        if (!addTextRun(node, context, chunk.runs.at(i).style, outline, false))
+            return false;
+    }
+    pen = start + from;
     return true;
 }
 

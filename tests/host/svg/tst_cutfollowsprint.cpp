@@ -109,6 +109,9 @@ void TestCutFollowsPrint::text_data()
         "<g style='writing-mode:vertical-rl'><text x='20' y='5'>A<tspan>b</tspan></text></g>");
     QTest::newRow("vertical tb-rl")
         << textSheet("<text x='20' y='5' writing-mode='tb-rl'>Ab</text>");
+    QTest::newRow("vertical, anchored at the middle, a tspan shifted") << textSheet(
+        "<text x='20' y='20' writing-mode='tb' text-anchor='middle'>A<tspan dx='2' dy='1' "
+        "baseline-shift='super' font-size='5'>b</tspan>c</text>");
     QTest::newRow("small-caps") << textSheet(
         "<text x='3' y='20' font-variant='small-caps'>Abc</text>");
     QTest::newRow("direction rtl")
