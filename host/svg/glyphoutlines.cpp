@@ -90,13 +90,50 @@ QFont referenceFont(const SvgFont &font)
 
 } // namespace
 
+namespace {
+
+// The glyphs of a line set right to left, from x = 0 on, baseline at y = 0.
+QPainterPath rightToLeftOutline(const QString &text, const QFont &qfont)
+{
+    QTextLayout layout(text, qfont);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    // One line as wide as Qt's fixed point allows, so that nothing wraps.
+    if (line.isValid())
+        line.setLineWidth(3e7);
+    layout.endLayout();
+    QPainterPath outline;
+    if (!line.isValid())
+        return outline;
+    const double left = line.naturalTextRect().left();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QVector<quint32> indexes = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < indexes.size() && i < positions.size(); ++i)
+            outline.addPath(
+                raw.pathForGlyph(indexes.at(i))
+                    .translated(positions.at(i).x() - left, positions.at(i).y() - line.ascent()));
+    }
+    return outline;
+}
+
+} // namespace
+
 std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
 {
     if (!haveFontDatabase())
         return std::nullopt;
     const QFont qfont = referenceFont(font);
     QPainterPath outline;
-    outline.addText(QPointF(0, 0), qfont, text);
+    if (font.rightToLeft)
+        outline = rightToLeftOutline(text, qfont);
+    else
+        outline.addText(QPointF(0, 0), qfont, text);
     const double scale = font.size / kReferencePixels;
     GlyphRun run;
     run.outline = QTransform::fromScale(scale, scale).map(outline);

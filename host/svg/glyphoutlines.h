@@ -16,6 +16,7 @@ struct SvgFont
     bool italic = false;
     double letterSpacing = 0.0; // user units added between characters
     int stretch = 100; // CSS font-stretch in percent of the normal width
+    bool rightToLeft = false; // the base direction text in the font is set in
 };
 
 // Where the lines of text-decoration lie in a font, as the print renderer draws them: the

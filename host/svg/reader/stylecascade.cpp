@@ -235,6 +235,9 @@ void cascadeText(
     setKeyword(style.anchor, property("text-anchor"),
         { { "middle", Style::Middle }, { "end", Style::End }, { "start", Style::Start } });
     cascadeDecoration(style, property("text-decoration"));
+    style.unicodeBidi = property("unicode-bidi");
+    setKeyword(
+        style.font.rightToLeft, property("direction"), { { "rtl", true }, { "ltr", false } });
     setKeyword(style.vertical, property("writing-mode"),
         { { "tb", true }, { "tb-rl", true }, { "vertical-rl", true }, { "lr", false },
             { "lr-tb", false }, { "rl", false }, { "rl-tb", false }, { "horizontal-tb", false } });

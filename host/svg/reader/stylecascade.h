@@ -50,6 +50,8 @@ struct Style
     int decoration = 0;
     double baselineShift = 0.0;
     bool vertical = false; // writing-mode top to bottom, the glyphs turned a right angle
+    // unicode-bidi of the element, which passes to no child; direction is in the font.
+    QString unicodeBidi;
     // What context-fill and context-stroke paint with: in a marker, the marked shape's paint.
     // Paint order and dashes as written; they matter only where the host writes the text's
     // outlines for printing.

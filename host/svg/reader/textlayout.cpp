@@ -10,6 +10,32 @@ double anchorOffset(Style::Anchor anchor, double width)
     return anchor == Style::Middle ? width / 2 : anchor == Style::End ? width : 0.0;
 }
 
+namespace {
+
+// The characters between the controls that unicode-bidi asks for in the direction the font
+// sets them in, as the print renderer adds them.
+QString withBidiControls(const QString &text, const Style &style)
+{
+    const bool rtl = style.font.rightToLeft;
+    const QString &bidi = style.unicodeBidi;
+    const QChar pop(0x202c);
+    const QChar popIsolate(0x2069);
+    const QChar firstStrong(0x2068);
+    if (bidi == QLatin1String("embed"))
+        return QChar(rtl ? 0x202b : 0x202a) + text + pop;
+    if (bidi == QLatin1String("bidi-override"))
+        return QChar(rtl ? 0x202e : 0x202d) + text + pop;
+    if (bidi == QLatin1String("isolate"))
+        return QChar(rtl ? 0x2067 : 0x2066) + text + popIsolate;
+    if (bidi == QLatin1String("isolate-override"))
+        return QString(firstStrong) + QChar(rtl ? 0x202e : 0x202d) + text + pop + popIsolate;
+    if (bidi == QLatin1String("plaintext"))
+        return firstStrong + text + popIsolate;
+    return text;
+}
+
+} // namespace
+
 void collectCharacters(const QString &characters, const Style &style, TextCursor &cursor)
 {
     TextRun run;
@@ -29,24 +55,38 @@ void collectCharacters(const QString &characters, const Style &style, TextCursor
         cursor.lastWasSpace = c == QLatin1Char(' ');
         run.text += c;
     }
+    if (!run.text.isEmpty())
+        run.text = withBidiControls(run.text, style);
     // A run of no text still moves what follows by its shift.
     if (!run.text.isEmpty() || run.dx != 0.0 || run.dy != 0.0)
         cursor.chunks.last().runs.append(run);
 }
 
-RunPlacement placeRuns(const QVector<TextRun> &runs, const QVector<double> &advances)
+RunPlacement placeRuns(
+    const QVector<TextRun> &runs, const QVector<double> &advances, bool rightToLeft)
 {
     RunPlacement placement;
     double x = 0.0;
     for (int i = 0; i < runs.size() && i < advances.size(); ++i) {
-        if (i > 0)
-            x += runs.at(i).dx;
-        placement.starts.append(x);
-        placement.low = std::min(placement.low, x);
-        x += advances.at(i);
-        placement.high = std::max(placement.high, x);
+        const double dx = i > 0 ? runs.at(i).dx : 0.0;
+        const double start = rightToLeft ? x - advances.at(i) + dx : x + dx;
+        placement.starts.append(start);
+        placement.low = std::min(placement.low, start);
+        placement.high = std::max(placement.high, start + advances.at(i));
+        x = rightToLeft ? start : start + advances.at(i);
     }
+    placement.end = x;
     return placement;
+}
+
+double anchorOffset(Style::Anchor anchor, double width, bool rightToLeft)
+{
+    if (!rightToLeft)
+        return anchorOffset(anchor, width);
+    return anchorOffset(anchor == Style::Start ? Style::End
+            : anchor == Style::End             ? Style::Start
+                                               : anchor,
+        width);
 }
 
 QPainterPath decorationOutline(

@@ -26,6 +26,7 @@ struct TextChunk
     std::optional<double> x;
     std::optional<double> y;
     Style::Anchor anchor = Style::Start; // as the element that starts the chunk says
+    bool rightToLeft = false; // its runs set one left of the other
     QVector<TextRun> runs;
     int textPath = -1; // the textPath element the chunk is set along, if any
     int pathElement = -1; // the element whose outline that textPath follows
@@ -46,6 +47,7 @@ struct RunPlacement
     QVector<double> starts;
     double low = 0.0;
     double high = 0.0;
+    double end = 0.0; // where the pen stops
 };
 
 // How far text-anchor moves a chunk of that width back from its start.
@@ -53,9 +55,13 @@ double anchorOffset(Style::Anchor anchor, double width);
 // Character data in that style as a run on the last chunk of the cursor, with the shift
 // the cursor holds.
 void collectCharacters(const QString &characters, const Style &style, TextCursor &cursor);
-// The runs of a chunk of those advances placed one after another, each but the first shifted
-// by its dx (the first one's moves the whole chunk once it is aligned).
-RunPlacement placeRuns(const QVector<TextRun> &runs, const QVector<double> &advances);
+// The runs of a chunk of those advances placed one after another, rightwards or leftwards,
+// each but the first shifted by its dx (the first one's moves the whole chunk once it is
+// aligned).
+RunPlacement placeRuns(
+    const QVector<TextRun> &runs, const QVector<double> &advances, bool rightToLeft);
+// How far text-anchor moves a chunk set right to left from its extent's left.
+double anchorOffset(Style::Anchor anchor, double width, bool rightToLeft);
 // The decoration lines of a run of that advance whose glyphs' ink spans `ink`, baseline at
 // y = 0: the underline runs the whole advance, the others span the ink.
 QPainterPath decorationOutline(

@@ -62,6 +62,7 @@ void Walker::collectText(
             chunk.x = x;
             chunk.y = y;
             chunk.anchor = own.anchor;
+            chunk.rightToLeft = own.font.rightToLeft;
             chunks.append(chunk);
         }
     }
@@ -88,6 +89,7 @@ void Walker::collectText(
     if (onPath) {
         TextChunk after; // what follows is set on from the pen, off the path
         after.anchor = style.anchor;
+        after.rightToLeft = style.font.rightToLeft;
         chunks.append(after);
     }
 }
@@ -183,9 +185,10 @@ bool Walker::readTextChunk(
     }
     if (context.style.vertical)
         return setVerticalChunk(node, context, chunk, glyphs, pen);
-    const RunPlacement placement = placeRuns(chunk.runs, advances);
+    const RunPlacement placement = placeRuns(chunk.runs, advances, chunk.rightToLeft);
     const double start = pen.x() - placement.low
-        - anchorOffset(chunk.anchor, placement.high - placement.low) + chunk.runs.first().dx;
+        - anchorOffset(chunk.anchor, placement.high - placement.low, chunk.rightToLeft)
+        + chunk.runs.first().dx;
     double y = pen.y() + chunk.runs.first().dy;
     for (int i = 0; i < chunk.runs.size(); ++i) {
         const TextRun &run = chunk.runs.at(i);
@@ -195,7 +198,7 @@ bool Walker::readTextChunk(
         if (!addTextRun(node, context, run.style, glyphs.at(i).outline.translated(at), false))
             return false;
     }
-    pen = QPointF(start + placement.starts.last() + advances.last(), y);
+    pen = QPointF(start + placement.end, y);
     return true;
 }
 

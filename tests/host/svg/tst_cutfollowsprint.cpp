@@ -116,6 +116,13 @@ void TestCutFollowsPrint::text_data()
         "<text x='3' y='20' font-variant='small-caps'>Abc</text>");
     QTest::newRow("direction rtl")
         << textSheet("<text x='35' y='20' direction='rtl' unicode-bidi='bidi-override'>Abc</text>");
+    QTest::newRow("direction rtl, spans set leftwards, anchored at the middle") << textSheet(
+        "<text x='20' y='20' font-size='4' direction='rtl' text-anchor='middle'>Ab <tspan "
+        "dx='2'>cd</tspan> \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d!</text>");
+    QTest::newRow("an embedded right-to-left tspan")
+        << textSheet("<text x='3' y='20' font-size='4'>ab <tspan direction='rtl' "
+                     "unicode-bidi='embed'>c, "
+                     "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.</tspan></text>");
     QTest::newRow("hebrew") << textSheet(
         "<text x='3' y='20'>a \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d b</text>");
     QTest::newRow("tref") << textSheet(
