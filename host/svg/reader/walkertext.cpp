@@ -262,7 +262,9 @@ bool Walker::readTextOnPath(const Node &node, const Context &context, const Text
         const std::optional<QTransform> transform = ownTransform(target);
         if (!transform)
             return false;
-        const QPainterPath placed = transform->map(*geometry);
+        const QPainterPath outline
+            = target.name == QLatin1String("rect") ? roundedRectFromTopEdge(*geometry) : *geometry;
+        const QPainterPath placed = transform->map(outline);
         measured = std::make_shared<const MeasuredPath>(right ? placed.toReversed() : placed);
         m_measuredPaths.insert(key, measured);
     }

@@ -539,7 +539,8 @@ void TestSvgReader::textIsSetAsItsPositionsSay_data()
     const QByteArray font = "style='font-family:sans-serif;font-size:10px' ";
     const QByteArray line = "<defs><path id='line' d='M10 50 H90'/>"
                             "<path id='down' d='M10 10 V90'/><path id='short' d='M10 50 h15'/>"
-                            "<path id='moved' transform='translate(0 20)' d='M10 30 H90'/></defs>";
+                            "<path id='moved' transform='translate(0 20)' d='M10 30 H90'/>"
+                            "<rect id='round' x='10' y='50' width='80' height='30' rx='6'/></defs>";
     const auto onPath = [&](const QByteArray &attributes, const QByteArray &body) {
         return line + "<text " + font + ">" + "<textPath " + attributes + ">" + body
             + "</textPath></text>";
@@ -565,6 +566,8 @@ void TestSvgReader::textIsSetAsItsPositionsSay_data()
         << onPath("href='#moved'", "HELLO") << plain("x='10' y='50'", "HELLO");
     QTest::newRow("glyphs past the path's end left out")
         << onPath("href='#short'", "HELLO") << plain("x='10' y='50'", "HE");
+    QTest::newRow("a rounded rectangle starts where its top edge does")
+        << onPath("href='#round'", "HELLO") << plain("x='16' y='50'", "HELLO");
     QTest::newRow("dy across the path")
         << onPath("href='#line'", "H<tspan dy='4'>E</tspan>")
         << plain("x='10' y='50'", "H<tspan dy='4'>E</tspan>");
