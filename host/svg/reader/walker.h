@@ -102,6 +102,7 @@ private:
         const QPainterPath &outline, bool outlineForPrint);
     void addPrintOutline(const Context &context, const QPainterPath &userPath);
     int textPathTarget(const Node &textPath) const;
+    bool addShifts(const Node &node, const QSizeF &viewport, TextCursor &cursor);
     void collectReferencedText(const Node &tref, const Style &style, TextCursor &cursor);
     bool readFlowRoot(int index, const Node &node, const Context &context, const Context &parent);
     bool collectFlowRegion(

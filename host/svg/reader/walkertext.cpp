@@ -66,22 +66,8 @@ void Walker::collectText(
             chunks.append(chunk);
         }
     }
-    // The first value of dx and dy moves the first run the element holds, the rest of the
-    // list going unread, as the print renderer takes it.
-    if (!onPath) {
-        for (const auto &[name, axis, shift] :
-            { std::tuple{ "dx", SvgLengthAxis::Horizontal, &cursor.dx },
-                std::tuple{ "dy", SvgLengthAxis::Vertical, &cursor.dy } }) {
-            if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
-                continue;
-            const std::optional<QVector<double>> values
-                = lengths(node, QString::fromLatin1(name), axis, viewport);
-            if (!values)
-                return;
-            if (!values->isEmpty())
-                *shift += values->first();
-        }
-    }
+    if (!onPath && !addShifts(node, viewport, cursor))
+        return;
     for (const int child : node.children) {
         collectText(child, own, viewport, cursor, false);
         cursor.dx = cursor.dy = 0.0; // only the first child takes the shift
@@ -92,6 +78,25 @@ void Walker::collectText(
         after.rightToLeft = style.font.rightToLeft;
         chunks.append(after);
     }
+}
+
+// The first value of dx and dy moves the first run the element holds, the rest of the list
+// going unread, as the print renderer takes it. False when a list cannot be read.
+bool Walker::addShifts(const Node &node, const QSizeF &viewport, TextCursor &cursor)
+{
+    for (const auto &[name, axis, shift] :
+        { std::tuple{ "dx", SvgLengthAxis::Horizontal, &cursor.dx },
+            std::tuple{ "dy", SvgLengthAxis::Vertical, &cursor.dy } }) {
+        if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
+            continue;
+        const std::optional<QVector<double>> values
+            = lengths(node, QString::fromLatin1(name), axis, viewport);
+        if (!values)
+            return false;
+        if (!values->isEmpty())
+            *shift += values->first();
+    }
+    return true;
 }
 
 // A tref stands for the character data of the element it names, all of it, in the tref's
