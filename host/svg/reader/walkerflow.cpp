@@ -83,8 +83,14 @@ bool Walker::readFlowRoot(int, const Node &node, const Context &context, const C
         const std::optional<GlyphRun> glyphs = glyphRun(fragment.text, fragment.style.font);
         if (!glyphs)
             break;
+        QPainterPath outline = glyphs->outline;
+        if (fragment.style.decoration != 0) {
+            if (const std::optional<DecorationLines> lines = decorationLines(fragment.style.font))
+                outline.addPath(decorationOutline(fragment.style.decoration, *lines,
+                    glyphs->advance, glyphs->outline.boundingRect()));
+        }
         const QPointF origin = placed.origin - QPointF(0.0, fragment.style.baselineShift);
-        if (!addTextRun(node, context, fragment.style, glyphs->outline.translated(origin), true))
+        if (!addTextRun(node, context, fragment.style, outline.translated(origin), true))
             return false;
     }
     return true;

@@ -147,9 +147,10 @@ void TestCutFollowsPrint::printCopyText_data()
         "<path id='p' d='M3 30h20'/><text x='3' y='20'>x<textPath xlink:href='#p'>Ab</textPath>"
         "cd</text>");
     QTest::newRow("flowed text in a rectangle") << textSheet(
-        "<flowRoot xml:space='preserve' style='line-height:125%;text-align:center'>"
+        "<flowRoot xml:space='preserve' style='font-size:5px;line-height:125%;text-align:center'>"
         "<flowRegion><rect x='3' y='3' width='30' height='30'/></flowRegion>"
-        "<flowPara>Print and cut <flowSpan style='font-weight:bold;fill:red'>stickers</flowSpan>"
+        "<flowPara>Print and cut <flowSpan style='font-weight:bold;fill:red;"
+        "text-decoration:underline'>stickers</flowSpan>"
         "</flowPara><flowPara>fast</flowPara></flowRoot>");
     QTest::newRow("flowed text in a transformed circle")
         << textSheet("<flowRoot transform='rotate(10 20 20)' style='font-size:5px'><flowRegion>"
