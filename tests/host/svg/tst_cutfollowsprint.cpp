@@ -100,6 +100,8 @@ void TestCutFollowsPrint::text_data()
         << textSheet("<text x='3' y='20' dx='1 2 3 4 5 6'>ab<tspan dx='4'>cdef</tspan></text>");
     QTest::newRow("dy list shorter than the tspan")
         << textSheet("<text x='3' y='20' dy='1 -1 1 -1 1 -1'>ab<tspan dy='3'>cdef</tspan></text>");
+    QTest::newRow("x and y lists")
+        << textSheet("<text x='3 10 20' y='20 25'>abc<tspan x='5 30' y='30 35'>de</tspan></text>");
     QTest::newRow("textLength spacing")
         << textSheet("<text x='3' y='20' textLength='30'>Abc</text>");
     QTest::newRow("textLength glyphs") << textSheet(

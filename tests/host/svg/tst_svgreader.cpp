@@ -626,7 +626,7 @@ void TestSvgReader::flowedTextWrapsInItsRegion_data()
 {
     QTest::addColumn<QByteArray>("svg");
     QTest::addColumn<QString>("lines"); // words on each line, top down
-    QTest::addColumn<QString>("aligned"); // "left", "centre" or "right" in the region
+    QTest::addColumn<QString>("aligned"); // "left", "centre", "right" or "justify"
     QTest::addColumn<double>("lowest"); // mm from the page's top that the ink stays above
     QTest::newRow("words wrap at the region's width")
         << flowed("<flowPara>one two three four five six</flowPara>") << "2 2 2"
@@ -645,6 +645,9 @@ void TestSvgReader::flowedTextWrapsInItsRegion_data()
     QTest::newRow("text-anchor alone aligns too")
         << flowed("<flowPara>one two three four five</flowPara>", "text-anchor:end") << "2 2 1"
         << "right" << 50.0;
+    QTest::newRow("justify fills each line but the last")
+        << flowed("<flowPara>one two three four five</flowPara>", "text-align:justify") << "2 2 1"
+        << "justify" << 50.0;
     QTest::newRow("a paragraph's own alignment wins")
         << flowed("<flowPara style='text-align:end'>one two</flowPara>", "text-align:center") << "2"
         << "right" << 50.0;
@@ -675,7 +678,9 @@ void TestSvgReader::flowedTextWrapsInItsRegion()
         byLine[qRound(mm.center().y() / 6.0)].append(mm);
     }
     QStringList counts;
+    int line = 0;
     for (const QVector<QRectF> &words : byLine) {
+        const bool last = ++line == byLine.size();
         counts << QString::number(words.size());
         double left = 1e9;
         double right = -1e9;
@@ -683,10 +688,11 @@ void TestSvgReader::flowedTextWrapsInItsRegion()
             left = std::min(left, word.left());
             right = std::max(right, word.right());
         }
-        const double off = aligned == QLatin1String("left") ? left - 10.0
-            : aligned == QLatin1String("right")             ? right - 60.0
-                                                            : (left + right) / 2 - 35.0;
-        QVERIFY2(std::abs(off) < 1.5,
+        const bool justified = aligned == QLatin1String("justify");
+        const double off = aligned == QLatin1String("left") || justified ? left - 10.0
+            : aligned == QLatin1String("right")                          ? right - 60.0
+                                                : (left + right) / 2 - 35.0;
+        QVERIFY2(std::abs(off) < 1.5 && (!justified || last || std::abs(right - 60.0) < 1.5),
             qPrintable(QStringLiteral("%1 %2 to %3 mm").arg(aligned).arg(left).arg(right)));
     }
     QCOMPARE(counts.join(QLatin1Char(' ')), lines);
