@@ -238,9 +238,9 @@ void cascadeText(
     style.unicodeBidi = property("unicode-bidi");
     setKeyword(
         style.font.rightToLeft, property("direction"), { { "rtl", true }, { "ltr", false } });
-    setKeyword(style.vertical, property("writing-mode"),
-        { { "tb", true }, { "tb-rl", true }, { "vertical-rl", true }, { "lr", false },
-            { "lr-tb", false }, { "rl", false }, { "rl-tb", false }, { "horizontal-tb", false } });
+    setKeyword(style.verticalTurn, property("writing-mode"),
+        { { "tb", 90 }, { "tb-rl", 90 }, { "vertical-rl", 90 }, { "vertical-lr", -90 }, { "lr", 0 },
+            { "lr-tb", 0 }, { "rl", 0 }, { "rl-tb", 0 }, { "horizontal-tb", 0 } });
     cascadeBaselineShift(style, property("baseline-shift"), viewport);
     if (!xmlSpace.isEmpty())
         style.preserveSpace = xmlSpace == QLatin1String("preserve");

@@ -49,7 +49,9 @@ struct Style
     };
     int decoration = 0;
     double baselineShift = 0.0;
-    bool vertical = false; // writing-mode top to bottom, the glyphs turned a right angle
+    // Vertical writing-mode: the angle the glyphs are turned by, 90 (clockwise) or -90; 0 for
+    // horizontal text.
+    int verticalTurn = 0;
     // unicode-bidi of the element, which passes to no child; direction is in the font.
     QString unicodeBidi;
     // What context-fill and context-stroke paint with: in a marker, the marked shape's paint.

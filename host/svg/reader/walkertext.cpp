@@ -188,7 +188,7 @@ bool Walker::readTextChunk(
         glyphs.append(decorated);
         advances.append(glyph->advance);
     }
-    if (context.style.vertical)
+    if (context.style.verticalTurn != 0)
         return setVerticalChunk(node, context, chunk, glyphs, pen);
     const RunPlacement placement = placeRuns(chunk.runs, advances, chunk.rightToLeft);
     const double start = pen.x() - placement.low
@@ -207,8 +207,8 @@ bool Walker::readTextChunk(
     return true;
 }
 
-// A chunk set top to bottom, as the print renderer sets it: each run turned a right angle
-// clockwise about its pen, centred between the font's ascent and descent, the pen moving
+// A chunk set vertically, as the print renderer sets it: each run turned a right angle about
+// its pen, across the line centred between the font's ascent and descent, the pen moving
 // down by the run's advance. text-anchor aligns the chunk by the height of its runs' lines.
 bool Walker::setVerticalChunk(const Node &node, const Context &context, const TextChunk &chunk,
     const QVector<GlyphRun> &glyphs, QPointF &pen)
@@ -228,13 +228,16 @@ bool Walker::setVerticalChunk(const Node &node, const Context &context, const Te
     const double shift
         = chunk.anchor == Style::Start ? 0.0 : anchorOffset(chunk.anchor, high - low);
     const QPointF start = pen + QPointF(chunk.runs.first().dx, chunk.runs.first().dy - shift);
+    const bool clockwise = context.style.verticalTurn > 0;
     QTransform turn;
-    turn.rotate(90);
+    turn.rotate(clockwise ? 90 : -90);
     for (int i = 0; i < chunk.runs.size(); ++i) {
         const GlyphRun &glyph = glyphs.at(i);
-        const QPointF origin = start + at.at(i)
-            + QPointF(
-                chunk.runs.at(i).style.baselineShift - (glyph.ascent - glyph.descent) / 2, 0.0);
+        // Turned the other way, the glyphs' baseline lies across the far side of the line.
+        const double centre = (glyph.ascent - glyph.descent) / 2;
+        const double across = clockwise ? -centre : 2 * glyph.ascent - centre;
+        const QPointF origin
+            = start + at.at(i) + QPointF(chunk.runs.at(i).style.baselineShift + across, 0.0);
         const QPainterPath outline = turn.map(glyph.outline).translated(origin);
         if (!addTextRun(node, context, chunk.runs.at(i).style, outline, false))
             return false;

@@ -111,6 +111,10 @@ void TestCutFollowsPrint::text_data()
         "<g style='writing-mode:vertical-rl'><text x='20' y='5'>A<tspan>b</tspan></text></g>");
     QTest::newRow("vertical tb-rl")
         << textSheet("<text x='20' y='5' writing-mode='tb-rl'>Ab</text>");
+    QTest::newRow("vertical-lr") << textSheet(
+        "<text x='10' y='35' writing-mode='vertical-lr'>Ab</text>"
+        "<text x='25' y='20' writing-mode='vertical-lr' text-anchor='middle'>A<tspan "
+        "baseline-shift='super'>b</tspan></text>");
     QTest::newRow("vertical, anchored at the middle, a tspan shifted") << textSheet(
         "<text x='20' y='20' writing-mode='tb' text-anchor='middle'>A<tspan dx='2' dy='1' "
         "baseline-shift='super' font-size='5'>b</tspan>c</text>");
