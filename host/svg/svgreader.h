@@ -16,13 +16,13 @@
 // Each top-level group with inkscape:groupmode="layer" becomes a layer named by its
 // inkscape:label, locked by sodipodi:insensitive and hidden (not visible, and so not
 // printable) by display:none; the elements outside every layer make a layer "图层 1".
-// Paths, rectangles, circles, ellipses, lines, polylines, polygons, text (as glyph
-// outlines) and images (as the outline of their opaque pixels, read as svgimages.h says)
+// Paths, rectangles, circles, ellipses, lines, polylines, polygons, text and flowed text (as
+// glyph outlines) and images (as the outline of their opaque pixels, read as svgimages.h says)
 // become shapes, with the
 // transforms and viewports of their groups, nested svg elements and clones (use, symbol),
 // their fill and stroke, and their clip paths. Nothing that is not drawn gives a shape:
 // definitions, hidden elements (display:none, visibility:hidden, opacity 0), elements with
-// neither fill nor stroke, flowed text. The topmost layer is active, nothing is selected.
+// neither fill nor stroke. The topmost layer is active, nothing is selected.
 class SvgReader
 {
 public:
@@ -30,7 +30,7 @@ public:
     {
         std::shared_ptr<HostDocument> document;
         SvgSource source;
-        // Drawn elements that gave no shapes, by kind ("text", "image", "flowed text", ...).
+        // Drawn elements that gave no shapes, by kind ("text", "image", "foreign object", ...).
         QMap<QString, int> skipped;
         // Faults in the data that the reader read past as librsvg does, with their counts.
         enum ReadPast

@@ -19,7 +19,8 @@ MeasuredPath::MeasuredPath(const QPainterPath &path)
     const QTransform up = QTransform::fromScale(kFlatteningScale, kFlatteningScale);
     for (const QPolygonF &polygon : path.toSubpathPolygons(up)) {
         for (int i = 1; i < polygon.size(); ++i) {
-            const QLineF segment(polygon.at(i - 1) / kFlatteningScale, polygon.at(i) / kFlatteningScale);
+            const QLineF segment(
+                polygon.at(i - 1) / kFlatteningScale, polygon.at(i) / kFlatteningScale);
             const double length = segment.length();
             if (!(length > 0.0) || !std::isfinite(length))
                 continue;
@@ -66,4 +67,37 @@ QPainterPath glyphsAlongPath(
         outline.addPath(place.map(glyph.outline));
     }
     return outline;
+}
+
+QPainterPath roundedRectFromTopEdge(const QPainterPath &outline)
+{
+    const int count = outline.elementCount();
+    int corner = -1; // the first curve: the top-left corner
+    for (int i = 1; i < count && corner < 0; ++i) {
+        if (outline.elementAt(i).isMoveTo())
+            return outline;
+        if (outline.elementAt(i).type == QPainterPath::CurveToElement)
+            corner = i;
+    }
+    if (corner < 0 || corner + 2 >= count)
+        return outline;
+    const auto point = [&](int i) { return QPointF(outline.elementAt(i)); };
+    QPainterPath path;
+    path.moveTo(point(corner + 2));
+    for (int i = corner + 3; i < count;) {
+        const QPainterPath::Element &element = outline.elementAt(i);
+        if (element.isMoveTo())
+            return outline;
+        if (element.type == QPainterPath::CurveToElement && i + 2 < count) {
+            path.cubicTo(point(i), point(i + 1), point(i + 2));
+            i += 3;
+        } else {
+            path.lineTo(point(i));
+            ++i;
+        }
+    }
+    for (int i = 1; i < corner; ++i)
+        path.lineTo(point(i));
+    path.cubicTo(point(corner), point(corner + 1), point(corner + 2));
+    return path;
 }

@@ -32,3 +32,8 @@ private:
 // falls off the path is left out, as renderers leave it.
 QPainterPath glyphsAlongPath(
     const GlyphSequence &run, const MeasuredPath &path, double start, double shift);
+
+// A rectangle's outline with rounded corners as SVG runs text along it: from where its top
+// edge starts, the top-left corner last. (Qt starts it with that corner.) Any other outline
+// comes back as it is.
+QPainterPath roundedRectFromTopEdge(const QPainterPath &outline);

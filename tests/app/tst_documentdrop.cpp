@@ -294,13 +294,12 @@ void TestDocumentDrop::readerNotesReachTheStatusLine_data()
 void TestDocumentDrop::readerNotesReachTheStatusLine()
 {
     QFETCH(bool, dropped);
-    // Flowed text gives no shapes, and the image's file is missing.
+    // A foreign object gives no shapes, and the image's file is missing.
     const QByteArray leftOut = "<svg xmlns='http://www.w3.org/2000/svg' "
                                "xmlns:xlink='http://www.w3.org/1999/xlink' width='100mm' "
                                "height='50mm'><rect width='10' height='10'/>"
                                "<image xlink:href='photo.png' width='5' height='5'/>"
-                               "<flowRoot><flowRegion><rect width='5' height='5'/></flowRegion>"
-                               "<flowPara>words</flowPara></flowRoot></svg>";
+                               "<foreignObject width='5' height='5'/></svg>";
     const QString path = writeFile(QStringLiteral("stickers.svg"), leftOut);
     const auto window = m_fixture->makeWindow();
     if (dropped) {
@@ -314,7 +313,7 @@ void TestDocumentDrop::readerNotesReachTheStatusLine()
     const QString text = statusText(*window);
     QVERIFY2(text.startsWith(QStringLiteral("Opened stickers.svg — 1 image not printed and not "
                                             "cut: photo.png: "))
-            && text.endsWith(QStringLiteral(" 1 element not turned into shapes: 1 flowed text")),
+            && text.endsWith(QStringLiteral(" 1 element not turned into shapes: 1 foreign object")),
         qPrintable(text));
     // Something was left out: the line stays as long as a failure's.
     QVERIFY(statusFailed(*window));

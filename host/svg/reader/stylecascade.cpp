@@ -171,16 +171,78 @@ void cascadeFont(Style &style, const PropertyOf &property, const QSizeF &viewpor
         style.font.weight = std::max(100, style.font.weight - 300);
     else if (const int number = weight.toInt(&ok); ok && number >= 1 && number <= 1000)
         style.font.weight = number;
+    setKeyword(style.font.stretch, property("font-stretch"),
+        { { "normal", 100 }, { "ultra-condensed", 50 }, { "extra-condensed", 62 },
+            { "condensed", 75 }, { "narrower", 75 }, { "semi-condensed", 87 },
+            { "semi-expanded", 112 }, { "expanded", 125 }, { "wider", 125 },
+            { "extra-expanded", 150 }, { "ultra-expanded", 200 } });
     const QString fontStyle = property("font-style");
     if (!fontStyle.isEmpty())
         style.font.italic = fontStyle == QLatin1String("italic")
             || fontStyle.startsWith(QLatin1String("oblique"));
 }
 
-void cascadeText(Style &style, const PropertyOf &property, const QStringRef &xmlSpace)
+namespace {
+
+// text-decoration as a list of lines, or none. The print renderer draws the lines under the
+// characters of the element that names them only: they pass to no child.
+void cascadeDecoration(Style &style, const QString &value)
+{
+    int lines = 0;
+    for (const QString &word : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("underline"))
+            lines |= Style::Underline;
+        else if (word == QLatin1String("overline"))
+            lines |= Style::Overline;
+        else if (word == QLatin1String("line-through"))
+            lines |= Style::LineThrough;
+    }
+    style.decoration = lines;
+}
+
+// baseline-shift raises the text from its parent's baseline: sub and super by a fixed part
+// of the font size, percentages of the font size too, as the print renderer takes them.
+void cascadeBaselineShift(Style &style, const QString &value, const QSizeF &viewport)
+{
+    if (value.isEmpty() || value == QLatin1String("baseline"))
+        return;
+    std::optional<double> shift;
+    if (value == QLatin1String("sub")) {
+        shift = -0.2 * style.font.size;
+    } else if (value == QLatin1String("super")) {
+        shift = 0.4 * style.font.size;
+    } else if (value.endsWith(QLatin1Char('%'))) {
+        bool ok = false;
+        const double percent = value.chopped(1).toDouble(&ok);
+        if (ok)
+            shift = percent / 100.0 * style.font.size;
+    } else if (value.endsWith(QLatin1String("em"))) {
+        bool ok = false;
+        const double ems = value.chopped(2).toDouble(&ok);
+        if (ok)
+            shift = ems * style.font.size;
+    } else {
+        shift = parseSvgLength(value, SvgLengthAxis::Other, viewport);
+    }
+    if (shift && std::isfinite(*shift))
+        style.baselineShift += *shift;
+}
+
+} // namespace
+
+void cascadeText(
+    Style &style, const PropertyOf &property, const QStringRef &xmlSpace, const QSizeF &viewport)
 {
     setKeyword(style.anchor, property("text-anchor"),
         { { "middle", Style::Middle }, { "end", Style::End }, { "start", Style::Start } });
+    cascadeDecoration(style, property("text-decoration"));
+    style.unicodeBidi = property("unicode-bidi");
+    setKeyword(
+        style.font.rightToLeft, property("direction"), { { "rtl", true }, { "ltr", false } });
+    setKeyword(style.verticalTurn, property("writing-mode"),
+        { { "tb", 90 }, { "tb-rl", 90 }, { "vertical-rl", 90 }, { "vertical-lr", -90 }, { "lr", 0 },
+            { "lr-tb", 0 }, { "rl", 0 }, { "rl-tb", 0 }, { "horizontal-tb", 0 } });
+    cascadeBaselineShift(style, property("baseline-shift"), viewport);
     if (!xmlSpace.isEmpty())
         style.preserveSpace = xmlSpace == QLatin1String("preserve");
 }
@@ -204,7 +266,7 @@ void cascadeStyle(
     // Before the stroke, whose width may be given in em.
     cascadeFont(style, property, viewport);
     cascadeStroke(style, property, viewport);
-    cascadeText(style, property, xmlSpace);
+    cascadeText(style, property, xmlSpace, viewport);
     cascadeMarkers(style, property);
 }
 

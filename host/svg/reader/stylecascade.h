@@ -39,6 +39,21 @@ struct Style
     SvgFont font;
     Anchor anchor = Start;
     bool preserveSpace = false;
+    // The lines drawn with text, in its paint and its font's metrics, and how far its
+    // baseline is raised: each element's shift adds to its parent's.
+    enum Decoration
+    {
+        Underline = 1,
+        Overline = 2,
+        LineThrough = 4
+    };
+    int decoration = 0;
+    double baselineShift = 0.0;
+    // Vertical writing-mode: the angle the glyphs are turned by, 90 (clockwise) or -90; 0 for
+    // horizontal text.
+    int verticalTurn = 0;
+    // unicode-bidi of the element, which passes to no child; direction is in the font.
+    QString unicodeBidi;
     // What context-fill and context-stroke paint with: in a marker, the marked shape's paint.
     // Paint order and dashes as written; they matter only where the host writes the text's
     // outlines for printing.
@@ -60,7 +75,8 @@ using PropertyOf = std::function<QString(const char *name)>;
 void cascadePaint(Style &style, const PropertyOf &property);
 void cascadeStroke(Style &style, const PropertyOf &property, const QSizeF &viewport);
 void cascadeFont(Style &style, const PropertyOf &property, const QSizeF &viewport);
-void cascadeText(Style &style, const PropertyOf &property, const QStringRef &xmlSpace);
+void cascadeText(
+    Style &style, const PropertyOf &property, const QStringRef &xmlSpace, const QSizeF &viewport);
 // The marker shorthand is a property of style sheets only: the declarations give it as its
 // three longhands.
 void cascadeMarkers(Style &style, const PropertyOf &property);

@@ -178,7 +178,7 @@ bool Walker::readElement(int index, const Node &node, const Context &context, co
         { QStringLiteral("use"), &Walker::readUse },
         { QStringLiteral("text"), &Walker::readTextElement },
         { QStringLiteral("image"), &Walker::readImageElement },
-        { QStringLiteral("flowRoot"), &Walker::skipFlowedText },
+        { QStringLiteral("flowRoot"), &Walker::readFlowRoot },
         { QStringLiteral("foreignObject"), &Walker::skipForeignObject },
     };
     const ElementReader reader = readers.value(node.name, &Walker::readBasicShape);
@@ -229,12 +229,6 @@ bool Walker::readTextElement(int index, const Node &node, const Context &context
 bool Walker::readImageElement(int index, const Node &node, const Context &context, const Context &)
 {
     return readImage(index, node, context);
-}
-
-bool Walker::skipFlowedText(int, const Node &, const Context &, const Context &)
-{
-    skip(tr("flowed text"));
-    return true;
 }
 
 bool Walker::skipForeignObject(int, const Node &, const Context &, const Context &)

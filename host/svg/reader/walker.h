@@ -7,6 +7,7 @@
 #include "host/svg/reader/conditions.h"
 #include "host/svg/reader/documentbuilder.h"
 #include "host/svg/reader/elementtree.h"
+#include "host/svg/reader/flowtext.h"
 #include "host/svg/reader/lengths.h"
 #include "host/svg/reader/markers.h"
 #include "host/svg/reader/paintservers.h"
@@ -98,7 +99,6 @@ private:
         int index, const Node &node, const Context &context, const Context &parent);
     bool readImageElement(
         int index, const Node &node, const Context &context, const Context &parent);
-    bool skipFlowedText(int index, const Node &node, const Context &context, const Context &parent);
     bool skipForeignObject(
         int index, const Node &node, const Context &context, const Context &parent);
     bool readBasicShape(int index, const Node &node, const Context &context, const Context &parent);
@@ -110,13 +110,26 @@ private:
     bool drawMarker(
         int marker, const Context &context, const QPointF &at, double angle, bool atStart);
     bool readText(int index, const Node &node, const Context &context);
+    bool readTextChunk(
+        const Node &node, const Context &context, const TextChunk &chunk, QPointF &pen);
+    bool setVerticalChunk(const Node &node, const Context &context, const TextChunk &chunk,
+        const QVector<GlyphRun> &glyphs, QPointF &pen);
     bool readTextOnPath(const Node &node, const Context &context, const TextChunk &chunk);
     bool addTextRun(const Node &node, const Context &context, const Style &style,
         const QPainterPath &outline, bool outlineForPrint);
     void addPrintOutline(const Context &context, const QPainterPath &userPath);
     int textPathTarget(const Node &textPath) const;
-    void collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
-        TextCursor &cursor, bool top);
+    bool addShifts(const Node &node, const QSizeF &viewport, double fontSize, TextCursor &cursor);
+    void collectReferencedText(const Node &tref, const Style &style, TextCursor &cursor);
+    bool readFlowRoot(int index, const Node &node, const Context &context, const Context &parent);
+    bool collectFlowRegion(
+        const Node &region, const Context &context, QVector<QPainterPath> &regions);
+    void collectFlowParagraph(int index, const Context &context, const FlowSetting &root,
+        QVector<FlowParagraph> &paragraphs);
+    void collectFlowSpan(int index, const Style &style, const QSizeF &viewport, bool *lastWasSpace,
+        QVector<FlowFragment> &fragments);
+    void collectText(
+        int index, const Style &style, const QSizeF &viewport, TextCursor &cursor, bool top);
     std::optional<QVector<double>> lengths(const Node &node, const QString &name,
         SvgLengthAxis axis, const QSizeF &viewport, double fontSize);
     bool readImage(int index, const Node &node, const Context &context);
@@ -207,6 +220,7 @@ private:
     // The drawings images show, read once each by reference; null for those refused.
     QHash<QString, std::shared_ptr<const SvgReader::Result>> m_drawings;
     const QStringList m_languages = userLanguages(); // what systemLanguage is matched against
+    qint64 m_referencedCharacters = 0; // what trefs have repeated so far
 };
 
 } // namespace svgreader

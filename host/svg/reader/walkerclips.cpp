@@ -238,7 +238,8 @@ std::optional<std::shared_ptr<const ShapeClip>> Walker::readMask(int index, cons
         if (inner)
             content.clips.append(*inner);
     }
-    const std::optional<QRectF> region = maskRegion(node, element.viewport, element.style.font.size, objectBox);
+    const std::optional<QRectF> region
+        = maskRegion(node, element.viewport, element.style.font.size, objectBox);
     if (!region)
         return std::nullopt;
     ClipArea area(node.property(QStringLiteral("mask-type")) != QLatin1String("alpha"));
@@ -256,14 +257,14 @@ std::optional<std::shared_ptr<const ShapeClip>> Walker::readMask(int index, cons
 
 // The mask's region in the user units of the element it masks: in units of the element's
 // box unless maskUnits says otherwise; 10 % past it on each side by default.
-std::optional<QRectF> Walker::maskRegion(const Node &node, const QSizeF &viewport,
-    double fontSize, const std::optional<QRectF> &objectBox)
+std::optional<QRectF> Walker::maskRegion(const Node &node, const QSizeF &viewport, double fontSize,
+    const std::optional<QRectF> &objectBox)
 {
     const QSizeF units = objectBox ? QSizeF(1.0, 1.0) : viewport;
     const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, units, fontSize,
         -0.1 * units.width());
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, units, fontSize,
-        -0.1 * units.height());
+    const auto y = length(
+        node, QStringLiteral("y"), SvgLengthAxis::Vertical, units, fontSize, -0.1 * units.height());
     const auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, units,
         fontSize, 1.2 * units.width());
     const auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, units,

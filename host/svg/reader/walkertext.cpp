@@ -7,19 +7,21 @@ namespace svgreader {
 
 // The text of a text element as runs in chunks: each absolute x or y starts a chunk, and
 // white space is handled as xml:space says.
-void Walker::collectText(int index, const Style &style, const QSizeF &viewport, TextShifts shifts,
-    TextCursor &cursor, bool top)
+void Walker::collectText(
+    int index, const Style &style, const QSizeF &viewport, TextCursor &cursor, bool top)
 {
     QVector<TextChunk> &chunks = cursor.chunks;
     const Node &node = m_nodes.at(index);
     if (node.isText()) {
-        collectCharacters(node.text, style, shifts, cursor);
+        collectCharacters(node.text, style, cursor);
         return;
     }
     if (node.namespaceUri != m_rootNamespace)
         return;
     const bool onPath = !top && node.name == QLatin1String("textPath");
-    if (!top && !onPath && node.name != QLatin1String("tspan") && node.name != QLatin1String("a"))
+    const bool reference = !top && node.name == QLatin1String("tref");
+    if (!top && !onPath && !reference && node.name != QLatin1String("tspan")
+        && node.name != QLatin1String("a"))
         return;
     const QHash<QString, QString> declared = declarations(node);
     if (declared.value(QStringLiteral("display"), node.attribute(QStringLiteral("display")))
@@ -43,6 +45,10 @@ void Walker::collectText(int index, const Style &style, const QSizeF &viewport, 
     Style own = style;
     if (!top)
         applyStyle(own, node, declared, viewport);
+    if (reference) {
+        collectReferencedText(node, own, cursor);
+        return;
+    }
     const auto position = [&](const char *name, SvgLengthAxis axis) -> std::optional<double> {
         if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
             return std::nullopt;
@@ -55,28 +61,69 @@ void Walker::collectText(int index, const Style &style, const QSizeF &viewport, 
             TextChunk chunk;
             chunk.x = x;
             chunk.y = y;
+            chunk.anchor = own.anchor;
+            chunk.rightToLeft = own.font.rightToLeft;
             chunks.append(chunk);
         }
     }
-    // Each value of dx and dy moves one character of the element, in turn; the innermost
-    // element that gives a list decides for its characters.
-    if (!onPath) {
-        for (const auto &[name, axis, list] :
-            { std::tuple{ "dx", SvgLengthAxis::Horizontal, &shifts.dx },
-                std::tuple{ "dy", SvgLengthAxis::Vertical, &shifts.dy } }) {
-            if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
-                continue;
-            const std::optional<QVector<double>> values
-                = lengths(node, QString::fromLatin1(name), axis, viewport, own.font.size);
-            if (!values)
-                continue; // taken as not given; counted
-            *list = TextShifts::List{ *values, cursor.characters };
-        }
+    if (!onPath && !addShifts(node, viewport, own.font.size, cursor))
+        return;
+    for (const int child : node.children) {
+        collectText(child, own, viewport, cursor, false);
+        cursor.dx = cursor.dy = 0.0; // only the first child takes the shift
     }
-    for (const int child : node.children)
-        collectText(child, own, viewport, shifts, cursor, false);
-    if (onPath)
-        chunks.append(TextChunk()); // what follows is set on from the pen, off the path
+    if (onPath) {
+        TextChunk after; // what follows is set on from the pen, off the path
+        after.anchor = style.anchor;
+        after.rightToLeft = style.font.rightToLeft;
+        chunks.append(after);
+    }
+}
+
+// The first value of dx and dy moves the first run the element holds, the rest of the list
+// going unread, as the print renderer takes it. False when a list cannot be read.
+bool Walker::addShifts(
+    const Node &node, const QSizeF &viewport, double fontSize, TextCursor &cursor)
+{
+    for (const auto &[name, axis, shift] :
+        { std::tuple{ "dx", SvgLengthAxis::Horizontal, &cursor.dx },
+            std::tuple{ "dy", SvgLengthAxis::Vertical, &cursor.dy } }) {
+        if (node.attribute(QString::fromLatin1(name)).trimmed().isEmpty())
+            continue;
+        const std::optional<QVector<double>> values
+            = lengths(node, QString::fromLatin1(name), axis, viewport, fontSize);
+        if (!values)
+            return false;
+        if (!values->isEmpty())
+            *shift += values->first();
+    }
+    return true;
+}
+
+// A tref stands for the character data of the element it names, all of it, in the tref's
+// own style. What trefs repeat is bounded, as clones are: past the bound they are skipped.
+void Walker::collectReferencedText(const Node &tref, const Style &style, TextCursor &cursor)
+{
+    constexpr qint64 kReferencedCharacters = 1000000;
+    // As the print renderer reads it, a tref names its element by xlink:href alone.
+    const int target = m_tree.indexOf(
+        referencedId(tref.attributes.value(xlinkNamespace, QStringLiteral("href")).toString()));
+    if (target < 0 || m_nodes.at(target).namespaceUri != m_rootNamespace)
+        return;
+    QVector<int> pending{ target };
+    while (!pending.isEmpty()) {
+        const Node &node = m_nodes.at(pending.takeLast());
+        if (node.isText()) {
+            m_referencedCharacters += node.text.size();
+            if (m_referencedCharacters > kReferencedCharacters) {
+                skip(tr("text"));
+                return;
+            }
+            collectCharacters(node.text, style, cursor);
+        }
+        for (int i = node.children.size() - 1; i >= 0; --i)
+            pending.append(node.children.at(i));
+    }
 }
 
 // The element a textPath follows, or -1 when it names none that draws an outline.
@@ -91,7 +138,7 @@ int Walker::textPathTarget(const Node &textPath) const
 bool Walker::readText(int index, const Node &node, const Context &context)
 {
     TextCursor cursor;
-    collectText(index, context.style, context.viewport, TextShifts(), cursor, true);
+    collectText(index, context.style, context.viewport, cursor, true);
     if (!m_error.isEmpty())
         return false;
     QVector<TextChunk> &chunks = cursor.chunks;
@@ -114,29 +161,94 @@ bool Walker::readText(int index, const Node &node, const Context &context)
             continue;
         }
         pen = QPointF(chunk.x.value_or(pen.x()), chunk.y.value_or(pen.y()));
-        QVector<std::optional<GlyphRun>> glyphs;
-        double width = 0.0;
-        for (const TextRun &run : chunk.runs) {
-            glyphs.append(run.text.isEmpty() ? std::optional<GlyphRun>(GlyphRun())
-                                             : glyphRun(run.text, run.style.font));
-            if (!glyphs.last()) {
-                // Without a font database there are no glyphs to turn into shapes.
-                skip(tr("text"));
-                return true;
-            }
-            width += run.dx + glyphs.last()->advance;
-        }
-        if (!chunk.runs.isEmpty())
-            pen.rx() -= anchorOffset(chunk.runs.first().style.anchor, width);
-        for (int i = 0; i < chunk.runs.size(); ++i) {
-            const TextRun &run = chunk.runs.at(i);
-            pen += QPointF(run.dx, run.dy);
-            const GlyphRun &glyph = *glyphs.at(i);
-            if (!addTextRun(node, context, run.style, glyph.outline.translated(pen), false))
-                return false;
-            pen.rx() += glyph.advance;
-        }
+        if (!readTextChunk(node, context, chunk, pen))
+            return false;
     }
+    return true;
+}
+
+// One chunk's runs on a line from the pen, aligned as text-anchor says; the pen moves on to
+// the chunk's end. Decoration lines go with each run's glyphs, and each run's baseline is
+// raised by its baseline-shift.
+bool Walker::readTextChunk(
+    const Node &node, const Context &context, const TextChunk &chunk, QPointF &pen)
+{
+    if (chunk.runs.isEmpty())
+        return true;
+    QVector<GlyphRun> glyphs;
+    QVector<double> advances;
+    for (const TextRun &run : chunk.runs) {
+        const std::optional<GlyphRun> glyph
+            = run.text.isEmpty() ? GlyphRun() : glyphRun(run.text, run.style.font);
+        if (!glyph) {
+            // Without a font database there are no glyphs to turn into shapes.
+            skip(tr("text"));
+            return true;
+        }
+        GlyphRun decorated = *glyph;
+        if (run.style.decoration != 0 && !run.text.isEmpty()) {
+            if (const std::optional<DecorationLines> lines = decorationLines(run.style.font))
+                decorated.outline.addPath(decorationOutline(
+                    run.style.decoration, *lines, glyph->advance, glyph->outline.boundingRect()));
+        }
+        glyphs.append(decorated);
+        advances.append(glyph->advance);
+    }
+    if (context.style.verticalTurn != 0)
+        return setVerticalChunk(node, context, chunk, glyphs, pen);
+    const RunPlacement placement = placeRuns(chunk.runs, advances, chunk.rightToLeft);
+    const double start = pen.x() - placement.low
+        - anchorOffset(chunk.anchor, placement.high - placement.low, chunk.rightToLeft)
+        + chunk.runs.first().dx;
+    double y = pen.y() + chunk.runs.first().dy;
+    for (int i = 0; i < chunk.runs.size(); ++i) {
+        const TextRun &run = chunk.runs.at(i);
+        if (i > 0)
+            y += run.dy;
+        const QPointF at(start + placement.starts.at(i), y - run.style.baselineShift);
+        if (!addTextRun(node, context, run.style, glyphs.at(i).outline.translated(at), false))
+            return false;
+    }
+    pen = QPointF(start + placement.end, y);
+    return true;
+}
+
+// A chunk set vertically, as the print renderer sets it: each run turned a right angle about
+// its pen, across the line centred between the font's ascent and descent, the pen moving
+// down by the run's advance. text-anchor aligns the chunk by the height of its runs' lines.
+bool Walker::setVerticalChunk(const Node &node, const Context &context, const TextChunk &chunk,
+    const QVector<GlyphRun> &glyphs, QPointF &pen)
+{
+    QVector<QPointF> at;
+    QPointF from;
+    double low = 0.0;
+    double high = 0.0;
+    for (int i = 0; i < chunk.runs.size(); ++i) {
+        if (i > 0)
+            from += QPointF(chunk.runs.at(i).dx, chunk.runs.at(i).dy);
+        at.append(from);
+        low = std::min(low, from.y());
+        high = std::max(high, from.y() + glyphs.at(i).ascent + glyphs.at(i).descent);
+        from.ry() += glyphs.at(i).advance;
+    }
+    const double shift
+        = chunk.anchor == Style::Start ? 0.0 : anchorOffset(chunk.anchor, high - low);
+    const QPointF start = pen + QPointF(chunk.runs.first().dx, chunk.runs.first().dy - shift);
+    const bool clockwise = context.style.verticalTurn > 0;
+    QTransform turn;
+    turn.rotate(clockwise ? 90 : -90);
+    for (int i = 0; i < chunk.runs.size(); ++i) {
+        const GlyphRun &glyph = glyphs.at(i);
+        // Turned the other way, the glyphs' baseline lies across the far side of the line.
+        const double centre = (glyph.ascent - glyph.descent) / 2;
+        const double across = clockwise ? -centre : 2 * glyph.ascent - centre;
+        const QPointF origin
+            = start + at.at(i) + QPointF(chunk.runs.at(i).style.baselineShift + across, 0.0);
+        const QPainterPath outline = turn.map(glyph.outline).translated(origin);
+        if (!addTextRun(node, context, chunk.runs.at(i).style, outline, false))
+            return false;
+    }
+    pen = start + from;
     return true;
 }
 
@@ -164,7 +276,9 @@ bool Walker::readTextOnPath(const Node &node, const Context &context, const Text
         const std::optional<QTransform> transform = ownTransform(target);
         if (!transform)
             return false;
-        const QPainterPath placed = transform->map(*geometry);
+        const QPainterPath outline
+            = target.name == QLatin1String("rect") ? roundedRectFromTopEdge(*geometry) : *geometry;
+        const QPainterPath placed = transform->map(outline);
         measured = std::make_shared<const MeasuredPath>(right ? placed.toReversed() : placed);
         m_measuredPaths.insert(key, measured);
     }

@@ -4,6 +4,7 @@
 #include "host/model/hostlayer.h"
 #include "host/output/boundarytracer.h"
 #include "host/svg/svgreader.h"
+#include "host/svg/svgwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,7 +179,11 @@ QString described(const Stray &stray, const char *what)
 
 } // namespace
 
-Masks masksOf(const QByteArray &svg, const QString &baseDirectory)
+namespace {
+
+// The masks of the drawing's cut and of the print of it: of the drawing itself, or of the
+// print copy the host writes of it.
+Masks masksFor(const QByteArray &svg, const QString &baseDirectory, bool printCopy)
 {
     Masks masks;
     const std::optional<SvgReader::Result> read = SvgReader::read(svg, &masks.error, baseDirectory);
@@ -190,7 +195,9 @@ Masks masksOf(const QByteArray &svg, const QString &baseDirectory)
     const QSizeF inches = page->size();
     const QSize pixels(qRound(inches.width() * kMmPerInch * kPixelsPerMm),
         qRound(inches.height() * kMmPerInch * kPixelsPerMm));
-    masks.print = printedMask(svg, baseDirectory, pixels, &masks.error);
+    const QByteArray printed
+        = printCopy ? SvgWriter::writeForPrint(*read->document, read->source).toUtf8() : svg;
+    masks.print = printedMask(printed, baseDirectory, pixels, &masks.error);
     if (masks.print.isNull())
         return masks;
     ShapeList shapes;
@@ -200,9 +207,8 @@ Masks masksOf(const QByteArray &svg, const QString &baseDirectory)
     return masks;
 }
 
-QString differences(const QByteArray &svg, const QString &baseDirectory)
+QString differencesOf(const Masks &masks)
 {
-    const Masks masks = masksOf(svg, baseDirectory);
     if (!masks.error.isEmpty())
         return masks.error;
     const Stray printed = strayPixels(masks.print, masks.cut);
@@ -211,6 +217,23 @@ QString differences(const QByteArray &svg, const QString &baseDirectory)
         return QString();
     return described(printed, "printed outside the cut") + QStringLiteral("; ")
         + described(cut, "cut where nothing prints");
+}
+
+} // namespace
+
+Masks masksOf(const QByteArray &svg, const QString &baseDirectory)
+{
+    return masksFor(svg, baseDirectory, false);
+}
+
+QString differences(const QByteArray &svg, const QString &baseDirectory)
+{
+    return differencesOf(masksFor(svg, baseDirectory, false));
+}
+
+QString printCopyDifferences(const QByteArray &svg, const QString &baseDirectory)
+{
+    return differencesOf(masksFor(svg, baseDirectory, true));
 }
 
 } // namespace PrintedInk

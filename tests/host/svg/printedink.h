@@ -28,4 +28,8 @@ Masks masksOf(const QByteArray &svg, const QString &baseDirectory = QString());
 // prints", or why the drawing could not be compared.
 QString differences(const QByteArray &svg, const QString &baseDirectory = QString());
 
+// The same for the print copy the host writes of the drawing (the print's very text, with
+// the outlines of what librsvg leaves out) set against the cut of the drawing.
+QString printCopyDifferences(const QByteArray &svg, const QString &baseDirectory = QString());
+
 } // namespace PrintedInk

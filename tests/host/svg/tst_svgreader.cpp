@@ -80,6 +80,8 @@ private slots:
     void textIsSetAsItsPositionsSay();
     void markersBecomeShapesOfTheirShape_data();
     void markersBecomeShapesOfTheirShape();
+    void flowedTextWrapsInItsRegion_data();
+    void flowedTextWrapsInItsRegion();
     void imagesGiveTheirOpaquePixels();
     void repeatsPastTheBudgetAreCutShort_data();
     void repeatsPastTheBudgetAreCutShort();
@@ -375,10 +377,9 @@ void TestSvgReader::whatTheRendererDraws_data()
     QTest::newRow("definitions") << squareSheet(
         "<defs><rect width='5' height='5'/><g><circle r='3'/></g></defs>")
                                  << 0 << "";
-    QTest::newRow("flowed text frame")
-        << squareSheet("<flowRoot><flowRegion><rect width='50' height='50'/></flowRegion>"
-                       "<flowPara>words</flowPara></flowRoot>")
-        << 0 << "";
+    QTest::newRow("flowed text frame without words") << squareSheet(
+        "<flowRoot><flowRegion><rect width='50' height='50'/></flowRegion>"
+        "<flowPara> </flowPara></flowRoot>") << 0 << "";
     QTest::newRow("clip path content")
         << squareSheet("<clipPath id='c'><rect x='-500' width='5' height='5'/></clipPath>") << 0
         << "";
@@ -551,7 +552,8 @@ void TestSvgReader::textIsSetAsItsPositionsSay_data()
     const QByteArray font = "style='font-family:sans-serif;font-size:10px' ";
     const QByteArray line = "<defs><path id='line' d='M10 50 H90'/>"
                             "<path id='down' d='M10 10 V90'/><path id='short' d='M10 50 h15'/>"
-                            "<path id='moved' transform='translate(0 20)' d='M10 30 H90'/></defs>";
+                            "<path id='moved' transform='translate(0 20)' d='M10 30 H90'/>"
+                            "<rect id='round' x='10' y='50' width='80' height='30' rx='6'/></defs>";
     const auto onPath = [&](const QByteArray &attributes, const QByteArray &body) {
         return line + "<text " + font + ">" + "<textPath " + attributes + ">" + body
             + "</textPath></text>";
@@ -575,14 +577,17 @@ void TestSvgReader::textIsSetAsItsPositionsSay_data()
         << onPath("href='#moved'", "HELLO") << plain("x='10' y='50'", "HELLO");
     QTest::newRow("glyphs past the path's end left out")
         << onPath("href='#short'", "HELLO") << plain("x='10' y='50'", "HE");
-    QTest::newRow("dy across the path") << onPath("href='#line'", "<tspan dy='0 4'>HE</tspan>")
+    QTest::newRow("a rounded rectangle starts where its top edge does")
+        << onPath("href='#round'", "HELLO") << plain("x='16' y='50'", "HELLO");
+    QTest::newRow("dy across the path") << onPath("href='#line'", "H<tspan dy='4'>E</tspan>")
                                         << plain("x='10' y='50'", "H<tspan dy='4'>E</tspan>");
-    QTest::newRow("a dx for each character") << plain("x='10' y='50' dx='0 6 0 3'",
-        "HELLO") << plain("x='10' y='50'", "H<tspan dx='6'>EL</tspan><tspan dx='3'>LO</tspan>");
-    QTest::newRow("an inner list decides for its characters")
-        << plain("x='10' y='50' dx='0 0 0 0 8'", "H<tspan dx='5 5'>EL</tspan>LO")
-        << plain("x='10' y='50'",
-               "H<tspan dx='5'>E</tspan><tspan dx='5'>LL</tspan><tspan dx='8'>O</tspan>");
+    // As the print renderer takes them, a list's first value moves the element's first run
+    // and the rest goes unread.
+    QTest::newRow("a dx list moves the text once")
+        << plain("x='10' y='50' dx='6 0 3'", "HELLO") << plain("x='16' y='50'", "HELLO");
+    QTest::newRow("a tspan's list moves its first run only")
+        << plain("x='10' y='50'", "H<tspan dx='5 5'>E<tspan dx='2 2'>LL</tspan></tspan>O")
+        << plain("x='10' y='50'", "H<tspan dx='5'>E</tspan><tspan dx='2'>LL</tspan>O");
     QTest::newRow("letter spacing")
         << plain("x='10' y='50'", "<tspan style='letter-spacing:2px'>HEL</tspan>")
         << plain("x='10' y='50'", "H<tspan dx='2'>E</tspan><tspan dx='2'>L</tspan>");
@@ -611,6 +616,96 @@ void TestSvgReader::textIsSetAsItsPositionsSay()
     QVERIFY2(near(got.left(), expected.left()) && near(got.right(), expected.right())
             && near(got.top(), expected.top()) && near(got.bottom(), expected.bottom()),
         qPrintable(boxMm(got) + QStringLiteral(" instead of ") + boxMm(expected)));
+}
+
+namespace {
+
+// Flowed text as Inkscape 0.92 writes it, in DejaVu Sans 8 mm high with lines 10 mm apart,
+// into a region of `region` (by default a rectangle from x 10 to 60 mm, y 10 to 50 mm).
+QByteArray flowed(const QByteArray &paragraphs, const QByteArray &style = QByteArray(),
+    const QByteArray &region = "<rect x='10' y='10' width='50' height='40'/>")
+{
+    return squareSheet("<flowRoot xml:space='preserve' style='font-family:DejaVu Sans;"
+                       "font-size:8px;line-height:125%;"
+        + style + "'><flowRegion>" + region + "</flowRegion>" + paragraphs + "</flowRoot>");
+}
+
+} // namespace
+
+void TestSvgReader::flowedTextWrapsInItsRegion_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QString>("lines"); // words on each line, top down
+    QTest::addColumn<QString>("aligned"); // "left", "centre", "right" or "justify"
+    QTest::addColumn<double>("lowest"); // mm from the page's top that the ink stays above
+    QTest::newRow("words wrap at the region's width")
+        << flowed("<flowPara>one two three four five six</flowPara>") << "2 2 2"
+        << "left" << 50.0;
+    QTest::newRow("a flowPara starts a line")
+        << flowed("<flowPara>one</flowPara><flowPara>two three</flowPara>") << "1 2"
+        << "left" << 50.0;
+    QTest::newRow("what does not fit is left out")
+        << flowed("<flowPara>one two three four five six</flowPara>", QByteArray(),
+               "<rect x='10' y='10' width='50' height='25'/>")
+        << "2 2"
+        << "left" << 35.0;
+    QTest::newRow("text-align centres")
+        << flowed("<flowPara>one two three four five</flowPara>", "text-align:center") << "2 2 1"
+        << "centre" << 50.0;
+    QTest::newRow("text-anchor alone aligns too")
+        << flowed("<flowPara>one two three four five</flowPara>", "text-anchor:end") << "2 2 1"
+        << "right" << 50.0;
+    QTest::newRow("justify fills each line but the last")
+        << flowed("<flowPara>one two three four five</flowPara>", "text-align:justify") << "2 2 1"
+        << "justify" << 50.0;
+    QTest::newRow("a paragraph's own alignment wins")
+        << flowed("<flowPara style='text-align:end'>one two</flowPara>", "text-align:center") << "2"
+        << "right" << 50.0;
+    QTest::newRow("the text flows on into the next shape")
+        << flowed("<flowPara>one two three four five six</flowPara>", QByteArray(),
+               "<rect x='10' y='10' width='50' height='10'/>"
+               "<rect x='10' y='60' width='50' height='20'/>")
+        << "2 2 2"
+        << "left" << 80.0;
+}
+
+void TestSvgReader::flowedTextWrapsInItsRegion()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(QString, lines);
+    QFETCH(QString, aligned);
+    QFETCH(double, lowest);
+    QString error;
+    const auto document = readDocument(svg, &error);
+    QVERIFY2(document, qPrintable(error));
+    // Each word is a shape; words whose middles lie within 3 mm share a line.
+    QMap<int, QVector<QRectF>> byLine;
+    const double pageTop = document->activePage()->size().height();
+    for (const std::shared_ptr<HostShape> &shape : allShapes(*document)) {
+        const QRectF mm(shape->bounds().left() * 25.4, (pageTop - shape->bounds().bottom()) * 25.4,
+            shape->bounds().width() * 25.4, shape->bounds().height() * 25.4);
+        QVERIFY2(mm.bottom() < lowest, qPrintable(QString::number(mm.bottom())));
+        byLine[qRound(mm.center().y() / 6.0)].append(mm);
+    }
+    QStringList counts;
+    int line = 0;
+    for (const QVector<QRectF> &words : byLine) {
+        const bool last = ++line == byLine.size();
+        counts << QString::number(words.size());
+        double left = 1e9;
+        double right = -1e9;
+        for (const QRectF &word : words) {
+            left = std::min(left, word.left());
+            right = std::max(right, word.right());
+        }
+        const bool justified = aligned == QLatin1String("justify");
+        const double off = aligned == QLatin1String("left") || justified ? left - 10.0
+            : aligned == QLatin1String("right")                          ? right - 60.0
+                                                : (left + right) / 2 - 35.0;
+        QVERIFY2(std::abs(off) < 1.5 && (!justified || last || std::abs(right - 60.0) < 1.5),
+            qPrintable(QStringLiteral("%1 %2 to %3 mm").arg(aligned).arg(left).arg(right)));
+    }
+    QCOMPARE(counts.join(QLatin1Char(' ')), lines);
 }
 
 void TestSvgReader::markersBecomeShapesOfTheirShape_data()
@@ -847,9 +942,9 @@ void TestSvgReader::skippedElementsAreSummed()
                     "<text><textPath href='#nothing'>lost</textPath></text>"),
         nullptr);
     QVERIFY(result);
+    // Flowed text is read: it is no longer counted.
     QCOMPARE(result->skippedSummary(),
-        QStringLiteral("3 elements not turned into shapes: 1 flowed text, 1 foreign object, "
-                       "1 text on a path"));
+        QStringLiteral("2 elements not turned into shapes: 1 foreign object, 1 text on a path"));
     // Images that give no shapes are named, with why.
     QCOMPARE(result->refusedImagesSummary(),
         QStringLiteral("2 images not printed and not cut: missing.png: It is named relative to "
@@ -981,9 +1076,9 @@ void TestSvgReader::faultsAreReadPastAndCounted_data()
         << squareSheet("<line x2='5Q' y2='5' stroke='black'/>") << 0
         << "1 element not turned into shapes: 1 line with a value that cannot be read";
     QTest::newRow("both kinds") << squareSheet(
-        "<flowRoot/><path d='M 10 10 h 5 v 5 L x'/><circle r='2vmax'/>")
+        "<foreignObject width='5' height='5'/><path d='M 10 10 h 5 v 5 L x'/><circle r='2vmax'/>")
                                 << 1
-                                << "1 element not turned into shapes: 1 flowed text; 1 path cut "
+                                << "1 element not turned into shapes: 1 foreign object; 1 path cut "
                                    "short at its error; 1 length that cannot be read taken as "
                                    "not given";
 }
