@@ -80,6 +80,7 @@ public:
     const CutPathList &cutPaths() const { return m_cutPaths; }
     const CutPathList &creasePaths() const { return m_creasePaths; }
     const QVector<QPoint> &marks() const { return m_marks; }
+    const JobSettings &settings() const { return m_settings; }
 
 private:
     // The export's text, its unsupported instructions noted.

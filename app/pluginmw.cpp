@@ -365,10 +365,10 @@ void PluginMW::generateBoundaryWork(CdrControl &control)
 {
     if (ui->createEdge->isChecked()) {
         showProgress(statusLine, tr("Tracing the cut boundary…"));
-        control.createCutBoundary();
+        const int vanished = control.createCutBoundary(formSettings(*ui).contourOffsetInches());
         // Read back, so that what is reported is what the cut layer now holds.
         const int contours = control.cutLayerShapeCount();
-        report(CommandReport::boundaryTraced(contours), contours == 0);
+        report(CommandReport::boundaryTraced(contours, vanished), contours == 0);
     } else {
         control.addCutLayer();
         report(CommandReport::cutLayerAdded(control.cutLayerShapeCount()), false);
@@ -409,7 +409,10 @@ void PluginMW::printOutWork(CdrControl &control)
 
 JobSettings PluginMW::jobSettings() const
 {
-    return JobSettings::from(formSettings(*ui));
+    // The calibration correction is no widget of the form: it is as config.ini holds it.
+    SettingsValues values = formSettings(*ui);
+    values.takeCalibration(SettingsValues::load(configPath));
+    return JobSettings::from(values);
 }
 
 bool PluginMW::refusedJob(const CutJobPipeline &pipeline)
@@ -446,8 +449,10 @@ void PluginMW::saveAsFileWork(CdrControl &control)
             tr("The job could not be saved to %1. %2").arg(shownName(fileName), reason));
         return;
     }
-    report(CommandReport::saved(QFileInfo(fileName).fileName(), pipeline.cutPaths(),
-               pipeline.creasePaths(), job.size()),
+    report(
+        CommandReport::withCalibration(CommandReport::saved(QFileInfo(fileName).fileName(),
+                                           pipeline.cutPaths(), pipeline.creasePaths(), job.size()),
+            pipeline.settings().calibration),
         false);
 }
 
@@ -465,9 +470,11 @@ void PluginMW::sendToCutterWork(CdrControl &control)
     if (refusedJob(pipeline))
         return;
 
-    const QString text = QStringList{ tr("Ensure the effect what you see is what you want."),
-        tr("Click 'OK' to start, or"), tr("Click 'Cancel' to adjust the parameters.") }
-                             .join(QLatin1Char('\n'));
+    QStringList lines{ tr("Ensure the effect what you see is what you want."),
+        tr("Click 'OK' to start, or"), tr("Click 'Cancel' to adjust the parameters.") };
+    if (!pipeline.settings().calibration.isIdentity())
+        lines << CommandReport::calibrationInForce(pipeline.settings().calibration);
+    const QString text = lines.join(QLatin1Char('\n'));
     if (!services.dialogs->confirm(this, tr("All Ready?"), text)) {
         report(CommandReport::sendNotConfirmed(), false);
         return;

@@ -282,6 +282,14 @@ std::optional<int> SettingsValues::continuousSendCount() const
     return conSend ? std::optional<int>(sendCount) : std::nullopt;
 }
 
+void SettingsValues::takeCalibration(const SettingsValues &other)
+{
+    calibrationX = other.calibrationX;
+    calibrationY = other.calibrationY;
+    calibrationScaleX = other.calibrationScaleX;
+    calibrationScaleY = other.calibrationScaleY;
+}
+
 CalibrationCorrection SettingsValues::calibration() const
 {
     CalibrationCorrection correction;

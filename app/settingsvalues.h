@@ -138,6 +138,8 @@ struct SettingsValues
     double knifeOffsetUnits() const;
     double closeOffsetUnits() const;
     std::optional<int> continuousSendCount() const;
+    // The four calibration values of `other`.
+    void takeCalibration(const SettingsValues &other);
     // The calibration correction in plotter units; the identity at the defaults.
     CalibrationCorrection calibration() const;
     // The contour offset in the drawing program's inches.

@@ -293,8 +293,8 @@ void TestShapeOperations::boundaryGoesOnTheActiveLayer()
     // layer, the source deleted.
     line(cut.get(), 5, 5, 6, 6);
     const AutomationHandle range = query(query(art.get(), "Shapes()").get(), "All()");
-    const AutomationHandle boundary = query(
-        range.get(), "CreateBoundary(double,double,bool,bool)", { 0.25, 0.5, false, true });
+    const AutomationHandle boundary
+        = query(range.get(), "CreateBoundary(double,double,bool,bool)", { 0.25, 0.5, false, true });
     QVERIFY(boundary);
     QCOMPARE(call(range.get(), "VanishedContours()").toInt(), 0);
     const AutomationHandle shapes = query(cut.get(), "Shapes()");
@@ -308,8 +308,8 @@ void TestShapeOperations::boundaryGoesOnTheActiveLayer()
     // An inward offset that leaves nothing of the hairline gives no boundary and counts it.
     line(art.get(), 1, 1, 2, 1);
     const AutomationHandle thin = query(query(art.get(), "Shapes()").get(), "All()");
-    QVERIFY(!query(thin.get(), "CreateBoundary(double,double,bool,bool)",
-        { -0.01, -0.01, true, false }));
+    QVERIFY(!query(
+        thin.get(), "CreateBoundary(double,double,bool,bool)", { -0.01, -0.01, true, false }));
     QCOMPARE(call(thin.get(), "VanishedContours()").toInt(), 1);
     QCOMPARE(host.count(shapes.get()), 2);
 

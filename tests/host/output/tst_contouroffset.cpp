@@ -76,8 +76,7 @@ void TestContourOffset::offsets_data()
         << squareAndStrip << -0.6 << 1 << 1 << QRectF(0.6, 0.6, 28.8, 28.8);
     QTest::newRow("inward, the strip stays at 0.4 mm")
         << squareAndStrip << -0.4 << 2 << 0 << QRectF(0.4, 0.4, 69.2, 29.2);
-    QTest::newRow("inward, everything vanishes")
-        << squareAndStrip << -16.0 << 0 << 2 << QRectF();
+    QTest::newRow("inward, everything vanishes") << squareAndStrip << -16.0 << 0 << 2 << QRectF();
     // A ring's outline and a sticker in its hole: the sticker keeps its own contour.
     QTest::newRow("outward, an island in a hole stays its own")
         << rectangles({ QRectF(0, 0, 50, 50), QRectF(20, 20, 10, 10) }) << 1.0 << 2 << 0
@@ -102,9 +101,9 @@ void TestContourOffset::offsets()
         QVERIFY(got.isNull());
         return;
     }
-    for (const auto &[a, b] : { std::pair{ got.left(), bounds.left() },
-             std::pair{ got.top(), bounds.top() }, std::pair{ got.right(), bounds.right() },
-             std::pair{ got.bottom(), bounds.bottom() } })
+    for (const auto &[a, b] :
+        { std::pair{ got.left(), bounds.left() }, std::pair{ got.top(), bounds.top() },
+            std::pair{ got.right(), bounds.right() }, std::pair{ got.bottom(), bounds.bottom() } })
         QVERIFY2(std::abs(a - b) < 0.005, qPrintable(QStringLiteral("%1 for %2").arg(a).arg(b)));
 }
 
