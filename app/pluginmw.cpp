@@ -2,6 +2,7 @@
 
 #include "ui_pluginmw.h"
 
+#include "app/calibrationsheet.h"
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
 #include "app/cutterlist.h"
@@ -220,6 +221,9 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     aboutAction = new QAction(this);
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction, &QAction::triggered, this, &PluginMW::showAbout);
+    calibrationAction = new QAction(this);
+    calibrationAction->setObjectName(QStringLiteral("calibrationAction"));
+    connect(calibrationAction, &QAction::triggered, this, &PluginMW::editCalibration);
     connect(windowMenu, &QMenu::aboutToShow, this, &PluginMW::fillWindowMenu);
     languageMenu = new QMenu(this);
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -816,6 +820,68 @@ void PluginMW::showAbout()
     services.dialogs->information(this, tr("About cutcompanion"), aboutText());
 }
 
+void PluginMW::editCalibration()
+{
+    settingsStore->refresh();
+    SettingsValues stored = SettingsValues::load(configPath);
+    CalibrationEntry entry{ stored.calibrationX, stored.calibrationY, stored.calibrationScaleX,
+        stored.calibrationScaleY };
+    switch (services.dialogs->editCalibration(this, &entry)) {
+    case Dialogs::CalibrationChoice::Cancel:
+        return;
+    case Dialogs::CalibrationChoice::MakeSheet:
+        makeCalibrationSheet();
+        return;
+    case Dialogs::CalibrationChoice::Apply:
+        break;
+    }
+    using Key = SettingsValues::Key;
+    stored.calibrationX = SettingsValues::shown(entry.x, SettingsValues::kCalibrationShiftRange);
+    stored.calibrationY = SettingsValues::shown(entry.y, SettingsValues::kCalibrationShiftRange);
+    stored.calibrationScaleX
+        = SettingsValues::shown(entry.scaleX, SettingsValues::kCalibrationScaleRange);
+    stored.calibrationScaleY
+        = SettingsValues::shown(entry.scaleY, SettingsValues::kCalibrationScaleRange);
+    if (!stored.save(configPath,
+            { Key::CalibrationX, Key::CalibrationY, Key::CalibrationScaleX,
+                Key::CalibrationScaleY })) {
+        report(
+            tr("The calibration correction could not be written to %1").arg(shownName(configPath)),
+            true);
+        return;
+    }
+    const CalibrationCorrection correction = stored.calibration();
+    report(correction.isIdentity() ? tr("No calibration correction")
+                                   : CommandReport::calibrationInForce(correction),
+        false);
+}
+
+void PluginMW::makeCalibrationSheet()
+{
+    QString path = services.dialogs->saveFileName(this, tr("Calibration sheet"),
+        QDir(openFolder()).filePath(QStringLiteral("calibration.svg")), tr("SVG drawing (*.svg)"));
+    if (path.isEmpty())
+        return;
+    path = withExtension(path, QStringLiteral("svg"));
+    const QString reason = saveFile(path, CalibrationSheet::svgText(formSettings(*ui)));
+    if (!reason.isEmpty()) {
+        report(CommandReport::saveFailed(shownName(path)), true, reason);
+        return;
+    }
+    QString error;
+    if (!services.openDocument || !openDocument(path, &error)) {
+        // Without the embedded host the sheet is opened in the drawing program by hand.
+        report(CommandReport::calibrationSheetWritten(QFileInfo(path).fileName(),
+                   int(CalibrationSheet::targets(formSettings(*ui)).size())),
+            !error.isEmpty(), error);
+        return;
+    }
+    runCommand(ui->generateMark, &PluginMW::generateMarkWork);
+    report(CommandReport::calibrationSheetWritten(QFileInfo(path).fileName(),
+               int(CalibrationSheet::targets(formSettings(*ui)).size())),
+        false);
+}
+
 void PluginMW::fillWindowMenu()
 {
     // Built anew each time, so that the recent documents are those of the settings file now.
@@ -833,6 +899,7 @@ void PluginMW::fillWindowMenu()
         windowMenu->addSeparator();
     }
     windowMenu->addAction(dataFolderAction);
+    windowMenu->addAction(calibrationAction);
     if (services.installLanguage)
         windowMenu->addMenu(languageMenu);
     windowMenu->addSeparator();
@@ -875,6 +942,7 @@ void PluginMW::retranslate()
     openAction->setText(tr("Open…"));
     dataFolderAction->setText(tr("Open data folder"));
     aboutAction->setText(tr("About cutcompanion"));
+    calibrationAction->setText(tr("Calibration…"));
 
     // The languages go by their own names, so that each finds its reader whatever the
     // window's language now.

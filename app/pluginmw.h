@@ -168,6 +168,10 @@ private:
     void chooseDocument();
     void showDataFolder();
     void showAbout();
+    // The calibration dialog; its correction goes to config.ini, or a calibration sheet is
+    // made: written where the operator chooses, opened and given its marks.
+    void editCalibration();
+    void makeCalibrationSheet();
     void fillWindowMenu();
     // The form's texts and every text the window sets itself, in the language now installed.
     void retranslate();
@@ -207,6 +211,7 @@ private:
     QAction *openAction = nullptr;
     QAction *dataFolderAction = nullptr;
     QAction *aboutAction = nullptr;
+    QAction *calibrationAction = nullptr;
     QMenu *languageMenu = nullptr;
     QActionGroup *languageActions = nullptr;
     LanguageSetting::Choice language = LanguageSetting::Choice::System;

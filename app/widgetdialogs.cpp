@@ -1,5 +1,7 @@
 #include "app/widgetdialogs.h"
 
+#include "app/calibrationdialog.h"
+
 #include <QCursor>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -99,4 +101,16 @@ QString WidgetDialogs::openFileName(
 {
     const OrdinaryCursor cursor;
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+Dialogs::CalibrationChoice WidgetDialogs::editCalibration(QWidget *parent, CalibrationEntry *entry)
+{
+    CalibrationDialog dialog(*entry, parent);
+    const int result = dialog.exec();
+    if (result == CalibrationDialog::MakeSheet)
+        return CalibrationChoice::MakeSheet;
+    if (result != QDialog::Accepted)
+        return CalibrationChoice::Cancel;
+    *entry = dialog.entry();
+    return CalibrationChoice::Apply;
 }

@@ -69,7 +69,21 @@ struct RecordingDialogs : Dialogs
         return openAnswer;
     }
 
+    CalibrationChoice editCalibration(QWidget *, CalibrationEntry *entry) override
+    {
+        log << QStringLiteral("calibration %1 %2 %3 %4")
+                   .arg(entry->x)
+                   .arg(entry->y)
+                   .arg(entry->scaleX)
+                   .arg(entry->scaleY);
+        if (calibrationAnswer == CalibrationChoice::Apply)
+            *entry = calibrationEntry;
+        return calibrationAnswer;
+    }
+
     QString lastQuestion;
+    CalibrationChoice calibrationAnswer = CalibrationChoice::Cancel;
+    CalibrationEntry calibrationEntry;
 };
 
 // Transfers the window hands over, kept so that a test can report progress and ends as the
