@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -174,6 +175,7 @@ private slots:
     void calibrationSheetAndItsJob();
     void calibrationCorrectionMovesEveryPath_data();
     void calibrationCorrectionMovesEveryPath();
+    void calibrateShowsAndSetsTheCorrection();
 
 private:
     // The sheets of the window's job command tests, drawn by hostsheet.h into a blank drawing
@@ -1142,6 +1144,35 @@ void TestCutjobDocument::calibrationCorrectionMovesEveryPath()
                                .arg(exact.y())));
         }
     }
+}
+
+void TestCutjobDocument::calibrateShowsAndSetsTheCorrection()
+{
+    QTemporaryDir work;
+    const QString config = work.filePath("config.ini");
+    QVERIFY(writeAll(config, "[TK_Plugin]\nknifeOffsetChx=true\n"));
+    const QString home = work.filePath("home");
+    CutjobRun run = cutjob({ "calibrate", "--settings", config }, home);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("no calibration correction\n"));
+
+    run = cutjob({ "calibrate", "--settings", config, "--x", "0.3", "--scale-y", "1.002" }, home);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out,
+        QByteArray(
+            "calibration correction in force: x +0.30 mm, y +0.00 mm, scale 1.0000 x 1.0020\n"));
+    // Only the keys it sets are written; the others stay as they were.
+    QSettings settings(config, QSettings::IniFormat);
+    QCOMPARE(settings.allKeys(),
+        (QStringList{ "TK_Plugin/knifeOffsetChx", "cutcompanion/calibrationScaleY",
+            "cutcompanion/calibrationX" }));
+
+    run = cutjob({ "calibrate", "--settings", config, "--y", "9" }, home);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("cutjob calibrate: --y takes a number from -5 to 5"),
+        run.err.constData());
+    run = cutjob({ "calibrate", "--settings", config, "--reset" }, home);
+    QCOMPARE(run.out, QByteArray("no calibration correction\n"));
 }
 
 QTEST_MAIN(TestCutjobDocument)
