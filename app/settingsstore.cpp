@@ -213,4 +213,11 @@ void SettingsStore::watchClamping()
             bool toMaximum) { say(m_form.closeOffsetDspbx, m_form.closeOffsetChx, toMaximum); });
     connect(m_form.sendCount, &ClampingSpinBox::clamped, this,
         [this, say](bool toMaximum) { say(m_form.sendCount, m_form.conSend, toMaximum); });
+    // The box shares its row with the trace option, which names another setting.
+    connect(
+        m_form.contourOffsetDspbx, &ClampingDoubleSpinBox::clamped, this, [this](bool toMaximum) {
+            const QString value = m_form.contourOffsetDspbx->text().trimmed();
+            emit clamped(toMaximum ? tr("Contour offset set to %1, its largest value").arg(value)
+                                   : tr("Contour offset set to %1, its smallest value").arg(value));
+        });
 }
