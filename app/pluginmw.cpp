@@ -1023,7 +1023,7 @@ void PluginMW::retranslate()
            "it."));
     explain({ ui->createEdge },
         tr("The cut layer button also traces a cut line around all the artwork."));
-    explain({ ui->contourOffsetDspbx },
+    explain({ ui->contourOffsetLbl, ui->contourOffsetDspbx },
         tr("Contour offset of the traced cut line, in millimetres: positive leaves a white "
            "border around each sticker, negative cuts inside the print so that it bleeds past "
            "the cut. Stickers that an outward offset makes touch become one; parts thinner "
