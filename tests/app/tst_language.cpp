@@ -500,9 +500,10 @@ void TestLanguage::menuOffersLanguagesOnlyWithTranslations()
         QStringList entries;
         for (const QAction *action : menu->actions())
             entries << action->text();
-        const QStringList expected = translated
-            ? QStringList{ "Open…", "", "Open data folder", "Language", "", "About cutcompanion" }
-            : QStringList{ "Open…", "", "Open data folder", "", "About cutcompanion" };
+        const QStringList expected = translated ? QStringList{ "Open…", "", "Open data folder",
+            "Calibration…", "Language", "", "About cutcompanion" }
+                                                : QStringList{ "Open…", "", "Open data folder",
+                                                      "Calibration…", "", "About cutcompanion" };
         if (translated) {
             // The system's language decides how the entries read here.
             if (Translations::forLocale(QLocale::system()) == Language::English)

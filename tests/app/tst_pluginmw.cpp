@@ -698,9 +698,10 @@ void TestPluginMW::windowMenu_data()
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("embedded drawing program")
         << true
-        << QStringList{ "Open…", "recent.svg", "", "Open data folder", "", "About cutcompanion" };
+        << QStringList{ "Open…", "recent.svg", "", "Open data folder", "Calibration…", "",
+               "About cutcompanion" };
     QTest::newRow("drawing program that opens its own files")
-        << false << QStringList{ "Open data folder", "", "About cutcompanion" };
+        << false << QStringList{ "Open data folder", "Calibration…", "", "About cutcompanion" };
 }
 
 void TestPluginMW::windowMenu()

@@ -715,5 +715,9 @@ int runDocumentSend(const QStringList &arguments)
     if (!failures.isEmpty())
         return command.fail(failures.first(), kDocumentError);
     command.releaseDocument();
+    const CalibrationCorrection correction = values.calibration();
+    if (!correction.isIdentity())
+        std::fprintf(stderr, "%s\n",
+            CommandReport::calibrationInForce(correction).toLocal8Bit().constData());
     return sendJob(job.text, send);
 }
