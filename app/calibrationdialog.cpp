@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,21 +52,29 @@ CalibrationDialog::CalibrationDialog(const CalibrationEntry &entry, QWidget *par
     form->addRow(tr("Scale across:"), m_scaleX);
     form->addRow(tr("Scale down:"), m_scaleY);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton *sheet = buttons->addButton(tr("Calibration sheet…"), QDialogButtonBox::ActionRole);
+    // The sheet and the reset on a row of their own, so that no button's text is cut short.
+    auto *sheet = new QPushButton(tr("Calibration sheet…"), this);
     sheet->setObjectName(QStringLiteral("calibrationSheetButton"));
-    QPushButton *reset = buttons->addButton(tr("No correction"), QDialogButtonBox::ResetRole);
+    sheet->setAutoDefault(false);
+    auto *reset = new QPushButton(tr("No correction"), this);
     reset->setObjectName(QStringLiteral("calibrationResetButton"));
+    reset->setAutoDefault(false);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(sheet);
+    actions->addStretch();
+    actions->addWidget(reset);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(sheet, &QPushButton::clicked, this, [this] { done(MakeSheet); });
-    connect(reset, &QPushButton::clicked, this, [this] { show(CalibrationEntry()); });
+    connect(reset, &QPushButton::clicked, this, [this] { showEntry(CalibrationEntry()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addLayout(form);
+    layout->addLayout(actions);
     layout->addWidget(buttons);
-    show(entry);
+    showEntry(entry);
     setFixedWidth(340);
 }
 
@@ -74,7 +83,7 @@ CalibrationEntry CalibrationDialog::entry() const
     return { m_x->value(), m_y->value(), m_scaleX->value(), m_scaleY->value() };
 }
 
-void CalibrationDialog::show(const CalibrationEntry &entry)
+void CalibrationDialog::showEntry(const CalibrationEntry &entry)
 {
     m_x->setValue(entry.x);
     m_y->setValue(entry.y);

@@ -24,7 +24,7 @@ public:
     CalibrationEntry entry() const;
 
 private:
-    void show(const CalibrationEntry &entry);
+    void showEntry(const CalibrationEntry &entry);
 
     ClampingDoubleSpinBox *m_x = nullptr;
     ClampingDoubleSpinBox *m_y = nullptr;
