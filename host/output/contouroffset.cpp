@@ -2,10 +2,11 @@
 // outward offset of all contours at once would swallow a sticker lying in the hole of
 // another, since the tracer keeps outer outlines alone: so the contours are sorted into
 // nesting levels first (an even-odd union puts a nested contour under a hole), and each
-// level is offset on its own, its contours merging where they meet. Inward, each contour is
-// offset by itself, which costs no more and tells which ones vanish. A distance that differs
-// between x and y is an elliptic offset: the drawing is squeezed in y until the two are
-// equal, offset, and stretched back.
+// level is offset on its own. There each contour is offset by itself and united only with
+// those whose offsets' boxes touch, as one sweep over a whole sheet would keep a row of
+// stickers active at every step. Inward, each contour is offset by itself, which tells which
+// ones vanish. A distance that differs between x and y is an elliptic offset: the drawing is
+// squeezed in y until the two are equal, offset, and stretched back.
 #include "host/output/contouroffset.h"
 
 #include "host/output/clipperareas.h"
@@ -238,7 +239,11 @@ std::optional<OffsetContours> offsetContours(const QPainterPath &contours, doubl
 {
     if (dx == 0.0 && dy == 0.0)
         return OffsetContours{ contours, 0 };
-    if (dx == 0.0 || dy == 0.0 || (dx < 0.0) != (dy < 0.0))
+    // A round join takes more steps the larger the distance: beyond the limit it would take
+    // more memory than any sheet is worth.
+    const double limit = kMaxContourOffsetMm / 25.4;
+    if (!(std::abs(dx) <= limit && std::abs(dy) <= limit) || dx == 0.0 || dy == 0.0
+        || (dx < 0.0) != (dy < 0.0))
         return std::nullopt;
     // Squeezed in y by dx / dy, the vertical distance becomes dx; the tolerance shrinks with
     // the larger of the two stretches that undo it.

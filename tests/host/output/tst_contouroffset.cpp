@@ -167,6 +167,8 @@ void TestContourOffset::distancesOfDifferingSignsAreRefused()
     const QPainterPath contours = inches(rectangles({ QRectF(0, 0, 10, 10) }));
     QVERIFY(!offsetContours(contours, kMm, -kMm));
     QVERIFY(!offsetContours(contours, kMm, 0));
+    QVERIFY(!offsetContours(contours, 101 * kMm, 101 * kMm));
+    QVERIFY(!offsetContours(contours, std::nan(""), std::nan("")));
     // Unequal distances of one sign: an elliptic offset, 1 mm across and 2 mm down.
     const std::optional<OffsetContours> elliptic = offsetContours(contours, kMm, 2 * kMm);
     QVERIFY(elliptic);
