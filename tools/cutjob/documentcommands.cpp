@@ -474,8 +474,8 @@ int runCalibrationSheet(const QStringList &arguments)
         Text::tr("Write a calibration sheet to DOC.svg: the registration marks of the settings "
                  "(the options below change them), five targets with rulers and the cut layer "
                  "with a square around each. Print it, cut it (cutjob save or send), read at "
-                 "each target where the cut edge crosses the rulers, and enter the mean as the "
-                 "correction (cutjob calibrate)."));
+                 "each target where the cut edge crosses the rulers, and enter the opposite of "
+                 "the mean as the correction (cutjob calibrate)."));
     addMarkOptions(command.parser());
     command.parser().addOption({ option("force"), Text::tr("Replace a file that exists.") });
     if (const std::optional<int> code = command.parse(arguments))
