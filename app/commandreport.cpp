@@ -111,6 +111,41 @@ QString CommandReport::boundaryTraced(int contours)
     return tr("Cut layer: boundary traced around the artwork");
 }
 
+QString CommandReport::boundaryTraced(int contours, int vanished)
+{
+    if (vanished <= 0)
+        return boundaryTraced(contours);
+    return tr("%1; %2").arg(boundaryTraced(contours), contoursVanished(vanished));
+}
+
+QString CommandReport::contoursVanished(int count)
+{
+    return tr("%n contours vanished with the inward offset", nullptr, count);
+}
+
+QString CommandReport::withCalibration(
+    const QString &status, const CalibrationCorrection &correction)
+{
+    if (correction.isIdentity())
+        return status;
+    return tr("%1; %2").arg(status, calibrationInForce(correction));
+}
+
+QString CommandReport::calibrationInForce(const CalibrationCorrection &correction)
+{
+    const auto mm = [](double units) { return QString::asprintf("%+.2f", units / kUnitsPerMm); };
+    return tr("calibration correction in force: x %1 mm, y %2 mm, scale %3 x %4")
+        .arg(mm(correction.dx), mm(correction.dy), QString::number(correction.scaleX, 'f', 4),
+            QString::number(correction.scaleY, 'f', 4));
+}
+
+QString CommandReport::calibrationSheetWritten(const QString &fileName, int targets)
+{
+    return tr("Calibration sheet %1 written: %n targets; print it, cut it and read the rulers",
+        nullptr, targets)
+        .arg(fileName);
+}
+
 QString CommandReport::printPrepared()
 {
     return tr("Layers set for printing: guide, crease and cut layers do not print");

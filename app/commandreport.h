@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cutdata/calibration.h"
 #include "cutdata/cutpath.h"
 #include "cutdata/jobcheck.h"
 #include "cutdata/jobsummary.h"
@@ -40,7 +41,18 @@ public:
     static QString cutLayerAdded(int contours = -1);
     // The contours traced into the cut layer (0: no artwork to trace, -1: unknown).
     static QString boundaryTraced(int contours = -1);
+    // The same, and how many contours an inward contour offset dropped, when it dropped any.
+    static QString boundaryTraced(int contours, int vanished);
+    // "2 contours vanished with the inward offset".
+    static QString contoursVanished(int count);
+    // A job's status with the calibration correction in force said after it; the status as
+    // it is without one.
+    static QString withCalibration(const QString &status, const CalibrationCorrection &correction);
+    // "calibration correction in force: x +0.30 mm, y -0.20 mm, scale 1.0010 x 0.9990".
+    static QString calibrationInForce(const CalibrationCorrection &correction);
     static QString printPrepared();
+    // "Calibration sheet calib.svg written: 5 targets; print it, cut it and read the rulers".
+    static QString calibrationSheetWritten(const QString &fileName, int targets);
     // The drawing program's reason, when it gives one.
     static QString notPrinted(const QString &reason);
     // "PDF written to /home/ana/stickers.pdf": where the file went, as the message shows it.

@@ -15,6 +15,7 @@ JobSettings JobSettings::from(const SettingsValues &values)
     settings.autoSort = values.autoSort;
     settings.knifeOffset = values.knifeOffsetUnits();
     settings.closeOffset = values.closeOffsetUnits();
+    settings.calibration = values.calibration();
     return settings;
 }
 
@@ -30,8 +31,8 @@ bool CutJobPipeline::run()
     // The exports are read as bytes, as cutjob convert reads them: no text copy of a large
     // export is made.
     const auto compensated = [this](CutPathList paths) {
-        return m_processor.compensate(
-            std::move(paths), m_settings.knifeOffset, m_settings.closeOffset);
+        return m_processor.compensate(applyCalibration(std::move(paths), m_settings.calibration),
+            m_settings.knifeOffset, m_settings.closeOffset);
     };
     if (m_settings.blankCut) {
         m_control.exportForBlankCut(m_scratchPath);
@@ -50,7 +51,9 @@ bool CutJobPipeline::run()
 
     m_control.exportCreaseLayer(m_scratchPath);
     const QByteArray creaseBytes = readScratch();
-    m_creasePaths = m_processor.creasePaths(creaseBytes, m_control.pageHeightUnits(), firstMark);
+    m_creasePaths = applyCalibration(
+        m_processor.creasePaths(creaseBytes, m_control.pageHeightUnits(), firstMark),
+        m_settings.calibration);
 
     m_control.exportCutLayer(m_scratchPath);
     const QByteArray cutBytes = readScratch();

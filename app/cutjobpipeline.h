@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cutdata/calibration.h"
 #include "cutdata/cutpath.h"
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcheck.h"
@@ -23,6 +24,8 @@ struct JobSettings
     bool autoSort = false;
     double knifeOffset = 0.0;
     double closeOffset = 0.0;
+    // Applied to the crease and cut paths once they are placed, before the compensation.
+    CalibrationCorrection calibration;
     // The command line's way past two checks, for a job known to be right.
     bool allowOffPage = false;
     bool ignoreUnsupported = false;
@@ -81,6 +84,7 @@ public:
     const CutPathList &cutPaths() const { return m_cutPaths; }
     const CutPathList &creasePaths() const { return m_creasePaths; }
     const QVector<QPoint> &marks() const { return m_marks; }
+    const JobSettings &settings() const { return m_settings; }
 
 private:
     // The export's text, its unsupported instructions noted.

@@ -43,6 +43,15 @@ private:
     bool m_over = false;
 };
 
+// The calibration correction as its dialog shows it: millimetres and factors.
+struct CalibrationEntry
+{
+    double x = 0.0;
+    double y = 0.0;
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+};
+
 // Every message box and file dialog of the window goes through this interface, so that
 // tests answer them directly instead of waiting on a modal dialog. Each opens beside the
 // window of `parent` (the preview it asks about stays in view), on its screen.
@@ -72,4 +81,14 @@ public:
     virtual QString openFileName(
         QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
         = 0;
+
+    // What the operator chose in the calibration dialog.
+    enum class CalibrationChoice
+    {
+        Cancel, // nothing changes
+        Apply, // `entry` holds the correction to keep
+        MakeSheet, // make a calibration sheet; the correction stays as it was
+    };
+    // The calibration dialog, starting with `entry`, which it sets when the choice is Apply.
+    virtual CalibrationChoice editCalibration(QWidget *parent, CalibrationEntry *entry) = 0;
 };

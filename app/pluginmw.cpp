@@ -2,6 +2,7 @@
 
 #include "ui_pluginmw.h"
 
+#include "app/calibrationsheet.h"
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
 #include "app/cutterlist.h"
@@ -233,6 +234,9 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     aboutAction = new QAction(this);
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction, &QAction::triggered, this, &PluginMW::showAbout);
+    calibrationAction = new QAction(this);
+    calibrationAction->setObjectName(QStringLiteral("calibrationAction"));
+    connect(calibrationAction, &QAction::triggered, this, &PluginMW::editCalibration);
     connect(windowMenu, &QMenu::aboutToShow, this, &PluginMW::fillWindowMenu);
     languageMenu = new QMenu(this);
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -394,10 +398,10 @@ void PluginMW::generateBoundaryWork(CdrControl &control)
 {
     if (ui->createEdge->isChecked()) {
         showProgress(statusLine, tr("Tracing the cut boundary…"));
-        control.createCutBoundary();
+        const int vanished = control.createCutBoundary(formSettings(*ui).contourOffsetInches());
         // Read back, so that what is reported is what the cut layer now holds.
         const int contours = control.cutLayerShapeCount();
-        report(CommandReport::boundaryTraced(contours), contours == 0);
+        report(CommandReport::boundaryTraced(contours, vanished), contours == 0);
     } else {
         control.addCutLayer();
         report(CommandReport::cutLayerAdded(control.cutLayerShapeCount()), false);
@@ -443,7 +447,10 @@ void PluginMW::printOutWork(CdrControl &control)
 
 JobSettings PluginMW::jobSettings() const
 {
-    return JobSettings::from(formSettings(*ui));
+    // The calibration correction is no widget of the form: it is as config.ini holds it.
+    SettingsValues values = formSettings(*ui);
+    values.takeCalibration(SettingsValues::load(configPath));
+    return JobSettings::from(values);
 }
 
 bool PluginMW::refusedJob(const CutJobPipeline &pipeline)
@@ -480,8 +487,10 @@ void PluginMW::saveAsFileWork(CdrControl &control)
             tr("The job could not be saved to %1. %2").arg(shownName(fileName), reason));
         return;
     }
-    report(CommandReport::saved(QFileInfo(fileName).fileName(), pipeline.cutPaths(),
-               pipeline.creasePaths(), job.size()),
+    report(
+        CommandReport::withCalibration(CommandReport::saved(QFileInfo(fileName).fileName(),
+                                           pipeline.cutPaths(), pipeline.creasePaths(), job.size()),
+            pipeline.settings().calibration),
         false);
 }
 
@@ -513,11 +522,12 @@ void PluginMW::sendToCutterWork(CdrControl &control)
         = ui->conSend->isChecked() ? std::optional<int>(ui->sendCount->value()) : std::nullopt;
     const QString job = pipeline.composeJob(count);
     const JobSummary summary = readJobSummary(job, settings.knifeOffset, settings.closeOffset);
+    QStringList lines{ tr("Ensure the effect what you see is what you want."),
+        tr("Click 'OK' to start, or"), tr("Click 'Cancel' to adjust the parameters.") };
+    if (!pipeline.settings().calibration.isIdentity())
+        lines << CommandReport::calibrationInForce(pipeline.settings().calibration);
     const QString text = CommandReport::sendConfirmation(sendCutter, summary)
-        + QStringLiteral("\n\n")
-        + QStringList{ tr("Ensure the effect what you see is what you want."),
-              tr("Click 'OK' to start, or"), tr("Click 'Cancel' to adjust the parameters.") }
-              .join(QLatin1Char('\n'));
+        + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     if (!services.dialogs->confirm(this, tr("Ready to cut?"), text)) {
         report(CommandReport::sendNotConfirmed(), false);
         return;
@@ -888,6 +898,68 @@ void PluginMW::showAbout()
     services.dialogs->information(this, tr("About cutcompanion"), aboutText());
 }
 
+void PluginMW::editCalibration()
+{
+    settingsStore->refresh();
+    SettingsValues stored = SettingsValues::load(configPath);
+    CalibrationEntry entry{ stored.calibrationX, stored.calibrationY, stored.calibrationScaleX,
+        stored.calibrationScaleY };
+    switch (services.dialogs->editCalibration(this, &entry)) {
+    case Dialogs::CalibrationChoice::Cancel:
+        return;
+    case Dialogs::CalibrationChoice::MakeSheet:
+        makeCalibrationSheet();
+        return;
+    case Dialogs::CalibrationChoice::Apply:
+        break;
+    }
+    using Key = SettingsValues::Key;
+    stored.calibrationX = SettingsValues::shown(entry.x, SettingsValues::kCalibrationShiftRange);
+    stored.calibrationY = SettingsValues::shown(entry.y, SettingsValues::kCalibrationShiftRange);
+    stored.calibrationScaleX
+        = SettingsValues::shown(entry.scaleX, SettingsValues::kCalibrationScaleRange);
+    stored.calibrationScaleY
+        = SettingsValues::shown(entry.scaleY, SettingsValues::kCalibrationScaleRange);
+    if (!stored.save(configPath,
+            { Key::CalibrationX, Key::CalibrationY, Key::CalibrationScaleX,
+                Key::CalibrationScaleY })) {
+        report(
+            tr("The calibration correction could not be written to %1").arg(shownName(configPath)),
+            true);
+        return;
+    }
+    const CalibrationCorrection correction = stored.calibration();
+    report(correction.isIdentity() ? tr("No calibration correction")
+                                   : CommandReport::calibrationInForce(correction),
+        false);
+}
+
+void PluginMW::makeCalibrationSheet()
+{
+    QString path = services.dialogs->saveFileName(this, tr("Calibration sheet"),
+        QDir(openFolder()).filePath(QStringLiteral("calibration.svg")), tr("SVG drawing (*.svg)"));
+    if (path.isEmpty())
+        return;
+    path = withExtension(path, QStringLiteral("svg"));
+    const QString reason = saveFile(path, CalibrationSheet::svgText(formSettings(*ui)));
+    if (!reason.isEmpty()) {
+        report(CommandReport::saveFailed(shownName(path)), true, reason);
+        return;
+    }
+    QString error;
+    if (!services.openDocument || !openDocument(path, &error)) {
+        // Without the embedded host the sheet is opened in the drawing program by hand.
+        report(CommandReport::calibrationSheetWritten(QFileInfo(path).fileName(),
+                   int(CalibrationSheet::targets(formSettings(*ui)).size())),
+            !error.isEmpty(), error);
+        return;
+    }
+    runCommand(ui->generateMark, &PluginMW::generateMarkWork);
+    report(CommandReport::calibrationSheetWritten(QFileInfo(path).fileName(),
+               int(CalibrationSheet::targets(formSettings(*ui)).size())),
+        false);
+}
+
 void PluginMW::fillWindowMenu()
 {
     // Built anew each time, so that the recent documents are those of the settings file now.
@@ -906,6 +978,7 @@ void PluginMW::fillWindowMenu()
     }
     windowMenu->addAction(dataFolderAction);
     windowMenu->addAction(messagesAction);
+    windowMenu->addAction(calibrationAction);
     if (services.installLanguage)
         windowMenu->addMenu(languageMenu);
     windowMenu->addSeparator();
@@ -949,6 +1022,7 @@ void PluginMW::retranslate()
     dataFolderAction->setText(tr("Open data folder"));
     messagesAction->setText(tr("Messages"));
     aboutAction->setText(tr("About cutcompanion"));
+    calibrationAction->setText(tr("Calibration…"));
 
     // The languages go by their own names, so that each finds its reader whatever the
     // window's language now.
@@ -1029,6 +1103,11 @@ void PluginMW::retranslate()
            "it."));
     explain({ ui->createEdge },
         tr("The cut layer button also traces a cut line around all the artwork."));
+    explain({ ui->contourOffsetLbl, ui->contourOffsetDspbx },
+        tr("Contour offset of the traced cut line, in millimetres: positive leaves a white "
+           "border around each sticker, negative cuts inside the print so that it bleeds past "
+           "the cut. Stickers that an outward offset makes touch become one; parts thinner "
+           "than twice an inward offset are dropped, and the status line counts them."));
     explain({ ui->publishToPDF },
         tr("The print button saves the page as a PDF file instead of opening the print "
            "dialog."));

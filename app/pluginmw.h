@@ -188,6 +188,10 @@ private:
     void showDataFolder();
     void showAbout();
     void showMessages();
+    // The calibration dialog; its correction goes to config.ini, or a calibration sheet is
+    // made: written where the operator chooses, opened and given its marks.
+    void editCalibration();
+    void makeCalibrationSheet();
     void fillWindowMenu();
     // The form's texts and every text the window sets itself, in the language now installed.
     void retranslate();
@@ -237,6 +241,7 @@ private:
     QAction *dataFolderAction = nullptr;
     QAction *messagesAction = nullptr;
     QAction *aboutAction = nullptr;
+    QAction *calibrationAction = nullptr;
     QMenu *languageMenu = nullptr;
     QActionGroup *languageActions = nullptr;
     LanguageSetting::Choice language = LanguageSetting::Choice::System;

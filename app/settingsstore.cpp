@@ -32,6 +32,7 @@ void prepareForm(Ui::PluginMW &form)
     setRange(form.markWeightDspbx, SettingsValues::kMarkWeightRange);
     setRange(form.knifeOffsetDspbx, SettingsValues::kKnifeOffsetRange);
     setRange(form.closeOffsetDspbx, SettingsValues::kCloseOffsetRange);
+    setRange(form.contourOffsetDspbx, SettingsValues::kContourOffsetRange);
     form.sendCount->setRange(0, SettingsValues::kMaxSendCount);
     // The version box may show another text than the version (the embedded host says what
     // it is); the version stays the items' data.
@@ -65,6 +66,7 @@ void showSettings(const SettingsValues &values, Ui::PluginMW &form)
     form.sendCount->setValue(values.sendCount);
     form.createEdge->setChecked(values.createEdge);
     form.publishToPDF->setChecked(values.publishToPDF);
+    form.contourOffsetDspbx->setValue(values.contourOffset);
     form.topDspbx->setValue(values.top);
     form.leftDspbx->setValue(values.left);
     form.bottomDspbx->setValue(values.bottom);
@@ -108,6 +110,7 @@ SettingsValues formSettings(const Ui::PluginMW &form)
     values.sendCount = form.sendCount->value();
     values.createEdge = form.createEdge->isChecked();
     values.publishToPDF = form.publishToPDF->isChecked();
+    values.contourOffset = form.contourOffsetDspbx->value();
     return values;
 }
 
@@ -192,6 +195,7 @@ void SettingsStore::watchWidgets()
     on(m_form.sendCount, qOverload<int>(&QSpinBox::valueChanged), Key::SendCount);
     on(m_form.createEdge, &QCheckBox::toggled, Key::CreateEdge);
     on(m_form.publishToPDF, &QCheckBox::toggled, Key::PublishToPdf);
+    on(m_form.contourOffsetDspbx, number, Key::ContourOffset);
 }
 
 void SettingsStore::watchClamping()
@@ -209,4 +213,11 @@ void SettingsStore::watchClamping()
             bool toMaximum) { say(m_form.closeOffsetDspbx, m_form.closeOffsetChx, toMaximum); });
     connect(m_form.sendCount, &ClampingSpinBox::clamped, this,
         [this, say](bool toMaximum) { say(m_form.sendCount, m_form.conSend, toMaximum); });
+    // The box shares its row with the trace option, which names another setting.
+    connect(
+        m_form.contourOffsetDspbx, &ClampingDoubleSpinBox::clamped, this, [this](bool toMaximum) {
+            const QString value = m_form.contourOffsetDspbx->text().trimmed();
+            emit clamped(toMaximum ? tr("Contour offset set to %1, its largest value").arg(value)
+                                   : tr("Contour offset set to %1, its smallest value").arg(value));
+        });
 }

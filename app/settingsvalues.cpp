@@ -34,9 +34,15 @@ const char *const kKeyNames[] = {
     "TK_Plugin/sendCount",
     "TK_Plugin/createEdge",
     "TK_Plugin/publishToPDF",
+    "cutcompanion/contourOffset",
+    "cutcompanion/calibrationX",
+    "cutcompanion/calibrationY",
+    "cutcompanion/calibrationScaleX",
+    "cutcompanion/calibrationScaleY",
 };
 constexpr int kKeyCount = int(sizeof(kKeyNames) / sizeof(kKeyNames[0]));
-static_assert(kKeyCount == int(SettingsValues::Key::PublishToPdf) + 1);
+static_assert(kKeyCount == int(SettingsValues::Key::CalibrationScaleY) + 1);
+constexpr int kTkKeyCount = int(SettingsValues::Key::PublishToPdf) + 1;
 
 const char *keyName(SettingsValues::Key key)
 {
@@ -59,6 +65,21 @@ double readNumber(
     const double value = readValue(settings, key).toDouble();
     return SettingsValues::shown(
         std::isfinite(value) ? value : QVariant(QString()).toDouble(), range);
+}
+
+// The program's own numbers have a default of their own: a missing, malformed or non-finite
+// value reads as that, not as an empty value (a scale of 0 would cut nothing right).
+void readOwnNumber(const QSettings &settings, SettingsValues::Key key,
+    const SettingsValues::Range &range, double fallback, bool keepMissing, double *value)
+{
+    if (!settings.contains(QLatin1String(keyName(key)))) {
+        if (!keepMissing)
+            *value = fallback;
+        return;
+    }
+    bool ok = false;
+    const double read = readValue(settings, key).toString().trimmed().toDouble(&ok);
+    *value = ok && std::isfinite(read) ? SettingsValues::shown(read, range) : fallback;
 }
 
 } // namespace
@@ -149,12 +170,23 @@ void SettingsValues::read(const QSettings &settings, bool keepMissing)
         createEdge = readValue(settings, Key::CreateEdge).toBool();
     if (has(Key::PublishToPdf))
         publishToPDF = readValue(settings, Key::PublishToPdf).toBool();
+    const SettingsValues defaults;
+    readOwnNumber(settings, Key::ContourOffset, kContourOffsetRange, defaults.contourOffset,
+        keepMissing, &contourOffset);
+    readOwnNumber(settings, Key::CalibrationX, kCalibrationShiftRange, defaults.calibrationX,
+        keepMissing, &calibrationX);
+    readOwnNumber(settings, Key::CalibrationY, kCalibrationShiftRange, defaults.calibrationY,
+        keepMissing, &calibrationY);
+    readOwnNumber(settings, Key::CalibrationScaleX, kCalibrationScaleRange,
+        defaults.calibrationScaleX, keepMissing, &calibrationScaleX);
+    readOwnNumber(settings, Key::CalibrationScaleY, kCalibrationScaleRange,
+        defaults.calibrationScaleY, keepMissing, &calibrationScaleY);
 }
 
 QList<SettingsValues::Key> SettingsValues::allKeys()
 {
     QList<Key> keys;
-    for (int key = 0; key < kKeyCount; ++key)
+    for (int key = 0; key < kTkKeyCount; ++key)
         keys << Key(key);
     return keys;
 }
@@ -221,6 +253,16 @@ QVariant SettingsValues::valueOf(Key key) const
         return createEdge;
     case Key::PublishToPdf:
         return publishToPDF;
+    case Key::ContourOffset:
+        return contourOffset;
+    case Key::CalibrationX:
+        return calibrationX;
+    case Key::CalibrationY:
+        return calibrationY;
+    case Key::CalibrationScaleX:
+        return calibrationScaleX;
+    case Key::CalibrationScaleY:
+        return calibrationScaleY;
     }
     return QVariant();
 }
@@ -238,4 +280,27 @@ double SettingsValues::closeOffsetUnits() const
 std::optional<int> SettingsValues::continuousSendCount() const
 {
     return conSend ? std::optional<int>(sendCount) : std::nullopt;
+}
+
+void SettingsValues::takeCalibration(const SettingsValues &other)
+{
+    calibrationX = other.calibrationX;
+    calibrationY = other.calibrationY;
+    calibrationScaleX = other.calibrationScaleX;
+    calibrationScaleY = other.calibrationScaleY;
+}
+
+CalibrationCorrection SettingsValues::calibration() const
+{
+    CalibrationCorrection correction;
+    correction.dx = calibrationX * kUnitsPerMm;
+    correction.dy = calibrationY * kUnitsPerMm;
+    correction.scaleX = calibrationScaleX;
+    correction.scaleY = calibrationScaleY;
+    return correction;
+}
+
+double SettingsValues::contourOffsetInches() const
+{
+    return contourOffset / kMmPerInch;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "cutdata/calibration.h"
+
 #include <optional>
 
 class QSettings;
@@ -14,7 +16,9 @@ class QSettings;
 // reads them back from it; cutjob reads the same file without a window. Needs Qt Core only.
 struct SettingsValues
 {
-    // The nineteen config.ini keys, in the order they are written.
+    // The nineteen [TK_Plugin] keys of config.ini, in the order they are written, then the
+    // program's own under [cutcompanion] (ContourOffset on), which are written only when they
+    // change, so that a file with none of them stays as it is.
     enum class Key
     {
         Top,
@@ -36,7 +40,13 @@ struct SettingsValues
         SendCount,
         CreateEdge,
         PublishToPdf,
+        ContourOffset,
+        CalibrationX,
+        CalibrationY,
+        CalibrationScaleX,
+        CalibrationScaleY,
     };
+    // The nineteen [TK_Plugin] keys.
     static QList<Key> allKeys();
 
     // What a number setting may be, and the decimals the form keeps of it.
@@ -76,6 +86,14 @@ struct SettingsValues
     int sendCount = 50;
     bool createEdge = false;
     bool publishToPDF = false;
+    // Distance of a traced cut contour from the printed edge, mm: positive outwards (a white
+    // border), negative inwards (the print bleeds past the cut); 0 traces on the edge.
+    double contourOffset = 0.0;
+    // The calibration correction: a move in mm and a scale per axis of the cutter.
+    double calibrationX = 0.0;
+    double calibrationY = 0.0;
+    double calibrationScaleX = 1.0;
+    double calibrationScaleY = 1.0;
 
     static constexpr Range kTopRange{ 8.0, 30.0, 1 };
     static constexpr Range kSideRange{ 8.0, 15.0, 1 }; // left and right
@@ -85,6 +103,9 @@ struct SettingsValues
     static constexpr Range kKnifeOffsetRange{ 0.1, 1.5, 1 };
     static constexpr Range kCloseOffsetRange{ 0.1, 3.0, 1 };
     static constexpr int kMaxSendCount = 500;
+    static constexpr Range kContourOffsetRange{ -3.0, 3.0, 2 };
+    static constexpr Range kCalibrationShiftRange{ -5.0, 5.0, 2 };
+    static constexpr Range kCalibrationScaleRange{ 0.95, 1.05, 4 };
 
     // The margins of the two mark layouts: marks in a row at the top take 8.5 mm all round;
     // the vertical layout leaves room for the orientation mark below the top-right cross.
@@ -117,6 +138,12 @@ struct SettingsValues
     double knifeOffsetUnits() const;
     double closeOffsetUnits() const;
     std::optional<int> continuousSendCount() const;
+    // The four calibration values of `other`.
+    void takeCalibration(const SettingsValues &other);
+    // The calibration correction in plotter units; the identity at the defaults.
+    CalibrationCorrection calibration() const;
+    // The contour offset in the drawing program's inches.
+    double contourOffsetInches() const;
 
 private:
     // Keys missing from the file read as empty, or keep the values held, `keepMissing`.

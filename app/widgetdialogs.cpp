@@ -1,5 +1,6 @@
 #include "app/widgetdialogs.h"
 
+#include "app/calibrationdialog.h"
 #include "app/dialogplacement.h"
 
 #include <QCursor>
@@ -150,4 +151,16 @@ QString WidgetDialogs::openFileName(
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
+}
+
+Dialogs::CalibrationChoice WidgetDialogs::editCalibration(QWidget *parent, CalibrationEntry *entry)
+{
+    CalibrationDialog dialog(*entry, parent);
+    const int result = dialog.exec();
+    if (result == CalibrationDialog::MakeSheet)
+        return CalibrationChoice::MakeSheet;
+    if (result != QDialog::Accepted)
+        return CalibrationChoice::Cancel;
+    *entry = dialog.entry();
+    return CalibrationChoice::Apply;
 }

@@ -16,4 +16,5 @@ public:
         const QString &filter) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
         const QString &filter) override;
+    CalibrationChoice editCalibration(QWidget *parent, CalibrationEntry *entry) override;
 };

@@ -63,6 +63,9 @@ inline const QString CreateLineSegment
 inline const QString All = QStringLiteral("All()");
 inline const QString Combine = QStringLiteral("Combine()");
 inline const QString CreateBoundary = QStringLiteral("CreateBoundary(double,double,bool,bool)");
+// How many contours the range's last CreateBoundary dropped, as its inward offset left nothing
+// of them. The embedded host answers it; the drawing program's invalid value reads as none.
+inline const QString VanishedContours = QStringLiteral("VanishedContours()");
 inline const QString AddToSelection = QStringLiteral("AddToSelection()");
 inline const QString Delete = QStringLiteral("Delete()");
 inline const QString Stretch = QStringLiteral("Stretch(double)");

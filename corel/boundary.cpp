@@ -23,40 +23,44 @@ void finishBoundary(AutomationObject *boundary, double outlineWidth)
 
 } // namespace
 
-void CdrControl::createCutBoundary()
+int CdrControl::createCutBoundary(double contourOffset)
 {
     if (!m_application)
-        return;
+        return 0;
     OperationFrame frame(m_application.get(), OperationFrame::ActiveLayer::Restore);
     if (!frame.page() || !frame.queryLayers())
-        return;
+        return 0;
     const OperationFrame::Search found = frame.findLayer(m_cutLayerName);
     if (found == OperationFrame::Search::Failed)
-        return;
+        return 0;
     const AutomationHandle cutLayer
         = frame.prepareLayer(m_cutLayerName, found == OperationFrame::Search::Found);
     if (!cutLayer)
-        return;
+        return 0;
 
     const AutomationHandle shapes = frame.page()->querySubObject(Member::SelectableShapes);
     const int shapeCount = shapes ? shapes->dynamicCall(Member::Count).toInt() : 0;
     if (shapeCount <= 0)
-        return; // nothing to trace: the cut layer stays editable
+        return 0; // nothing to trace: the cut layer stays editable
     const AutomationHandle all = shapes->querySubObject(Member::All);
     if (!all)
-        return;
+        return 0;
     all->dynamicCall(Member::AddToSelection);
     const AutomationHandle selection = m_application->querySubObject(Member::ActiveSelection);
     if (!selection)
-        return;
+        return 0;
 
-    // The offsets go as integer zeros; the member takes them as doubles.
+    // No offset goes as integer zeros, as it always went; the member takes doubles.
+    const QVariant offset = contourOffset == 0.0 ? QVariant(0) : QVariant(contourOffset);
     const AutomationHandle boundary
-        = selection->querySubObject(Member::CreateBoundary, { 0, 0, true, false });
+        = selection->querySubObject(Member::CreateBoundary, { offset, offset, true, false });
+    const int vanished
+        = contourOffset < 0.0 ? selection->dynamicCall(Member::VanishedContours).toInt() : 0;
     if (boundary)
         finishBoundary(boundary.get(), m_boundaryOutlineWidth);
     // Locked whether or not a boundary came back.
     cutLayer->dynamicCall(Member::SetEditable, { false });
+    return vanished;
 }
 
 int CdrControl::cutLayerShapeCount()

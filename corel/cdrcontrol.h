@@ -34,8 +34,10 @@ public:
     void drawMarksVertical(double top, double left, double right, double bottom, double markWidth,
         double markHeight, double markWeight, int cyan, int magenta, int yellow, int black);
 
-    // The cut layer, emptied and filled with the broken-apart boundary of the page's shapes.
-    void createCutBoundary();
+    // The cut layer, emptied and filled with the broken-apart boundary of the page's shapes,
+    // offset outwards by `contourOffset` inches (negative: inwards). Gives how many contours
+    // the inward offset dropped, as the drawing program says (0 when it does not).
+    int createCutBoundary(double contourOffset = 0.0);
     // The cut layer only made to exist.
     void addCutLayer();
     // The shapes the cut layer holds, read back: its contours; -1 without a cut layer or

@@ -1,8 +1,10 @@
 // Renders the main window in its three states (compact, settings, preview), and the compact
-// window while a job goes to a cutter (status), in English, and the settings panel and the
-// preview in each language (settings-en, settings-zh, preview-zh), to PNG files in the folder given
-// as the only argument. The window works on a throw-away data folder, so the operator's settings
-// are neither read nor written.
+// window while a job goes to a cutter (status), in English, the settings panel and the preview in
+// each language (settings-en, settings-zh, preview-zh) and the calibration dialog in each
+// (calibration-en, calibration-zh), to PNG files in the folder given as the only argument. The
+// window works on a throw-away data folder, so the operator's settings are neither read nor
+// written.
+#include "app/calibrationdialog.h"
 #include "app/commandreport.h"
 #include "app/pluginmw.h"
 #include "app/statusline.h"
@@ -104,7 +106,17 @@ int main(int argc, char *argv[])
     ok &= grabTo(window, folder, "settings-en.png");
     window.chooseLanguage(LanguageSetting::Choice::Chinese);
     ok &= grabTo(window, folder, "settings-zh.png");
+    {
+        CalibrationDialog dialog({ 0.3, -0.2, 1.0, 1.0005 }, &window);
+        dialog.show();
+        ok &= grabTo(dialog, folder, "calibration-zh.png");
+    }
     window.chooseLanguage(LanguageSetting::Choice::English);
+    {
+        CalibrationDialog dialog({ 0.3, -0.2, 1.0, 1.0005 }, &window);
+        dialog.show();
+        ok &= grabTo(dialog, folder, "calibration-en.png");
+    }
 
     window.showJobPreview();
     auto *preview = window.findChild<QPaintWidget *>(QStringLiteral("paintWidget"));

@@ -19,9 +19,12 @@
 // - Combine joins the editable shapes into one curve in the place, layer and style of the
 //   first; BreakApartEx makes one shape per subpath in the original's place.
 // - CreateBoundary traces the united visible area (fill, outline stroked at its width, at
-//   least a hairline) of the shapes, keeps the outer outlines only, moves them by the two
-//   offsets and puts them as one unfilled curve on the active layer, on top or at the
-//   bottom; the last flag deletes the source shapes.
+//   least a hairline) of the shapes, keeps the outer outlines only, offsets them outwards by
+//   the two distances, horizontal and vertical, with round joins (negative: inwards; see
+//   contouroffset.h) and puts them as one unfilled curve on the active layer, on top or at
+//   the bottom; the last flag deletes the source shapes. Distances of differing signs give
+//   no boundary. The range's VanishedContours() then says how many contours the inward
+//   offset dropped.
 // - Export filter 1281 (plotter) with range 0 or 1 writes the shapes of the active page's
 //   printable layers, range 2 the selection; other filters or ranges give no filter.
 //   "Finish()" writes "IN;PA;SP1;", a "PU" move and one "PD" list per subpath, "PU;SP0;";

@@ -134,9 +134,11 @@ ShapeRangeObject::ShapeRangeObject(Source source)
         if (!dx || !dy || !placeOnTop || !deleteSource)
             return nullptr;
         const std::shared_ptr<HostShape> boundary
-            = createBoundary(shapes(), *dx, *dy, *placeOnTop, *deleteSource);
+            = createBoundary(shapes(), *dx, *dy, *placeOnTop, *deleteSource, &m_vanishedContours);
         return boundary ? std::make_unique<ShapeObject>(boundary) : nullptr;
     });
+    addMethod(Member::VanishedContours,
+        [this](const QVariantList &) { return QVariant(m_vanishedContours); });
 }
 
 bool ShapeRangeObject::isAlive() const

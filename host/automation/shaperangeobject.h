@@ -31,4 +31,5 @@ private:
     ShapeList shapes() const;
 
     Source m_source;
+    int m_vanishedContours = 0; // by the last CreateBoundary
 };

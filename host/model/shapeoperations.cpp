@@ -3,6 +3,7 @@
 #include "host/model/hostdocument.h"
 #include "host/model/pathtools.h"
 #include "host/output/boundarytracer.h"
+#include "host/output/contouroffset.h"
 
 #include <QHash>
 #include <QSet>
@@ -132,8 +133,8 @@ int deleteShapes(const ShapeList &shapes)
     return targets.size();
 }
 
-std::shared_ptr<HostShape> createBoundary(
-    const ShapeList &shapes, double dx, double dy, bool placeOnTop, bool deleteSource)
+std::shared_ptr<HostShape> createBoundary(const ShapeList &shapes, double dx, double dy,
+    bool placeOnTop, bool deleteSource, int *vanished)
 {
     std::shared_ptr<HostDocument> document;
     for (const std::shared_ptr<HostShape> &shape : shapes) {
@@ -143,9 +144,12 @@ std::shared_ptr<HostShape> createBoundary(
     const std::shared_ptr<HostLayer> target = document ? document->activeLayer() : nullptr;
     if (!target || !target->isEditable())
         return nullptr;
-    const QPainterPath outline = traceOuterBoundary(shapes).translated(dx, dy);
-    if (outline.isEmpty())
+    const std::optional<OffsetContours> offset = offsetContours(traceOuterBoundary(shapes), dx, dy);
+    if (vanished)
+        *vanished = offset ? offset->vanished : 0;
+    if (!offset || offset->contours.isEmpty())
         return nullptr;
+    const QPainterPath &outline = offset->contours;
     ShapeStyle style;
     style.filled = false;
     const std::shared_ptr<HostShape> boundary

@@ -24,9 +24,11 @@ ShapeList breakApart(const std::shared_ptr<HostShape> &shape);
 // Deletes the editable shapes; gives how many were deleted.
 int deleteShapes(const ShapeList &shapes);
 
-// Traces the outline around the shapes (see boundarytracer.h), moved by (dx, dy), as a new
-// curve on the document's active layer: at the top of its stacking order or at the
-// bottom. Optionally deletes the source shapes. Null when there is nothing to trace or the
-// active layer is locked.
-std::shared_ptr<HostShape> createBoundary(
-    const ShapeList &shapes, double dx, double dy, bool placeOnTop, bool deleteSource);
+// Traces the outline around the shapes (see boundarytracer.h), offset outwards by dx
+// horizontally and dy vertically (negative: inwards; see contouroffset.h), as a new curve on
+// the document's active layer: at the top of its stacking order or at the bottom. Optionally
+// deletes the source shapes. Null when nothing is left to trace, the offsets differ in sign
+// or the active layer is locked. `vanished`, when given, receives how many contours the
+// inward offset dropped.
+std::shared_ptr<HostShape> createBoundary(const ShapeList &shapes, double dx, double dy,
+    bool placeOnTop, bool deleteSource, int *vanished = nullptr);

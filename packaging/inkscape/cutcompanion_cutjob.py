@@ -48,6 +48,7 @@ class CutjobEffect(inkex.EffectExtension):
         pars.add_argument("--mark_stroke", type=float, default=1.0)
         # Cut layer
         pars.add_argument("--trace", type=inkex.Boolean, default=False)
+        pars.add_argument("--contour_offset", type=float, default=0.0)
         # Save and send
         pars.add_argument("--blank", type=inkex.Boolean, default=False)
         pars.add_argument("--sort", type=inkex.Boolean, default=False)
@@ -81,7 +82,10 @@ class CutjobEffect(inkex.EffectExtension):
                 "--mark-stroke", millimetres(opts.mark_stroke),
             ]
         if command == "cut-layer":
-            return flag(opts.trace, "--trace", "--no-trace")
+            args = flag(opts.trace, "--trace", "--no-trace")
+            if opts.trace:
+                args += ["--contour-offset", millimetres(opts.contour_offset)]
+            return args
         args = flag(opts.blank, "--blank", "--no-blank")
         args += flag(opts.sort, "--sort", "--no-sort")
         args += ["--knife-offset", millimetres(opts.knife_offset)]

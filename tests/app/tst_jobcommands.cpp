@@ -4,6 +4,7 @@
 // part: progress, ends, and what a stop request does. Every command says on the status
 // line what it did or why it did nothing.
 #include "app/commandreport.h"
+#include "app/dialogs.h"
 #include "app/transferindicator.h"
 #include "corel/cdrcontrol.h"
 #include "cutdata/jobsummary.h"
@@ -13,6 +14,7 @@
 #include "tests/support/filecontents.h"
 #include "tests/support/smalldisk.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -79,6 +81,9 @@ private slots:
     void printToPdf();
     void notConnected_data();
     void notConnected();
+    void contourOffsetFromTheForm();
+    void calibrationFromItsDialog();
+    void calibrationSheetFromItsDialog();
 
 private:
     void click(const char *button);
@@ -890,6 +895,86 @@ void TestJobCommands::notConnected()
     QVERIFY(m_transfers.started.isEmpty());
     QCOMPARE(statusText(*m_window),
         QStringLiteral("Drawing program not reachable: check the version in the settings"));
+}
+
+void TestJobCommands::contourOffsetFromTheForm()
+{
+    const auto doc = hostDocument(210 / 25.4, 297 / 25.4);
+    QVERIFY(addTwoSquares(doc->activeLayer()));
+    // Two hairlines, which an inward offset leaves nothing of.
+    QVERIFY(addContour(doc->activeLayer(), { { 10, 50 }, { 60, 50 } }));
+    QVERIFY(addContour(doc->activeLayer(), { { 10, 60 }, { 60, 60 } }));
+    child<QCheckBox>(*m_window, "createEdge")->setChecked(true);
+    child<QDoubleSpinBox>(*m_window, "contourOffsetDspbx")->setValue(-2);
+    // The setting reaches config.ini at once, under the program's own section.
+    QCOMPARE(QSettings(m_fixture->configPath(), QSettings::IniFormat)
+                 .value(QStringLiteral("cutcompanion/contourOffset"))
+                 .toDouble(),
+        -2.0);
+
+    click("generateBoundary");
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Cut layer: 2 contours traced; 2 contours vanished with the inward offset"));
+    const ShapeList cut = doc->activePage()->findLayer(QStringLiteral("切割层"))->shapes();
+    QCOMPARE(cut.size(), 2);
+    // 20 mm squares drawn with a hairline of 0.076 mm, traced outside it and then 2 mm inside.
+    for (const std::shared_ptr<HostShape> &shape : cut)
+        QVERIFY2(std::abs(shape->path().boundingRect().width() * 25.4 - 16.076) < 0.01,
+            qPrintable(QString::number(shape->path().boundingRect().width() * 25.4)));
+}
+
+void TestJobCommands::calibrationFromItsDialog()
+{
+    const auto doc = hostDocument(8, 10);
+    QVERIFY(addTwoSquares(doc->activeLayer()));
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
+    m_dialogs->calibrationAnswer = Dialogs::CalibrationChoice::Apply;
+    m_dialogs->calibrationEntry = { 1.0, -0.5, 1.0, 1.0 };
+    QAction *calibration = m_window->findChild<QAction *>(QStringLiteral("calibrationAction"));
+    QVERIFY(calibration);
+
+    calibration->trigger();
+    const QString inForce = QStringLiteral(
+        "calibration correction in force: x +1.00 mm, y -0.50 mm, scale 1.0000 x 1.0000");
+    QCOMPARE(statusText(*m_window), inForce);
+    QCOMPARE(QSettings(m_fixture->configPath(), QSettings::IniFormat)
+                 .value(QStringLiteral("cutcompanion/calibrationY"))
+                 .toDouble(),
+        -0.5);
+    // 40 units to the right and 20 up: the job writes y first.
+    click("saveAsFile");
+    QVERIFY2(readAll(m_dialogs->saveAnswer).startsWith("SD;MD0,0,10160,8128,3;SP2;PU380,440;"),
+        readAll(m_dialogs->saveAnswer).constData());
+    QVERIFY2(statusText(*m_window).endsWith(QStringLiteral("; ") + inForce),
+        qPrintable(statusText(*m_window)));
+
+    // The dialog starts with the correction in force; none again gives the job as before.
+    m_dialogs->log.clear();
+    m_dialogs->calibrationEntry = CalibrationEntry();
+    calibration->trigger();
+    QCOMPARE(m_dialogs->log, QStringList{ QStringLiteral("calibration 1 -0.5 1 1") });
+    QCOMPARE(statusText(*m_window), QStringLiteral("No calibration correction"));
+    click("saveAsFile");
+    QCOMPARE(QString::fromLatin1(readAll(m_dialogs->saveAnswer)), kBlankJob);
+}
+
+void TestJobCommands::calibrationSheetFromItsDialog()
+{
+    m_dialogs->calibrationAnswer = Dialogs::CalibrationChoice::MakeSheet;
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("calibration"));
+    m_window->findChild<QAction *>(QStringLiteral("calibrationAction"))->trigger();
+
+    const QString sheet = m_dialogs->saveAnswer + QStringLiteral(".svg");
+    QVERIFY(QFile::exists(sheet));
+    QCOMPARE(DrawingHost::instance().filePathOf(DrawingHost::instance().activeDocument()),
+        QFileInfo(sheet).absoluteFilePath());
+    const auto page = DrawingHost::instance().activeDocument()->activePage();
+    QCOMPARE(page->findLayer(QStringLiteral("标记层"))->shapes().size(), 4);
+    QCOMPARE(page->findLayer(QStringLiteral("切割层"))->shapes().size(), 5);
+    QCOMPARE(statusText(*m_window),
+        QStringLiteral("Calibration sheet calibration.svg written: 5 targets; print it, cut it "
+                       "and read the rulers"));
 }
 
 QTEST_MAIN(TestJobCommands)

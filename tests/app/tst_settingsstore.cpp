@@ -4,6 +4,7 @@
 
 #include "app/languagesetting.h"
 #include "app/recentdocuments.h"
+#include "app/settingsvalues.h"
 #include "corel/cdrcontrol.h"
 #include "preview/paperview.h"
 #include "translations/language.h"
@@ -45,6 +46,8 @@ private slots:
     void rereadKeepsWhatTheFileLacks();
     void typedValueBeyondRange_data();
     void typedValueBeyondRange();
+    void calibrationOfTheFile_data();
+    void calibrationOfTheFile();
 };
 
 namespace {
@@ -273,6 +276,17 @@ void TestSettingsStore::loadedValue_data()
         << QByteArray("[TK_Plugin]\nknifeOffsetDspbx=0.8\n") << "knifeOffsetDspbx" << QVariant(0.8);
     QTest::newRow("offset above range")
         << QByteArray("[TK_Plugin]\ncloseOffsetDspbx=7\n") << "closeOffsetDspbx" << QVariant(3.0);
+
+    // The program's own keys read as their defaults when missing or malformed.
+    QTest::newRow("missing contour offset") << noKeys << "contourOffsetDspbx" << QVariant(0.0);
+    QTest::newRow("contour offset inwards") << QByteArray("[cutcompanion]\ncontourOffset=-1.25\n")
+                                            << "contourOffsetDspbx" << QVariant(-1.25);
+    QTest::newRow("contour offset above range")
+        << QByteArray("[cutcompanion]\ncontourOffset=9\n") << "contourOffsetDspbx" << QVariant(3.0);
+    for (const char *value : { "nan", "wide", "" })
+        QTest::addRow("contour offset '%s'", value)
+            << QByteArray("[cutcompanion]\ncontourOffset=") + value + "\n"
+            << "contourOffsetDspbx" << QVariant(0.0);
 
     QTest::newRow("known version")
         << QByteArray("[TK_Plugin]\ncdrVersion=CorelDraw.Application.18\n") << "cdrVersion"
@@ -612,6 +626,38 @@ void TestSettingsStore::typedValueBeyondRange()
     QVERIFY(!statusFailed(window) || message.isEmpty());
     // Written as it is shown.
     QCOMPARE(storedValue(fixture.configPath(), widget).toDouble(), value);
+}
+
+void TestSettingsStore::calibrationOfTheFile_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("correction"); // dx, dy in plotter units, scales
+    QTest::newRow("no file's keys")
+        << QByteArray("[TK_Plugin]\nautoSort=true\n") << QStringLiteral("0 0 1 1");
+    QTest::newRow("a move") << QByteArray("[cutcompanion]\ncalibrationX=0.25\ncalibrationY=-1\n")
+                            << QStringLiteral("10 -40 1 1");
+    QTest::newRow("scales") << QByteArray(
+        "[cutcompanion]\ncalibrationScaleX=1.002\ncalibrationScaleY=0.9985\n")
+                            << QStringLiteral("0 0 1.002 0.9985");
+    // A scale of 0 would cut nothing right: malformed values read as none.
+    QTest::newRow("malformed") << QByteArray(
+        "[cutcompanion]\ncalibrationScaleX=\ncalibrationScaleY=big\ncalibrationX=inf\n")
+                               << QStringLiteral("0 0 1 1");
+    QTest::newRow("beyond range") << QByteArray(
+        "[cutcompanion]\ncalibrationX=12\ncalibrationScaleY=2\n")
+                                  << QStringLiteral("200 0 1 1.05");
+}
+
+void TestSettingsStore::calibrationOfTheFile()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, correction);
+    WindowFixture fixture;
+    QVERIFY(fixture.writeConfig(ini));
+    const CalibrationCorrection read = SettingsValues::load(fixture.configPath()).calibration();
+    QCOMPARE(
+        QStringLiteral("%1 %2 %3 %4").arg(read.dx).arg(read.dy).arg(read.scaleX).arg(read.scaleY),
+        correction);
 }
 
 QTEST_MAIN(TestSettingsStore)

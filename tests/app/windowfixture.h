@@ -84,12 +84,26 @@ struct RecordingDialogs : Dialogs
         return openAnswer;
     }
 
+    CalibrationChoice editCalibration(QWidget *, CalibrationEntry *entry) override
+    {
+        log << QStringLiteral("calibration %1 %2 %3 %4")
+                   .arg(entry->x)
+                   .arg(entry->y)
+                   .arg(entry->scaleX)
+                   .arg(entry->scaleY);
+        if (calibrationAnswer == CalibrationChoice::Apply)
+            *entry = calibrationEntry;
+        return calibrationAnswer;
+    }
+
     QString lastQuestion;
     // Run while a question with updates is up, as the event loop would run meanwhile; what
     // the box then showed, and whether it closed because the thing it asked about ended.
     std::function<void()> whileChoosing;
     QStringList liveTexts;
     bool questionEnded = false;
+    CalibrationChoice calibrationAnswer = CalibrationChoice::Cancel;
+    CalibrationEntry calibrationEntry;
 };
 
 // Transfers the window hands over, kept so that a test can report progress and ends as the

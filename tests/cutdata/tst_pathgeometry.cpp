@@ -1,3 +1,4 @@
+#include "cutdata/calibration.h"
 #include "cutdata/jobmeasure.h"
 #include "cutdata/parallelpaths.h"
 #include "cutdata/pathgeometry.h"
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+Q_DECLARE_METATYPE(CalibrationCorrection)
 
 namespace {
 
@@ -93,6 +96,9 @@ private slots:
     void lengthAndBounds();
     void markRectangleFromTheFirstMark_data();
     void markRectangleFromTheFirstMark();
+    void calibrationMovesAndScales_data();
+    void calibrationMovesAndScales();
+    void identityCalibrationKeepsEveryBit();
 };
 
 void TestPathGeometry::corners()
@@ -281,6 +287,41 @@ void TestPathGeometry::markRectangleFromTheFirstMark()
     QFETCH(QVector<QPoint>, marks);
     QFETCH(QRectF, rectangle);
     QCOMPARE(markRectangle(marks), rectangle);
+}
+
+void TestPathGeometry::calibrationMovesAndScales_data()
+{
+    QTest::addColumn<CalibrationCorrection>("correction");
+    QTest::addColumn<QString>("expected");
+    // Two paths in plotter units, placed by the first mark at (0, 0).
+    const auto correction = [](double dx, double dy, double scaleX, double scaleY) {
+        return CalibrationCorrection{ dx, dy, scaleX, scaleY };
+    };
+    QTest::newRow("move right") << correction(12, 0, 1, 1)
+                                << QStringLiteral("[112,200>412,200] [12,-40>12,0]");
+    QTest::newRow("move up and left")
+        << correction(-4, -8, 1, 1) << QStringLiteral("[96,192>396,192] [-4,-48>-4,-8]");
+    QTest::newRow("scale across, about the mark")
+        << correction(0, 0, 1.01, 1) << QStringLiteral("[101,200>404,200] [0,-40>0,0]");
+    QTest::newRow("scale down the sheet, then move")
+        << correction(2, 3, 1, 0.5) << QStringLiteral("[102,103>402,103] [2,-17>2,3]");
+}
+
+void TestPathGeometry::calibrationMovesAndScales()
+{
+    QFETCH(CalibrationCorrection, correction);
+    QFETCH(QString, expected);
+    const CutPathList paths{ chain({ { 100, 200 }, { 400, 200 } }, 2),
+        chain({ { 0, -40 }, { 0, 0 } }) };
+    const CutPathList corrected = applyCalibration(paths, correction);
+    QCOMPARE(describe(corrected), expected);
+    QCOMPARE(corrected.first().pen, 2);
+}
+
+void TestPathGeometry::identityCalibrationKeepsEveryBit()
+{
+    const CutPathList paths = largeSheet();
+    QVERIFY(sameBits(applyCalibration(paths, CalibrationCorrection()), paths));
 }
 
 QTEST_APPLESS_MAIN(TestPathGeometry)

@@ -177,6 +177,23 @@ void TestCutjobConvert::jobs_data()
         << QStringLiteral("SD;MD0,0,10160,8128,0;IN;PA;SP1;PU10160,0;PD9660,500;PU7660,2500;"
                           "PD5660,4500;PU;SP2;PU10160,0;PD10060,100;PU9660,500;PD9260,900;PU;"
                           "!PG;;");
+    // 1 mm right and 0.5 mm up: every pair (y first) moves by exactly (-20, +40), creases too.
+    QTest::newRow("calibration moves crease and cut")
+        << QStringList{ "--page-size", "8128,10160", "--marks", "0,0;8128,10160", "--crease",
+               file("nul.plt"), "--calibration", "1,-0.5", file("nul.plt") }
+        << QStringLiteral("SD;MD0,0,10160,8128,0;IN;PA;SP1;PU10140,40;PD9640,540;PU7640,2540;"
+                          "PD5640,4540;PU;SP2;PU10140,40;PD10040,140;PU9640,540;PD9240,940;PU;"
+                          "!PG;;");
+    QTest::newRow("calibration scales across about the page's corner")
+        << QStringList{ "--page-size", "8128,10160", "--calibration-scale", "1.01,1",
+               file("nul.plt") }
+        << QStringLiteral("SD;MD0,0,10160,8128,3;SP2;PU10160,0;PD10060,101;PU9660,505;"
+                          "PD9260,909;PU;!PG;;");
+    QTest::newRow("no calibration changes nothing")
+        << QStringList{ "--page-size", "8128,10160", "--calibration", "0,0", "--calibration-scale",
+               "1,1", file("nul.plt") }
+        << QStringLiteral("SD;MD0,0,10160,8128,3;SP2;PU10160,0;PD10060,100;PU9660,500;"
+                          "PD9260,900;PU;!PG;;");
 }
 
 void TestCutjobConvert::jobs()
@@ -258,6 +275,10 @@ void TestCutjobConvert::refusals_data()
     const QString cut = file("cut.plt");
     const QStringList registered{ "--page-size", "10,10", "--marks", "1,1;9,9", "--crease" };
     QTest::newRow("no page size") << QStringList{ cut } << "--page-size W,H is required";
+    QTest::newRow("calibration beyond 5 mm") << QStringList{ "--page-size", "10,10",
+        "--calibration", "6,0", cut } << "--calibration takes millimetres";
+    QTest::newRow("calibration scale of 2") << QStringList{ "--page-size", "10,10",
+        "--calibration-scale", "2,1", cut } << "--calibration-scale takes factors";
     QTest::newRow("page size not two numbers")
         << QStringList{ "--page-size", "8128", cut } << "--page-size takes";
     QTest::newRow("page size not whole")

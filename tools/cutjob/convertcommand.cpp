@@ -7,6 +7,8 @@
 #include "tools/cutjob/convertcommand.h"
 
 #include "app/commandreport.h"
+#include "app/settingsvalues.h"
+#include "cutdata/calibration.h"
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcheck.h"
 #include "cutdata/jobcomposition.h"
@@ -67,6 +69,7 @@ struct ConvertRequest
     QString cutFile;
     QString outputFile;
     CutFinish finish;
+    CalibrationCorrection calibration;
     std::optional<int> copies;
     int threads = 0; // 0: the hardware's
     bool allowOffPage = false;
@@ -108,6 +111,24 @@ std::optional<QVector<QPoint>> parseMarks(const QString &text)
     if (marks.isEmpty())
         return std::nullopt;
     return marks;
+}
+
+// Two numbers "A,B" within the range.
+std::optional<QPointF> parseNumberPair(const QString &text, const SettingsValues::Range &range)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool okA = false;
+    bool okB = false;
+    const double a = parts[0].trimmed().toDouble(&okA);
+    const double b = parts[1].trimmed().toDouble(&okB);
+    const auto within = [&range](double v) {
+        return std::isfinite(v) && v >= range.minimum && v <= range.maximum;
+    };
+    if (!okA || !okB || !within(a) || !within(b))
+        return std::nullopt;
+    return QPointF(a, b);
 }
 
 // Millimetres to plotter units; 0 switches the offset off.
@@ -215,6 +236,14 @@ void describeOptions(QCommandLineParser &parser)
         { QStringLiteral("close-offset"),
             Text::tr("Closing overcut in millimetres, 0 to 3; 0 or absent: off."),
             QStringLiteral("MM") },
+        { QStringLiteral("calibration"),
+            Text::tr("Calibration correction: the cut moved X mm right and Y mm down, each from "
+                     "-5 to 5, after placement and before the compensation."),
+            QStringLiteral("X,Y") },
+        { QStringLiteral("calibration-scale"),
+            Text::tr("Calibration correction: the cut scaled by SX across and SY down about the "
+                     "first mark (the page's corner for a blank cut), each from 0.95 to 1.05."),
+            QStringLiteral("SX,SY") },
         { QStringLiteral("copies"),
             Text::tr("Continuous-send count, 0 to 500, written as when sending with "
                      "continuous send on."),
@@ -309,6 +338,27 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
             return std::nullopt;
         }
         request.finish.closeOffset = *distance;
+    }
+    if (parser.isSet(QStringLiteral("calibration"))) {
+        const std::optional<QPointF> move = parseNumberPair(
+            parser.value(QStringLiteral("calibration")), SettingsValues::kCalibrationShiftRange);
+        if (!move) {
+            *error = Text::tr("--calibration takes millimetres X,Y, each from -5 to 5");
+            return std::nullopt;
+        }
+        request.calibration.dx = move->x() * kUnitsPerMm;
+        request.calibration.dy = move->y() * kUnitsPerMm;
+    }
+    if (parser.isSet(QStringLiteral("calibration-scale"))) {
+        const std::optional<QPointF> scale
+            = parseNumberPair(parser.value(QStringLiteral("calibration-scale")),
+                SettingsValues::kCalibrationScaleRange);
+        if (!scale) {
+            *error = Text::tr("--calibration-scale takes factors SX,SY, each from 0.95 to 1.05");
+            return std::nullopt;
+        }
+        request.calibration.scaleX = scale->x();
+        request.calibration.scaleY = scale->y();
     }
     if (parser.isSet(QStringLiteral("copies"))) {
         request.copies = parseInt(parser.value(QStringLiteral("copies")));
@@ -409,6 +459,8 @@ int runConvert(const QStringList &arguments)
 
     if (!unsupported.isEmpty() && !request->ignoreUnsupported)
         return fail(CommandReport::unsupportedInstructions(unsupported));
+    cut = applyCalibration(std::move(cut), request->calibration);
+    crease = applyCalibration(std::move(crease), request->calibration);
     if (cut.isEmpty())
         return fail(CommandReport::noCutPaths(shownName(request->cutFile)));
     if (!request->allowOffPage) {

@@ -26,7 +26,8 @@ QString option(const char *name)
 bool isCommandOnDrawing(const QString &command)
 {
     return command == QLatin1String("marks") || command == QLatin1String("cut-layer")
-        || command == QLatin1String("print") || command == QLatin1String("save");
+        || command == QLatin1String("print") || command == QLatin1String("save")
+        || command == QLatin1String("calibration-sheet");
 }
 
 } // namespace
@@ -55,6 +56,27 @@ void addJobOptions(QCommandLineParser &parser)
         Text::tr("Closing overcut in millimetres, %1; 0: off.")
             .arg(mmRange(SettingsValues::kCloseOffsetRange)),
         QStringLiteral("MM") });
+    parser.addOption({ option("calibration-x"),
+        Text::tr("Calibration correction: move the cut this far right, in millimetres, %1.")
+            .arg(mmRange(SettingsValues::kCalibrationShiftRange)),
+        QStringLiteral("MM") });
+    parser.addOption({ option("calibration-y"),
+        Text::tr("Calibration correction: move the cut this far down, in millimetres, %1.")
+            .arg(mmRange(SettingsValues::kCalibrationShiftRange)),
+        QStringLiteral("MM") });
+    parser.addOption({ option("calibration-scale-x"),
+        Text::tr("Calibration correction: scale the cut across by this factor, from %1 to %2.")
+            .arg(SettingsValues::kCalibrationScaleRange.minimum)
+            .arg(SettingsValues::kCalibrationScaleRange.maximum),
+        QStringLiteral("F") });
+    parser.addOption({ option("calibration-scale-y"),
+        Text::tr("Calibration correction: scale the cut down the sheet by this factor, from %1 "
+                 "to %2.")
+            .arg(SettingsValues::kCalibrationScaleRange.minimum)
+            .arg(SettingsValues::kCalibrationScaleRange.maximum),
+        QStringLiteral("F") });
+    parser.addOption({ option("no-calibration"),
+        Text::tr("No calibration correction, whatever the settings hold.") });
     parser.addOption({ option("allow-off-page"),
         Text::tr("Cut a job that reaches more than 10 mm beyond the page all the same.") });
     parser.addOption({ option("ignore-unsupported"),

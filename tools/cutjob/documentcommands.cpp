@@ -4,6 +4,7 @@
 // so a refused call leaves the document and every output as they were.
 #include "tools/cutjob/documentcommands.h"
 
+#include "app/calibrationsheet.h"
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
 #include "app/datapaths.h"
@@ -265,9 +266,48 @@ bool readOffset(const QCommandLineParser &parser, const char *name,
     return true;
 }
 
+// A factor within the range.
+bool readFactor(const QCommandLineParser &parser, const char *name,
+    const SettingsValues::Range &range, double *value, QString *error)
+{
+    if (!parser.isSet(option(name)))
+        return true;
+    bool ok = false;
+    const double factor = parser.value(option(name)).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(factor) || factor < range.minimum || factor > range.maximum) {
+        *error = Text::tr("--%1 takes a factor from %2 to %3")
+                     .arg(QLatin1String(name), QString::number(range.minimum),
+                         QString::number(range.maximum));
+        return false;
+    }
+    *value = factor;
+    return true;
+}
+
+bool readCalibrationOptions(
+    const QCommandLineParser &parser, SettingsValues &values, QString *error)
+{
+    if (parser.isSet(option("no-calibration"))) {
+        const SettingsValues defaults;
+        values.calibrationX = defaults.calibrationX;
+        values.calibrationY = defaults.calibrationY;
+        values.calibrationScaleX = defaults.calibrationScaleX;
+        values.calibrationScaleY = defaults.calibrationScaleY;
+    }
+    return readMm(parser, "calibration-x", SettingsValues::kCalibrationShiftRange,
+               &values.calibrationX, error)
+        && readMm(parser, "calibration-y", SettingsValues::kCalibrationShiftRange,
+            &values.calibrationY, error)
+        && readFactor(parser, "calibration-scale-x", SettingsValues::kCalibrationScaleRange,
+            &values.calibrationScaleX, error)
+        && readFactor(parser, "calibration-scale-y", SettingsValues::kCalibrationScaleRange,
+            &values.calibrationScaleY, error);
+}
+
 bool readJobOptions(const QCommandLineParser &parser, SettingsValues &values, QString *error)
 {
-    return readSwitch(parser, "blank", "no-blank", &values.blankCut, error)
+    return readCalibrationOptions(parser, values, error)
+        && readSwitch(parser, "blank", "no-blank", &values.blankCut, error)
         && readSwitch(parser, "sort", "no-sort", &values.autoSort, error)
         && readOffset(parser, "knife-offset", SettingsValues::kKnifeOffsetRange,
             &values.knifeOffsetOn, &values.knifeOffset, error)
@@ -348,14 +388,8 @@ public:
 
 } // namespace
 
-int runMarks(const QStringList &arguments)
+void addMarkOptions(QCommandLineParser &parser)
 {
-    const MessagesOf messages("marks");
-    Command command("marks",
-        Text::tr("Draw the registration marks, the orientation mark and the guide outline on "
-                 "the page, each on its layer, as the window's Registration marks button does. "
-                 "The margins are those of the layout; the options below change them."));
-    QCommandLineParser &parser = command.parser();
     addSwitch(parser, "horizontal",
         Text::tr("Orientation mark in the row of the top marks, 8.5 mm margins."), "vertical",
         Text::tr("Orientation mark below the top-right mark, 22.5 mm top and 38.5 mm bottom "
@@ -379,28 +413,26 @@ int runMarks(const QStringList &arguments)
     };
     for (const auto &length : lengths)
         parser.addOption({ option(length.name), length.text, QStringLiteral("MM") });
-    if (const std::optional<int> code = command.parse(arguments))
-        return *code;
+}
 
-    SettingsValues &values = command.settings();
-    QString error;
-    if (!readSwitch(parser, "horizontal", "vertical", &values.horizontalMark, &error))
-        return command.fail(error, kBadInput);
+bool readMarkOptions(const QCommandLineParser &parser, SettingsValues &values, QString *error)
+{
+    if (!readSwitch(parser, "horizontal", "vertical", &values.horizontalMark, error))
+        return false;
     values.setMargins(SettingsValues::marginsFor(values.horizontalMark));
-    if (!readMm(parser, "top", SettingsValues::kTopRange, &values.top, &error)
-        || !readMm(parser, "bottom", SettingsValues::kBottomRange, &values.bottom, &error)
-        || !readMm(parser, "left", SettingsValues::kSideRange, &values.left, &error)
-        || !readMm(parser, "right", SettingsValues::kSideRange, &values.right, &error)
-        || !readMm(parser, "mark-width", SettingsValues::kMarkSizeRange, &values.markWidth, &error)
-        || !readMm(
-            parser, "mark-height", SettingsValues::kMarkSizeRange, &values.markHeight, &error)
-        || !readMm(
-            parser, "mark-stroke", SettingsValues::kMarkWeightRange, &values.markWeight, &error))
-        return command.fail(error, kBadInput);
+    return readMm(parser, "top", SettingsValues::kTopRange, &values.top, error)
+        && readMm(parser, "bottom", SettingsValues::kBottomRange, &values.bottom, error)
+        && readMm(parser, "left", SettingsValues::kSideRange, &values.left, error)
+        && readMm(parser, "right", SettingsValues::kSideRange, &values.right, error)
+        && readMm(parser, "mark-width", SettingsValues::kMarkSizeRange, &values.markWidth, error)
+        && readMm(parser, "mark-height", SettingsValues::kMarkSizeRange, &values.markHeight, error)
+        && readMm(
+            parser, "mark-stroke", SettingsValues::kMarkWeightRange, &values.markWeight, error);
+}
 
-    if (const std::optional<int> code = command.open())
-        return *code;
-    CdrControl &control = command.control();
+// Draws the marks of the settings on the open document; gives how many the page holds.
+int drawMarks(CdrControl &control, const SettingsValues &values)
+{
     // As the window passes them: inches, and the marks in pure black.
     const double top = values.top / kMmPerInch;
     const double left = values.left / kMmPerInch;
@@ -413,8 +445,63 @@ int runMarks(const QStringList &arguments)
         control.drawMarksHorizontal(top, left, right, bottom, width, height, weight, 0, 0, 0, 100);
     else
         control.drawMarksVertical(top, left, right, bottom, width, height, weight, 0, 0, 0, 100);
-    const int drawn = control.readMarkCentres().size();
+    return control.readMarkCentres().size();
+}
+
+int runMarks(const QStringList &arguments)
+{
+    const MessagesOf messages("marks");
+    Command command("marks",
+        Text::tr("Draw the registration marks, the orientation mark and the guide outline on "
+                 "the page, each on its layer, as the window's Registration marks button does. "
+                 "The margins are those of the layout; the options below change them."));
+    addMarkOptions(command.parser());
+    if (const std::optional<int> code = command.parse(arguments))
+        return *code;
+    QString error;
+    if (!readMarkOptions(command.parser(), command.settings(), &error))
+        return command.fail(error, kBadInput);
+    if (const std::optional<int> code = command.open())
+        return *code;
+    const int drawn = drawMarks(command.control(), command.settings());
     return command.finish(CommandReport::marksDrawn(drawn), drawn == 0 ? kNotWritten : kDone);
+}
+
+int runCalibrationSheet(const QStringList &arguments)
+{
+    const MessagesOf messages("calibration-sheet");
+    Command command("calibration-sheet",
+        Text::tr("Write a calibration sheet to DOC.svg: the registration marks of the settings "
+                 "(the options below change them), five targets with rulers and the cut layer "
+                 "with a square around each. Print it, cut it (cutjob save or send), read at "
+                 "each target where the cut edge crosses the rulers, and enter the opposite of "
+                 "the mean as the correction (cutjob calibrate)."));
+    addMarkOptions(command.parser());
+    command.parser().addOption({ option("force"), Text::tr("Replace a file that exists.") });
+    if (const std::optional<int> code = command.parse(arguments))
+        return *code;
+    QString error;
+    if (!readMarkOptions(command.parser(), command.settings(), &error))
+        return command.fail(error, kBadInput);
+    const QString path = command.document();
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return command.fail(
+            Text::tr("%1 is no plain file; no sheet is written there").arg(shownName(path)),
+            kBadInput);
+    if (info.exists() && !command.parser().isSet(option("force")))
+        return command.fail(
+            Text::tr("%1 exists; --force replaces it").arg(shownName(path)), kBadInput);
+    const QString reason = saveFile(path, CalibrationSheet::svgText(command.settings()));
+    if (!reason.isEmpty())
+        return command.fail(reason, kNotWritten);
+    if (const std::optional<int> code = command.open())
+        return *code;
+    const int drawn = drawMarks(command.control(), command.settings());
+    if (drawn == 0)
+        return command.finish(CommandReport::marksDrawn(drawn), kNotWritten);
+    return command.finish(CommandReport::calibrationSheetWritten(
+        info.fileName(), int(CalibrationSheet::targets(command.settings()).size())));
 }
 
 int runCutLayer(const QStringList &arguments)
@@ -428,18 +515,26 @@ int runCutLayer(const QStringList &arguments)
         Text::tr("Trace the contours around all artwork into the cut layer, replacing what it "
                  "held."),
         "no-trace", Text::tr("Only make sure the cut layer exists."));
+    command.parser().addOption({ option("contour-offset"),
+        Text::tr("Trace the contours this far outside the printed edge, in millimetres, %1 "
+                 "(negative: inside it, the print bleeding past the cut); 0: on the edge.")
+            .arg(mmRange(SettingsValues::kContourOffsetRange)),
+        QStringLiteral("MM") });
     if (const std::optional<int> code = command.parse(arguments))
         return *code;
     QString error;
-    if (!readSwitch(command.parser(), "trace", "no-trace", &command.settings().createEdge, &error))
+    SettingsValues &values = command.settings();
+    if (!readSwitch(command.parser(), "trace", "no-trace", &values.createEdge, &error)
+        || !readMm(command.parser(), "contour-offset", SettingsValues::kContourOffsetRange,
+            &values.contourOffset, &error))
         return command.fail(error, kBadInput);
 
     if (const std::optional<int> code = command.open())
         return *code;
-    if (command.settings().createEdge) {
-        command.control().createCutBoundary();
+    if (values.createEdge) {
+        const int vanished = command.control().createCutBoundary(values.contourOffsetInches());
         return command.finish(
-            CommandReport::boundaryTraced(command.control().cutLayerShapeCount()));
+            CommandReport::boundaryTraced(command.control().cutLayerShapeCount(), vanished));
     }
     command.control().addCutLayer();
     return command.finish(CommandReport::cutLayerAdded(command.control().cutLayerShapeCount()));
@@ -555,8 +650,10 @@ int runSave(const QStringList &arguments)
         return command.finish(
             CommandReport::saveFailed(shownName(output)) + QStringLiteral(": ") + reason,
             kNotWritten);
-    return command.finish(CommandReport::saved(
-        QFileInfo(output).fileName(), job.cutPaths, job.creasePaths, job.text.size()));
+    return command.finish(
+        CommandReport::withCalibration(CommandReport::saved(QFileInfo(output).fileName(),
+                                           job.cutPaths, job.creasePaths, job.text.size()),
+            command.settings().calibration()));
 }
 
 int runDocumentSend(const QStringList &arguments)
@@ -618,5 +715,9 @@ int runDocumentSend(const QStringList &arguments)
     if (!failures.isEmpty())
         return command.fail(failures.first(), kDocumentError);
     command.releaseDocument();
+    const CalibrationCorrection correction = values.calibration();
+    if (!correction.isIdentity())
+        std::fprintf(stderr, "%s\n",
+            CommandReport::calibrationInForce(correction).toLocal8Bit().constData());
     return sendJob(job.text, send);
 }

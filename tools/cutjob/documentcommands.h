@@ -14,6 +14,8 @@ int runMarks(const QStringList &arguments);
 int runCutLayer(const QStringList &arguments);
 int runPrint(const QStringList &arguments);
 int runSave(const QStringList &arguments);
+// "cutjob calibration-sheet DOC.svg": writes the calibration sheet, then draws its marks.
+int runCalibrationSheet(const QStringList &arguments);
 // "cutjob send DOC.svg" composes the job as the window's send does and sends it as
 // "cutjob send JOB.plt" sends a file; its help describes both forms.
 int runDocumentSend(const QStringList &arguments);

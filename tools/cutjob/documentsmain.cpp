@@ -23,8 +23,9 @@ void print(const char *text, std::FILE *stream)
 int run(QStringList arguments)
 {
     using Runner = int (*)(const QStringList &);
-    const QPair<const char *, Runner> commands[] = { { "marks", runMarks },
-        { "cut-layer", runCutLayer }, { "print", runPrint }, { "save", runSave } };
+    const QPair<const char *, Runner> commands[]
+        = { { "marks", runMarks }, { "cut-layer", runCutLayer }, { "print", runPrint },
+              { "save", runSave }, { "calibration-sheet", runCalibrationSheet } };
     const QString command = arguments.value(1);
     for (const auto &entry : commands) {
         if (command == QLatin1String(entry.first)) {

@@ -1,4 +1,5 @@
 // cutjob: the window's commands, the cut-data pipeline and the cutter link without the window.
+#include "tools/cutjob/calibratecommand.h"
 #include "tools/cutjob/convertcommand.h"
 #include "tools/cutjob/devicescommand.h"
 #include "tools/cutjob/sendcommand.h"
@@ -32,6 +33,8 @@ const char kUsage[] = QT_TRANSLATE_NOOP("Cutjob",
     "  send      send the cutter job of a drawing, or a job file, to a cutter\n"
     "  convert   turn PLT files exported by the drawing program into a cutter job\n"
     "  devices   list the instance ids of the attached cutters\n"
+    "  calibration-sheet  write a calibration sheet: marks, targets, a square cut around each\n"
+    "  calibrate show or set the calibration correction that every job applies\n"
     "\n"
     "marks, cut-layer, print, save and send DOC.svg do what the window's buttons do, with\n"
     "the window's settings, and write the drawing back.\n"
@@ -49,6 +52,10 @@ int run(QStringList arguments)
     if (command == QLatin1String("convert")) {
         arguments.removeAt(1);
         return runConvert(arguments);
+    }
+    if (command == QLatin1String("calibrate")) {
+        arguments.removeAt(1);
+        return runCalibrate(arguments);
     }
     if (command == QLatin1String("devices")) {
         arguments.removeAt(1);

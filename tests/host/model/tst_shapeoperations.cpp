@@ -290,16 +290,29 @@ void TestShapeOperations::boundaryGoesOnTheActiveLayer()
     const AutomationHandle source = line(art.get(), 1, 1, 2, 1);
     const AutomationHandle cut = host.createLayer(QStringLiteral("切割层"));
 
-    // Moved by the offsets, at the bottom of the layer, the source deleted.
+    // Offset outwards by the two distances about the same centre, at the bottom of the
+    // layer, the source deleted.
     line(cut.get(), 5, 5, 6, 6);
     const AutomationHandle range = query(query(art.get(), "Shapes()").get(), "All()");
     const AutomationHandle boundary
-        = query(range.get(), "CreateBoundary(double,double,bool,bool)", { 1, 2, false, true });
+        = query(range.get(), "CreateBoundary(double,double,bool,bool)", { 0.25, 0.5, false, true });
     QVERIFY(boundary);
+    QCOMPARE(call(range.get(), "VanishedContours()").toInt(), 0);
     const AutomationHandle shapes = query(cut.get(), "Shapes()");
     QCOMPARE(host.count(shapes.get()), 2);
-    QCOMPARE(centreOf(query(shapes.get(), "Item(int)", { 1 }).get()), QPointF(2.5, 3));
+    const AutomationHandle traced = query(shapes.get(), "Item(int)", { 1 });
+    QCOMPARE(centreOf(traced.get()), QPointF(1.5, 1));
+    QVERIFY(std::abs(call(traced.get(), "SizeWidth()").toDouble() - 1.5) < 5e-3);
+    QVERIFY(std::abs(call(traced.get(), "SizeHeight()").toDouble() - 1.0) < 5e-3);
     QVERIFY(!call(source.get(), "CenterX()").isValid());
+
+    // An inward offset that leaves nothing of the hairline gives no boundary and counts it.
+    line(art.get(), 1, 1, 2, 1);
+    const AutomationHandle thin = query(query(art.get(), "Shapes()").get(), "All()");
+    QVERIFY(!query(
+        thin.get(), "CreateBoundary(double,double,bool,bool)", { -0.01, -0.01, true, false }));
+    QCOMPARE(call(thin.get(), "VanishedContours()").toInt(), 1);
+    QCOMPARE(host.count(shapes.get()), 2);
 
     // A locked active layer takes no boundary.
     line(art.get(), 1, 1, 2, 1);
