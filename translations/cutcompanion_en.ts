@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CalibrateCommand</name>
+    <message>
+        <source>Show or set the calibration correction that every job applies: the cut moved across (x, right positive) and down (y) the sheet in millimetres and scaled per axis about the first mark. Read it off a cut calibration sheet (cutjob calibration-sheet). Without options it shows the correction.</source>
+        <translation>Show or set the calibration correction that every job applies: the cut moved across (x, right positive) and down (y) the sheet in millimetres and scaled per axis about the first mark. Read it off a cut calibration sheet (cutjob calibration-sheet). Without options it shows the correction.</translation>
+    </message>
+    <message>
+        <source>Move across in millimetres, %1.</source>
+        <translation>Move across in millimetres, %1.</translation>
+    </message>
+    <message>
+        <source>Move down in millimetres, %1.</source>
+        <translation>Move down in millimetres, %1.</translation>
+    </message>
+    <message>
+        <source>Scale across, %1.</source>
+        <translation>Scale across, %1.</translation>
+    </message>
+    <message>
+        <source>Scale down, %1.</source>
+        <translation>Scale down, %1.</translation>
+    </message>
+    <message>
+        <source>No correction: move 0, scale 1.</source>
+        <translation>No correction: move 0, scale 1.</translation>
+    </message>
+    <message>
+        <source>Use FILE instead of the window&apos;s config.ini (%1).</source>
+        <translation>Use FILE instead of the window&apos;s config.ini (%1).</translation>
+    </message>
+    <message>
+        <source>no file name is taken</source>
+        <translation>no file name is taken</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3</source>
+        <translation>--%1 takes a number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 could not be written</translation>
+    </message>
+    <message>
+        <source>no calibration correction</source>
+        <translation>no calibration correction</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Print and cut the calibration sheet, then read at each target where the cut edge crosses the rulers (right and down positive). Enter the opposite of the mean distance: every later job moves its cut by these amounts.</source>
+        <translation>Print and cut the calibration sheet, then read at each target where the cut edge crosses the rulers (right and down positive). Enter the opposite of the mean distance: every later job moves its cut by these amounts.</translation>
+    </message>
+    <message>
+        <source>Move across:</source>
+        <translation>Move across:</translation>
+    </message>
+    <message>
+        <source>Move down:</source>
+        <translation>Move down:</translation>
+    </message>
+    <message>
+        <source>Scale across:</source>
+        <translation>Scale across:</translation>
+    </message>
+    <message>
+        <source>Scale down:</source>
+        <translation>Scale down:</translation>
+    </message>
+    <message>
+        <source>Calibration sheet…</source>
+        <translation>Calibration sheet…</translation>
+    </message>
+    <message>
+        <source>No correction</source>
+        <translation>No correction</translation>
+    </message>
+</context>
+<context>
     <name>CommandReport</name>
     <message>
         <source>%1 MB</source>
@@ -439,6 +521,28 @@
             <numerusform>%n paths, %1 of cut</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contours vanished with the inward offset</source>
+        <translation>
+            <numerusform>%n contour vanished with the inward offset</numerusform>
+            <numerusform>%n contours vanished with the inward offset</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>calibration correction in force: x %1 mm, y %2 mm, scale %3 x %4</source>
+        <translation>calibration correction in force: x %1 mm, y %2 mm, scale %3 x %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Calibration sheet %1 written: %n targets; print it, cut it and read the rulers</source>
+        <translation>
+            <numerusform>Calibration sheet %1 written: %n target; print it, cut it and read the rulers</numerusform>
+            <numerusform>Calibration sheet %1 written: %n targets; print it, cut it and read the rulers</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -580,6 +684,22 @@ The job is written exactly, with no line end.</translation>
         <source>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four, spanning an area).</source>
         <translation>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four, spanning an area).</translation>
     </message>
+    <message>
+        <source>Calibration correction: the cut moved X mm right and Y mm down, each from -5 to 5, after placement and before the compensation.</source>
+        <translation>Calibration correction: the cut moved X mm right and Y mm down, each from -5 to 5, after placement and before the compensation.</translation>
+    </message>
+    <message>
+        <source>Calibration correction: the cut scaled by SX across and SY down about the first mark (the page&apos;s corner for a blank cut), each from 0.95 to 1.05.</source>
+        <translation>Calibration correction: the cut scaled by SX across and SY down about the first mark (the page&apos;s corner for a blank cut), each from 0.95 to 1.05.</translation>
+    </message>
+    <message>
+        <source>--calibration takes millimetres X,Y, each from -5 to 5</source>
+        <translation>--calibration takes millimetres X,Y, each from -5 to 5</translation>
+    </message>
+    <message>
+        <source>--calibration-scale takes factors SX,SY, each from 0.95 to 1.05</source>
+        <translation>--calibration-scale takes factors SX,SY, each from 0.95 to 1.05</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -621,6 +741,12 @@ The job is written exactly, with no line end.</translation>
 </translation>
     </message>
     <message>
+        <source>cutjob: the drawing commands cannot be run: %1
+</source>
+        <translation>cutjob: the drawing commands cannot be run: %1
+</translation>
+    </message>
+    <message>
         <source>Usage: cutjob &lt;command&gt; [options]
 
 Commands:
@@ -631,6 +757,8 @@ Commands:
   send      send the cutter job of a drawing, or a job file, to a cutter
   convert   turn PLT files exported by the drawing program into a cutter job
   devices   list the instance ids of the attached cutters
+  calibration-sheet  write a calibration sheet: marks, targets, a square cut around each
+  calibrate show or set the calibration correction that every job applies
 
 marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
 the window&apos;s settings, and write the drawing back.
@@ -646,16 +774,12 @@ Commands:
   send      send the cutter job of a drawing, or a job file, to a cutter
   convert   turn PLT files exported by the drawing program into a cutter job
   devices   list the instance ids of the attached cutters
+  calibration-sheet  write a calibration sheet: marks, targets, a square cut around each
+  calibrate show or set the calibration correction that every job applies
 
 marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
 the window&apos;s settings, and write the drawing back.
 Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
-</translation>
-    </message>
-    <message>
-        <source>cutjob: the drawing commands cannot be run: %1
-</source>
-        <translation>cutjob: the drawing commands cannot be run: %1
 </translation>
     </message>
 </context>
@@ -914,6 +1038,46 @@ cutjob send [options] DOC.svg first composes the job of the drawing as the windo
         <translation>Write a cutter job to a cutter and wait until it is sent; Ctrl-C stops the transfer.
 cutjob send [options] JOB.plt sends a cutter job text byte for byte (--device, --timeout and --no-wait apply); cutjob send --raw FILE sends any plain file&apos;s bytes.
 cutjob send [options] DOC.svg first composes the job of the drawing as the window&apos;s send does, with the continuous-send count when the settings or --copies ask for it; --no-wait then also fails at once (exit 5) when another program is changing the drawing.</translation>
+    </message>
+    <message>
+        <source>Calibration correction: move the cut this far right, in millimetres, %1.</source>
+        <translation>Calibration correction: move the cut this far right, in millimetres, %1.</translation>
+    </message>
+    <message>
+        <source>Calibration correction: move the cut this far down, in millimetres, %1.</source>
+        <translation>Calibration correction: move the cut this far down, in millimetres, %1.</translation>
+    </message>
+    <message>
+        <source>Calibration correction: scale the cut across by this factor, from %1 to %2.</source>
+        <translation>Calibration correction: scale the cut across by this factor, from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Calibration correction: scale the cut down the sheet by this factor, from %1 to %2.</source>
+        <translation>Calibration correction: scale the cut down the sheet by this factor, from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>No calibration correction, whatever the settings hold.</source>
+        <translation>No calibration correction, whatever the settings hold.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a factor from %2 to %3</source>
+        <translation>--%1 takes a factor from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Write a calibration sheet to DOC.svg: the registration marks of the settings (the options below change them), five targets with rulers and the cut layer with a square around each. Print it, cut it (cutjob save or send), read at each target where the cut edge crosses the rulers, and enter the opposite of the mean as the correction (cutjob calibrate).</source>
+        <translation>Write a calibration sheet to DOC.svg: the registration marks of the settings (the options below change them), five targets with rulers and the cut layer with a square around each. Print it, cut it (cutjob save or send), read at each target where the cut edge crosses the rulers, and enter the opposite of the mean as the correction (cutjob calibrate).</translation>
+    </message>
+    <message>
+        <source>Replace a file that exists.</source>
+        <translation>Replace a file that exists.</translation>
+    </message>
+    <message>
+        <source>%1 is no plain file; no sheet is written there</source>
+        <translation>%1 is no plain file; no sheet is written there</translation>
+    </message>
+    <message>
+        <source>Trace the contours this far outside the printed edge, in millimetres, %1 (negative: inside it, the print bleeding past the cut); 0: on the edge.</source>
+        <translation>Trace the contours this far outside the printed edge, in millimetres, %1 (negative: inside it, the print bleeding past the cut); 0: on the edge.</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1507,34 @@ Jobs go to the cutter chosen here.</translation>
         <source>Ready to cut?</source>
         <translation>Ready to cut?</translation>
     </message>
+    <message>
+        <source>Contour offset:</source>
+        <translation>Contour offset:</translation>
+    </message>
+    <message>
+        <source>The calibration correction could not be written to %1</source>
+        <translation>The calibration correction could not be written to %1</translation>
+    </message>
+    <message>
+        <source>No calibration correction</source>
+        <translation>No calibration correction</translation>
+    </message>
+    <message>
+        <source>Calibration sheet</source>
+        <translation>Calibration sheet</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Calibration…</source>
+        <translation>Calibration…</translation>
+    </message>
+    <message>
+        <source>Contour offset of the traced cut line, in millimetres: positive leaves a white border around each sticker, negative cuts inside the print so that it bleeds past the cut. Stickers that an outward offset makes touch become one; parts thinner than twice an inward offset are dropped, and the status line counts them.</source>
+        <translation>Contour offset of the traced cut line, in millimetres: positive leaves a white border around each sticker, negative cuts inside the print so that it bleeds past the cut. Stickers that an outward offset makes touch become one; parts thinner than twice an inward offset are dropped, and the status line counts them.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1548,6 +1740,14 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>%1 set to %2, its smallest value</source>
         <translation>%1 set to %2, its smallest value</translation>
+    </message>
+    <message>
+        <source>Contour offset set to %1, its largest value</source>
+        <translation>Contour offset set to %1, its largest value</translation>
+    </message>
+    <message>
+        <source>Contour offset set to %1, its smallest value</source>
+        <translation>Contour offset set to %1, its smallest value</translation>
     </message>
 </context>
 <context>

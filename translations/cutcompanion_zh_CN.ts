@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CalibrateCommand</name>
+    <message>
+        <source>Show or set the calibration correction that every job applies: the cut moved across (x, right positive) and down (y) the sheet in millimetres and scaled per axis about the first mark. Read it off a cut calibration sheet (cutjob calibration-sheet). Without options it shows the correction.</source>
+        <translation>显示或设置每个作业应用的校准修正：切割沿纸张横向（x，向右为正）和纵向（y）移动的毫米数，以及绕第一个标记点按轴缩放。从切割好的校准页上读取（cutjob calibration-sheet）。不带选项时显示当前修正。</translation>
+    </message>
+    <message>
+        <source>Move across in millimetres, %1.</source>
+        <translation>横向移动，单位毫米，%1。</translation>
+    </message>
+    <message>
+        <source>Move down in millimetres, %1.</source>
+        <translation>纵向移动，单位毫米，%1。</translation>
+    </message>
+    <message>
+        <source>Scale across, %1.</source>
+        <translation>横向缩放，%1。</translation>
+    </message>
+    <message>
+        <source>Scale down, %1.</source>
+        <translation>纵向缩放，%1。</translation>
+    </message>
+    <message>
+        <source>No correction: move 0, scale 1.</source>
+        <translation>不修正：移动 0，缩放 1。</translation>
+    </message>
+    <message>
+        <source>Use FILE instead of the window&apos;s config.ini (%1).</source>
+        <translation>使用 FILE 代替窗口的 config.ini（%1）。</translation>
+    </message>
+    <message>
+        <source>no file name is taken</source>
+        <translation>不接受文件名</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3</source>
+        <translation>--%1 取 %2 到 %3 之间的数</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>no calibration correction</source>
+        <translation>无校准修正</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Print and cut the calibration sheet, then read at each target where the cut edge crosses the rulers (right and down positive). Enter the opposite of the mean distance: every later job moves its cut by these amounts.</source>
+        <translation>打印并切割校准页，然后在每个靶标处读取切割边与标尺相交的位置（向右、向下为正）。输入平均距离的相反数：之后的每个作业都会按这些值移动切割。</translation>
+    </message>
+    <message>
+        <source>Move across:</source>
+        <translation>横向移动：</translation>
+    </message>
+    <message>
+        <source>Move down:</source>
+        <translation>纵向移动：</translation>
+    </message>
+    <message>
+        <source>Scale across:</source>
+        <translation>横向缩放：</translation>
+    </message>
+    <message>
+        <source>Scale down:</source>
+        <translation>纵向缩放：</translation>
+    </message>
+    <message>
+        <source>Calibration sheet…</source>
+        <translation>校准页…</translation>
+    </message>
+    <message>
+        <source>No correction</source>
+        <translation>不修正</translation>
+    </message>
+</context>
+<context>
     <name>CommandReport</name>
     <message>
         <source>%1 MB</source>
@@ -423,6 +505,26 @@
             <numerusform>%n 条路径，切割长度 %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contours vanished with the inward offset</source>
+        <translation>
+            <numerusform>%n 个轮廓因向内偏移而消失</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>calibration correction in force: x %1 mm, y %2 mm, scale %3 x %4</source>
+        <translation>校准修正生效中：x %1 mm，y %2 mm，缩放 %3 x %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Calibration sheet %1 written: %n targets; print it, cut it and read the rulers</source>
+        <translation>
+            <numerusform>校准页 %1 已写入：%n 个靶标；请打印、切割并读取标尺</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -564,6 +666,22 @@ The job is written exactly, with no line end.</source>
         <source>Registration mark centres in plotter units, in any order, as X,Y;X,Y;... (at most four, spanning an area).</source>
         <translation>定位标记中心，单位为绘图仪单位，顺序不限，格式为 X,Y;X,Y;...（最多四个，须围成一个区域）。</translation>
     </message>
+    <message>
+        <source>Calibration correction: the cut moved X mm right and Y mm down, each from -5 to 5, after placement and before the compensation.</source>
+        <translation>校准修正：切割向右移动 X 毫米、向下移动 Y 毫米，各为 -5 到 5，在定位之后、补偿之前应用。</translation>
+    </message>
+    <message>
+        <source>Calibration correction: the cut scaled by SX across and SY down about the first mark (the page&apos;s corner for a blank cut), each from 0.95 to 1.05.</source>
+        <translation>校准修正：绕第一个标记点（空白切割时为页面角）横向按 SX、纵向按 SY 缩放切割，各为 0.95 到 1.05。</translation>
+    </message>
+    <message>
+        <source>--calibration takes millimetres X,Y, each from -5 to 5</source>
+        <translation>--calibration 取毫米值 X,Y，各为 -5 到 5</translation>
+    </message>
+    <message>
+        <source>--calibration-scale takes factors SX,SY, each from 0.95 to 1.05</source>
+        <translation>--calibration-scale 取系数 SX,SY，各为 0.95 到 1.05</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -605,6 +723,12 @@ The job is written exactly, with no line end.</source>
 </translation>
     </message>
     <message>
+        <source>cutjob: the drawing commands cannot be run: %1
+</source>
+        <translation>cutjob：无法运行绘图命令：%1
+</translation>
+    </message>
+    <message>
         <source>Usage: cutjob &lt;command&gt; [options]
 
 Commands:
@@ -615,6 +739,8 @@ Commands:
   send      send the cutter job of a drawing, or a job file, to a cutter
   convert   turn PLT files exported by the drawing program into a cutter job
   devices   list the instance ids of the attached cutters
+  calibration-sheet  write a calibration sheet: marks, targets, a square cut around each
+  calibrate show or set the calibration correction that every job applies
 
 marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
 the window&apos;s settings, and write the drawing back.
@@ -630,16 +756,12 @@ Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
   send      把图纸的切割作业或作业文件发送到切割机
   convert   把绘图程序导出的 PLT 文件转换为切割作业
   devices   列出已连接切割机的实例 ID
+  calibration-sheet  写入校准页：标记点、靶标，以及每个靶标周围要切的方框
+  calibrate 显示或设置每个作业应用的校准修正
 
 marks、cut-layer、print、save 和 send DOC.svg 按窗口的设置执行与窗口按钮相同的操作，
 并把图纸写回。
 运行 &apos;cutjob &lt;命令&gt; --help&apos; 查看某个命令的选项。
-</translation>
-    </message>
-    <message>
-        <source>cutjob: the drawing commands cannot be run: %1
-</source>
-        <translation>cutjob：无法运行绘图命令：%1
 </translation>
     </message>
 </context>
@@ -898,6 +1020,46 @@ cutjob send [options] DOC.svg first composes the job of the drawing as the windo
         <translation>把切割任务写入切割机，并等到发送完毕；按 Ctrl-C 停止传输。
 cutjob send [选项] JOB.plt 逐字节发送切割任务文本（适用 --device、--timeout 和 --no-wait）；cutjob send --raw FILE 发送任意普通文件的字节。
 cutjob send [选项] DOC.svg 先像窗口的发送那样生成图稿的切割任务，设置或 --copies 要求时带上连续发送次数；此时 --no-wait 在另一个程序正在修改图稿时也立即失败（退出码 5）。</translation>
+    </message>
+    <message>
+        <source>Calibration correction: move the cut this far right, in millimetres, %1.</source>
+        <translation>校准修正：把切割向右移动此距离，单位毫米，%1。</translation>
+    </message>
+    <message>
+        <source>Calibration correction: move the cut this far down, in millimetres, %1.</source>
+        <translation>校准修正：把切割向下移动此距离，单位毫米，%1。</translation>
+    </message>
+    <message>
+        <source>Calibration correction: scale the cut across by this factor, from %1 to %2.</source>
+        <translation>校准修正：按此系数横向缩放切割，%1 到 %2。</translation>
+    </message>
+    <message>
+        <source>Calibration correction: scale the cut down the sheet by this factor, from %1 to %2.</source>
+        <translation>校准修正：按此系数沿纸张纵向缩放切割，%1 到 %2。</translation>
+    </message>
+    <message>
+        <source>No calibration correction, whatever the settings hold.</source>
+        <translation>不论设置如何，都不做校准修正。</translation>
+    </message>
+    <message>
+        <source>--%1 takes a factor from %2 to %3</source>
+        <translation>--%1 取 %2 到 %3 之间的系数</translation>
+    </message>
+    <message>
+        <source>Write a calibration sheet to DOC.svg: the registration marks of the settings (the options below change them), five targets with rulers and the cut layer with a square around each. Print it, cut it (cutjob save or send), read at each target where the cut edge crosses the rulers, and enter the opposite of the mean as the correction (cutjob calibrate).</source>
+        <translation>把校准页写入 DOC.svg：按设置绘制的套准标记点（下面的选项可更改），五个带标尺的靶标，以及在每个靶标周围含一个方框的切割层。打印并切割（cutjob save 或 send），在每个靶标处读取切割边与标尺相交的位置，并把平均值的相反数作为修正输入（cutjob calibrate）。</translation>
+    </message>
+    <message>
+        <source>Replace a file that exists.</source>
+        <translation>替换已存在的文件。</translation>
+    </message>
+    <message>
+        <source>%1 is no plain file; no sheet is written there</source>
+        <translation>%1 不是普通文件；不会在那里写入校准页</translation>
+    </message>
+    <message>
+        <source>Trace the contours this far outside the printed edge, in millimetres, %1 (negative: inside it, the print bleeding past the cut); 0: on the edge.</source>
+        <translation>在印刷边缘外侧按此距离描出轮廓，单位毫米，%1（负值：在其内侧，印刷超出切割线）；0：在边缘上。</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1489,34 @@ Jobs go to the cutter chosen here.</source>
         <source>Ready to cut?</source>
         <translation>准备好切割了吗？</translation>
     </message>
+    <message>
+        <source>Contour offset:</source>
+        <translation>轮廓偏移：</translation>
+    </message>
+    <message>
+        <source>The calibration correction could not be written to %1</source>
+        <translation>无法把校准修正写入 %1</translation>
+    </message>
+    <message>
+        <source>No calibration correction</source>
+        <translation>无校准修正</translation>
+    </message>
+    <message>
+        <source>Calibration sheet</source>
+        <translation>校准页</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 图纸 (*.svg)</translation>
+    </message>
+    <message>
+        <source>Calibration…</source>
+        <translation>校准…</translation>
+    </message>
+    <message>
+        <source>Contour offset of the traced cut line, in millimetres: positive leaves a white border around each sticker, negative cuts inside the print so that it bleeds past the cut. Stickers that an outward offset makes touch become one; parts thinner than twice an inward offset are dropped, and the status line counts them.</source>
+        <translation>描出的切割线的轮廓偏移（毫米）：正值在每个贴纸周围留出白边，负值在印刷内侧切割，使印刷超出切割线。向外偏移后相接的贴纸合并为一个；比向内偏移两倍还细的部分被舍弃，状态栏会给出数量。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1532,6 +1722,14 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>%1 set to %2, its smallest value</source>
         <translation>%1已设为 %2（最小值）</translation>
+    </message>
+    <message>
+        <source>Contour offset set to %1, its largest value</source>
+        <translation>轮廓偏移已设为 %1，即其最大值</translation>
+    </message>
+    <message>
+        <source>Contour offset set to %1, its smallest value</source>
+        <translation>轮廓偏移已设为 %1，即其最小值</translation>
     </message>
 </context>
 <context>
