@@ -1508,10 +1508,6 @@ Jobs go to the cutter chosen here.</translation>
         <translation>Ready to cut?</translation>
     </message>
     <message>
-        <source>Contour offset:</source>
-        <translation>Contour offset:</translation>
-    </message>
-    <message>
         <source>The calibration correction could not be written to %1</source>
         <translation>The calibration correction could not be written to %1</translation>
     </message>
@@ -1534,6 +1530,10 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>Contour offset of the traced cut line, in millimetres: positive leaves a white border around each sticker, negative cuts inside the print so that it bleeds past the cut. Stickers that an outward offset makes touch become one; parts thinner than twice an inward offset are dropped, and the status line counts them.</source>
         <translation>Contour offset of the traced cut line, in millimetres: positive leaves a white border around each sticker, negative cuts inside the print so that it bleeds past the cut. Stickers that an outward offset makes touch become one; parts thinner than twice an inward offset are dropped, and the status line counts them.</translation>
+    </message>
+    <message>
+        <source>轮廓偏移：</source>
+        <translation>Contour offset:</translation>
     </message>
 </context>
 <context>

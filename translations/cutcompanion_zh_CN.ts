@@ -1490,10 +1490,6 @@ Jobs go to the cutter chosen here.</source>
         <translation>准备好切割了吗？</translation>
     </message>
     <message>
-        <source>Contour offset:</source>
-        <translation>轮廓偏移：</translation>
-    </message>
-    <message>
         <source>The calibration correction could not be written to %1</source>
         <translation>无法把校准修正写入 %1</translation>
     </message>
@@ -1516,6 +1512,10 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>Contour offset of the traced cut line, in millimetres: positive leaves a white border around each sticker, negative cuts inside the print so that it bleeds past the cut. Stickers that an outward offset makes touch become one; parts thinner than twice an inward offset are dropped, and the status line counts them.</source>
         <translation>描出的切割线的轮廓偏移（毫米）：正值在每个贴纸周围留出白边，负值在印刷内侧切割，使印刷超出切割线。向外偏移后相接的贴纸合并为一个；比向内偏移两倍还细的部分被舍弃，状态栏会给出数量。</translation>
+    </message>
+    <message>
+        <source>轮廓偏移：</source>
+        <translation>轮廓偏移：</translation>
     </message>
 </context>
 <context>
