@@ -118,7 +118,7 @@ bool addCutterQueue(const NewQueue &queue, QString *error)
     ippAddString(ipp, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr,
         cupscutter::queueInfo(queue.cutterId).toUtf8().constData());
     // No driver: the job text reaches the backend as it was sent.
-    ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_NAME, "ppd-name", nullptr, "raw");
+    ippAddString(ipp, IPP_TAG_PRINTER, IPP_TAG_NAME, "ppd-name", nullptr, "raw");
     ippAddBoolean(ipp, IPP_TAG_PRINTER, "printer-is-shared", queue.share ? 1 : 0);
     ippAddBoolean(ipp, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
     ippAddInteger(ipp, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);

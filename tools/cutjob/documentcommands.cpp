@@ -618,5 +618,6 @@ int runDocumentSend(const QStringList &arguments)
     if (!failures.isEmpty())
         return command.fail(failures.first(), kDocumentError);
     command.releaseDocument();
+    send.title = QFileInfo(command.document()).fileName();
     return sendJob(job.text, send);
 }
