@@ -100,13 +100,17 @@ bool listCutterQueues(QVector<CutterQueue> *queues, QString *error)
     return true;
 }
 
+QString invalidQueueName(const QString &name)
+{
+    return Text::tr("\"%1\" cannot name a queue: use up to 127 characters without blanks, "
+                    "'/', '\\', '?', quotes or '#'")
+        .arg(name);
+}
+
 bool addCutterQueue(const NewQueue &queue, QString *error)
 {
     if (!cupscutter::isValidQueueName(queue.name))
-        return refuse(error,
-            Text::tr("\"%1\" cannot name a queue: use up to 127 characters without blanks, "
-                     "'/', '\\\\', '?', quotes or '#'")
-                .arg(queue.name));
+        return refuse(error, invalidQueueName(queue.name));
     const Connection http = connectToScheduler();
     if (!http)
         return refuse(error, unreachable());

@@ -35,6 +35,9 @@ struct NewQueue
 // is aborted with its reason and the queue goes on with the next. False with the reason.
 bool addCutterQueue(const NewQueue &queue, QString *error);
 
+// Why a name cannot be a queue's (cupscutter::isValidQueueName), in one line.
+QString invalidQueueName(const QString &name);
+
 // Removes a cutter queue; a queue of another printer is refused. False with the reason.
 bool removeCutterQueue(const QString &name, QString *error);
 

@@ -61,6 +61,12 @@ QueueJob::QueueJob(const QString &queue)
             >= HTTP_URI_STATUS_OK) {
         m_host = host;
         m_port = port;
+        // The local scheduler is the one of the client configuration, which may listen on
+        // its socket alone.
+        if (m_host == "localhost" || m_host == "127.0.0.1" || m_host == "::1") {
+            m_host = cupsServer();
+            m_port = ippPort();
+        }
         m_encrypt = qstrcmp(scheme, "ipps") == 0 || qstrcmp(scheme, "https") == 0;
         m_printerUri = uri;
         m_resource = resource;

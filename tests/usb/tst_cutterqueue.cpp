@@ -1,11 +1,16 @@
 // The cutter as a CUPS printer end to end: cutjob sets up the raw queue on a scheduler of the
 // test's own, and a job sent to the queue reaches the emulated cutter through the backend,
 // which the scheduler runs as it runs any backend.
+#include "app/cutterlist.h"
+#include "app/cutterqueues.h"
+#include "app/cuttertransfer.h"
 #include "cutdata/jobwriter.h"
 #include "tests/host/output/privatecups.h"
 #include "tests/tools/cutjobprocess.h"
 #include "tests/usb/usbtestbed.h"
+#include "usb/usbcheck.h"
 
+#include <QComboBox>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -231,6 +236,59 @@ private slots:
         QCOMPARE(jobsOf(QStringLiteral("cutter-SN0001")).value(0).state, IPP_JSTATE_CANCELED);
     }
 
+    // The window's cutter list shows the cutter queues after the USB cutters, marked, and
+    // drops one that is removed at the next refresh.
+    void windowListsTheQueues()
+    {
+        addQueue();
+        QVERIFY(!QTest::currentTestFailed());
+        QComboBox box;
+        CutterList list(&box);
+        QueueDiscovery discovery(std::make_unique<UsbCheck>(nullptr));
+        list.refresh(discovery);
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.itemText(0), QStringLiteral("SN0001"));
+        QCOMPARE(box.itemText(1), QStringLiteral("cutter-SN0001 (CUPS)"));
+        QVERIFY(isQueueEntry(box.itemText(1)) && !isQueueEntry(box.itemText(0)));
+
+        QCOMPARE(runCutjob({ QStringLiteral("queue"), QStringLiteral("remove"),
+                               QStringLiteral("cutter-SN0001") })
+                     .exitCode,
+            0);
+        QueueDiscovery again(std::make_unique<UsbCheck>(nullptr));
+        list.refresh(again);
+        QCOMPARE(box.count(), 1);
+    }
+
+    // The window's send to a queue entry goes through CUPS, titled with the document's name,
+    // and ends as a USB send does; its stop cancels the job, which the backend closes.
+    void windowSendsThroughTheQueue()
+    {
+        addQueue();
+        QVERIFY(!QTest::currentTestFailed());
+        CutterTransfer transfer(localQueueEntry(QStringLiteral("cutter-SN0001")), job.size());
+        transfer.setProperty("documentName", QStringLiteral("stickers.svg"));
+        startTransfer(transfer, QString::fromLatin1(job));
+        QTRY_VERIFY_WITH_TIMEOUT(!transfer.isActive(), 60000);
+        QCOMPARE(transfer.result().status, cutterport::Status::Ok);
+        QCOMPARE(transfer.bytesSent(), qint64(job.size()));
+        QVERIFY(cutter->received() == job);
+        QCOMPARE(
+            jobsOf(QStringLiteral("cutter-SN0001")).value(0).title, QStringLiteral("stickers.svg"));
+
+        cutter->acceptSlowly(2048, 20);
+        CutterTransfer stopped(localQueueEntry(QStringLiteral("cutter-SN0001")), job.size());
+        startTransfer(stopped, QString::fromLatin1(job));
+        QTRY_VERIFY_WITH_TIMEOUT(cutter->received().size() > job.size() + 5000, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped.bytesSent() > 0, 30000);
+        stopped.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(!stopped.isActive(), 60000);
+        QCOMPARE(stopped.result().status, cutterport::Status::Cancelled);
+        QCOMPARE(stopped.result().close, cutterport::JobClose::Closed);
+        QTRY_VERIFY_WITH_TIMEOUT(cutter->received().endsWith(kJobClosing), 30000);
+        QVERIFY(cutter->received().size() < 2 * job.size());
+    }
+
 private:
     // The queue for the cutter, as `cutjob queue add` makes it without options.
     void addQueue()
@@ -246,5 +304,5 @@ private:
     QByteArray job;
 };
 
-QTEST_GUILESS_MAIN(TestCutterQueue)
+QTEST_MAIN(TestCutterQueue)
 #include "tst_cutterqueue.moc"
