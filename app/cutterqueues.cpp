@@ -5,6 +5,7 @@
 #include "cupsqueue/queuejob.h"
 #include "usb/usbwrite.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QVariant>
 
@@ -86,7 +87,8 @@ cutterport::WriteResult sendToQueue(const QString &queue, const QByteArray &job,
         QThread::msleep(kPollMs);
     }
     return ending(cutterport::Status::Failed, sent,
-        QStringLiteral("the print server no longer answers about the job"));
+        QCoreApplication::translate(
+            "CutterQueues", "the print server no longer answers about the job"));
 }
 
 } // namespace

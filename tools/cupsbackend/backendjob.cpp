@@ -1,5 +1,6 @@
 #include "tools/cupsbackend/backendjob.h"
 
+#include "app/commandreport.h"
 #include "cupsqueue/cupscutter.h"
 #include "cutdata/jobcheck.h"
 #include "fileio/inputfile.h"
@@ -109,19 +110,12 @@ private:
     int m_percent = -1;
 };
 
+// How a job that ended early was left on the cutter, in the words of a USB send: "; the
+// knife was lifted and the job closed".
 QString jobLeft(const cutterport::WriteResult &result)
 {
-    switch (result.close) {
-    case cutterport::JobClose::Closed:
-        return Text::tr("; the knife was lifted and the job closed");
-    case cutterport::JobClose::Failed:
-        return Text::tr("; the cutter did not take the job's closing");
-    case cutterport::JobClose::NoClosing:
-        return Text::tr("; the job was left open");
-    case cutterport::JobClose::NotNeeded:
-        break;
-    }
-    return QString();
+    const QString left = CommandReport::jobLeft(result);
+    return left.isEmpty() ? left : QStringLiteral("; ") + left;
 }
 
 // Tells the scheduler how the write ended and gives the backend code for it.

@@ -93,10 +93,7 @@ int runAdd(const QStringList &arguments)
                                                       : cupscutter::defaultQueueName(id);
     queue.share = parser.isSet(QStringLiteral("share"));
     if (!cupscutter::isValidQueueName(queue.name))
-        return fail(Text::tr("\"%1\" cannot name a queue: use up to 127 characters without "
-                             "blanks, '/', '\\', '?', quotes or '#'")
-                        .arg(queue.name),
-            kUsageError);
+        return fail(cupsqueue::invalidQueueName(queue.name), kUsageError);
     QString error;
     if (!cupsqueue::addCutterQueue(queue, &error))
         return fail(error, kRefused);
