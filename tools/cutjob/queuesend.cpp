@@ -100,7 +100,7 @@ bool ended(cupsqueue::JobStatus::State state)
 }
 
 // Follows the job to its end; Ctrl-C cancels it once and waits for the scheduler to end it.
-// `sent` is the last share of the job the backend said had gone out (-1: none went).
+// `sent` is the last share of the job in percent the backend said had gone out (-1: none).
 cupsqueue::JobStatus follow(cupsqueue::QueueJob &queue, int jobId, StateLine &line, int *sent)
 {
     bool cancelSent = false;
@@ -114,7 +114,7 @@ cupsqueue::JobStatus follow(cupsqueue::QueueJob &queue, int jobId, StateLine &li
             status = now;
             silence.setRemainingTime(kLostAfterMs);
             if (status.state == cupsqueue::JobStatus::State::Sending)
-                *sent = std::max(*sent, std::max(0, status.progress));
+                *sent = std::max(*sent, status.progress);
             if (ended(status.state))
                 return status;
             line.show(status);
@@ -180,7 +180,7 @@ int sendToQueue(const QByteArray &job, const QString &queue, const QString &titl
         return kSent;
     case State::Cancelled:
         // The scheduler keeps nothing of what the backend said as it stopped.
-        if (interrupted.load() && sent >= 0)
+        if (interrupted.load() && sent > 0)
             return fail(Text::tr("stopped: the job %1 was cancelled after %2% went to %3; the "
                                  "cutter ends it at its instruction with its closing")
                             .arg(jobId)
@@ -191,8 +191,11 @@ int sendToQueue(const QByteArray &job, const QString &queue, const QString &titl
             return fail(Text::tr("stopped: the job %1 was cancelled before it reached the cutter")
                             .arg(jobId),
                 kInterrupted);
-        return fail(
-            Text::tr("the job %1 was cancelled on %2").arg(jobId).arg(target.name()), kFailed);
+        // Cancelled elsewhere, or by the backend for a reason it gave (no cutter job).
+        return fail(status.message.isEmpty()
+                ? Text::tr("the job %1 was cancelled on %2").arg(jobId).arg(target.name())
+                : status.message,
+            kFailed);
     case State::Failed:
         return fail(status.message.isEmpty()
                 ? Text::tr("the job %1 on %2 failed").arg(jobId).arg(target.name())
