@@ -54,6 +54,7 @@ cutterport::WriteResult sendToQueue(const QString &queue, const QByteArray &job,
     bool cancelSent = false;
     bool waitingTold = false;
     qint64 sent = 0;
+    bool reached = false;
     for (int silent = 0; silent < kLostAfterPolls;) {
         if (cancel.load() && !cancelSent)
             cancelSent = target.cancel(jobId);
@@ -68,7 +69,8 @@ cutterport::WriteResult sendToQueue(const QString &queue, const QByteArray &job,
         case State::Cancelled: {
             cutterport::WriteResult result
                 = ending(cutterport::Status::Cancelled, sent, status.message);
-            if (sent > 0)
+            // The backend ends a job it had begun at its instruction with its closing.
+            if (reached)
                 result.close = cutterport::JobClose::Closed;
             return result;
         }
@@ -78,8 +80,11 @@ cutterport::WriteResult sendToQueue(const QString &queue, const QByteArray &job,
             waitingTold = true;
             break;
         case State::Sending:
-            sent = std::max(sent, total * std::max(0, status.progress) / 100);
-            emit relay->progress(sent, total);
+            reached = reached || status.reachedCutter;
+            if (reached) {
+                sent = std::max(sent, total * std::max(0, status.progress) / 100);
+                emit relay->progress(sent, total);
+            }
             break;
         case State::Unknown:
             break;

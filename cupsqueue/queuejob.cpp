@@ -84,11 +84,38 @@ QueueJob::QueueJob(const QString &queue)
 
 QueueJob::~QueueJob() = default;
 
+Connection QueueJob::connectToService()
+{
+    // A queue the library found on the network is named by its service: the library looks
+    // up where it is and connects there.
+    cups_dest_t *dest = cupsGetDestWithURI(nullptr, m_printerUri.constData());
+    if (!dest)
+        return Connection();
+    char resource[1024] = "";
+    Connection http(cupsConnectDest(dest, CUPS_DEST_FLAGS_DEVICE, kExchangeTimeoutMs, nullptr,
+        resource, sizeof resource, nullptr, nullptr));
+    cupsFreeDests(1, dest);
+    if (!http)
+        return http;
+    httpSetTimeout(http.get(), kExchangeTimeoutMs / 1000.0, nullptr, nullptr);
+    char host[256];
+    httpGetHostname(http.get(), host, sizeof host);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, host,
+        httpAddrPort(httpGetAddress(http.get())), resource);
+    m_printerUri = uri;
+    m_resource = resource;
+    return http;
+}
+
 bool QueueJob::connect(QString *error)
 {
     if (m_http)
         return true;
-    m_http.reset(connectTo(m_host, m_port, m_encrypt).release());
+    if (m_printerUri.startsWith("dnssd://"))
+        m_http = connectToService();
+    else
+        m_http = connectTo(m_host, m_port, m_encrypt);
     if (!m_http && error) {
         const QString server = m_host.startsWith('/')
             ? QString::fromUtf8(m_host)
@@ -149,8 +176,8 @@ JobStatus QueueJob::status(int jobId)
         return status;
     Ipp request = newRequest(IPP_OP_GET_JOB_ATTRIBUTES, m_printerUri);
     ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    static const char *const wanted[]
-        = { "job-state", "job-media-progress", "job-printer-state-message", "job-state-message" };
+    static const char *const wanted[] = { "job-state", "job-media-progress",
+        "job-printer-state-message", "job-state-message", "job-media-sheets-completed" };
     ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
         int(sizeof wanted / sizeof *wanted), nullptr, wanted);
     Ipp response = exchange(m_http.get(), std::move(request), m_resource);
@@ -158,8 +185,11 @@ JobStatus QueueJob::status(int jobId)
         status.message = lastError();
         return status;
     }
-    status.state = stateOf(integer(response.get(), "job-state", 0));
+    const int jobState = integer(response.get(), "job-state", 0);
+    status.state = stateOf(jobState);
+    status.held = jobState == IPP_JSTATE_HELD;
     status.progress = integer(response.get(), "job-media-progress", -1);
+    status.reachedCutter = integer(response.get(), "job-media-sheets-completed", 0) > 0;
     status.message = text(response.get(), "job-printer-state-message");
     if (status.message.isEmpty())
         status.message = text(response.get(), "job-state-message");

@@ -6,9 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <cups/cups.h>
-
-#include <memory>
+#include "cupsqueue/cupsconnection.h"
 
 namespace cupsqueue {
 
@@ -24,7 +22,9 @@ struct JobStatus
         Unknown, // the scheduler could not be asked
     };
     State state = State::Unknown;
+    bool held = false; // Waiting: held until later, by a retry or by someone in CUPS
     int progress = -1; // percent sent, when the backend says
+    bool reachedCutter = false; // the backend has the cutter and sends the job
     // What the backend said last (its INFO: or ERROR: line), else the scheduler's reason.
     QString message;
 };
@@ -57,6 +57,7 @@ public:
 
 private:
     bool connect(QString *error);
+    Connection connectToService();
 
     QString m_queue;
     QString m_name;
@@ -65,11 +66,7 @@ private:
     bool m_encrypt = false;
     QByteArray m_printerUri;
     QByteArray m_resource;
-    struct HttpClose
-    {
-        void operator()(http_t *http) const { httpClose(http); }
-    };
-    std::unique_ptr<http_t, HttpClose> m_http;
+    Connection m_http;
 };
 
 } // namespace cupsqueue

@@ -289,6 +289,36 @@ private slots:
         QVERIFY(cutter->received().size() < 2 * job.size());
     }
 
+    // A job for a cutter that is not attached is held in the queue, and cutjob says so; Ctrl-C then
+    // cancels it before any byte went.
+    void absentCutterWaits()
+    {
+        QCOMPARE(runCutjob({ QStringLiteral("queue"), QStringLiteral("add"),
+                               QStringLiteral("--device=SN0009") })
+                     .exitCode,
+            0);
+        QProcess process;
+        process.setProcessEnvironment(environmentInLocale({}));
+        process.start(QStringLiteral(CUTJOB_PATH),
+            { QStringLiteral("send"), QStringLiteral("--queue=cutter-SN0009"),
+                jobFile.fileName() });
+        QByteArray err;
+        // The scheduler keeps no word of the backend's once it holds the job for a retry.
+        const QByteArray waiting("cutjob send: waiting for cutter-SN0009: the job is held (the "
+                                 "cutter is absent or busy, or the job was held in CUPS); it is "
+                                 "tried again shortly\n");
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (err += process.readAllStandardError()).contains(waiting), err.constData(), 20000);
+        QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(60000));
+        err += process.readAllStandardError();
+        QCOMPARE(process.exitCode(), 130);
+        QVERIFY2(err.endsWith("cutjob send: stopped: the job 1 was cancelled before it reached "
+                              "the cutter\n"),
+            err);
+        QVERIFY(cutter->received().isEmpty());
+    }
+
 private:
     // The queue for the cutter, as `cutjob queue add` makes it without options.
     void addQueue()

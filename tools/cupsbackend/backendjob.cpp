@@ -95,6 +95,10 @@ public:
         const int percent = total > 0 ? int(100.0 * double(sent) / double(total)) : 100;
         if (percent == m_percent)
             return;
+        // The cutter has the sheet: one sheet for the accounting and job-media-sheets-completed,
+        // which tells a client that the job reached the cutter.
+        if (m_percent < 0)
+            std::fputs("PAGE: 1 1\n", stderr);
         m_percent = percent;
         std::fprintf(stderr, "ATTR: job-media-progress=%d\n", percent);
         tell("INFO",

@@ -57,9 +57,14 @@ public:
     {
         QString line;
         if (status.state == cupsqueue::JobStatus::State::Waiting) {
-            line = status.message.isEmpty()
-                ? Text::tr("waiting for %1: the job is queued").arg(m_queue)
-                : Text::tr("waiting for %1: %2").arg(m_queue, status.message);
+            if (!status.message.isEmpty())
+                line = Text::tr("waiting for %1: %2").arg(m_queue, status.message);
+            else if (status.held)
+                line = Text::tr("waiting for %1: the job is held (the cutter is absent or busy, "
+                                "or the job was held in CUPS); it is tried again shortly")
+                           .arg(m_queue);
+            else
+                line = Text::tr("waiting for %1: the job is queued").arg(m_queue);
         } else if (status.state == cupsqueue::JobStatus::State::Sending) {
             if (!m_terminal)
                 return;
@@ -113,8 +118,8 @@ cupsqueue::JobStatus follow(cupsqueue::QueueJob &queue, int jobId, StateLine &li
         if (now.state != cupsqueue::JobStatus::State::Unknown) {
             status = now;
             silence.setRemainingTime(kLostAfterMs);
-            if (status.state == cupsqueue::JobStatus::State::Sending)
-                *sent = std::max(*sent, status.progress);
+            if (status.reachedCutter)
+                *sent = std::max({ *sent, status.progress, 0 });
             if (ended(status.state))
                 return status;
             line.show(status);
@@ -180,7 +185,7 @@ int sendToQueue(const QByteArray &job, const QString &queue, const QString &titl
         return kSent;
     case State::Cancelled:
         // The scheduler keeps nothing of what the backend said as it stopped.
-        if (interrupted.load() && sent > 0)
+        if (interrupted.load() && sent >= 0)
             return fail(Text::tr("stopped: the job %1 was cancelled after %2% went to %3; the "
                                  "cutter ends it at its instruction with its closing")
                             .arg(jobId)
