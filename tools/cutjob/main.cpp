@@ -1,7 +1,6 @@
 // cutjob: the window's commands, the cut-data pipeline and the cutter link without the window.
 #include "tools/cutjob/convertcommand.h"
 #include "tools/cutjob/devicescommand.h"
-#include "tools/cutjob/queuecommand.h"
 #include "tools/cutjob/sendcommand.h"
 #include "translations/language.h"
 #ifdef CUTJOB_DOCUMENTS_HELPER
@@ -55,10 +54,6 @@ int run(QStringList arguments)
     if (command == QLatin1String("devices")) {
         arguments.removeAt(1);
         return runDevices(arguments);
-    }
-    if (command == QLatin1String("queue")) {
-        arguments.removeAt(1);
-        return runQueue(arguments);
     }
     if (command == QLatin1String("send")) {
         arguments.removeAt(1);

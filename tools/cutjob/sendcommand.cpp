@@ -12,7 +12,9 @@
 #include "fileio/inputfile.h"
 #include "fileio/shownname.h"
 #include "tools/cutjob/commandhelp.h"
+#ifdef CUTJOB_PRINT_SERVER
 #include "tools/cutjob/queuesend.h"
+#endif
 #include "usb/cutterport.h"
 #include "usb/usbwrite.h"
 
@@ -307,7 +309,11 @@ int runSend(const QStringList &arguments)
 int chooseCutter(SendOptions *send)
 {
     if (send->queue)
+#ifdef CUTJOB_PRINT_SERVER
         return checkQueue(*send->queue);
+#else
+        return fail(Text::tr("sending to a CUPS queue is not available here"), kNoCutter);
+#endif
     if (send->device) {
         for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
             if (cutter.id == *send->device && cutter.status == cutterport::Status::AccessDenied)
@@ -338,7 +344,11 @@ static QString jobLeft(const cutterport::WriteResult &result)
 int sendJob(const QByteArray &job, const SendOptions &send)
 {
     if (send.queue)
+#ifdef CUTJOB_PRINT_SERVER
         return sendToQueue(job, *send.queue, send.title, send.waitWhileBusy);
+#else
+        return fail(Text::tr("sending to a CUPS queue is not available here"), kNoCutter);
+#endif
     cutterport::WriteOptions options;
     options.stallTimeout = send.stallTimeout;
     options.waitWhileBusy = send.waitWhileBusy;
