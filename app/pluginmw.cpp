@@ -8,6 +8,9 @@
 #include "app/cutterlist.h"
 #include "app/cutterlistmenu.h"
 #include "app/cuttertransfer.h"
+#ifdef CUTCOMPANION_CUPS_QUEUES
+#include "app/cutterqueues.h"
+#endif
 #include "app/devicechangemessage.h"
 #include "app/dialogs.h"
 #include "app/languagesetting.h"
@@ -96,14 +99,23 @@ PluginMW::Services withDefaults(PluginMW::Services services)
     if (services.dataParent.isEmpty())
         services.dataParent = sharedDocumentsFolder();
     if (!services.discovery)
+#ifdef CUTCOMPANION_CUPS_QUEUES
+        services.discovery
+            = [] { return std::make_unique<QueueDiscovery>(std::make_unique<UsbCheck>(nullptr)); };
+#else
         services.discovery = [] { return std::make_unique<UsbCheck>(nullptr); };
+#endif
     if (!services.controller)
         services.controller
             = [](const QString &progId) { return std::make_unique<CdrControl>(progId); };
     if (!services.dialogs)
         services.dialogs = std::make_shared<WidgetDialogs>();
     if (!services.transfer)
+#ifdef CUTCOMPANION_CUPS_QUEUES
+        services.transfer = startTransfer;
+#else
         services.transfer = startCutterTransfer;
+#endif
     if (!services.openFolder)
         services.openFolder = [](const QString &folder) {
             return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
@@ -216,7 +228,13 @@ PluginMW::PluginMW(Services services, QWidget *parent)
             messageLog->add(text, detail);
         });
     transferIndicator = new TransferIndicator(ui->sendToCutter);
-    sendQueue = new SendQueue(this->services.transfer, this);
+    // A job sent to a CUPS queue is titled with the document's name.
+    sendQueue = new SendQueue(
+        [this](CutterTransfer &transfer, const QString &jobText) {
+            transfer.setProperty("documentName", QFileInfo(documentPath()).fileName());
+            this->services.transfer(transfer, jobText);
+        },
+        this);
     connectSendQueue();
 
     // The menu's texts come from retranslate(), like every other text the window sets.

@@ -447,6 +447,10 @@ WriteResult transfer(libusb_context *context, libusb_device_handle *handle, cons
 
     libusb_set_auto_detach_kernel_driver(handle, 1); // not supported everywhere: best effort
     int error = libusb_claim_interface(handle, endpoint->interfaceNumber);
+    // Another program holds the interface: one of another user (the printing system's
+    // backend, or a user's window) whose cutter lock this program cannot see.
+    if (error == LIBUSB_ERROR_BUSY)
+        return failure(Status::Busy, 0, "the cutter is in use by another program");
     if (error != 0)
         return failure(Status::Failed, 0,
             "cannot claim interface " + std::to_string(endpoint->interfaceNumber) + ": "

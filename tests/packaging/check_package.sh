@@ -57,7 +57,7 @@ if [ "$sanitized" = 1 ]; then
         -DCUTCOMPANION_BENCH=OFF)
     [ -z "$make_program" ] || configure+=(-DCMAKE_MAKE_PROGRAM="$make_program")
     "${configure[@]}" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configuring the Release build"; }
-    "$cmake" --build "$tree" -j "$(nproc)" --target cutcompanion cutjob cutjob-documents cutcompanion_packaging_files \
+    "$cmake" --build "$tree" -j "$(nproc)" --target cutcompanion cutjob cutjob-documents cutcompanion-backend cutcompanion_packaging_files \
         >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; fail "building the Release build"; }
     echo "Release build of the packaged programs: $((SECONDS - started)) s"
 else
@@ -88,15 +88,18 @@ echo "Depends: $depends"
 # dpkg-shlibdeps names the libraries the binaries are linked with; without it there would be
 # no Depends at all and the programs would install onto machines that cannot run them.
 depended=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for library in libc6 libstdc++6 libqt5core5a libqt5widgets5 libusb-1.0-0; do
+for library in libc6 libstdc++6 libqt5core5a libqt5widgets5 libusb-1.0-0 libcups2; do
     grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library"
 done
 ! grep -qE '^lib(asan|ubsan|tsan)' <<<"$depended" || fail "the package depends on a sanitizer runtime"
+# The udev rule's ACL for the CUPS backend needs setfacl.
+tr ',' '\n' <<<"$(field Recommends)" | sed 's/^ *//; s/ .*//' | grep -qxF acl || fail "Recommends lacks acl"
 
 # The files are exactly these: nothing of the tests, the libraries or the build leaks in.
 expected=$(sort <<'EOF'
 ./usr/bin/cutcompanion
 ./usr/bin/cutjob
+./usr/lib/cups/backend/cutcompanion
 ./usr/lib/udev/rules.d/60-cutcompanion.rules
 ./usr/libexec/cutcompanion/cutjob-documents
 ./usr/share/applications/cutcompanion.desktop
@@ -125,6 +128,11 @@ dpkg-deb -x "$deb" "$root"
 # the group it grants.
 rule=/usr/lib/udev/rules.d/60-cutcompanion.rules
 grep -qF 'GROUP="plugdev"' "$root$rule" || fail "the udev rule grants no access to the group plugdev"
+grep -qF 'setfacl -m g:lp:rw' "$root$rule" || fail "the udev rule grants the printing system's group lp no access"
+# CUPS runs a backend that others may not run as root: the cutter's must be 0755.
+backend=$root/usr/lib/cups/backend/cutcompanion
+[ "$(stat -c %a "$backend")" = 755 ] || fail "the CUPS backend's mode is $(stat -c %a "$backend"), not 755"
+[ -z "$("$backend")" ] || fail "the CUPS backend lists a cutter where none is attached"
 for program in usr/bin/cutcompanion usr/bin/cutjob; do
     grep -qaF "$rule" "$root/$program" || fail "$program does not name $rule in its hint"
 done

@@ -240,6 +240,9 @@ void EmulatedCutter::onClientVanished(UMockdevIoctlBase *, UMockdevIoctlClient *
     // A closed file's URBs are gone with it, as usbfs discards them on close.
     auto *cutter = static_cast<EmulatedCutter *>(self);
     QMutexLocker locker(&cutter->m_mutex);
+    // Its claim ends with it; whether it released the interface first stays recorded.
+    if (cutter->m_claimant == client)
+        cutter->m_claimant = nullptr;
     for (QVector<Urb> *urbs : { &cutter->m_completed, &cutter->m_held }) {
         for (int i = 0; i < urbs->size();) {
             if (urbs->at(i).client == client)
@@ -278,16 +281,23 @@ bool EmulatedCutter::handleIoctl(UMockdevIoctlClient *client)
         return true;
     }
     case USBDEVFS_CLAIMINTERFACE:
-        if (m_driverBound) {
+        // As usbfs: an interface another open file has claimed is busy.
+        if (m_driverBound || (m_claimed && m_claimant && m_claimant != client)) {
             umockdev_ioctl_client_complete(client, -1, EBUSY);
         } else {
             m_claimed = true;
+            m_claimant = client;
             umockdev_ioctl_client_complete(client, 0, 0);
         }
         return true;
     case USBDEVFS_DISCONNECT_CLAIM:
+        if (m_claimed && m_claimant && m_claimant != client) {
+            umockdev_ioctl_client_complete(client, -1, EBUSY);
+            return true;
+        }
         m_driverBound = false;
         m_claimed = true;
+        m_claimant = client;
         umockdev_ioctl_client_complete(client, 0, 0);
         return true;
     case USBDEVFS_RELEASEINTERFACE:

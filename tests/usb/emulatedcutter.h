@@ -116,6 +116,7 @@ private:
     bool m_disconnected = false;
     bool m_driverBound = false;
     bool m_claimed = false;
+    UMockdevIoctlClient *m_claimant = nullptr; // the open file that claimed the interface
 };
 
 // A cutter (0483:5750) at this port path below the root hub, with this serial number.

@@ -103,11 +103,25 @@ std::optional<QString> imageFolder(const QCommandLineParser &parser, QString *er
     return folder.absoluteFilePath();
 }
 
+bool usesPrintServer(const QStringList &arguments)
+{
+    const QString command = arguments.value(1);
+    if (command == QLatin1String("queue"))
+        return true;
+    if (command != QLatin1String("send"))
+        return false;
+    return std::any_of(arguments.cbegin() + 2, arguments.cend(), [](const QString &argument) {
+        return argument == QLatin1String("--queue")
+            || argument.startsWith(QLatin1String("--queue="));
+    });
+}
+
 bool isDocumentCommand(const QStringList &arguments)
 {
     const QString command = arguments.value(1);
     return isCommandOnDrawing(command)
-        || (command == QLatin1String("send") && sendsDocument(arguments));
+        || (command == QLatin1String("send") && sendsDocument(arguments))
+        || usesPrintServer(arguments);
 }
 
 bool sendsDocument(const QStringList &arguments)
@@ -140,5 +154,8 @@ bool runsOnDocument(const QStringList &arguments)
         return argument == QLatin1String("-h") || argument == QLatin1String("--help")
             || argument == QLatin1String("--help-all");
     });
-    return !help && isDocumentCommand(arguments);
+    const QString command = arguments.value(1);
+    return !help
+        && (isCommandOnDrawing(command)
+            || (command == QLatin1String("send") && sendsDocument(arguments)));
 }

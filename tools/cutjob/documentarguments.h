@@ -30,7 +30,11 @@ std::optional<QString> imageFolder(const QCommandLineParser &parser, QString *er
 // Whether the command line (the program and the command first) names a command on a
 // drawing: marks, cut-layer, print, save, or send with a drawing or asking for the help of
 // both forms of send.
+// Also the commands that talk to the print server (queue, send --queue): the helper holds
+// the CUPS library, which cutjob's other commands do without.
 bool isDocumentCommand(const QStringList &arguments);
+// Whether the command line is "cutjob queue …" or "cutjob send --queue …".
+bool usesPrintServer(const QStringList &arguments);
 // Whether "cutjob send" with these arguments names a document rather than a job file, or
 // asks for the help of both.
 bool sendsDocument(const QStringList &arguments);

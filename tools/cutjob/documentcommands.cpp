@@ -719,5 +719,6 @@ int runDocumentSend(const QStringList &arguments)
     if (!correction.isIdentity())
         std::fprintf(stderr, "%s\n",
             CommandReport::calibrationInForce(correction).toLocal8Bit().constData());
+    send.title = QFileInfo(command.document()).fileName();
     return sendJob(job.text, send);
 }

@@ -1,8 +1,11 @@
 // cutjob-documents: cutjob's commands on a drawing (marks, cut-layer, print, save, send
-// DOC.svg) with the embedded drawing host. cutjob replaces itself with this program for them,
+// DOC.svg) with the embedded drawing host, and those that talk to the print server (queue,
+// send --queue). cutjob replaces itself with this program for them,
 // with its arguments unchanged, so that its help and messages read as cutjob's own.
 #include "tools/cutjob/documentarguments.h"
 #include "tools/cutjob/documentcommands.h"
+#include "tools/cutjob/queuecommand.h"
+#include "tools/cutjob/sendcommand.h"
 #include "translations/language.h"
 
 #include <QCoreApplication>
@@ -36,6 +39,15 @@ int run(QStringList arguments)
     if (command == QLatin1String("send") && sendsDocument(arguments)) {
         arguments.removeAt(1);
         return runDocumentSend(arguments);
+    }
+    if (command == QLatin1String("queue")) {
+        arguments.removeAt(1);
+        return runQueue(arguments);
+    }
+    // A job file for a CUPS queue.
+    if (command == QLatin1String("send") && usesPrintServer(arguments)) {
+        arguments.removeAt(1);
+        return runSend(arguments);
     }
     // cutjob runs the other commands itself.
     print(command.isEmpty() ? QT_TRANSLATE_NOOP("Cutjob", "cutjob: no command given\n")

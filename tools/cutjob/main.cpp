@@ -35,6 +35,7 @@ const char kUsage[] = QT_TRANSLATE_NOOP("Cutjob",
     "  devices   list the instance ids of the attached cutters\n"
     "  calibration-sheet  write a calibration sheet: marks, targets, a square cut around each\n"
     "  calibrate show or set the calibration correction that every job applies\n"
+    "  queue     add, remove or list the cutters' CUPS queues\n"
     "\n"
     "marks, cut-layer, print, save and send DOC.svg do what the window's buttons do, with\n"
     "the window's settings, and write the drawing back.\n"

@@ -12,6 +12,9 @@
 #include "fileio/inputfile.h"
 #include "fileio/shownname.h"
 #include "tools/cutjob/commandhelp.h"
+#ifdef CUTJOB_PRINT_SERVER
+#include "tools/cutjob/queuesend.h"
+#endif
 #include "usb/cutterport.h"
 #include "usb/usbwrite.h"
 
@@ -230,6 +233,11 @@ void addSendOptions(QCommandLineParser &parser)
         Text::tr("The instance id of the cutter (see 'cutjob devices'); without it the first "
                  "cutter listed that this user may open."),
         QStringLiteral("ID") });
+    parser.addOption({ QStringLiteral("queue"),
+        Text::tr("Send the job to this CUPS cutter queue (a name, or a URI such as "
+                 "ipp://HOST/printers/NAME; see 'cutjob queue list') and wait until it has "
+                 "ended; with --no-wait return as soon as the queue has it."),
+        QStringLiteral("NAME|URI") });
     parser.addOption({ QStringLiteral("timeout"),
         Text::tr("Give up when the cutter takes no data at all for this many seconds (default "
                  "%1). A cutter that is cutting takes data slowly; that is not a stop.")
@@ -246,6 +254,13 @@ int readSendOptions(const QCommandLineParser &parser, SendOptions *send)
         send->device = parser.value(QStringLiteral("device")).toStdString();
         if (send->device->empty())
             return fail(Text::tr("--device needs an instance id"), kUsageError);
+    }
+    if (parser.isSet(QStringLiteral("queue"))) {
+        send->queue = parser.value(QStringLiteral("queue"));
+        if (send->queue->isEmpty())
+            return fail(Text::tr("--queue needs a queue name or URI"), kUsageError);
+        if (send->device)
+            return fail(Text::tr("--queue and --device exclude each other"), kUsageError);
     }
     if (parser.isSet(QStringLiteral("timeout"))) {
         const std::optional<std::chrono::milliseconds> timeout
@@ -287,11 +302,18 @@ int runSend(const QStringList &arguments)
         = readJob(positional.first(), parser.isSet(QStringLiteral("raw")), &refusal);
     if (!job)
         return fail(refusal, kUsageError);
+    send.title = QFileInfo(positional.first()).fileName();
     return sendJob(*job, send);
 }
 
 int chooseCutter(SendOptions *send)
 {
+    if (send->queue)
+#ifdef CUTJOB_PRINT_SERVER
+        return checkQueue(*send->queue);
+#else
+        return fail(Text::tr("sending to a CUPS queue is not available here"), kNoCutter);
+#endif
     if (send->device) {
         for (const cutterport::Cutter &cutter : cutterport::findCutters()) {
             if (cutter.id == *send->device && cutter.status == cutterport::Status::AccessDenied)
@@ -321,6 +343,12 @@ static QString jobLeft(const cutterport::WriteResult &result)
 
 int sendJob(const QByteArray &job, const SendOptions &send)
 {
+    if (send.queue)
+#ifdef CUTJOB_PRINT_SERVER
+        return sendToQueue(job, *send.queue, send.title, send.waitWhileBusy);
+#else
+        return fail(Text::tr("sending to a CUPS queue is not available here"), kNoCutter);
+#endif
     cutterport::WriteOptions options;
     options.stallTimeout = send.stallTimeout;
     options.waitWhileBusy = send.waitWhileBusy;

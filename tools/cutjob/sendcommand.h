@@ -3,6 +3,7 @@
 #include "usb/cutterport.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 #include <chrono>
@@ -28,9 +29,13 @@ struct SendOptions
     std::optional<std::string> device; // none: the first cutter that can be opened
     std::chrono::milliseconds stallTimeout = cutterport::kDefaultStallTimeout;
     bool waitWhileBusy = true;
+    // --queue: the job goes to this CUPS queue (a name or a URI) instead of a cutter, titled
+    // with the document's name; --no-wait then returns as soon as the queue has it.
+    std::optional<QString> queue;
+    QString title;
 };
 
-// --device, --timeout and --no-wait.
+// --device, --queue, --timeout and --no-wait.
 void addSendOptions(QCommandLineParser &parser);
 // Takes them from the parsed command line; 0, or the exit code after the message.
 int readSendOptions(const QCommandLineParser &parser, SendOptions *send);

@@ -69,6 +69,15 @@ QString systemTool(const QString &name)
         name, { QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin") });
 }
 
+// A preload of the test (such as an emulated USB bus) is no business of the scheduler and
+// its tools.
+QProcessEnvironment schedulerEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+    return environment;
+}
+
 } // namespace
 
 void PrivateCups::Daemon::setupChildProcess()
@@ -159,6 +168,7 @@ bool PrivateCups::start()
         return false;
     }
 
+    m_daemon.setProcessEnvironment(schedulerEnvironment());
     m_daemon.setProcessChannelMode(QProcess::MergedChannels);
     m_daemon.start(cupsd,
         { QStringLiteral("-f"), QStringLiteral("-c"),
@@ -196,6 +206,7 @@ bool PrivateCups::addPrinter(const QString &name, const QString &deviceUri)
         return false;
     }
     QProcess process;
+    process.setProcessEnvironment(schedulerEnvironment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(lpadmin,
         { QStringLiteral("-h"), socketPath(), QStringLiteral("-p"), name, QStringLiteral("-E"),
@@ -208,6 +219,15 @@ bool PrivateCups::addPrinter(const QString &name, const QString &deviceUri)
         return false;
     }
     return true;
+}
+
+bool PrivateCups::addBackend(const QString &name, const QByteArray &script)
+{
+    const QString path = m_folder.filePath(QStringLiteral("bin/backend/") + name);
+    if (writeFile(path, script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return true;
+    m_reason = QStringLiteral("cannot write the backend %1").arg(path);
+    return false;
 }
 
 bool PrivateCups::addCopyingPrinter(const QString &name)

@@ -26,6 +26,9 @@ public:
     bool addCopyingPrinter(const QString &name);
     // A queue whose backend takes a job and never finishes it: a printer that stopped answering.
     bool addStalledPrinter(const QString &name);
+    // Puts a backend of the test's own into the scheduler's backend folder, run as the
+    // scheduler's owner: a device URI of the scheme `name` then reaches it.
+    bool addBackend(const QString &name, const QByteArray &script);
 
     QString jobFolder() const { return m_folder.filePath(QStringLiteral("jobs")); }
     // The PDF files the copying queues received, oldest first.
