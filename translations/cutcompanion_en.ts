@@ -702,6 +702,75 @@ The job is written exactly, with no line end.</translation>
     </message>
 </context>
 <context>
+    <name>CupsBackend</name>
+    <message>
+        <source>the job is larger than %1</source>
+        <translation>the job is larger than %1</translation>
+    </message>
+    <message>
+        <source>the job is empty</source>
+        <translation>the job is empty</translation>
+    </message>
+    <message>
+        <source>the job is not a cutter job: it does not begin with the job header SD;MD</source>
+        <translation>the job is not a cutter job: it does not begin with the job header SD;MD</translation>
+    </message>
+    <message>
+        <source>the job is not a cutter job: byte 0x%1 at offset %2 is not text</source>
+        <translation>the job is not a cutter job: byte 0x%1 at offset %2 is not text</translation>
+    </message>
+    <message>
+        <source>sending to %1: %2 of %3 bytes (%4%)</source>
+        <translation>sending to %1: %2 of %3 bytes (%4%)</translation>
+    </message>
+    <message>
+        <source>sent %1 bytes to %2</source>
+        <translation>sent %1 bytes to %2</translation>
+    </message>
+    <message>
+        <source>no cutter with id &quot;%1&quot; is attached; the job waits for it</source>
+        <translation>no cutter with id &quot;%1&quot; is attached; the job waits for it</translation>
+    </message>
+    <message>
+        <source>cutter busy: another program is sending to %1; the job waits for it</source>
+        <translation>cutter busy: another program is sending to %1; the job waits for it</translation>
+    </message>
+    <message>
+        <source>No permission to open the cutter %1: the printing system may not use it. Install the package&apos;s udev rule (/usr/lib/udev/rules.d/60-cutcompanion.rules), then unplug the cutter and plug it in again.</source>
+        <translation>No permission to open the cutter %1: the printing system may not use it. Install the package&apos;s udev rule (/usr/lib/udev/rules.d/60-cutcompanion.rules), then unplug the cutter and plug it in again.</translation>
+    </message>
+    <message>
+        <source>cutter stopped accepting data after %1 of %2 bytes (it took nothing for %3 s)</source>
+        <translation>cutter stopped accepting data after %1 of %2 bytes (it took nothing for %3 s)</translation>
+    </message>
+    <message>
+        <source>stopped: %1 of %2 bytes went to %3</source>
+        <translation>stopped: %1 of %2 bytes went to %3</translation>
+    </message>
+    <message>
+        <source>transfer to %1 failed after %2 of %3 bytes: %4</source>
+        <translation>transfer to %1 failed after %2 of %3 bytes: %4</translation>
+    </message>
+    <message>
+        <source>the device URI &quot;%1&quot; names no cutter (cutcompanion://ID)</source>
+        <translation>the device URI &quot;%1&quot; names no cutter (cutcompanion://ID)</translation>
+    </message>
+    <message>
+        <source>cannot read the job: %1</source>
+        <translation>cannot read the job: %1</translation>
+    </message>
+    <message>
+        <source>stall-timeout takes a whole number of seconds from 1 to 86400</source>
+        <translation>stall-timeout takes a whole number of seconds from 1 to 86400</translation>
+    </message>
+    <message>
+        <source>Usage: cutcompanion job-id user title copies options [file]
+</source>
+        <translation>Usage: cutcompanion job-id user title copies options [file]
+</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>No printer was chosen.</source>
@@ -718,6 +787,45 @@ The job is written exactly, with no line end.</translation>
     <message>
         <source>The print server %1 did not answer within %2 s.</source>
         <translation>The print server %1 did not answer within %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>CupsQueue</name>
+    <message>
+        <source>the print server %1 cannot be reached</source>
+        <translation>the print server %1 cannot be reached</translation>
+    </message>
+    <message>
+        <source>the print server refuses: %1 (run it as root or as a member of the group lpadmin)</source>
+        <translation>the print server refuses: %1 (run it as root or as a member of the group lpadmin)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a queue: use up to 127 characters without blanks, &apos;/&apos;, &apos;\&apos;, &apos;?&apos;, quotes or &apos;#&apos;</source>
+        <translation>&quot;%1&quot; cannot name a queue: use up to 127 characters without blanks, &apos;/&apos;, &apos;\&apos;, &apos;?&apos;, quotes or &apos;#&apos;</translation>
+    </message>
+    <message>
+        <source>cannot add the queue %1: %2</source>
+        <translation>cannot add the queue %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no cutter queue %1</source>
+        <translation>there is no cutter queue %1</translation>
+    </message>
+    <message>
+        <source>cannot remove the queue %1: %2</source>
+        <translation>cannot remove the queue %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no queue %1</source>
+        <translation>there is no queue %1</translation>
+    </message>
+    <message>
+        <source>the queue %1 cannot be asked: %2</source>
+        <translation>the queue %1 cannot be asked: %2</translation>
+    </message>
+    <message>
+        <source>the queue %1 did not take the job: %2</source>
+        <translation>the queue %1 did not take the job: %2</translation>
     </message>
 </context>
 <context>
@@ -759,6 +867,7 @@ Commands:
   devices   list the instance ids of the attached cutters
   calibration-sheet  write a calibration sheet: marks, targets, a square cut around each
   calibrate show or set the calibration correction that every job applies
+  queue     add, remove or list the cutters&apos; CUPS queues
 
 marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
 the window&apos;s settings, and write the drawing back.
@@ -776,6 +885,7 @@ Commands:
   devices   list the instance ids of the attached cutters
   calibration-sheet  write a calibration sheet: marks, targets, a square cut around each
   calibrate show or set the calibration correction that every job applies
+  queue     add, remove or list the cutters&apos; CUPS queues
 
 marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
 the window&apos;s settings, and write the drawing back.
@@ -792,6 +902,13 @@ Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
     <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>CutterQueues</name>
+    <message>
+        <source>the print server no longer answers about the job</source>
+        <translation>the print server no longer answers about the job</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1700,107 @@ Jobs go to the cutter chosen here.</translation>
     </message>
 </context>
 <context>
+    <name>QueueCommand</name>
+    <message>
+        <source>Add a raw CUPS queue for a cutter: jobs sent to it reach the cutter byte for byte, one after the other.</source>
+        <translation>Add a raw CUPS queue for a cutter: jobs sent to it reach the cutter byte for byte, one after the other.</translation>
+    </message>
+    <message>
+        <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter attached.</source>
+        <translation>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter attached.</translation>
+    </message>
+    <message>
+        <source>The queue&apos;s name (default: cutter-ID).</source>
+        <translation>The queue&apos;s name (default: cutter-ID).</translation>
+    </message>
+    <message>
+        <source>Share the queue: other machines reach it as ipp://HOST/printers/NAME.</source>
+        <translation>Share the queue: other machines reach it as ipp://HOST/printers/NAME.</translation>
+    </message>
+    <message>
+        <source>queue add takes no file</source>
+        <translation>queue add takes no file</translation>
+    </message>
+    <message>
+        <source>--device needs an instance id</source>
+        <translation>--device needs an instance id</translation>
+    </message>
+    <message>
+        <source>no cutter attached: plug it in or name it with --device</source>
+        <translation>no cutter attached: plug it in or name it with --device</translation>
+    </message>
+    <message>
+        <source>queue %1 added for the cutter %2</source>
+        <translation>queue %1 added for the cutter %2</translation>
+    </message>
+    <message>
+        <source>queue %1 added for the cutter %2, shared as ipp://%3/printers/%1</source>
+        <translation>queue %1 added for the cutter %2, shared as ipp://%3/printers/%1</translation>
+    </message>
+    <message>
+        <source>the print server shares no queues yet: run &apos;cupsctl --share-printers&apos; for other machines to reach it</source>
+        <translation>the print server shares no queues yet: run &apos;cupsctl --share-printers&apos; for other machines to reach it</translation>
+    </message>
+    <message>
+        <source>Remove a cutter queue.</source>
+        <translation>Remove a cutter queue.</translation>
+    </message>
+    <message>
+        <source>The queue to remove.</source>
+        <translation>The queue to remove.</translation>
+    </message>
+    <message>
+        <source>queue remove takes exactly one queue name</source>
+        <translation>queue remove takes exactly one queue name</translation>
+    </message>
+    <message>
+        <source>List the cutter queues CUPS knows, its own and the shared ones it finds on the network: name, where the jobs go, and its state.</source>
+        <translation>List the cutter queues CUPS knows, its own and the shared ones it finds on the network: name, where the jobs go, and its state.</translation>
+    </message>
+    <message>
+        <source>queue list takes no arguments</source>
+        <translation>queue list takes no arguments</translation>
+    </message>
+    <message>
+        <source>no cutter queue</source>
+        <translation>no cutter queue</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>shared</translation>
+    </message>
+    <message>
+        <source>network</source>
+        <translation>network</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>rejecting</source>
+        <translation>rejecting</translation>
+    </message>
+    <message>
+        <source>Usage: cutjob queue add [--device ID] [--name NAME] [--share]
+       cutjob queue remove NAME
+       cutjob queue list
+</source>
+        <translation>Usage: cutjob queue add [--device ID] [--name NAME] [--share]
+       cutjob queue remove NAME
+       cutjob queue list
+</translation>
+    </message>
+    <message>
+        <source>add, remove or list?</source>
+        <translation>add, remove or list?</translation>
+    </message>
+    <message>
+        <source>unknown action %1: add, remove or list</source>
+        <translation>unknown action %1: add, remove or list</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>The file keeps its earlier content.</source>
@@ -1718,6 +1936,66 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed that this user may open.</source>
         <translation>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed that this user may open.</translation>
+    </message>
+    <message>
+        <source>waiting for %1: %2</source>
+        <translation>waiting for %1: %2</translation>
+    </message>
+    <message>
+        <source>waiting for %1: the job is held (the cutter is absent or busy, or the job was held in CUPS); it is tried again shortly</source>
+        <translation>waiting for %1: the job is held (the cutter is absent or busy, or the job was held in CUPS); it is tried again shortly</translation>
+    </message>
+    <message>
+        <source>waiting for %1: the job is queued</source>
+        <translation>waiting for %1: the job is queued</translation>
+    </message>
+    <message>
+        <source>sending to %1: %2%</source>
+        <translation>sending to %1: %2%</translation>
+    </message>
+    <message>
+        <source>sending to %1</source>
+        <translation>sending to %1</translation>
+    </message>
+    <message>
+        <source>queued as job %1 on %2</source>
+        <translation>queued as job %1 on %2</translation>
+    </message>
+    <message>
+        <source>stopped: the job %1 was cancelled after %2% went to %3; the cutter ends it at its instruction with its closing</source>
+        <translation>stopped: the job %1 was cancelled after %2% went to %3; the cutter ends it at its instruction with its closing</translation>
+    </message>
+    <message>
+        <source>stopped: the job %1 was cancelled before it reached the cutter</source>
+        <translation>stopped: the job %1 was cancelled before it reached the cutter</translation>
+    </message>
+    <message>
+        <source>the job %1 was cancelled on %2</source>
+        <translation>the job %1 was cancelled on %2</translation>
+    </message>
+    <message>
+        <source>the job %1 on %2 failed</source>
+        <translation>the job %1 on %2 failed</translation>
+    </message>
+    <message>
+        <source>the print server no longer answers about the job %1 on %2: %3</source>
+        <translation>the print server no longer answers about the job %1 on %2: %3</translation>
+    </message>
+    <message>
+        <source>Send the job to this CUPS cutter queue (a name, or a URI such as ipp://HOST/printers/NAME; see &apos;cutjob queue list&apos;) and wait until it has ended; with --no-wait return as soon as the queue has it.</source>
+        <translation>Send the job to this CUPS cutter queue (a name, or a URI such as ipp://HOST/printers/NAME; see &apos;cutjob queue list&apos;) and wait until it has ended; with --no-wait return as soon as the queue has it.</translation>
+    </message>
+    <message>
+        <source>--queue needs a queue name or URI</source>
+        <translation>--queue needs a queue name or URI</translation>
+    </message>
+    <message>
+        <source>--queue and --device exclude each other</source>
+        <translation>--queue and --device exclude each other</translation>
+    </message>
+    <message>
+        <source>sending to a CUPS queue is not available here</source>
+        <translation>sending to a CUPS queue is not available here</translation>
     </message>
 </context>
 <context>

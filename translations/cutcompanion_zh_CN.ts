@@ -684,6 +684,75 @@ The job is written exactly, with no line end.</source>
     </message>
 </context>
 <context>
+    <name>CupsBackend</name>
+    <message>
+        <source>the job is larger than %1</source>
+        <translation>作业大于 %1</translation>
+    </message>
+    <message>
+        <source>the job is empty</source>
+        <translation>作业为空</translation>
+    </message>
+    <message>
+        <source>the job is not a cutter job: it does not begin with the job header SD;MD</source>
+        <translation>该作业不是切割作业：它不以作业头 SD;MD 开头</translation>
+    </message>
+    <message>
+        <source>the job is not a cutter job: byte 0x%1 at offset %2 is not text</source>
+        <translation>该作业不是切割作业：偏移 %2 处的字节 0x%1 不是文本</translation>
+    </message>
+    <message>
+        <source>sending to %1: %2 of %3 bytes (%4%)</source>
+        <translation>正在发送至 %1：%2 / %3 字节（%4%）</translation>
+    </message>
+    <message>
+        <source>sent %1 bytes to %2</source>
+        <translation>已向 %2 发送 %1 字节</translation>
+    </message>
+    <message>
+        <source>no cutter with id &quot;%1&quot; is attached; the job waits for it</source>
+        <translation>没有连接 ID 为“%1”的切割机；作业等待它</translation>
+    </message>
+    <message>
+        <source>cutter busy: another program is sending to %1; the job waits for it</source>
+        <translation>切割机忙：另一个程序正在向 %1 发送数据；作业等待它</translation>
+    </message>
+    <message>
+        <source>No permission to open the cutter %1: the printing system may not use it. Install the package&apos;s udev rule (/usr/lib/udev/rules.d/60-cutcompanion.rules), then unplug the cutter and plug it in again.</source>
+        <translation>无权打开切割机 %1：打印系统不能使用它。请安装软件包的 udev 规则（/usr/lib/udev/rules.d/60-cutcompanion.rules），然后拔下切割机再重新插上。</translation>
+    </message>
+    <message>
+        <source>cutter stopped accepting data after %1 of %2 bytes (it took nothing for %3 s)</source>
+        <translation>切割机在接收 %1/%2 字节后停止接收数据（%3 秒内没有接收任何数据）</translation>
+    </message>
+    <message>
+        <source>stopped: %1 of %2 bytes went to %3</source>
+        <translation>已停止：已向 %3 发送 %1 / %2 字节</translation>
+    </message>
+    <message>
+        <source>transfer to %1 failed after %2 of %3 bytes: %4</source>
+        <translation>向 %1 传输 %2 / %3 字节后失败：%4</translation>
+    </message>
+    <message>
+        <source>the device URI &quot;%1&quot; names no cutter (cutcompanion://ID)</source>
+        <translation>设备 URI“%1”没有指明切割机（cutcompanion://ID）</translation>
+    </message>
+    <message>
+        <source>cannot read the job: %1</source>
+        <translation>无法读取作业：%1</translation>
+    </message>
+    <message>
+        <source>stall-timeout takes a whole number of seconds from 1 to 86400</source>
+        <translation>stall-timeout 需要 1 到 86400 之间的整数秒</translation>
+    </message>
+    <message>
+        <source>Usage: cutcompanion job-id user title copies options [file]
+</source>
+        <translation>用法：cutcompanion 作业ID 用户 标题 份数 选项 [文件]
+</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>No printer was chosen.</source>
@@ -700,6 +769,45 @@ The job is written exactly, with no line end.</source>
     <message>
         <source>The print server %1 did not answer within %2 s.</source>
         <translation>打印服务器 %1 在 %2 秒内没有应答。</translation>
+    </message>
+</context>
+<context>
+    <name>CupsQueue</name>
+    <message>
+        <source>the print server %1 cannot be reached</source>
+        <translation>无法连接打印服务器 %1</translation>
+    </message>
+    <message>
+        <source>the print server refuses: %1 (run it as root or as a member of the group lpadmin)</source>
+        <translation>打印服务器拒绝：%1（请以 root 或 lpadmin 组成员身份运行）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a queue: use up to 127 characters without blanks, &apos;/&apos;, &apos;\&apos;, &apos;?&apos;, quotes or &apos;#&apos;</source>
+        <translation>“%1”不能作为队列名：最多使用 127 个字符，不含空白、&apos;/&apos;、&apos;\&apos;、&apos;?&apos;、引号或 &apos;#&apos;</translation>
+    </message>
+    <message>
+        <source>cannot add the queue %1: %2</source>
+        <translation>无法添加队列 %1：%2</translation>
+    </message>
+    <message>
+        <source>there is no cutter queue %1</source>
+        <translation>没有切割机队列 %1</translation>
+    </message>
+    <message>
+        <source>cannot remove the queue %1: %2</source>
+        <translation>无法删除队列 %1：%2</translation>
+    </message>
+    <message>
+        <source>there is no queue %1</source>
+        <translation>没有队列 %1</translation>
+    </message>
+    <message>
+        <source>the queue %1 cannot be asked: %2</source>
+        <translation>无法查询队列 %1：%2</translation>
+    </message>
+    <message>
+        <source>the queue %1 did not take the job: %2</source>
+        <translation>队列 %1 没有接收作业：%2</translation>
     </message>
 </context>
 <context>
@@ -741,6 +849,7 @@ Commands:
   devices   list the instance ids of the attached cutters
   calibration-sheet  write a calibration sheet: marks, targets, a square cut around each
   calibrate show or set the calibration correction that every job applies
+  queue     add, remove or list the cutters&apos; CUPS queues
 
 marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
 the window&apos;s settings, and write the drawing back.
@@ -758,6 +867,7 @@ Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
   devices   列出已连接切割机的实例 ID
   calibration-sheet  写入校准页：标记点、靶标，以及每个靶标周围要切的方框
   calibrate 显示或设置每个作业应用的校准修正
+  queue     添加、删除或列出切割机的 CUPS 队列
 
 marks、cut-layer、print、save 和 send DOC.svg 按窗口的设置执行与窗口按钮相同的操作，
 并把图纸写回。
@@ -774,6 +884,13 @@ marks、cut-layer、print、save 和 send DOC.svg 按窗口的设置执行与窗
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>CutterQueues</name>
+    <message>
+        <source>the print server no longer answers about the job</source>
+        <translation>打印服务器不再回应该作业的状态</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1682,107 @@ Jobs go to the cutter chosen here.</source>
     </message>
 </context>
 <context>
+    <name>QueueCommand</name>
+    <message>
+        <source>Add a raw CUPS queue for a cutter: jobs sent to it reach the cutter byte for byte, one after the other.</source>
+        <translation>为切割机添加一个原始 CUPS 队列：发送到该队列的作业逐字节、依次到达切割机。</translation>
+    </message>
+    <message>
+        <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter attached.</source>
+        <translation>切割机的实例 ID（见 &apos;cutjob devices&apos;）；不指定时为第一台已连接的切割机。</translation>
+    </message>
+    <message>
+        <source>The queue&apos;s name (default: cutter-ID).</source>
+        <translation>队列名称（默认：cutter-ID）。</translation>
+    </message>
+    <message>
+        <source>Share the queue: other machines reach it as ipp://HOST/printers/NAME.</source>
+        <translation>共享队列：其他计算机通过 ipp://HOST/printers/NAME 访问它。</translation>
+    </message>
+    <message>
+        <source>queue add takes no file</source>
+        <translation>queue add 不接受文件</translation>
+    </message>
+    <message>
+        <source>--device needs an instance id</source>
+        <translation>--device 需要一个实例 ID</translation>
+    </message>
+    <message>
+        <source>no cutter attached: plug it in or name it with --device</source>
+        <translation>未连接切割机：请插上切割机或用 --device 指定</translation>
+    </message>
+    <message>
+        <source>queue %1 added for the cutter %2</source>
+        <translation>已为切割机 %2 添加队列 %1</translation>
+    </message>
+    <message>
+        <source>queue %1 added for the cutter %2, shared as ipp://%3/printers/%1</source>
+        <translation>已为切割机 %2 添加队列 %1，共享为 ipp://%3/printers/%1</translation>
+    </message>
+    <message>
+        <source>the print server shares no queues yet: run &apos;cupsctl --share-printers&apos; for other machines to reach it</source>
+        <translation>打印服务器尚未共享任何队列：请运行 &apos;cupsctl --share-printers&apos;，其他计算机才能访问</translation>
+    </message>
+    <message>
+        <source>Remove a cutter queue.</source>
+        <translation>删除一个切割机队列。</translation>
+    </message>
+    <message>
+        <source>The queue to remove.</source>
+        <translation>要删除的队列。</translation>
+    </message>
+    <message>
+        <source>queue remove takes exactly one queue name</source>
+        <translation>queue remove 只接受一个队列名</translation>
+    </message>
+    <message>
+        <source>List the cutter queues CUPS knows, its own and the shared ones it finds on the network: name, where the jobs go, and its state.</source>
+        <translation>列出 CUPS 已知的切割机队列，包括本机的和在网络上找到的共享队列：名称、作业去向及其状态。</translation>
+    </message>
+    <message>
+        <source>queue list takes no arguments</source>
+        <translation>queue list 不接受参数</translation>
+    </message>
+    <message>
+        <source>no cutter queue</source>
+        <translation>没有切割机队列</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>已共享</translation>
+    </message>
+    <message>
+        <source>network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>rejecting</source>
+        <translation>拒绝作业</translation>
+    </message>
+    <message>
+        <source>Usage: cutjob queue add [--device ID] [--name NAME] [--share]
+       cutjob queue remove NAME
+       cutjob queue list
+</source>
+        <translation>用法：cutjob queue add [--device ID] [--name NAME] [--share]
+      cutjob queue remove NAME
+      cutjob queue list
+</translation>
+    </message>
+    <message>
+        <source>add, remove or list?</source>
+        <translation>add、remove 还是 list？</translation>
+    </message>
+    <message>
+        <source>unknown action %1: add, remove or list</source>
+        <translation>未知操作 %1：应为 add、remove 或 list</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>The file keeps its earlier content.</source>
@@ -1700,6 +1918,66 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>The instance id of the cutter (see &apos;cutjob devices&apos;); without it the first cutter listed that this user may open.</source>
         <translation>切割机的实例 ID（见“cutjob devices”）；省略时用列出的第一台当前用户可以打开的切割机。</translation>
+    </message>
+    <message>
+        <source>waiting for %1: %2</source>
+        <translation>等待 %1：%2</translation>
+    </message>
+    <message>
+        <source>waiting for %1: the job is held (the cutter is absent or busy, or the job was held in CUPS); it is tried again shortly</source>
+        <translation>等待 %1：作业已被挂起（切割机不在或正忙，或作业在 CUPS 中被挂起）；稍后将重试</translation>
+    </message>
+    <message>
+        <source>waiting for %1: the job is queued</source>
+        <translation>等待 %1：作业已排队</translation>
+    </message>
+    <message>
+        <source>sending to %1: %2%</source>
+        <translation>正在发送至 %1：%2%</translation>
+    </message>
+    <message>
+        <source>sending to %1</source>
+        <translation>正在发送至 %1</translation>
+    </message>
+    <message>
+        <source>queued as job %1 on %2</source>
+        <translation>已作为作业 %1 排入 %2</translation>
+    </message>
+    <message>
+        <source>stopped: the job %1 was cancelled after %2% went to %3; the cutter ends it at its instruction with its closing</source>
+        <translation>已停止：作业 %1 在向 %3 发送 %2% 后被取消；切割机在指令边界处以结束指令结束它</translation>
+    </message>
+    <message>
+        <source>stopped: the job %1 was cancelled before it reached the cutter</source>
+        <translation>已停止：作业 %1 在到达切割机之前被取消</translation>
+    </message>
+    <message>
+        <source>the job %1 was cancelled on %2</source>
+        <translation>作业 %1 已在 %2 上被取消</translation>
+    </message>
+    <message>
+        <source>the job %1 on %2 failed</source>
+        <translation>%2 上的作业 %1 失败</translation>
+    </message>
+    <message>
+        <source>the print server no longer answers about the job %1 on %2: %3</source>
+        <translation>打印服务器不再回应 %2 上作业 %1 的状态：%3</translation>
+    </message>
+    <message>
+        <source>Send the job to this CUPS cutter queue (a name, or a URI such as ipp://HOST/printers/NAME; see &apos;cutjob queue list&apos;) and wait until it has ended; with --no-wait return as soon as the queue has it.</source>
+        <translation>把作业发送到该 CUPS 切割机队列（名称，或 ipp://HOST/printers/NAME 之类的 URI；见 &apos;cutjob queue list&apos;）并等待其结束；使用 --no-wait 时队列收到作业后立即返回。</translation>
+    </message>
+    <message>
+        <source>--queue needs a queue name or URI</source>
+        <translation>--queue 需要队列名或 URI</translation>
+    </message>
+    <message>
+        <source>--queue and --device exclude each other</source>
+        <translation>--queue 与 --device 不能同时使用</translation>
+    </message>
+    <message>
+        <source>sending to a CUPS queue is not available here</source>
+        <translation>此处无法发送到 CUPS 队列</translation>
     </message>
 </context>
 <context>
