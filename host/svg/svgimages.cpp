@@ -41,11 +41,11 @@ std::optional<QByteArray> dataUriBytes(const QString &uri)
     const int comma = uri.indexOf(QLatin1Char(','));
     if (comma < 0)
         return std::nullopt;
-    const QString header = uri.mid(5, comma - 5);
-    QByteArray data = uri.mid(comma + 1).toLatin1();
+    const QStringRef header = uri.midRef(5, comma - 5);
+    const QByteArray data = uri.midRef(comma + 1).toLatin1();
     if (!header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
         return QByteArray::fromPercentEncoding(data);
-    data.replace(' ', "").replace('\n', "").replace('\r', "").replace('\t', "");
+    // The decoder passes over the blanks and line breaks an editor may have put in.
     return QByteArray::fromBase64(data);
 }
 
@@ -85,6 +85,11 @@ void checkHeader(ImageFile &image)
         return;
     }
     image.size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    // Indexed and one-bit pictures may hold alpha in their colour tables.
+    image.opaque = format != QImage::Format_Invalid && format != QImage::Format_Mono
+        && format != QImage::Format_MonoLSB && format != QImage::Format_Indexed8
+        && QPixelFormat(QImage::toPixelFormat(format)).alphaUsage() == QPixelFormat::IgnoresAlpha;
     if (!image.size.isValid() || image.size.isEmpty()) {
         image.error = Text::tr("Its size in pixels cannot be read.");
         return;
@@ -226,6 +231,14 @@ const SvgImages::Picture *SvgImages::picture(int element, const QString &referen
         read.picture.drawing = read.file.drawing;
         read.file.bytes.clear();
         return &read.picture;
+    }
+    // A picture without an alpha channel prints whole: its rectangle is cut, and its pixels
+    // are left for the print to decode.
+    if (traced && !read.traced && read.file.opaque) {
+        QPainterPath rectangle;
+        rectangle.addRect(QRectF(QPointF(), read.file.size));
+        read.picture = Picture{ read.file.size, rectangle, QByteArray() };
+        read.traced = true;
     }
     if (traced && !read.traced) {
         if (read.file.bytes.isEmpty())

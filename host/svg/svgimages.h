@@ -36,6 +36,7 @@ struct ImageFile
 {
     QByteArray bytes; // as encoded
     QSize size; // in pixels, from the header
+    bool opaque = false; // the header tells it has no alpha channel: it prints as its rectangle
     QString path; // the linked file, absolute; empty for a data: URI
     QString error; // why it is refused, a sentence; empty when it may be decoded
     QByteArray drawing; // an SVG image (or SVGZ) as its text: a drawing, not a picture
