@@ -9,6 +9,7 @@
 #include "tests/host/hostfixture.h"
 #include "tests/host/output/pagepictures.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -130,6 +131,20 @@ void TestSvgImages::eachImageIsTakenOrNamed_data()
     QTest::newRow("with alpha, pixels cut short")
         << "data:image/png;base64," + QString::fromLatin1(headerOnlyPng(300, 200, 6).toBase64())
         << "An embedded image: It cannot be decoded: Unable to read image data.";
+    // Past the start that is read for its header, the whole is decoded for the outline.
+    QImage noise(400, 400, QImage::Format_ARGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xff000000u);
+    }
+    noise.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+    QVERIFY(png.size() > 256 * 1024);
+    QTest::newRow("with alpha, larger than its header's part")
+        << "data:image/png;base64," + QString::fromLatin1(png.toBase64()) << QString();
     QTest::newRow("named pipe") << "fifo.png"
                                 << "fifo.png: " + notPlain;
     QTest::newRow("device") << "/dev/zero"
