@@ -36,8 +36,9 @@ for command in marks "cut-layer --trace" "print --pdf" save; do
     cp "$work/pristine.svg" "$work/photos.svg"
     args=($command)
     [ "$command" = "print --pdf" ] && args+=("$work/out.pdf")
-    # A job is saved from a drawing with its marks.
+    # A job is saved from a drawing with its cut layer and marks.
     if [ "$command" = save ]; then
+        QT_QPA_PLATFORM=offscreen "$cutjob" cut-layer --trace "$work/photos.svg" >/dev/null 2>&1
         QT_QPA_PLATFORM=offscreen "$cutjob" marks "$work/photos.svg" >/dev/null 2>&1
         args+=(-o "$work/out.plt")
     fi
