@@ -174,6 +174,9 @@ PrintedSvg printedSvg(const HostDocument &document)
     if (const SvgDocumentFile *file = DrawingHost::instance().fileOf(document)) {
         printed.text = embedPrintImages(SvgWriter::writeForPrint(document, file->source()).toUtf8(),
             file->source().printImageFiles);
+        // The encoder takes three bytes a character: a photo sheet's copy would hold twice its
+        // size again.
+        printed.text.squeeze();
         printed.baseFile = file->path();
         printed.repeatsCutShort = file->source().repeatsCutShort;
     } else {
@@ -185,7 +188,7 @@ PrintedSvg printedSvg(const HostDocument &document)
 }
 
 QByteArray renderSvgAsPdf(
-    const PrintedSvg &svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error)
+    PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error)
 {
     const RenderCost cost = estimateRenderCost(svg.text);
     const QString refusal = overBudget(svg, cost);
@@ -206,7 +209,7 @@ QByteArray renderSvgAsPdf(
     }
 
     GError *rawError = nullptr;
-    const GObjectPointer<GInputStream> stream = adopt(
+    GObjectPointer<GInputStream> stream = adopt(
         g_memory_input_stream_new_from_data(svg.text.constData(), svg.text.size(), nullptr));
     const GObjectPointer<GFile> base = adopt(svg.baseFile.isEmpty()
             ? nullptr
@@ -215,6 +218,10 @@ QByteArray renderSvgAsPdf(
     const GObjectPointer<RsvgHandle> handle = adopt(rsvg_handle_new_from_stream_sync(
         stream.get(), base.get(), RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &rawError));
     ErrorPointer readError(rawError);
+    // librsvg holds what it read: the text, with every embedded picture, is let go before the
+    // pictures are decoded.
+    stream.reset();
+    svg.text = QByteArray();
     if (!handle)
         return failed(error,
             QCoreApplication::translate("SvgPageRenderer", "The drawing cannot be rendered: %1.")

@@ -37,9 +37,10 @@ PrintedSvg printedSvg(const HostDocument &document);
 // where so many would not fit in memory) with the metadata and the program as its creator;
 // empty with the reason in `error` when the SVG repeats more than renders in seconds or its
 // filters need more memory than a desktop has (both told before rendering), when librsvg
-// cannot read the SVG or cairo cannot write the PDF.
+// cannot read the SVG or cairo cannot write the PDF. The text is let go once librsvg has read
+// it: hand it over moved where a photo sheet should print lean.
 QByteArray renderSvgAsPdf(
-    const PrintedSvg &svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error);
+    PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error);
 
 // The document's page as it prints now, as a PDF.
 QByteArray renderPrintedPdf(

@@ -80,6 +80,8 @@ QByteArray SvgDocumentFile::composedText() const
         return m_savedText;
     QByteArray bytes = m_source.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     bytes += SvgWriter::write(*owner, m_source).toUtf8();
+    // The encoder keeps room for three bytes a character: a photo sheet's text thrice over.
+    bytes.squeeze();
     return bytes;
 }
 

@@ -36,16 +36,20 @@ ImageFile refused(const QString &reason)
     return image;
 }
 
-std::optional<QByteArray> dataUriBytes(const QString &uri)
+// The base64 characters decoded for a picture's header: a JPEG's size may follow some tens of
+// kilobytes of camera data.
+constexpr int kHeaderCharacters = 256 * 1024;
+
+std::optional<QByteArray> dataUriBytes(const QString &uri, int characters = -1)
 {
     const int comma = uri.indexOf(QLatin1Char(','));
     if (comma < 0)
         return std::nullopt;
-    const QString header = uri.mid(5, comma - 5);
-    QByteArray data = uri.mid(comma + 1).toLatin1();
+    const QStringRef header = uri.midRef(5, comma - 5);
+    const QByteArray data = uri.midRef(comma + 1, characters).toLatin1();
     if (!header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
         return QByteArray::fromPercentEncoding(data);
-    data.replace(' ', "").replace('\n', "").replace('\r', "").replace('\t', "");
+    // The decoder passes over the blanks and line breaks an editor may have put in.
     return QByteArray::fromBase64(data);
 }
 
@@ -85,6 +89,11 @@ void checkHeader(ImageFile &image)
         return;
     }
     image.size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    // Indexed and one-bit pictures may hold alpha in their colour tables.
+    image.opaque = format != QImage::Format_Invalid && format != QImage::Format_Mono
+        && format != QImage::Format_MonoLSB && format != QImage::Format_Indexed8
+        && QPixelFormat(QImage::toPixelFormat(format)).alphaUsage() == QPixelFormat::IgnoresAlpha;
     if (!image.size.isValid() || image.size.isEmpty()) {
         image.error = Text::tr("Its size in pixels cannot be read.");
         return;
@@ -118,13 +127,37 @@ QString shownReference(const QString &reference)
         : shownName(trimmed);
 }
 
+// The header of an embedded picture from the start of its base64 text; none when the start
+// does not tell it all (a drawing, a packed file, a header that runs on), or is all there is.
+std::optional<ImageFile> embeddedHeader(const QString &uri)
+{
+    const int comma = uri.indexOf(QLatin1Char(','));
+    if (comma < 0 || uri.size() - comma - 1 <= kHeaderCharacters
+        || !uri.midRef(5, comma - 5).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
+        return std::nullopt;
+    ImageFile image;
+    image.bytes = *dataUriBytes(uri, kHeaderCharacters);
+    image.headerOnly = true;
+    if (isGzipped(image.bytes)
+        || QMimeDatabase().mimeTypeForData(image.bytes).inherits(QStringLiteral("image/svg+xml")))
+        return std::nullopt;
+    checkHeader(image);
+    if (!image.error.isEmpty())
+        return std::nullopt;
+    return image;
+}
+
 } // namespace
 
-ImageFile readImageFile(const QString &reference, const QString &baseDirectory)
+ImageFile readImageFile(const QString &reference, const QString &baseDirectory, bool headerOnly)
 {
     const QString trimmed = reference.trimmed();
     ImageFile image;
     if (trimmed.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+        if (headerOnly) {
+            if (std::optional<ImageFile> header = embeddedHeader(trimmed))
+                return std::move(*header);
+        }
         std::optional<QByteArray> bytes = dataUriBytes(trimmed);
         if (!bytes)
             return refused(Text::tr("Its data: address holds no data."));
@@ -175,7 +208,7 @@ SvgImages::Entry &SvgImages::entry(const QString &reference)
         && !reference.trimmed().startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
         read.file = refused(Text::tr("A drawing shown as an image links no files."));
     else
-        read.file = readImageFile(reference, m_baseDirectory);
+        read.file = readImageFile(reference, m_baseDirectory, true);
     return m_entries.insert(reference, read).value();
 }
 
@@ -227,8 +260,16 @@ const SvgImages::Picture *SvgImages::picture(int element, const QString &referen
         read.file.bytes.clear();
         return &read.picture;
     }
+    // A picture without an alpha channel prints whole: its rectangle is cut, and its pixels
+    // are left for the print to decode.
+    if (traced && !read.traced && read.file.opaque) {
+        QPainterPath rectangle;
+        rectangle.addRect(QRectF(QPointF(), read.file.size));
+        read.picture = Picture{ read.file.size, rectangle, QByteArray() };
+        read.traced = true;
+    }
     if (traced && !read.traced) {
-        if (read.file.bytes.isEmpty())
+        if (read.file.bytes.isEmpty() || read.file.headerOnly)
             read.file = readImageFile(reference, m_baseDirectory);
         QString error = read.file.error;
         const QImage image = error.isEmpty() ? decoded(read.file.bytes, &error) : QImage();

@@ -36,11 +36,16 @@ struct ImageFile
 {
     QByteArray bytes; // as encoded
     QSize size; // in pixels, from the header
+    bool opaque = false; // the header tells it has no alpha channel: it prints as its rectangle
     QString path; // the linked file, absolute; empty for a data: URI
     QString error; // why it is refused, a sentence; empty when it may be decoded
     QByteArray drawing; // an SVG image (or SVGZ) as its text: a drawing, not a picture
+    bool headerOnly = false; // `bytes` are the start of an embedded picture, enough for its header
 };
-ImageFile readImageFile(const QString &reference, const QString &baseDirectory);
+// With `headerOnly`, an embedded picture is decoded from base64 only as far as its header
+// needs (the whole when the start does not tell its size and kind).
+ImageFile readImageFile(
+    const QString &reference, const QString &baseDirectory, bool headerOnly = false);
 // The text of an SVG drawing, unpacked from gzip when packed; none for any other bytes.
 std::optional<QByteArray> svgDrawingText(const QByteArray &bytes);
 

@@ -9,6 +9,7 @@
 #include "tests/host/hostfixture.h"
 #include "tests/host/output/pagepictures.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,14 +34,15 @@ QByteArray bigEndian(quint32 value)
     return QByteArray(1, char(value >> 24)) + char(value >> 16) + char(value >> 8) + char(value);
 }
 
-// A PNG of a few bytes whose header claims width x height pixels; its data is cut short.
-QByteArray headerOnlyPng(quint32 width, quint32 height)
+// A PNG of a few bytes whose header claims width x height pixels (of RGB, or with colour type
+// 6 of RGBA); its data is cut short.
+QByteArray headerOnlyPng(quint32 width, quint32 height, char colourType = 2)
 {
     const auto chunk = [](const QByteArray &kind, const QByteArray &data) {
         return bigEndian(quint32(data.size())) + kind + data + bigEndian(crc32(kind + data));
     };
     const QByteArray header
-        = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\0\0\0", 5);
+        = bigEndian(width) + bigEndian(height) + '\x08' + colourType + QByteArray(3, '\0');
     return QByteArray("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", "x\x9c")
         + chunk("IEND", QByteArray());
 }
@@ -117,6 +119,32 @@ void TestSvgImages::eachImageIsTakenOrNamed_data()
     QTest::newRow("absolute path") << pictures + "/disc.png" << QString();
     QTest::newRow("file URL") << "file://" + pictures + "/disc.png" << QString();
     QTest::newRow("embedded") << QString::fromLatin1(discPng(20, 8)) << QString();
+    QString lines = QString::fromLatin1(discPng(20, 8));
+    for (int i = lines.indexOf(',') + 1; i < lines.size(); i += 61)
+        lines.insert(i, QStringLiteral("\n  "));
+    QTest::newRow("embedded in lines") << lines << QString();
+    // A picture without alpha is cut as its rectangle from its header alone: its pixels are
+    // decoded by the print only. One with alpha is decoded for its outline.
+    QTest::newRow("without alpha, pixels never decoded")
+        << "data:image/png;base64," + QString::fromLatin1(headerOnlyPng(3000, 2000).toBase64())
+        << QString();
+    QTest::newRow("with alpha, pixels cut short")
+        << "data:image/png;base64," + QString::fromLatin1(headerOnlyPng(300, 200, 6).toBase64())
+        << "An embedded image: It cannot be decoded: Unable to read image data.";
+    // Past the start that is read for its header, the whole is decoded for the outline.
+    QImage noise(400, 400, QImage::Format_ARGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xff000000u);
+    }
+    noise.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+    QVERIFY(png.size() > 256 * 1024);
+    QTest::newRow("with alpha, larger than its header's part")
+        << "data:image/png;base64," + QString::fromLatin1(png.toBase64()) << QString();
     QTest::newRow("named pipe") << "fifo.png"
                                 << "fifo.png: " + notPlain;
     QTest::newRow("device") << "/dev/zero"

@@ -276,6 +276,27 @@ void TestSvgReader::layersAndTheirFlags()
     QCOMPARE(layers, expected);
     QCOMPARE(document->activeLayer(), document->activePage()->layers().last());
     QVERIFY(document->selection().shapes().isEmpty());
+
+    // The reader takes the text in pieces of 64 K characters: a name of astral characters
+    // with a pair across the seam is read whole.
+    const QByteArray label = QByteArray("\xF0\x9F\x98\x80").repeated(20);
+    const auto sheet = [&](int padding) {
+        return squareSheet("<!--" + QByteArray(padding, ' ')
+            + "--><g inkscape:groupmode='layer' inkscape:label='" + label
+            + "'><rect width='1' height='1'/></g>");
+    };
+    const int unpadded = QString::fromUtf8(sheet(0)).indexOf(QString::fromUtf8(label));
+    const QByteArray astral = sheet(65536 - 39 - unpadded);
+    QCOMPARE(QString::fromUtf8(astral).indexOf(QString::fromUtf8(label)), 65536 - 39);
+    const auto named = readDocument(astral, &error);
+    QVERIFY2(named, qPrintable(error));
+    QCOMPARE(named->activePage()->layers().last()->name(), QString::fromUtf8(label));
+    // Read as UTF-8 whatever its declaration says, as the text is.
+    const auto declared = readDocument("<?xml version='1.0' encoding='ISO-8859-1'?>\n"
+        + squareSheet("<g inkscape:groupmode='layer' inkscape:label='切割层'><rect width='1' "
+                      "height='1'/></g>"));
+    QVERIFY(declared);
+    QCOMPARE(declared->activePage()->layers().last()->name(), QStringLiteral("切割层"));
 }
 
 void TestSvgReader::elementsWithoutShapes()
