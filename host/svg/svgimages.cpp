@@ -78,6 +78,31 @@ QString linkedPath(const QString &reference, const QString &baseDirectory, QStri
     return QFileInfo(path).absoluteFilePath();
 }
 
+// Whether a JPEG or PNG file ends as its format ends: a picture cut short or damaged at its end
+// may print blank, and only its decoding tells what it shows.
+bool endsWhole(const QByteArray &head, QByteArray tail)
+{
+    while (!tail.isEmpty() && (tail.endsWith('\0') || tail.endsWith('\n') || tail.endsWith('\r')))
+        tail.chop(1);
+    if (head.startsWith("\xFF\xD8"))
+        return tail.endsWith("\xFF\xD9");
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return tail.endsWith(QByteArray("IEND\xAE\x42\x60\x82", 8));
+    return false;
+}
+
+// The last bytes of an embedded picture's base64 text.
+QByteArray base64Tail(const QString &uri)
+{
+    QByteArray tail;
+    for (int i = uri.size() - 1; i >= 0 && tail.size() < 64; --i) {
+        const QChar c = uri.at(i);
+        if (!c.isSpace())
+            tail.prepend(char(c.toLatin1()));
+    }
+    return QByteArray::fromBase64(tail.right(tail.size() - tail.size() % 4));
+}
+
 // The picture's size from its header, so that nothing too large is ever decoded.
 void checkHeader(ImageFile &image)
 {
@@ -144,6 +169,7 @@ std::optional<ImageFile> embeddedHeader(const QString &uri)
     checkHeader(image);
     if (!image.error.isEmpty())
         return std::nullopt;
+    image.opaque = image.opaque && endsWhole(image.bytes, base64Tail(uri));
     return image;
 }
 
@@ -179,6 +205,7 @@ ImageFile readImageFile(const QString &reference, const QString &baseDirectory, 
         return image;
     }
     checkHeader(image);
+    image.opaque = image.opaque && endsWhole(image.bytes, image.bytes.right(64));
     return image;
 }
 

@@ -36,7 +36,9 @@ struct ImageFile
 {
     QByteArray bytes; // as encoded
     QSize size; // in pixels, from the header
-    bool opaque = false; // the header tells it has no alpha channel: it prints as its rectangle
+    // The header tells it has no alpha channel and the file ends whole: it prints as its
+    // rectangle.
+    bool opaque = false;
     QString path; // the linked file, absolute; empty for a data: URI
     QString error; // why it is refused, a sentence; empty when it may be decoded
     QByteArray drawing; // an SVG image (or SVGZ) as its text: a drawing, not a picture

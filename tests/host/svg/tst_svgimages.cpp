@@ -123,11 +123,16 @@ void TestSvgImages::eachImageIsTakenOrNamed_data()
     for (int i = lines.indexOf(',') + 1; i < lines.size(); i += 61)
         lines.insert(i, QStringLiteral("\n  "));
     QTest::newRow("embedded in lines") << lines << QString();
-    // A picture without alpha is cut as its rectangle from its header alone: its pixels are
-    // decoded by the print only. One with alpha is decoded for its outline.
+    // A picture without alpha that ends whole is cut as its rectangle from its header alone:
+    // its pixels are decoded by the print only. One cut short, which may print blank, and one
+    // with alpha are decoded for their outlines.
     QTest::newRow("without alpha, pixels never decoded")
         << "data:image/png;base64," + QString::fromLatin1(headerOnlyPng(3000, 2000).toBase64())
         << QString();
+    QTest::newRow("without alpha, cut short")
+        << "data:image/png;base64,"
+            + QString::fromLatin1(headerOnlyPng(3000, 2000).chopped(12).toBase64())
+        << "An embedded image: It cannot be decoded: Unable to read image data.";
     QTest::newRow("with alpha, pixels cut short")
         << "data:image/png;base64," + QString::fromLatin1(headerOnlyPng(300, 200, 6).toBase64())
         << "An embedded image: It cannot be decoded: Unable to read image data.";
@@ -145,6 +150,17 @@ void TestSvgImages::eachImageIsTakenOrNamed_data()
     QVERIFY(png.size() > 256 * 1024);
     QTest::newRow("with alpha, larger than its header's part")
         << "data:image/png;base64," + QString::fromLatin1(png.toBase64()) << QString();
+    QImage opaqueNoise = noise.convertToFormat(QImage::Format_RGB32);
+    QByteArray opaquePng;
+    QBuffer opaqueBuffer(&opaquePng);
+    QVERIFY(opaqueBuffer.open(QIODevice::WriteOnly) && opaqueNoise.save(&opaqueBuffer, "PNG"));
+    QVERIFY(opaquePng.size() > 256 * 1024);
+    QTest::newRow("without alpha, larger than its header's part")
+        << "data:image/png;base64," + QString::fromLatin1(opaquePng.toBase64()) << QString();
+    opaquePng.chop(100);
+    QTest::newRow("without alpha, larger than its header's part, cut short")
+        << "data:image/png;base64," + QString::fromLatin1(opaquePng.toBase64())
+        << "An embedded image: It cannot be decoded: Unable to read image data.";
     QTest::newRow("named pipe") << "fifo.png"
                                 << "fifo.png: " + notPlain;
     QTest::newRow("device") << "/dev/zero"
