@@ -7,7 +7,8 @@
 //
 // cutjob convert's own work, from the PLT file on disk to the job, is measured with one
 // worker thread and with the hardware's, beside the floor no converter can go below: the
-// file read and its bytes scanned once with every number parsed.
+// file read and its bytes scanned once with every number parsed; on the sticker sheet and
+// on a sheet of long strokes (a negative count of segments).
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
@@ -53,6 +54,8 @@ struct Job
     int pageHeight = 0;
 };
 
+// A negative count of segments asks for the sheet of long strokes (rows of some 2,400
+// segments) instead of the sticker contours.
 const Job &job(long long segments)
 {
     static std::map<long long, Job> jobs;
@@ -60,7 +63,8 @@ const Job &job(long long segments)
     if (found == jobs.end()) {
         PltSheetGenerator::Target target;
         target.segments = segments;
-        const PltSheetGenerator::Sheet sheet = PltSheetGenerator::generate(target);
+        const PltSheetGenerator::Sheet sheet = segments < 0 ? PltSheetGenerator::strokes(-segments)
+                                                            : PltSheetGenerator::generate(target);
         Job generated;
         generated.plt = QString::fromLatin1(sheet.plt.data(), int(sheet.plt.size()));
         generated.bytes = QByteArray(sheet.plt.data(), int(sheet.plt.size()));
@@ -208,6 +212,7 @@ void BM_ConvertFile(benchmark::State &state)
 BENCHMARK(BM_ByteScanFloor)
     ->Arg(1000000)
     ->Arg(10000000)
+    ->Arg(-1000000)
     ->Unit(benchmark::kMillisecond)
     ->Apply(addMinimumStatistic);
 BENCHMARK(BM_ConvertFile)
@@ -216,6 +221,8 @@ BENCHMARK(BM_ConvertFile)
     ->Args({ 1000000, 0 })
     ->Args({ 10000000, 1 })
     ->Args({ 10000000, 0 })
+    ->Args({ -1000000, 1 })
+    ->Args({ -1000000, 0 })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Apply(addMinimumStatistic);
