@@ -20,9 +20,14 @@
 #include "host/output/clipperareas.h"
 #include "host/output/leancontour.h"
 #include "host/output/overlapclusters.h"
+#include "host/output/parallelfor.h"
+
+#include <QHash>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,16 +94,28 @@ struct ShapeArea
     bool separate = true;
 };
 
+// The areas of shapes, on any thread: the clips' areas are computed beforehand.
 class AreaMaker
 {
 public:
-    ShapeArea of(const HostShape &shape);
+    explicit AreaMaker(const std::vector<const HostShape *> &shapes);
+    ShapeArea of(const HostShape &shape) const;
 
 private:
-    ClipAreas m_clipAreas{ kFlattening };
+    QHash<const ShapeClip *, CL::Paths> m_clipAreas;
 };
 
-ShapeArea AreaMaker::of(const HostShape &shape)
+AreaMaker::AreaMaker(const std::vector<const HostShape *> &shapes)
+{
+    for (const HostShape *shape : shapes) {
+        for (const std::shared_ptr<const ShapeClip> &clip : shape->clips()) {
+            if (!m_clipAreas.contains(clip.get()))
+                m_clipAreas.insert(clip.get(), areaOf(*clip, kFlattening));
+        }
+    }
+}
+
+ShapeArea AreaMaker::of(const HostShape &shape) const
 {
     const ShapeStyle &style = shape.style();
     ShapeArea result;
@@ -117,7 +134,7 @@ ShapeArea AreaMaker::of(const HostShape &shape)
             break;
         CL::Clipper clipper;
         clipper.AddPaths(area, CL::ptSubject, true);
-        clipper.AddPaths(m_clipAreas.of(clip), CL::ptClip, true);
+        clipper.AddPaths(m_clipAreas.value(clip.get()), CL::ptClip, true);
         CL::Paths clipped;
         clipper.Execute(CL::ctIntersection, clipped, CL::pftNonZero, CL::pftNonZero);
         area = std::move(clipped);
@@ -141,16 +158,17 @@ GridBox boxOf(const CL::Paths &paths)
     return box;
 }
 
-// The union of one cluster's areas, added in the cluster's order.
+// The union of one cluster's areas, added in the cluster's order, either shape by shape or
+// as the unions of consecutive batches of kShapesPerBatch shapes made beforehand.
 class ClusterUnion
 {
 public:
     void add(const CL::Paths &area);
+    // The union of a batch and the vertices of the areas it was made of.
+    void addBatch(CL::Paths area, std::size_t sourceVertices);
     void outlines(CL::PolyTree &tree);
 
 private:
-    void uniteBatch();
-
     CL::Paths m_batch;
     int m_batchShapes = 0;
     std::vector<CL::Paths> m_levels; // the union of 2^i collapsing batches, or empty
@@ -160,19 +178,16 @@ private:
 void ClusterUnion::add(const CL::Paths &area)
 {
     append(m_batch, area);
-    if (++m_batchShapes == kShapesPerBatch)
-        uniteBatch();
+    if (++m_batchShapes == kShapesPerBatch) {
+        addBatch(united(m_batch), vertexCount(m_batch));
+        m_batch.clear();
+        m_batchShapes = 0;
+    }
 }
 
-void ClusterUnion::uniteBatch()
+void ClusterUnion::addBatch(CL::Paths area, std::size_t sourceVertices)
 {
-    if (m_batch.empty())
-        return;
-    CL::Paths area = united(m_batch);
-    const bool collapsed = vertexCount(area) * 2 < vertexCount(m_batch);
-    m_batch.clear();
-    m_batchShapes = 0;
-    if (!collapsed) {
+    if (vertexCount(area) * 2 >= sourceVertices) {
         m_union.AddPaths(area, CL::ptSubject, true);
         return;
     }
@@ -189,76 +204,158 @@ void ClusterUnion::uniteBatch()
 
 void ClusterUnion::outlines(CL::PolyTree &tree)
 {
-    uniteBatch();
+    if (!m_batch.empty())
+        addBatch(united(m_batch), vertexCount(m_batch));
+    m_batch.clear();
     for (const CL::Paths &level : m_levels)
         m_union.AddPaths(level, CL::ptSubject, true);
     m_union.Execute(CL::ctUnion, tree, CL::pftNonZero, CL::pftNonZero);
 }
 
-void addContour(const CL::Path &contour, QPainterPath &boundary)
+using Contours = std::vector<CL::Path>;
+
+void addContour(const CL::Path &contour, Contours &contours)
 {
-    if (contour.size() < 3)
-        return;
-    const CL::Path lean = leanContour(contour, kThinningUnits);
-    QPolygonF polygon;
-    polygon.reserve(int(lean.size()) + 1);
-    for (const CL::IntPoint &point : lean)
-        polygon.append(toInches(point));
-    polygon.append(polygon.first());
-    boundary.addPolygon(polygon);
-    boundary.closeSubpath();
+    if (contour.size() >= 3)
+        contours.push_back(leanContour(contour, kThinningUnits));
 }
 
-void addOuterContours(const CL::PolyNode &node, QPainterPath &boundary)
+void addOuterContours(const CL::PolyNode &node, Contours &contours)
 {
     for (const CL::PolyNode *child : node.Childs) {
         if (!child->IsHole())
-            addContour(child->Contour, boundary);
-        addOuterContours(*child, boundary);
+            addContour(child->Contour, contours);
+        addOuterContours(*child, contours);
     }
 }
 
-void addCluster(
-    const QVector<int> &members, const std::vector<ShapeArea> &areas, QPainterPath &boundary)
+// A cluster's shapes and where their areas are.
+struct Cluster
 {
-    const ShapeArea &first = areas[std::size_t(members.first())];
-    if (members.size() == 1 && first.separate) {
+    const QVector<int> &members;
+    const std::vector<ShapeArea> &areas;
+
+    const CL::Paths &area(int i) const { return areas[std::size_t(members.at(i))].area; }
+};
+
+Contours clusterContours(const Cluster &cluster)
+{
+    Contours contours;
+    const ShapeArea &first = cluster.areas[std::size_t(cluster.members.first())];
+    if (cluster.members.size() == 1 && first.separate) {
         // Outer contours run one way and holes the other.
         for (const CL::Path &contour : first.area) {
             if (CL::Orientation(contour))
-                addContour(contour, boundary);
+                addContour(contour, contours);
         }
-        return;
+        return contours;
     }
-    ClusterUnion cluster;
-    for (const int member : members)
-        cluster.add(areas[std::size_t(member)].area);
+    ClusterUnion clusterUnion;
+    for (int i = 0; i < cluster.members.size(); ++i)
+        clusterUnion.add(cluster.area(i));
     CL::PolyTree tree;
-    cluster.outlines(tree);
-    addOuterContours(tree, boundary);
+    clusterUnion.outlines(tree);
+    addOuterContours(tree, contours);
+    return contours;
 }
+
+// A cluster of more than one batch: the batches' unions made on the worker threads, then
+// added in order.
+Contours largeClusterContours(const Cluster &cluster)
+{
+    const int batches = (cluster.members.size() + kShapesPerBatch - 1) / kShapesPerBatch;
+    std::vector<CL::Paths> unions(static_cast<std::size_t>(batches));
+    std::vector<std::size_t> vertices(static_cast<std::size_t>(batches));
+    parallelFor(batches, [&](int batch) {
+        CL::Paths areas;
+        const int end = std::min(cluster.members.size(), (batch + 1) * kShapesPerBatch);
+        for (int i = batch * kShapesPerBatch; i < end; ++i)
+            append(areas, cluster.area(i));
+        vertices[std::size_t(batch)] = vertexCount(areas);
+        unions[std::size_t(batch)] = united(areas);
+    });
+    ClusterUnion clusterUnion;
+    for (int batch = 0; batch < batches; ++batch)
+        clusterUnion.addBatch(std::move(unions[std::size_t(batch)]), vertices[std::size_t(batch)]);
+    CL::PolyTree tree;
+    clusterUnion.outlines(tree);
+    Contours contours;
+    addOuterContours(tree, contours);
+    return contours;
+}
+
+void addToBoundary(const Contours &contours, QPainterPath &boundary)
+{
+    for (const CL::Path &contour : contours) {
+        QPolygonF polygon;
+        polygon.reserve(int(contour.size()) + 1);
+        for (const CL::IntPoint &point : contour)
+            polygon.append(toInches(point));
+        polygon.append(polygon.first());
+        boundary.addPolygon(polygon);
+        boundary.closeSubpath();
+    }
+}
+
+// Runs work(i) for i from 0 up to count in pieces of `piece` items on the thread pool.
+void forEachInPieces(int count, int piece, const std::function<void(int)> &work)
+{
+    parallelFor((count + piece - 1) / piece, [&](int first) {
+        const int end = std::min(count, (first + 1) * piece);
+        for (int i = first * piece; i < end; ++i)
+            work(i);
+    });
+}
+
+constexpr int kShapesPerPiece = 32;
 
 } // namespace
 
 QPainterPath traceOuterBoundary(const ShapeList &shapes)
 {
-    AreaMaker maker;
-    std::vector<ShapeArea> areas;
-    std::vector<GridBox> boxes;
+    std::vector<const HostShape *> visible;
     for (const std::shared_ptr<HostShape> &shape : shapes) {
         if (!shape)
             continue;
         const std::shared_ptr<HostLayer> layer = shape->layer();
-        if (layer && !layer->isVisible())
-            continue;
-        ShapeArea area = maker.of(*shape);
+        if (!layer || layer->isVisible())
+            visible.push_back(shape.get());
+    }
+    const AreaMaker maker(visible);
+    std::vector<ShapeArea> made(visible.size());
+    forEachInPieces(int(visible.size()), kShapesPerPiece,
+        [&](int i) { made[std::size_t(i)] = maker.of(*visible[std::size_t(i)]); });
+
+    std::vector<ShapeArea> areas;
+    std::vector<GridBox> boxes;
+    for (ShapeArea &area : made) {
         if (area.area.empty())
             continue;
         boxes.push_back(boxOf(area.area));
         areas.push_back(std::move(area));
     }
+    const QVector<QVector<int>> clusters = overlapClusters(boxes);
+    // A large cluster is a piece of work of its own; small ones go in pieces of a few.
+    std::vector<std::pair<int, int>> pieces;
+    for (int i = 0; i < clusters.size(); ++i) {
+        const bool large = clusters.at(i).size() > kShapesPerBatch;
+        if (large || pieces.empty() || pieces.back().second - pieces.back().first >= kShapesPerPiece
+            || clusters.at(pieces.back().first).size() > kShapesPerBatch)
+            pieces.emplace_back(i, i + 1);
+        else
+            pieces.back().second = i + 1;
+    }
+    std::vector<Contours> contours(std::size_t(clusters.size()));
+    parallelFor(int(pieces.size()), [&](int piece) {
+        for (int i = pieces[std::size_t(piece)].first; i < pieces[std::size_t(piece)].second; ++i) {
+            const Cluster cluster{ clusters.at(i), areas };
+            contours[std::size_t(i)] = clusters.at(i).size() > kShapesPerBatch
+                ? largeClusterContours(cluster)
+                : clusterContours(cluster);
+        }
+    });
     QPainterPath boundary;
-    for (const QVector<int> &members : overlapClusters(boxes))
-        addCluster(members, areas, boundary);
+    for (const Contours &cluster : contours)
+        addToBoundary(cluster, boundary);
     return boundary;
 }
