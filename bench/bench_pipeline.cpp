@@ -14,6 +14,7 @@
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcheck.h"
 #include "cutdata/parallelpaths.h"
+#include "cutdata/pltreader.h"
 #include "cutdata/units.h"
 
 #include <benchmark/benchmark.h>
@@ -179,6 +180,22 @@ void BM_ByteScanFloor(benchmark::State &state)
     setCounters(state, job(state.range(0)).segments, 0, 1);
 }
 
+// The parse alone, as cutjob convert starts: the file read and its paths read. Arguments:
+// segments, worker threads (0: the hardware's).
+void BM_ParseFile(benchmark::State &state)
+{
+    const QString name = sheetFile(state.range(0));
+    setWorkerThreadCount(int(state.range(1)));
+    for (auto _ : state) {
+        const QByteArray bytes = readSheet(name);
+        const CutPathList paths = readPlt(bytes);
+        benchmark::DoNotOptimize(paths.size());
+    }
+    const int threads = workerThreadCount();
+    setWorkerThreadCount(0);
+    setCounters(state, job(state.range(0)).segments, 0, threads);
+}
+
 // Arguments: segments, worker threads (0: the hardware's).
 void BM_ConvertFile(benchmark::State &state)
 {
@@ -214,6 +231,16 @@ BENCHMARK(BM_ByteScanFloor)
     ->Arg(10000000)
     ->Arg(-1000000)
     ->Unit(benchmark::kMillisecond)
+    ->Apply(addMinimumStatistic);
+BENCHMARK(BM_ParseFile)
+    ->ArgNames({ "segments", "threads" })
+    ->Args({ 1000000, 1 })
+    ->Args({ 1000000, 0 })
+    ->Args({ 10000000, 0 })
+    ->Args({ -1000000, 1 })
+    ->Args({ -1000000, 0 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Apply(addMinimumStatistic);
 BENCHMARK(BM_ConvertFile)
     ->ArgNames({ "segments", "threads" })
