@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -102,14 +101,13 @@ struct Inherited
     bool penDownRead = false;
     bool positionWritten = false;
     bool positionRead = false;
-    bool penWritten = false;
-    bool lineTypeWritten = false;
-    bool patternWritten = false;
-    bool modeWritten = false;
-    bool penRead = false;
-    bool lineTypeRead = false;
-    bool patternRead = false;
-    bool modeRead = false;
+    // The paths begun, and how many of them began before the stretch first set each
+    // attribute (-1 while it has not): those take the attribute from the reading before.
+    int begun = 0;
+    int beforePen = -1;
+    int beforeLineType = -1;
+    int beforePattern = -1;
+    int beforeMode = -1;
     // The first path the stretch began: where its first pen-down pair started, and whether
     // that was its instruction's last pair. Whether it really begins a path, or goes on
     // with the one before the stretch, only the reading before can tell.
@@ -117,6 +115,16 @@ struct Inherited
     int firstStartX = 0;
     int firstStartY = 0;
     bool firstWasLastPair = false;
+
+    static void wrote(int &before, int begunSoFar)
+    {
+        if (before < 0)
+            before = begunSoFar;
+    }
+    void wrotePen() { wrote(beforePen, begun); }
+    void wroteLineType() { wrote(beforeLineType, begun); }
+    void wrotePattern() { wrote(beforePattern, begun); }
+    void wroteMode() { wrote(beforeMode, begun); }
 };
 
 class PltReader
@@ -133,6 +141,9 @@ public:
 private:
     bool canTake(const PltReader &stretch) const;
     void take(PltReader &stretch);
+    template <typename Value>
+    static void inheritAttribute(
+        PltReader &stretch, int before, Value CutPath::*attribute, const Value &value);
 
     // What the reading does after a pair.
     enum class AfterPair
@@ -270,7 +281,7 @@ template <typename Char> void PltReader::read(const Char *unit, const Char *end)
                 m_penDigits.appendDigit(c - u'0');
             } else if (c == u';') {
                 m_pen = m_penDigits.take();
-                m_inherited.penWritten = true;
+                m_inherited.wrotePen();
                 m_state = State::Command;
             }
             break;
@@ -290,12 +301,12 @@ void PltReader::lineTypeSeparator()
 {
     if (m_lineTypeIndex == 0) {
         m_lineType = m_lineTypeChars.toInt();
-        m_inherited.lineTypeWritten = true;
+        m_inherited.wroteLineType();
         m_lineTypeChars.clear();
         m_lineTypeIndex = 1;
     } else if (m_lineTypeIndex == 1) {
         m_patternLength = decimalValue(m_lineTypeChars);
-        m_inherited.patternWritten = true;
+        m_inherited.wrotePattern();
         m_lineTypeChars.clear();
         m_lineTypeIndex = 2;
     }
@@ -307,16 +318,18 @@ void PltReader::lineTypeEnd()
         m_lineType = 0;
         m_patternLength = 0.0;
         m_lineTypeMode = 0;
-        m_inherited.lineTypeWritten = m_inherited.patternWritten = m_inherited.modeWritten = true;
+        m_inherited.wroteLineType();
+        m_inherited.wrotePattern();
+        m_inherited.wroteMode();
     } else if (m_lineTypeIndex == 0) {
         m_lineType = m_lineTypeChars.toInt();
-        m_inherited.lineTypeWritten = true;
+        m_inherited.wroteLineType();
     } else if (m_lineTypeIndex == 1) {
         m_patternLength = decimalValue(m_lineTypeChars);
-        m_inherited.patternWritten = true;
+        m_inherited.wrotePattern();
     } else {
         m_lineTypeMode = m_lineTypeChars.toInt();
-        m_inherited.modeWritten = true;
+        m_inherited.wroteMode();
     }
     m_lineTypeChars.clear();
     m_lineTypeIndex = 0;
@@ -410,14 +423,7 @@ void PltReader::beginPath()
     } else {
         storePath();
     }
-    if (Q_UNLIKELY(!m_inherited.penWritten))
-        m_inherited.penRead = true;
-    if (Q_UNLIKELY(!m_inherited.lineTypeWritten))
-        m_inherited.lineTypeRead = true;
-    if (Q_UNLIKELY(!m_inherited.patternWritten))
-        m_inherited.patternRead = true;
-    if (Q_UNLIKELY(!m_inherited.modeWritten))
-        m_inherited.modeRead = true;
+    ++m_inherited.begun;
     m_path.pen = m_pen;
     m_path.lineType = m_lineType;
     m_path.patternLength = m_patternLength;
@@ -439,22 +445,13 @@ void PltReader::restart()
     m_segments = std::move(segments);
 }
 
-bool samePattern(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 bool PltReader::canTake(const PltReader &stretch) const
 {
     // The state a stretch starts on is the one a reader is constructed with.
     static const PltReader start;
     const Inherited &read = stretch.m_inherited;
     if (!m_xDigits.isEmpty() || (read.penDownRead && m_penDown != start.m_penDown)
-        || (read.positionRead && (m_posX != start.m_posX || m_posY != start.m_posY))
-        || (read.penRead && m_pen != start.m_pen)
-        || (read.lineTypeRead && m_lineType != start.m_lineType)
-        || (read.patternRead && !samePattern(m_patternLength, start.m_patternLength))
-        || (read.modeRead && m_lineTypeMode != start.m_lineTypeMode))
+        || (read.positionRead && (m_posX != start.m_posX || m_posY != start.m_posY)))
         return false;
     if (!read.pathBegun || m_noPathYet)
         return true;
@@ -466,9 +463,25 @@ bool PltReader::canTake(const PltReader &stretch) const
     return read.firstWasLastPair && first && m_lastEndX == first->x1() && m_lastEndY == first->y1();
 }
 
+// The attribute, in the paths the stretch began before it set it, as this reader has it.
+template <typename Value>
+void PltReader::inheritAttribute(
+    PltReader &stretch, int before, Value CutPath::*attribute, const Value &value)
+{
+    const int count = before < 0 ? stretch.m_inherited.begun : before;
+    for (int i = 0; i < count; ++i) {
+        CutPath &path = i < stretch.m_result.size() ? stretch.m_result[i] : stretch.m_path;
+        path.*attribute = value;
+    }
+}
+
 void PltReader::take(PltReader &stretch)
 {
     const Inherited &wrote = stretch.m_inherited;
+    inheritAttribute(stretch, wrote.beforePen, &CutPath::pen, m_pen);
+    inheritAttribute(stretch, wrote.beforeLineType, &CutPath::lineType, m_lineType);
+    inheritAttribute(stretch, wrote.beforePattern, &CutPath::patternLength, m_patternLength);
+    inheritAttribute(stretch, wrote.beforeMode, &CutPath::lineTypeMode, m_lineTypeMode);
     if (wrote.pathBegun) {
         if (!m_noPathYet)
             storePath();
@@ -488,13 +501,13 @@ void PltReader::take(PltReader &stretch)
         m_posX = stretch.m_posX;
         m_posY = stretch.m_posY;
     }
-    if (wrote.penWritten)
+    if (wrote.beforePen >= 0)
         m_pen = stretch.m_pen;
-    if (wrote.lineTypeWritten)
+    if (wrote.beforeLineType >= 0)
         m_lineType = stretch.m_lineType;
-    if (wrote.patternWritten)
+    if (wrote.beforePattern >= 0)
         m_patternLength = stretch.m_patternLength;
-    if (wrote.modeWritten)
+    if (wrote.beforeMode >= 0)
         m_lineTypeMode = stretch.m_lineTypeMode;
     m_x = stretch.m_x;
     m_xDigits = stretch.m_xDigits;
