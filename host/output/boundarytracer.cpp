@@ -25,6 +25,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -94,6 +95,57 @@ struct ShapeArea
     bool separate = true;
 };
 
+// The polygon without repeated points as a contour that runs the way outer contours run,
+// when it is convex (it turns one way, once round); else empty.
+CL::Path convexContour(const CL::Path &polygon)
+{
+    CL::Path contour;
+    contour.reserve(polygon.size());
+    for (const CL::IntPoint &point : polygon) {
+        if (contour.empty() || !(point == contour.back()))
+            contour.push_back(point);
+    }
+    while (contour.size() > 1 && contour.front() == contour.back())
+        contour.pop_back();
+    const std::size_t count = contour.size();
+    if (count < 3)
+        return {};
+    int sign = 0;
+    double turning = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const CL::IntPoint &a = contour[i], &b = contour[(i + 1) % count],
+                           &c = contour[(i + 2) % count];
+        const double ux = double(b.X - a.X), uy = double(b.Y - a.Y);
+        const double vx = double(c.X - b.X), vy = double(c.Y - b.Y);
+        const double cross = ux * vy - uy * vx;
+        const int turn = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (turn != 0 && sign != 0 && turn != sign)
+            return {};
+        if (turn != 0)
+            sign = turn;
+        turning += std::atan2(cross, ux * vx + uy * vy);
+    }
+    // Once round, not a star that winds round twice, nor a flat back and forth.
+    if (sign == 0 || std::abs(std::abs(turning) - 2 * M_PI) > 0.5)
+        return {};
+    if (!CL::Orientation(contour))
+        CL::ReversePath(contour);
+    return contour;
+}
+
+// The area a fill covers: a single convex polygon (a disc, a rectangle, a rounded one, as
+// most stickers are) is one already, anything else is united by its fill rule.
+CL::Paths fillArea(const QPainterPath &path, Qt::FillRule rule)
+{
+    const CL::Paths polygons = polylinesOf(path, true, kFlattening);
+    if (polygons.size() == 1) {
+        CL::Path convex = convexContour(polygons.front());
+        if (!convex.empty())
+            return { std::move(convex) };
+    }
+    return areaOf(path, rule, kFlattening);
+}
+
 // The areas of shapes, on any thread: the clips' areas are computed beforehand.
 class AreaMaker
 {
@@ -121,7 +173,7 @@ ShapeArea AreaMaker::of(const HostShape &shape) const
     ShapeArea result;
     CL::Paths &area = result.area;
     if (style.filled)
-        area = areaOf(shape.path(), style.fillRule, kFlattening);
+        area = fillArea(shape.path(), style.fillRule);
     if (style.outlineWidth > 0.0) {
         const CL::Paths stroke
             = areaOf(outlineArea(flattenedPath(shape.path()), style, kFlatteningInches),
