@@ -1,14 +1,18 @@
 // The cut boundary as the embedded host answers "CreateBoundary" and "BreakApartEx": the
-// outlines of a sheet's shapes united and split into one curve a region. Three sheets: 3,600
+// outlines of a sheet's shapes united and split into one curve a region. Four sheets: 3,600
 // stickers (circles of 4 mm with a 0.5 mm outline, 60 x 60 at a 10 mm pitch) and 10,000
-// small shapes (1 mm squares and circles that overlap their neighbours in pairs), and
-// stacks of one circle as clones of clones make them. Equal items_per_second at both sizes
-// of a sheet means the tracing is linear in the shapes.
+// small shapes (1 mm squares and circles that overlap their neighbours in pairs), stacks of
+// one circle as clones of clones make them, and, when BENCH_TIGER_SHEET names it, a drawing
+// opened from a file (bench/tiger_sheet.sh writes one of 50 overlapping tigers). Equal
+// items_per_second at both sizes of a sheet means the tracing is linear in the shapes.
 #include "bench/benchstatistics.h"
 #include "host/model/hostdocument.h"
 #include "host/model/pathtools.h"
 #include "host/model/shapeoperations.h"
 #include "host/output/boundarytracer.h"
+#include "host/svg/svgreader.h"
+
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -93,8 +97,8 @@ void BM_TraceStickers(benchmark::State &state)
     traceSheet(state, sheet);
 }
 BENCHMARK(BM_TraceStickers)
-    ->Arg(900)
     ->Arg(3600)
+    ->Arg(36000)
     ->Unit(benchmark::kMillisecond)
     ->Apply(addMinimumStatistic);
 
@@ -134,6 +138,28 @@ BENCHMARK(BM_TraceStacked)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Apply(addMinimumStatistic);
+
+// Every shape of the drawing in BENCH_TIGER_SHEET.
+void BM_TraceDrawing(benchmark::State &state)
+{
+    QFile file(qEnvironmentVariable("BENCH_TIGER_SHEET"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("BENCH_TIGER_SHEET names no readable drawing");
+        return;
+    }
+    QString error;
+    std::optional<SvgReader::Result> read = SvgReader::read(file.readAll(), &error);
+    if (!read) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    Sheet sheet;
+    sheet.document = read->document;
+    sheet.shapes = sheet.document->activePage()->selectableShapes();
+    sheet.cut = sheet.document->activePage()->createLayer(QStringLiteral("切割层"));
+    traceSheet(state, sheet);
+}
+BENCHMARK(BM_TraceDrawing)->Unit(benchmark::kMillisecond)->Apply(addMinimumStatistic);
 
 } // namespace
 

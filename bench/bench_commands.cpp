@@ -219,8 +219,8 @@ void sizes(benchmark::internal::Benchmark *benchmark)
     benchmark->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Apply(addMinimumStatistic);
 }
 
-// Tracing is the slowest command per sticker: a decade lower.
-void tracedSizes(benchmark::internal::Benchmark *benchmark)
+// The PDF is the slowest command per sticker: a decade lower.
+void pdfSizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Apply(addMinimumStatistic);
 }
@@ -229,9 +229,9 @@ void tracedSizes(benchmark::internal::Benchmark *benchmark)
 
 BENCHMARK(BM_Marks)->Apply(sizes);
 BENCHMARK(BM_CutLayer)->Apply(sizes);
-BENCHMARK(BM_CutLayerTraced)->Apply(tracedSizes);
+BENCHMARK(BM_CutLayerTraced)->Apply(sizes);
 BENCHMARK(BM_PrintPreparation)->Apply(sizes);
-BENCHMARK(BM_PublishPdf)->Apply(tracedSizes);
+BENCHMARK(BM_PublishPdf)->Apply(pdfSizes);
 BENCHMARK(BM_SaveJob)->Arg(10000)->Apply(sizes);
 BENCHMARK(BM_SendPipeline)->Apply(sizes);
 

@@ -7,12 +7,14 @@
 //
 // cutjob convert's own work, from the PLT file on disk to the job, is measured with one
 // worker thread and with the hardware's, beside the floor no converter can go below: the
-// file read and its bytes scanned once with every number parsed.
+// file read and its bytes scanned once with every number parsed; on the sticker sheet and
+// on a sheet of long strokes (a negative count of segments).
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcheck.h"
 #include "cutdata/parallelpaths.h"
+#include "cutdata/pltreader.h"
 #include "cutdata/units.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +55,8 @@ struct Job
     int pageHeight = 0;
 };
 
+// A negative count of segments asks for the sheet of long strokes (rows of some 2,400
+// segments) instead of the sticker contours.
 const Job &job(long long segments)
 {
     static std::map<long long, Job> jobs;
@@ -60,7 +64,8 @@ const Job &job(long long segments)
     if (found == jobs.end()) {
         PltSheetGenerator::Target target;
         target.segments = segments;
-        const PltSheetGenerator::Sheet sheet = PltSheetGenerator::generate(target);
+        const PltSheetGenerator::Sheet sheet = segments < 0 ? PltSheetGenerator::strokes(-segments)
+                                                            : PltSheetGenerator::generate(target);
         Job generated;
         generated.plt = QString::fromLatin1(sheet.plt.data(), int(sheet.plt.size()));
         generated.bytes = QByteArray(sheet.plt.data(), int(sheet.plt.size()));
@@ -175,6 +180,22 @@ void BM_ByteScanFloor(benchmark::State &state)
     setCounters(state, job(state.range(0)).segments, 0, 1);
 }
 
+// The parse alone, as cutjob convert starts: the file read and its paths read. Arguments:
+// segments, worker threads (0: the hardware's).
+void BM_ParseFile(benchmark::State &state)
+{
+    const QString name = sheetFile(state.range(0));
+    setWorkerThreadCount(int(state.range(1)));
+    for (auto _ : state) {
+        const QByteArray bytes = readSheet(name);
+        const CutPathList paths = readPlt(bytes);
+        benchmark::DoNotOptimize(paths.size());
+    }
+    const int threads = workerThreadCount();
+    setWorkerThreadCount(0);
+    setCounters(state, job(state.range(0)).segments, 0, threads);
+}
+
 // Arguments: segments, worker threads (0: the hardware's).
 void BM_ConvertFile(benchmark::State &state)
 {
@@ -208,7 +229,18 @@ void BM_ConvertFile(benchmark::State &state)
 BENCHMARK(BM_ByteScanFloor)
     ->Arg(1000000)
     ->Arg(10000000)
+    ->Arg(-1000000)
     ->Unit(benchmark::kMillisecond)
+    ->Apply(addMinimumStatistic);
+BENCHMARK(BM_ParseFile)
+    ->ArgNames({ "segments", "threads" })
+    ->Args({ 1000000, 1 })
+    ->Args({ 1000000, 0 })
+    ->Args({ 10000000, 0 })
+    ->Args({ -1000000, 1 })
+    ->Args({ -1000000, 0 })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Apply(addMinimumStatistic);
 BENCHMARK(BM_ConvertFile)
     ->ArgNames({ "segments", "threads" })
@@ -216,6 +248,8 @@ BENCHMARK(BM_ConvertFile)
     ->Args({ 1000000, 0 })
     ->Args({ 10000000, 1 })
     ->Args({ 10000000, 0 })
+    ->Args({ -1000000, 1 })
+    ->Args({ -1000000, 0 })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Apply(addMinimumStatistic);

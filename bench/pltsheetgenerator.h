@@ -90,6 +90,38 @@ public:
         return sheet;
     }
 
+    // Long strokes: the wave of singleLine, each row a pen-down run of its own (some 2,400
+    // segments on the usual roll), until there are at least `segments`.
+    static Sheet strokes(long long segments, int rollWidthMm = 1200)
+    {
+        const double pi = 3.14159265358979323846;
+        const double margin = 10.0;
+        const double step = 0.5;
+        const int pointsPerRow = int((rollWidthMm - 2 * margin) / step);
+        Sheet sheet;
+        sheet.plt = "IN;PA;SP1;";
+        double top = margin;
+        for (long long row = 0; sheet.segments < segments; ++row) {
+            for (int column = 0; column < pointsPerRow; ++column) {
+                const double along = (row % 2 == 0 ? column : pointsPerRow - 1 - column) * step;
+                const double y = margin + 3.0 + row * 10.0 + 3.0 * std::sin(along * 2 * pi / 20.0);
+                const Point p = at(margin + along, y);
+                sheet.plt += column == 0 ? "PU" : column == 1 ? ";PD" : ",";
+                appendNumber(sheet.plt, p.first);
+                sheet.plt += ',';
+                appendNumber(sheet.plt, p.second);
+                top = std::max(top, y);
+            }
+            sheet.plt += ';';
+            sheet.segments += pointsPerRow - 1;
+            ++sheet.contours;
+        }
+        sheet.plt += "PU;";
+        sheet.pageWidth = rollWidthMm * kPlotterUnitsPerMm;
+        sheet.pageHeight = int(std::ceil(top + 3.0 + margin)) * kPlotterUnitsPerMm;
+        return sheet;
+    }
+
 private:
     using Point = std::pair<int, int>; // x, y up from the page's bottom, export units
     using Contour = std::vector<Point>; // closed: the last point repeats the first

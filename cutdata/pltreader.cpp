@@ -12,7 +12,10 @@
 // list of exactly that size from there on.
 #include "cutdata/pltreader.h"
 
+#include "cutdata/parallelpaths.h"
+
 #include <QByteArray>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -88,13 +91,60 @@ constexpr std::size_t kLongPath = std::size_t(1) << 16;
 constexpr qsizetype kMaxListSize
     = (std::numeric_limits<int>::max() - 64) / qsizetype(sizeof(QLineF));
 
+// What a reader of a stretch of the text read of the state it started on before it wrote
+// that state itself. A stretch starts after a ';', where every instruction has ended, on
+// the state a reading of the whole text starts with; its paths are the ones the whole
+// reading makes there whenever the state it read matches the true one.
+struct Inherited
+{
+    bool penDownWritten = false;
+    bool penDownRead = false;
+    bool positionWritten = false;
+    bool positionRead = false;
+    // The paths begun, and how many of them began before the stretch first set each
+    // attribute (-1 while it has not): those take the attribute from the reading before.
+    int begun = 0;
+    int beforePen = -1;
+    int beforeLineType = -1;
+    int beforePattern = -1;
+    int beforeMode = -1;
+    // The first path the stretch began: where its first pen-down pair started, and whether
+    // that was its instruction's last pair. Whether it really begins a path, or goes on
+    // with the one before the stretch, only the reading before can tell.
+    bool pathBegun = false;
+    int firstStartX = 0;
+    int firstStartY = 0;
+    bool firstWasLastPair = false;
+
+    static void wrote(int &before, int begunSoFar)
+    {
+        if (before < 0)
+            before = begunSoFar;
+    }
+    void wrotePen() { wrote(beforePen, begun); }
+    void wroteLineType() { wrote(beforeLineType, begun); }
+    void wrotePattern() { wrote(beforePattern, begun); }
+    void wroteMode() { wrote(beforeMode, begun); }
+};
+
 class PltReader
 {
 public:
     template <typename Char> void read(const Char *unit, const Char *end);
     CutPathList finish();
+    // Takes the reading of the stretch from `unit` to `end`, made by `stretch` from the
+    // start state, when it is the one this reader would make; else reads the stretch.
+    template <typename Char> void takeOrRead(PltReader &stretch, const Char *unit, const Char *end);
+    // Back to the start state, keeping the scratch buffer's capacity.
+    void restart();
 
 private:
+    bool canTake(const PltReader &stretch) const;
+    void take(PltReader &stretch);
+    template <typename Value>
+    static void inheritAttribute(
+        PltReader &stretch, int before, Value CutPath::*attribute, const Value &value);
+
     // What the reading does after a pair.
     enum class AfterPair
     {
@@ -140,7 +190,9 @@ private:
     int m_lastEndX = 0;
     int m_lastEndY = 0;
     bool m_noPathYet = true;
+    bool m_lastPair = false; // of the pair being handled
     CutPathList m_result;
+    Inherited m_inherited;
 };
 
 // A decimal that does not convert, or is too large for a double, reads as 0.
@@ -175,9 +227,11 @@ template <typename Char> void PltReader::read(const Char *unit, const Char *end)
                 m_state = State::X;
             } else if (c == u'D') {
                 m_penDown = true;
+                m_inherited.penDownWritten = true;
                 m_state = State::X;
             } else if (c == u'U') {
                 m_penDown = false;
+                m_inherited.penDownWritten = true;
                 m_state = State::X;
             } else {
                 m_state = State::Command;
@@ -227,6 +281,7 @@ template <typename Char> void PltReader::read(const Char *unit, const Char *end)
                 m_penDigits.appendDigit(c - u'0');
             } else if (c == u';') {
                 m_pen = m_penDigits.take();
+                m_inherited.wrotePen();
                 m_state = State::Command;
             }
             break;
@@ -246,10 +301,12 @@ void PltReader::lineTypeSeparator()
 {
     if (m_lineTypeIndex == 0) {
         m_lineType = m_lineTypeChars.toInt();
+        m_inherited.wroteLineType();
         m_lineTypeChars.clear();
         m_lineTypeIndex = 1;
     } else if (m_lineTypeIndex == 1) {
         m_patternLength = decimalValue(m_lineTypeChars);
+        m_inherited.wrotePattern();
         m_lineTypeChars.clear();
         m_lineTypeIndex = 2;
     }
@@ -261,12 +318,18 @@ void PltReader::lineTypeEnd()
         m_lineType = 0;
         m_patternLength = 0.0;
         m_lineTypeMode = 0;
+        m_inherited.wroteLineType();
+        m_inherited.wrotePattern();
+        m_inherited.wroteMode();
     } else if (m_lineTypeIndex == 0) {
         m_lineType = m_lineTypeChars.toInt();
+        m_inherited.wroteLineType();
     } else if (m_lineTypeIndex == 1) {
         m_patternLength = decimalValue(m_lineTypeChars);
+        m_inherited.wrotePattern();
     } else {
         m_lineTypeMode = m_lineTypeChars.toInt();
+        m_inherited.wroteMode();
     }
     m_lineTypeChars.clear();
     m_lineTypeIndex = 0;
@@ -283,6 +346,11 @@ const QLineF *PltReader::firstSegment() const
 PltReader::AfterPair PltReader::handlePair(bool lastPair)
 {
     const int y = m_yDigits.take();
+    if (Q_UNLIKELY(!m_inherited.positionWritten)) {
+        m_inherited.penDownRead = !m_inherited.penDownWritten;
+        m_inherited.positionRead = m_penDown;
+        m_inherited.positionWritten = true;
+    }
     if (m_penDown) {
         bool newPath = m_noPathYet || m_posX != m_lastEndX || m_posY != m_lastEndY;
         // A closed path ends with the last pair of its instruction: whatever follows,
@@ -294,6 +362,7 @@ PltReader::AfterPair PltReader::handlePair(bool lastPair)
         if (newPath) {
             if (Q_UNLIKELY(m_gathering == Gathering::Count))
                 return AfterPair::Stop;
+            m_lastPair = lastPair;
             beginPath();
         }
         if (Q_LIKELY(m_gathering == Gathering::Scratch))
@@ -345,10 +414,16 @@ void PltReader::storePath()
 
 void PltReader::beginPath()
 {
-    if (m_noPathYet)
+    if (m_noPathYet) {
         m_noPathYet = false;
-    else
+        m_inherited.pathBegun = true;
+        m_inherited.firstStartX = m_posX;
+        m_inherited.firstStartY = m_posY;
+        m_inherited.firstWasLastPair = m_lastPair;
+    } else {
         storePath();
+    }
+    ++m_inherited.begun;
     m_path.pen = m_pen;
     m_path.lineType = m_lineType;
     m_path.patternLength = m_patternLength;
@@ -362,22 +437,176 @@ CutPathList PltReader::finish()
     return std::move(m_result);
 }
 
+void PltReader::restart()
+{
+    std::vector<QLineF> segments = std::move(m_segments);
+    segments.clear();
+    *this = PltReader();
+    m_segments = std::move(segments);
+}
+
+bool PltReader::canTake(const PltReader &stretch) const
+{
+    // The state a stretch starts on is the one a reader is constructed with.
+    static const PltReader start;
+    const Inherited &read = stretch.m_inherited;
+    if (!m_xDigits.isEmpty() || (read.penDownRead && m_penDown != start.m_penDown)
+        || (read.positionRead && (m_posX != start.m_posX || m_posY != start.m_posY)))
+        return false;
+    if (!read.pathBegun || m_noPathYet)
+        return true;
+    // The stretch began its first path: so does this reader, unless the pair goes on from
+    // where its own path ends and that path is not closed yet.
+    if (read.firstStartX != m_lastEndX || read.firstStartY != m_lastEndY)
+        return true;
+    const QLineF *first = firstSegment();
+    return read.firstWasLastPair && first && m_lastEndX == first->x1() && m_lastEndY == first->y1();
+}
+
+// The attribute, in the paths the stretch began before it set it, as this reader has it.
+template <typename Value>
+void PltReader::inheritAttribute(
+    PltReader &stretch, int before, Value CutPath::*attribute, const Value &value)
+{
+    const int count = before < 0 ? stretch.m_inherited.begun : before;
+    for (int i = 0; i < count; ++i) {
+        CutPath &path = i < stretch.m_result.size() ? stretch.m_result[i] : stretch.m_path;
+        path.*attribute = value;
+    }
+}
+
+void PltReader::take(PltReader &stretch)
+{
+    const Inherited &wrote = stretch.m_inherited;
+    inheritAttribute(stretch, wrote.beforePen, &CutPath::pen, m_pen);
+    inheritAttribute(stretch, wrote.beforeLineType, &CutPath::lineType, m_lineType);
+    inheritAttribute(stretch, wrote.beforePattern, &CutPath::patternLength, m_patternLength);
+    inheritAttribute(stretch, wrote.beforeMode, &CutPath::lineTypeMode, m_lineTypeMode);
+    if (wrote.pathBegun) {
+        if (!m_noPathYet)
+            storePath();
+        m_noPathYet = false;
+        m_result.reserve(m_result.size() + stretch.m_result.size());
+        for (CutPath &path : stretch.m_result)
+            m_result.append(std::move(path));
+        m_path = std::move(stretch.m_path);
+        std::swap(m_segments, stretch.m_segments);
+        m_gathering = stretch.m_gathering;
+        m_lastEndX = stretch.m_lastEndX;
+        m_lastEndY = stretch.m_lastEndY;
+    }
+    if (wrote.penDownWritten)
+        m_penDown = stretch.m_penDown;
+    if (wrote.positionWritten) {
+        m_posX = stretch.m_posX;
+        m_posY = stretch.m_posY;
+    }
+    if (wrote.beforePen >= 0)
+        m_pen = stretch.m_pen;
+    if (wrote.beforeLineType >= 0)
+        m_lineType = stretch.m_lineType;
+    if (wrote.beforePattern >= 0)
+        m_patternLength = stretch.m_patternLength;
+    if (wrote.beforeMode >= 0)
+        m_lineTypeMode = stretch.m_lineTypeMode;
+    m_x = stretch.m_x;
+    m_xDigits = stretch.m_xDigits;
+}
+
+template <typename Char>
+void PltReader::takeOrRead(PltReader &stretch, const Char *unit, const Char *end)
+{
+    if (canTake(stretch))
+        take(stretch);
+    else
+        read(unit, end);
+}
+
+// Below this a text is read in one go: spreading it would cost more than it saves.
+constexpr qsizetype kLeastStretch = qsizetype(1) << 18;
+// How far past its planned start a stretch looks for a pen-up instruction to start at.
+constexpr qsizetype kPenUpSearch = qsizetype(1) << 16;
+
+// Starts of stretches of about equal size, each just after a ';' and, where one is near,
+// before a pen-up instruction: a stretch that starts there reads nothing of the state
+// before it in a usual export, and a path seldom goes on across it.
+template <typename Char> QVector<qsizetype> stretchStarts(const Char *text, qsizetype size)
+{
+    QVector<qsizetype> starts;
+    const int threads = workerThreadCount();
+    if (threads <= 1 || size < 2 * kLeastStretch)
+        return starts;
+    const qsizetype stretch = std::max(kLeastStretch, size / (4 * qsizetype(threads)));
+    for (qsizetype planned = stretch; planned < size; planned += stretch) {
+        qsizetype found = -1;
+        const qsizetype searchEnd = std::min(size - 2, planned + kPenUpSearch);
+        for (qsizetype at = std::max(planned, starts.isEmpty() ? 1 : starts.last() + 1);
+             at < size && found < 0; ++at) {
+            if (text[at - 1] != u';')
+                continue;
+            if (at >= searchEnd || (text[at] == u'P' && text[at + 1] == u'U'))
+                found = at;
+        }
+        if (found < 0 || found >= size)
+            break;
+        starts.append(found);
+        planned = found;
+    }
+    return starts;
+}
+
+template <typename Char>
+CutPathList readInStretches(const Char *text, qsizetype size, QVector<qsizetype> starts)
+{
+    // Only a start just after a ';' starts on the start state.
+    starts.erase(std::remove_if(starts.begin(), starts.end(),
+                     [&](qsizetype at) { return at <= 0 || at >= size || text[at - 1] != u';'; }),
+        starts.end());
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    if (starts.isEmpty()) {
+        PltReader reader;
+        reader.read(text, text + size);
+        return reader.finish();
+    }
+    starts.prepend(0);
+    starts.append(size);
+    const int stretches = starts.size() - 1;
+
+    PltReader whole;
+    std::vector<PltReader> slots(std::size_t(2 * workerThreadCount()));
+    runInOrder(
+        stretches, int(slots.size()),
+        [&](int stretch, int slot) {
+            PltReader &reader = slots[std::size_t(slot)];
+            reader.restart();
+            reader.read(text + starts.at(stretch), text + starts.at(stretch + 1));
+        },
+        [&](int stretch, int slot) {
+            whole.takeOrRead(
+                slots[std::size_t(slot)], text + starts.at(stretch), text + starts.at(stretch + 1));
+            return true;
+        });
+    return whole.finish();
+}
+
 } // namespace
 
 CutPathList readPlt(const QString &text)
 {
-    PltReader reader;
     const char16_t *unit = reinterpret_cast<const char16_t *>(text.utf16());
-    reader.read(unit, unit + text.size());
-    return reader.finish();
+    return readInStretches(unit, text.size(), stretchStarts(unit, text.size()));
 }
 
 CutPathList readPlt(const char *data, qsizetype size)
 {
-    PltReader reader;
     const unsigned char *byte = reinterpret_cast<const unsigned char *>(data);
-    reader.read(byte, byte + size);
-    return reader.finish();
+    return readInStretches(byte, size, stretchStarts(byte, size));
+}
+
+CutPathList readPltInStretches(const char *data, qsizetype size, const QVector<qsizetype> &starts)
+{
+    return readInStretches(reinterpret_cast<const unsigned char *>(data), size, starts);
 }
 
 CutPathList readPlt(const QByteArray &bytes)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 // Parses the HPGL text of a PLT export into cut paths: PA/PD/PU coordinate pairs,
 // SP pen selection and LT line types; every other instruction and stray character is
@@ -14,3 +15,8 @@ CutPathList readPlt(const QString &text);
 // character like any other and ends nothing.
 CutPathList readPlt(const char *data, qsizetype size);
 CutPathList readPlt(const QByteArray &bytes);
+// A long text is read in stretches on the worker threads, each starting just after a ';'
+// (where every instruction has ended), and the readings are joined in order: the paths
+// are those of one reading from the start, at every thread count. This reads the bytes
+// in stretches that start at `starts` (a start not just after a ';' is left out).
+CutPathList readPltInStretches(const char *data, qsizetype size, const QVector<qsizetype> &starts);

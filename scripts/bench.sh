@@ -149,7 +149,7 @@ preview_segments=$(counter bench_preview BM_PreviewPaint/sheet:1160000/view:0 se
         "(every segment drawn: $(preview FullPaint 1160000 0), $(preview FullPaint 1160000 1), $(preview FullPaint 1160000 2) ms)"
     for command in Marks CutLayer CutLayerTraced PrintPreparation PublishPdf SaveJob SendPipeline; do
         case $command in
-        CutLayerTraced | PublishPdf) small=500 large=5000 ;;
+        PublishPdf) small=500 large=5000 ;;
         *) small=5000 large=50000 ;;
         esac
         a=$(fastest bench_commands "BM_$command/$small")

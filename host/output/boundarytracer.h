@@ -2,9 +2,10 @@
 
 #include "host/model/hostshape.h"
 
-// The largest distance, in millimetres, by which a traced boundary leaves the printed edge
-// where that edge is curved: curves are flattened to within it.
-constexpr double kBoundaryToleranceMm = 0.01;
+// The largest distance, in millimetres, by which a traced boundary leaves the printed edge:
+// the cutter's resolution. Curves are flattened to within most of it, and the united
+// contours shed the vertices that lie within the rest of the edges that replace them.
+constexpr double kBoundaryToleranceMm = 0.025;
 
 // The outer outline around what the shapes print: each fill by its fill rule, each outline
 // stroked at its width with its joins and caps, each shape only where its clips let it

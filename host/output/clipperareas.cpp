@@ -1,6 +1,7 @@
 #include "host/output/clipperareas.h"
 
 #include "host/model/pathtools.h"
+#include "host/output/leancontour.h"
 
 #include <cmath>
 
@@ -16,10 +17,12 @@ QPointF toInches(const CL::IntPoint &point)
     return QPointF(point.X / kUnitsPerInch, point.Y / kUnitsPerInch);
 }
 
-CL::Paths polylinesOf(const QPainterPath &path, bool closed)
+CL::Paths polylinesOf(const QPainterPath &path, bool closed, const Flattening &flattening)
 {
     CL::Paths polylines;
-    for (const QPolygonF &polyline : flattenSubpaths(path, kToleranceInches)) {
+    const QVector<QPolygonF> flat = flattening.evenly ? flattenEvenly(path, flattening.tolerance)
+                                                      : flattenSubpaths(path, flattening.tolerance);
+    for (const QPolygonF &polyline : flat) {
         if (polyline.size() < (closed ? 3 : 2))
             continue;
         CL::Path points;
@@ -31,9 +34,9 @@ CL::Paths polylinesOf(const QPainterPath &path, bool closed)
     return polylines;
 }
 
-CL::Paths areaOf(const QPainterPath &path, Qt::FillRule rule)
+CL::Paths areaOf(const QPainterPath &path, Qt::FillRule rule, const Flattening &flattening)
 {
-    const CL::Paths polygons = polylinesOf(path, true);
+    const CL::Paths polygons = polylinesOf(path, true, flattening);
     if (polygons.empty())
         return {};
     CL::Clipper clipper;
@@ -44,11 +47,11 @@ CL::Paths areaOf(const QPainterPath &path, Qt::FillRule rule)
     return area;
 }
 
-CL::Paths areaOf(const ShapeClip &clip)
+CL::Paths areaOf(const ShapeClip &clip, const Flattening &flattening)
 {
     CL::Clipper clipper;
     for (const QPainterPath &part : clip.parts)
-        clipper.AddPaths(areaOf(part, part.fillRule()), CL::ptSubject, true);
+        clipper.AddPaths(areaOf(part, part.fillRule(), flattening), CL::ptSubject, true);
     CL::Paths area;
     clipper.Execute(CL::ctUnion, area, CL::pftNonZero, CL::pftNonZero);
     return area;
@@ -59,7 +62,7 @@ const CL::Paths &ClipAreas::of(const std::shared_ptr<const ShapeClip> &clip)
     const auto found = m_areas.constFind(clip.get());
     if (found != m_areas.constEnd())
         return found.value();
-    return m_areas[clip.get()] = areaOf(*clip);
+    return m_areas[clip.get()] = areaOf(*clip, m_flattening);
 }
 
 } // namespace clipperareas

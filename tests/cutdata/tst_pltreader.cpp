@@ -1,3 +1,4 @@
+#include "bench/pltsheetgenerator.h"
 #include "cutdata/pltreader.h"
 #include "tests/cutdata/pathfixtures.h"
 
@@ -45,6 +46,36 @@ QVector<QPoint> zigzag(int x, int count)
     return points;
 }
 
+// Every path with its attributes, the pattern length to its sign.
+QString describeFully(const CutPathList &paths)
+{
+    QStringList parts;
+    for (const CutPath &path : paths)
+        parts << QStringLiteral("%1/%2/%3/%4[%5]")
+                     .arg(path.pen)
+                     .arg(path.lineType)
+                     .arg(QString::number(path.patternLength, 'g', 17))
+                     .arg(path.lineTypeMode)
+                     .arg(describe(path.segments));
+    return parts.join(QLatin1Char(' '));
+}
+
+// The offsets just after each ';'.
+QVector<qsizetype> afterSemicolons(const QByteArray &plt)
+{
+    QVector<qsizetype> starts;
+    for (qsizetype i = 0; i < plt.size(); ++i) {
+        if (plt.at(i) == ';')
+            starts.append(i + 1);
+    }
+    return starts;
+}
+
+CutPathList readInStretches(const QByteArray &plt, const QVector<qsizetype> &starts)
+{
+    return readPltInStretches(plt.constData(), plt.size(), starts);
+}
+
 } // namespace
 
 class TestPltReader : public QObject
@@ -62,6 +93,9 @@ private slots:
     void bytes();
     void longStrokes_data();
     void longStrokes();
+    void stretchesReadAsOne_data();
+    void stretchesReadAsOne();
+    void longTextIsTheSameAtEveryThreadCount();
 };
 
 void TestPltReader::paths_data()
@@ -251,10 +285,85 @@ void TestPltReader::longStrokes()
 {
     QFETCH(QByteArray, plt);
     QFETCH(CutPathList, expected);
-    for (const CutPathList &paths : { readPlt(plt), readPlt(QString::fromLatin1(plt)) }) {
+    QVector<CutPathList> readings{ readPlt(plt), readPlt(QString::fromLatin1(plt)) };
+    // Read in stretches, a stretch starting after each ';' and one across the long path.
+    const Threads threads(4);
+    readings.append(readInStretches(plt, afterSemicolons(plt)));
+    readings.append(readInStretches(plt, { afterSemicolons(plt).value(1) }));
+    for (const CutPathList &paths : readings) {
         QCOMPARE(paths.size(), expected.size());
         for (int i = 0; i < paths.size(); ++i)
             QVERIFY2(paths[i].segments == expected[i].segments, qPrintable(QString::number(i)));
+    }
+}
+
+// A text read in stretches, each starting just after a ';' on the state a reading starts
+// with, gives the paths of one reading wherever the stretches start: after every single
+// ';', after every two, after all of them, on one thread and on four.
+void TestPltReader::stretchesReadAsOne_data()
+{
+    QTest::addColumn<QByteArray>("plt");
+
+    QTest::newRow("sticker sheet") << QByteArray("IN;PA;SP1;PU0,0;PD100,0,100,100,0,100,0,0;"
+                                                 "PU200,0;PD300,0,300,100,200,0;PU;");
+    QTest::newRow("a pen-up move to the last end keeps the path")
+        << QByteArray("PU0,0;PD10,0;PU10,0;PD10,10;PU20,20;PD30,30;");
+    QTest::newRow("PA keeps the pen up or down")
+        << QByteArray("PU0,0;PD10,0;PA20,0;PU;PA30,0;PD40,0;PA50,0;PA;PD;PA60,0;");
+    QTest::newRow("closed path ends at a last pair")
+        << QByteArray("PU10,10;PD110,10;PD110,110;PD10,110;PD10,10;PD10,60;PD10,10,20,20;");
+    QTest::newRow("first segment from the origin")
+        << QByteArray("IN;PD100,0,100,100;PU500,500;PD600,500;");
+    QTest::newRow("x kept across a semicolon")
+        << QByteArray("PD12;PD,34;PA7;PU,8;PD9,9,5;PD,1;PU-;PD,2;");
+    QTest::newRow("line types and pens")
+        << QByteArray("SP2;LT3,4.5,1;PU0,0;PD1,1;LT;PD2,2;SP3;LT5;PU9,9;PD3,3;LT6,-0;PD4,4;"
+                      "LT7,8,9;SP;PU5,5;PD6,6;LT1,2;PU0,0;PD7,7;");
+    QTest::newRow("stray characters and empty instructions")
+        << QByteArray("SP12;PU1,1;XY;;PD2,2;SP;,;PD3,3;SP4 5;PU;PD;PA6,6;\xe9;PD1-2,4;PU-5,-5;");
+}
+
+void TestPltReader::stretchesReadAsOne()
+{
+    QFETCH(QByteArray, plt);
+    const QString expected = describeFully(readInStretches(plt, {}));
+    QCOMPARE(expected, describeFully(readPlt(QString::fromLatin1(plt))));
+    const QVector<qsizetype> semicolons = afterSemicolons(plt);
+    QVector<QVector<qsizetype>> cuts{ semicolons, { 0, 1, plt.size(), -3 } };
+    for (int i = 0; i < semicolons.size(); ++i) {
+        for (int j = i; j < semicolons.size(); ++j)
+            cuts.append({ semicolons[i], semicolons[j] });
+    }
+    for (const int count : { 1, 4 }) {
+        const Threads threads(count);
+        for (const QVector<qsizetype> &starts : cuts) {
+            QVERIFY2(describeFully(readInStretches(plt, starts)) == expected,
+                qPrintable(QStringLiteral("%1 threads, starts %2")
+                               .arg(count)
+                               .arg(QString::fromLatin1(QByteArray::number(starts.value(0)) + ' '
+                                   + QByteArray::number(starts.value(1))))));
+        }
+    }
+}
+
+// A sheet long enough to be read in stretches of its own choosing.
+void TestPltReader::longTextIsTheSameAtEveryThreadCount()
+{
+    PltSheetGenerator::Target target;
+    target.bytes = 3 << 19;
+    const QByteArray plt = QByteArray::fromStdString(PltSheetGenerator::generate(target).plt);
+    const CutPathList expected = readInStretches(plt, {});
+    for (const int count : { 1, 2, 7 }) {
+        const Threads threads(count);
+        const CutPathList paths = readPlt(plt);
+        QCOMPARE(paths.size(), expected.size());
+        for (int i = 0; i < paths.size(); ++i) {
+            const CutPath &path = paths.at(i), &other = expected.at(i);
+            QVERIFY2(path.segments == other.segments && path.pen == other.pen
+                    && path.lineType == other.lineType && path.patternLength == other.patternLength
+                    && path.lineTypeMode == other.lineTypeMode,
+                qPrintable(QString::number(i)));
+        }
     }
 }
 

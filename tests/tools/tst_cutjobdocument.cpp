@@ -817,7 +817,7 @@ void TestCutjobDocument::imagesOfACopyMadeElsewhere()
         "href=\"pictures/photo.png\"/></g>");
     const QString doc = work.filePath("copy/sheet.svg");
     const QString home = work.filePath("home");
-    const QByteArray contour = "d=\"M60,20 L20,20 L20,60 L60,60 L60,20 Z\"";
+    const QByteArray contour = "d=\"M20,60 L60,60 L60,20 L20,20 L20,60 Z\"";
 
     QVERIFY(writeAll(doc, drawing));
     const CutjobRun without = cutjob({ "cut-layer", doc, "--trace" }, home);

@@ -3,6 +3,7 @@
 #include "host/model/hostdocument.h"
 #include "host/model/pathtools.h"
 #include "host/output/boundarytracer.h"
+#include "host/output/overlapclusters.h"
 #include "host/svg/svgreader.h"
 #include "tests/host/drawingprobes.h"
 #include "tests/host/hostfixture.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -79,6 +81,12 @@ QPolygonF circle(const QPointF &centre, double radius)
     return arc(centre, radius, 0, 2 * M_PI, 6000);
 }
 
+// A little more than the fewest chords of a circle that stay within 1/40 mm of it.
+int leanChordCount(double radiusMm)
+{
+    return int(std::ceil(1.25 * M_PI / std::acos(1 - 0.025 / radiusMm)));
+}
+
 QPolygonF roundedRect(const QRectF &rect, double radius)
 {
     QPolygonF polygon;
@@ -109,6 +117,8 @@ private slots:
     void traceFollowsThePrintedEdge();
     void hiddenLayersAreNotTraced();
     void dashesStopAtTheirBound();
+    void clustersGatherOverlappingBoxes_data();
+    void clustersGatherOverlappingBoxes();
 };
 
 void TestShapeOperations::stretchAboutTheReferencePoint_data()
@@ -328,54 +338,71 @@ void TestShapeOperations::traceFollowsThePrintedEdge_data()
     // The printed edge in the sheet's millimetres; none: the shapes' own outlines, and then
     // only the traced points are checked against them.
     QTest::addColumn<QVector<QPolygonF>>("edge");
+    // The most vertices the trace may have (0: any number): a curve needs no more than
+    // about the chords that stay within the cutter's resolution, a straight edge one.
+    QTest::addColumn<int>("vertices");
 
     for (const double radius : { 2.0, 5.0, 10.0, 25.0, 50.0, 90.0 }) {
         QTest::addRow("filled circle, r %g mm", radius) << sheet(
             QStringLiteral("<circle cx='100' cy='100' r='%1' fill='#123'/>").arg(radius).toUtf8())
                                                         << 1
                                                         << QVector<QPolygonF>{ circle(
-                                                               { 100, 100 }, radius) };
+                                                               { 100, 100 }, radius) }
+                                                        << leanChordCount(radius);
     }
     QTest::newRow("stroked circle: the outline's outer edge")
         << sheet("<circle cx='50' cy='50' r='20' fill='none' stroke='#000' stroke-width='2'/>") << 1
-        << QVector<QPolygonF>{ circle({ 50, 50 }, 21) };
+        << QVector<QPolygonF>{ circle({ 50, 50 }, 21) } << leanChordCount(21);
+    QByteArray wavyEdges = "<path d='M20 20";
+    for (int i = 1; i <= 400; ++i)
+        wavyEdges += QByteArray(" L") + QByteArray::number(20 + i * 0.1) + ' '
+            + QByteArray::number(20 + (i % 2) * 0.004);
+    wavyEdges += " L60 60 L20 60 z'/>";
+    QTest::newRow("edge of 400 points within 0.004 mm of a line: one edge")
+        << sheet(wavyEdges) << 1 << QVector<QPolygonF>{ QPolygonF(QRectF(20, 20, 40, 40)) } << 4;
     QTest::newRow("rounded rectangle")
         << sheet("<rect x='20' y='30' width='80' height='50' rx='10' fill='#f80'/>") << 1
-        << QVector<QPolygonF>{ roundedRect(QRectF(20, 30, 80, 50), 10) };
+        << QVector<QPolygonF>{ roundedRect(QRectF(20, 30, 80, 50), 10) } << leanChordCount(10) + 4;
     QTest::newRow("stroked open path: miter join, butt caps")
         << sheet("<path d='M10 10 L50 10 L50 40' fill='none' stroke='#000' stroke-width='4'/>") << 1
         << QVector<QPolygonF>{ QPolygonF(QVector<QPointF>{
-               { 10, 8 }, { 52, 8 }, { 52, 40 }, { 48, 40 }, { 48, 12 }, { 10, 12 } }) };
+               { 10, 8 }, { 52, 8 }, { 52, 40 }, { 48, 40 }, { 48, 12 }, { 10, 12 } }) }
+        << 0;
     QTest::newRow("stroked line: round caps")
         << sheet("<line x1='20' y1='50' x2='60' y2='50' stroke='#000' stroke-width='6' "
                  "stroke-linecap='round'/>")
         << 1
         << QVector<QPolygonF>{ arc({ 60, 50 }, 3, -M_PI / 2, M_PI / 2)
-               << arc({ 20, 50 }, 3, M_PI / 2, 3 * M_PI / 2) };
-    QTest::newRow("miter beyond its limit is bevelled") << sheet(
-        "<path d='M10 100 L100 90 L10 80' fill='none' stroke='#000' stroke-width='2' "
-        "stroke-miterlimit='4'/>") << 1 << QVector<QPolygonF>{};
+               << arc({ 20, 50 }, 3, M_PI / 2, 3 * M_PI / 2) }
+        << 0;
+    QTest::newRow("miter beyond its limit is bevelled")
+        << sheet("<path d='M10 100 L100 90 L10 80' fill='none' stroke='#000' stroke-width='2' "
+                 "stroke-miterlimit='4'/>")
+        << 1 << QVector<QPolygonF>{} << 0;
     QTest::newRow("text: one curve a letter, holes dropped")
         << sheet("<text x='20' y='100' style='font-family:sans-serif;font-size:40px'>IO</text>")
-        << 2 << QVector<QPolygonF>{};
-    QTest::newRow("image: its opaque pixels") << sheet(
-        "<image x='40' y='40' width='20' height='20' href='" + discPng(236, 94.4, Qt::darkGreen)
-        + "'/>") << 1 << QVector<QPolygonF>{ circle({ 50, 50 }, 20 * 94.4 / 236) };
+        << 2 << QVector<QPolygonF>{} << 0;
+    QTest::newRow("image: its opaque pixels")
+        << sheet("<image x='40' y='40' width='20' height='20' href='"
+               + discPng(236, 94.4, Qt::darkGreen) + "'/>")
+        << 1 << QVector<QPolygonF>{ circle({ 50, 50 }, 20 * 94.4 / 236) } << 0;
     QTest::newRow("clone: a curve of its own")
         << sheet("<circle id='c' cx='50' cy='50' r='10'/><use href='#c' x='60'/>") << 2
-        << QVector<QPolygonF>{ circle({ 50, 50 }, 10), circle({ 110, 50 }, 10) };
+        << QVector<QPolygonF>{ circle({ 50, 50 }, 10), circle({ 110, 50 }, 10) } << 0;
     QTest::newRow("shape in another's hole: two curves")
         << sheet("<path fill-rule='evenodd' d='M20 20 h60 v60 h-60 z M30 30 h40 v40 h-40 z'/>"
                  "<rect x='45' y='45' width='10' height='10'/>")
         << 2
         << QVector<QPolygonF>{ QPolygonF(QRectF(20, 20, 60, 60)),
-               QPolygonF(QRectF(45, 45, 10, 10)) };
+               QPolygonF(QRectF(45, 45, 10, 10)) }
+        << 0;
     QTest::newRow("two overlapping shapes: one curve")
         << sheet("<rect x='20' y='20' width='40' height='20'/>"
                  "<rect x='40' y='30' width='40' height='20'/>")
         << 1
         << QVector<QPolygonF>{ QPolygonF(QVector<QPointF>{ { 20, 20 }, { 60, 20 }, { 60, 30 },
-               { 80, 30 }, { 80, 50 }, { 40, 50 }, { 40, 40 }, { 20, 40 } }) };
+               { 80, 30 }, { 80, 50 }, { 40, 50 }, { 40, 40 }, { 20, 40 } }) }
+        << 0;
     // Stacked clones collapse a batch at a time; squares apart stay apart across batches.
     QByteArray stackAndRow = "<defs><rect id='r' width='10' height='10'/></defs>"
         + QByteArray("<use href='#r'/>").repeated(600);
@@ -383,11 +410,15 @@ void TestShapeOperations::traceFollowsThePrintedEdge_data()
         stackAndRow += "<rect x='" + QByteArray::number(20 + i % 20 * 4) + "' y='"
             + QByteArray::number(20 + i / 20 * 4) + "' width='2' height='2'/>";
     QTest::newRow("stacked clones and squares apart")
-        << sheet(stackAndRow) << 301 << QVector<QPolygonF>();
+        << sheet(stackAndRow) << 301 << QVector<QPolygonF>() << 0;
+    QTest::newRow("a chain of outlines, the ends apart: one curve")
+        << sheet("<g><circle cx='20' cy='50' r='10'/>"
+                 "<circle cx='100' cy='50' r='10'/><circle cx='60' cy='50' r='31'/></g>")
+        << 1 << QVector<QPolygonF>{} << 0;
     QTest::newRow("clip path: only what shows")
         << sheet("<clipPath id='left'><rect width='50' height='200'/></clipPath>"
                  "<circle cx='50' cy='50' r='20' clip-path='url(#left)'/>")
-        << 1 << QVector<QPolygonF>{ arc({ 50, 50 }, 20, M_PI / 2, 3 * M_PI / 2) };
+        << 1 << QVector<QPolygonF>{ arc({ 50, 50 }, 20, M_PI / 2, 3 * M_PI / 2) } << 0;
 }
 
 void TestShapeOperations::traceFollowsThePrintedEdge()
@@ -395,12 +426,18 @@ void TestShapeOperations::traceFollowsThePrintedEdge()
     QFETCH(QByteArray, svg);
     QFETCH(int, curves);
     QFETCH(QVector<QPolygonF>, edge);
+    QFETCH(int, vertices);
     QString error;
     const std::optional<SvgReader::Result> read = SvgReader::read(svg, &error);
     QVERIFY2(read, qPrintable(error));
     const ShapeList shapes = read->document->activePage()->selectableShapes();
     const QVector<QPolygonF> traced = polygonsMm(traceOuterBoundary(shapes));
     QCOMPARE(traced.size(), curves);
+    if (vertices > 0) {
+        // The polygon repeats its first vertex at its end.
+        QVERIFY2(traced.first().size() - 1 <= vertices,
+            qPrintable(QString::number(traced.first().size() - 1)));
+    }
 
     const double tolerance = 0.05;
     if (edge.isEmpty()) {
@@ -452,6 +489,42 @@ void TestShapeOperations::dashesStopAtTheirBound()
     QCOMPARE(dashed.boundingRect(), line.boundingRect());
     const QPainterPath tooFine = dashedPath(line, { 1e-4, 1e-4 }, 0.0, 0.001, 1e-6);
     QCOMPARE(tooFine, line);
+}
+
+void TestShapeOperations::clustersGatherOverlappingBoxes_data()
+{
+    QTest::addColumn<QVector<QRect>>("boxes");
+    QTest::addColumn<QVector<QVector<int>>>("clusters");
+
+    QTest::newRow("none") << QVector<QRect>{} << QVector<QVector<int>>{};
+    QTest::newRow("apart, in the order of their first box") << QVector<QRect>{ { 50, 0, 10, 10 },
+        { 0, 0, 10, 10 }, { 0, 50, 10, 10 } } << QVector<QVector<int>>{ { 0 }, { 1 }, { 2 } };
+    QTest::newRow("touching at an edge or a corner")
+        << QVector<QRect>{ { 0, 0, 10, 10 }, { 9, 0, 10, 10 }, { 18, 9, 5, 5 }, { 30, 30, 1, 1 } }
+        << QVector<QVector<int>>{ { 0, 1, 2 }, { 3 } };
+    QTest::newRow("a chain whose ends are apart, the middle last")
+        << QVector<QRect>{ { 0, 0, 10, 10 }, { 40, 0, 10, 10 }, { 5, 5, 40, 2 } }
+        << QVector<QVector<int>>{ { 0, 1, 2 } };
+    QTest::newRow("two spans merged by a tall box, a span between left alone") << QVector<QRect>{
+        { 0, 0, 10, 10 }, { 0, 40, 10, 10 }, { 20, 20, 10, 5 }, { 5, 5, 2, 40 }, { 100, 0, 5, 5 }
+    } << QVector<QVector<int>>{ { 0, 1, 3 }, { 2 }, { 4 } };
+    QTest::newRow("a box after the others have ended") << QVector<QRect>{ { 0, 0, 10, 10 },
+        { 20, 0, 10, 10 }, { 11, 0, 10, 100 } } << QVector<QVector<int>>{ { 0 }, { 1, 2 } };
+    QVector<QRect> stack(1000, QRect(0, 0, 10, 10));
+    stack.append(QRect(20, 0, 1, 1));
+    QVector<int> stacked(1000);
+    std::iota(stacked.begin(), stacked.end(), 0);
+    QTest::newRow("a stack and one apart") << stack << QVector<QVector<int>>{ stacked, { 1000 } };
+}
+
+void TestShapeOperations::clustersGatherOverlappingBoxes()
+{
+    QFETCH(QVector<QRect>, boxes);
+    QFETCH(QVector<QVector<int>>, clusters);
+    std::vector<GridBox> grid;
+    for (const QRect &box : boxes)
+        grid.push_back({ box.left(), box.top(), box.right(), box.bottom() });
+    QCOMPARE(overlapClusters(grid), clusters);
 }
 
 QTEST_MAIN(TestShapeOperations)
