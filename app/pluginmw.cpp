@@ -4,6 +4,7 @@
 
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
+#include "app/cutoptions.h"
 #include "app/cutterlist.h"
 #include "app/cutterlistmenu.h"
 #include "app/cuttertransfer.h"
@@ -443,7 +444,7 @@ void PluginMW::printOutWork(CdrControl &control)
 
 JobSettings PluginMW::jobSettings() const
 {
-    return JobSettings::from(formSettings(*ui));
+    return JobSettings::from(formSettings(*ui), CutOptions::load(configPath));
 }
 
 bool PluginMW::refusedJob(const CutJobPipeline &pipeline)

@@ -6,6 +6,7 @@
 
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
+#include "app/cutoptions.h"
 #include "app/datapaths.h"
 #include "app/settingsfile.h"
 #include "app/settingsvalues.h"
@@ -86,6 +87,7 @@ public:
     QCommandLineParser &parser() { return m_parser; }
     const QString &document() const { return m_document; }
     SettingsValues &settings() { return m_settings; }
+    const CutOptions &options() const { return m_options; }
 
     // Parses the arguments and reads the settings; the exit code when the command ends here
     // (help printed or arguments refused), else nothing.
@@ -118,6 +120,7 @@ public:
                 SettingsFile::notPlainFileMessage(settingsFile).toLocal8Bit().constData());
         }
         m_settings = SettingsValues::load(settingsFile);
+        m_options = CutOptions::load(settingsFile);
         QString error;
         const std::optional<QString> folder = imageFolder(m_parser, &error);
         if (!folder)
@@ -197,6 +200,7 @@ private:
     bool m_wait = true;
     QString m_imageFolder;
     SettingsValues m_settings;
+    CutOptions m_options;
     DocumentSession m_session;
     std::unique_ptr<CdrControl> m_control;
     std::unique_ptr<DrawingLock> m_lock; // last: let go before the host closes the document
@@ -275,9 +279,10 @@ bool readJobOptions(const QCommandLineParser &parser, SettingsValues &values, QS
             &values.closeOffsetOn, &values.closeOffset, error);
 }
 
-JobSettings jobSettings(const QCommandLineParser &parser, const SettingsValues &values)
+JobSettings jobSettings(
+    const QCommandLineParser &parser, const SettingsValues &values, const CutOptions &options)
 {
-    JobSettings settings = JobSettings::from(values);
+    JobSettings settings = JobSettings::from(values, options);
     settings.allowOffPage = parser.isSet(option("allow-off-page"));
     settings.ignoreUnsupported = parser.isSet(option("ignore-unsupported"));
     return settings;
@@ -547,8 +552,8 @@ int runSave(const QStringList &arguments)
     if (const std::optional<int> code = command.open())
         return *code;
     ComposedJob job;
-    if (const std::optional<int> code
-        = composeJob(command, jobSettings(parser, command.settings()), std::nullopt, &job))
+    if (const std::optional<int> code = composeJob(command,
+            jobSettings(parser, command.settings(), command.options()), std::nullopt, &job))
         return *code;
     const QString reason = saveFile(output, job.text);
     if (!reason.isEmpty())
@@ -610,8 +615,8 @@ int runDocumentSend(const QStringList &arguments)
     if (const std::optional<int> code = command.open())
         return *code;
     ComposedJob job;
-    if (const std::optional<int> code
-        = composeJob(command, jobSettings(parser, values), values.continuousSendCount(), &job))
+    if (const std::optional<int> code = composeJob(command,
+            jobSettings(parser, values, command.options()), values.continuousSendCount(), &job))
         return *code;
     // The drawing is on disk before the cutter starts: a send can take many minutes.
     const QStringList failures = command.session().saveFailures();
