@@ -504,6 +504,7 @@ void PluginMW::sendToCutterWork(CdrControl &control)
     ui->paintWidget->sheet = pipeline.previewSheet();
     ui->paintWidget->sheetKind = ui->blankCut->isChecked() ? QPaintWidget::SheetKind::Page
                                                            : QPaintWidget::SheetKind::Marks;
+    ui->paintWidget->cuttingSpeed = CutOptions::load(configPath).cuttingSpeed;
     ui->paintWidget->fitToPaths();
     if (ui->paintWidget->isVisible())
         ui->paintWidget->repaint();

@@ -4,6 +4,7 @@
 #include "cutdata/parallelpaths.h"
 #include "cutdata/units.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLine>
@@ -109,6 +110,19 @@ int wheelDelta(const QWheelEvent *event)
     return std::abs(d.x()) > std::abs(d.y()) ? d.x() : d.y();
 }
 
+// A time to the second under a minute, else to the minute and second, or the hour and minute.
+QString durationText(double seconds)
+{
+    const auto text
+        = [](const char *source) { return QCoreApplication::translate("QPaintWidget", source); };
+    const qint64 whole = qint64(std::llround(std::min(seconds, 1e9)));
+    if (whole < 60)
+        return text("%1 s").arg(whole);
+    if (whole < 3600)
+        return text("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+    return text("%1 h %2 min").arg(whole / 3600).arg(whole / 60 % 60);
+}
+
 } // namespace
 
 QPaintWidget::QPaintWidget(QWidget *parent)
@@ -149,6 +163,7 @@ void QPaintWidget::measure() const
         return;
     m_measured = paths;
     m_length = pathLength(m_measured);
+    m_travel = penUpTravel(m_measured);
     m_bounds = pathBounds(m_measured);
 }
 
@@ -183,10 +198,19 @@ QString QPaintWidget::jobLabel() const
     measure();
     if (!m_bounds)
         return QString();
-    return tr("%1 × %2 mm, %3 m of cut")
-        .arg(m_bounds->width() / kUnitsPerMm, 0, 'f', 1)
-        .arg(m_bounds->height() / kUnitsPerMm, 0, 'f', 1)
-        .arg(m_length / (1000.0 * kUnitsPerMm), 0, 'f', 2);
+    const int count = paths.size();
+    QString label = tr("%1 × %2 mm, %3 m of cut")
+                        .arg(m_bounds->width() / kUnitsPerMm, 0, 'f', 1)
+                        .arg(m_bounds->height() / kUnitsPerMm, 0, 'f', 1)
+                        .arg(m_length / (1000.0 * kUnitsPerMm), 0, 'f', 2);
+    label += count == 1 ? tr(", %n path", nullptr, count) : tr(", %n paths", nullptr, count);
+    label += tr(", %1 m pen-up travel").arg(m_travel / (1000.0 * kUnitsPerMm), 0, 'f', 2);
+    if (cuttingSpeed) {
+        if (const std::optional<double> seconds
+            = cuttingSeconds(m_length, m_travel, *cuttingSpeed * kUnitsPerMm))
+            label += tr(", about %1").arg(durationText(*seconds));
+    }
+    return label;
 }
 
 bool QPaintWidget::showsInfo() const

@@ -46,6 +46,8 @@ public:
     };
     QRectF sheet;
     SheetKind sheetKind = SheetKind::Page;
+    // The cutting speed in mm/s the time estimate takes; none: no estimate.
+    std::optional<double> cuttingSpeed;
     double zoom = 0.05; // screen pixels per path unit
     QPoint panBase{ 100, 100 }; // committed pan offset, path units
     QPoint pan{ 100, 100 }; // pan in effect; differs from panBase only during a drag
@@ -79,8 +81,9 @@ public:
     QString scaleLabel() const;
     // What the red dot is: the first mark or the page's top-left corner.
     QString originLabel() const;
-    // The job's width and height and its length of cut ("190.0 × 277.0 mm, 1.30 m of cut");
-    // empty without paths.
+    // The job's width and height, its length of cut, its paths and the pen-up travel
+    // ("190.0 × 277.0 mm, 1.30 m of cut, 4 paths, 0.42 m pen-up travel"), with a cutting
+    // speed the time it takes (", about 1 min 5 s"); empty without paths.
     QString jobLabel() const;
 
     // The sheet, on a painter set as for the paths; the band, on a painter of the widget's
@@ -135,5 +138,6 @@ private:
     QVector<double> m_frameKey;
     mutable CutPathList m_measured;
     mutable double m_length = 0.0;
+    mutable double m_travel = 0.0;
     mutable std::optional<QRectF> m_bounds;
 };
