@@ -8,6 +8,7 @@
 #include "app/cutjobpipeline.h"
 #include "app/cutoptions.h"
 #include "app/datapaths.h"
+#include "app/jobhistory.h"
 #include "app/settingsfile.h"
 #include "app/settingsvalues.h"
 #include "corel/cdrcontrol.h"
@@ -31,6 +32,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -286,6 +288,24 @@ JobSettings jobSettings(
     settings.allowOffPage = parser.isSet(option("allow-off-page"));
     settings.ignoreUnsupported = parser.isSet(option("ignore-unsupported"));
     return settings;
+}
+
+// Keeps the job in the history; a job that cannot be kept is said, and goes on all the same.
+std::optional<QString> recordJob(const char *name, const Command &command, const QByteArray &text,
+    const JobSettings &settings, const std::function<void(HistoryEntry &)> &fill)
+{
+    JobHistory history = JobHistory::of(DataPaths::standard(), command.options());
+    HistoryEntry entry = JobHistory::entryFor(command.document(), text, settings);
+    fill(entry);
+    QString error;
+    const std::optional<QString> id = history.record(entry, text, &error);
+    if (!id && !error.isEmpty())
+        std::fprintf(stderr, "cutjob %s: %s\n", name,
+            Text::tr("the job was not kept in the history: %1")
+                .arg(error)
+                .toLocal8Bit()
+                .constData());
+    return id;
 }
 
 // A job composed as the window's save and send compose it.
@@ -552,14 +572,16 @@ int runSave(const QStringList &arguments)
     if (const std::optional<int> code = command.open())
         return *code;
     ComposedJob job;
-    if (const std::optional<int> code = composeJob(command,
-            jobSettings(parser, command.settings(), command.options()), std::nullopt, &job))
+    const JobSettings settings = jobSettings(parser, command.settings(), command.options());
+    if (const std::optional<int> code = composeJob(command, settings, std::nullopt, &job))
         return *code;
     const QString reason = saveFile(output, job.text);
     if (!reason.isEmpty())
         return command.finish(
             CommandReport::saveFailed(shownName(output)) + QStringLiteral(": ") + reason,
             kNotWritten);
+    recordJob("save", command, job.text, settings,
+        [&output](HistoryEntry &entry) { entry.savedTo = QFileInfo(output).absoluteFilePath(); });
     return command.finish(CommandReport::saved(
         QFileInfo(output).fileName(), job.cutPaths, job.creasePaths, job.text.size()));
 }
@@ -615,13 +637,26 @@ int runDocumentSend(const QStringList &arguments)
     if (const std::optional<int> code = command.open())
         return *code;
     ComposedJob job;
-    if (const std::optional<int> code = composeJob(command,
-            jobSettings(parser, values, command.options()), values.continuousSendCount(), &job))
+    const JobSettings settings = jobSettings(parser, values, command.options());
+    if (const std::optional<int> code
+        = composeJob(command, settings, values.continuousSendCount(), &job))
         return *code;
     // The drawing is on disk before the cutter starts: a send can take many minutes.
     const QStringList failures = command.session().saveFailures();
     if (!failures.isEmpty())
         return command.fail(failures.first(), kDocumentError);
     command.releaseDocument();
-    return sendJob(job.text, send);
+    const std::optional<QString> id
+        = recordJob("send", command, job.text, settings, [&send](HistoryEntry &entry) {
+              entry.outcome = HistoryEntry::Outcome::Sending;
+              entry.cutter = QString::fromStdString(send.device.value_or(std::string()));
+          });
+    SentJob sent; // as a send that never reached the cutter, until the write says otherwise
+    sent.result.status = cutterport::Status::NotAttached;
+    const int code = sendJob(job.text, send, &sent);
+    QString unkept;
+    if (id)
+        JobHistory::of(DataPaths::standard(), command.options())
+            .setSendOutcome(*id, job.text, sent.result, &unkept);
+    return code;
 }

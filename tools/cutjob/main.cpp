@@ -1,6 +1,7 @@
 // cutjob: the window's commands, the cut-data pipeline and the cutter link without the window.
 #include "tools/cutjob/convertcommand.h"
 #include "tools/cutjob/devicescommand.h"
+#include "tools/cutjob/historycommand.h"
 #include "tools/cutjob/sendcommand.h"
 #include "translations/language.h"
 #ifdef CUTJOB_DOCUMENTS_HELPER
@@ -32,6 +33,7 @@ const char kUsage[] = QT_TRANSLATE_NOOP("Cutjob",
     "  send      send the cutter job of a drawing, or a job file, to a cutter\n"
     "  convert   turn PLT files exported by the drawing program into a cutter job\n"
     "  devices   list the instance ids of the attached cutters\n"
+    "  history   list the jobs saved or sent, send one again or resume a stopped one\n"
     "\n"
     "marks, cut-layer, print, save and send DOC.svg do what the window's buttons do, with\n"
     "the window's settings, and write the drawing back.\n"
@@ -53,6 +55,10 @@ int run(QStringList arguments)
     if (command == QLatin1String("devices")) {
         arguments.removeAt(1);
         return runDevices(arguments);
+    }
+    if (command == QLatin1String("history")) {
+        arguments.removeAt(1);
+        return runHistory(arguments);
     }
     if (command == QLatin1String("send")) {
         arguments.removeAt(1);
