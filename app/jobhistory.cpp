@@ -3,9 +3,9 @@
 #include "app/cutjobpipeline.h"
 #include "app/cutoptions.h"
 #include "app/datapaths.h"
+#include "cutdata/jobresume.h"
 #include "cutdata/jobsummary.h"
 #include "cutdata/units.h"
-#include "cutdata/jobresume.h"
 #include "fileio/savefile.h"
 #include "usb/cutterport.h"
 
@@ -116,6 +116,21 @@ QString HistoryEntry::outcomeText() const
     }
     const QString text = tr("failed after path %1 of %2").arg(pathsWhole).arg(paths);
     return message.isEmpty() ? text : tr("%1: %2").arg(text, message);
+}
+
+QString HistoryEntry::line() const
+{
+    QString figures
+        = (paths == 1 ? QCoreApplication::translate("JobHistory", "%n path, %1 m", nullptr, paths)
+                      : QCoreApplication::translate("JobHistory", "%n paths, %1 m", nullptr, paths))
+              .arg(cutLengthMm / 1000.0, 0, 'f', 2);
+    if (copies)
+        figures += tr(", %1 copies").arg(*copies);
+    const QString none = QStringLiteral("-");
+    return QStringList{ time.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+        document.isEmpty() ? none : QFileInfo(document).fileName(),
+        cutter.isEmpty() ? none : cutter, figures, outcomeText() }
+        .join(QStringLiteral("  "));
 }
 
 bool HistoryEntry::resumable() const

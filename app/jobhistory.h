@@ -48,6 +48,8 @@ struct HistoryEntry
     void setSettings(const JobSettings &settings);
     // "sent", "stopped after path 41 of 84", "failed after path 3 of 84: …", "saved".
     QString outcomeText() const;
+    // "2026-12-31 21:15  stickers.svg  SN0001  84 paths, 3.20 m  sent", as lists show it.
+    QString line() const;
     // A stopped or failed send leaves paths to cut.
     bool resumable() const;
 };

@@ -10,6 +10,8 @@
 #include "app/cuttertransfer.h"
 #include "app/devicechangemessage.h"
 #include "app/dialogs.h"
+#include "app/jobhistory.h"
+#include "app/jobhistorydialog.h"
 #include "app/languagesetting.h"
 #include "app/messagelog.h"
 #include "app/messagesdialog.h"
@@ -20,6 +22,7 @@
 #include "app/transferindicator.h"
 #include "app/widgetdialogs.h"
 #include "corel/cdrcontrol.h"
+#include "cutdata/jobresume.h"
 #include "cutdata/jobsummary.h"
 #include "cutdata/units.h"
 #include "fileio/savefile.h"
@@ -231,6 +234,10 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     messagesAction = new QAction(this);
     messagesAction->setObjectName(QStringLiteral("messagesAction"));
     connect(messagesAction, &QAction::triggered, this, &PluginMW::showMessages);
+    jobHistory = std::make_unique<JobHistory>(JobHistory::of(paths, CutOptions::load(configPath)));
+    historyAction = new QAction(this);
+    historyAction->setObjectName(QStringLiteral("historyAction"));
+    connect(historyAction, &QAction::triggered, this, &PluginMW::showJobHistory);
     aboutAction = new QAction(this);
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction, &QAction::triggered, this, &PluginMW::showAbout);
@@ -484,6 +491,9 @@ void PluginMW::saveAsFileWork(CdrControl &control)
     report(CommandReport::saved(QFileInfo(fileName).fileName(), pipeline.cutPaths(),
                pipeline.creasePaths(), job.size()),
         false);
+    keepJob(job, jobSettings(), [&fileName](HistoryEntry &entry) {
+        entry.savedTo = QFileInfo(fileName).absoluteFilePath();
+    });
 }
 
 void PluginMW::sendToCutterWork(CdrControl &control)
@@ -525,7 +535,12 @@ void PluginMW::sendToCutterWork(CdrControl &control)
         return;
     }
 
-    previewedJob = sendQueue->enqueue(sendCutter, job, summary);
+    const std::optional<QString> kept
+        = keepJob(job.toLatin1(), settings, [this](HistoryEntry &entry) {
+              entry.outcome = HistoryEntry::Outcome::Sending;
+              entry.cutter = sendCutter;
+          });
+    previewedJob = sendQueue->enqueue(sendCutter, job, summary, kept.value_or(QString()));
     // A job that ended during the hand-over closes the preview at once.
     closePreviewOfEndedJob();
 }
@@ -885,6 +900,90 @@ void PluginMW::showMessages()
     messagesDialog->activateWindow();
 }
 
+void PluginMW::showJobHistory()
+{
+    *jobHistory
+        = JobHistory::of(DataPaths::under(services.dataParent), CutOptions::load(configPath));
+    if (!historyDialog) {
+        historyDialog = new JobHistoryDialog(*jobHistory, this);
+        connect(historyDialog, &JobHistoryDialog::sendAgain, this,
+            [this](const QString &id) { sendFromHistory(id, false); });
+        connect(historyDialog, &JobHistoryDialog::resume, this,
+            [this](const QString &id) { sendFromHistory(id, true); });
+    }
+    historyDialog->refresh();
+    historyDialog->show();
+    historyDialog->raise();
+    historyDialog->activateWindow();
+}
+
+std::optional<QString> PluginMW::keepJob(const QByteArray &text, const JobSettings &settings,
+    const std::function<void(HistoryEntry &)> &fill)
+{
+    *jobHistory
+        = JobHistory::of(DataPaths::under(services.dataParent), CutOptions::load(configPath));
+    HistoryEntry entry = JobHistory::entryFor(documentPath(), text, settings);
+    fill(entry);
+    QString error;
+    const std::optional<QString> id = jobHistory->record(entry, text, &error);
+    if (!id && !error.isEmpty())
+        report(tr("The job was not kept in the history: %1").arg(error), false);
+    if (historyDialog)
+        historyDialog->refresh();
+    return id;
+}
+
+void PluginMW::sendFromHistory(const QString &id, bool resume)
+{
+    const QString cutter = cutterList->chosen();
+    if (cutter.isEmpty()) {
+        report(CommandReport::noCutter(), true);
+        return;
+    }
+    HistoryEntry from;
+    for (const HistoryEntry &entry : jobHistory->entries()) {
+        if (entry.id == id)
+            from = entry;
+    }
+    const std::optional<QByteArray> text = jobHistory->jobText(id);
+    if (from.id.isEmpty() || !text) {
+        report(tr("The job is no longer in the history."), true);
+        return;
+    }
+    const QString job = resume ? resumedJob(QString::fromLatin1(*text), from.pathsWhole)
+                               : QString::fromLatin1(*text);
+    if (job.isEmpty()) {
+        report(tr("The job has no path left to cut."), true);
+        return;
+    }
+    const JobSummary summary
+        = readJobSummary(job, from.knifeOffsetMm * kUnitsPerMm, from.closeOffsetMm * kUnitsPerMm);
+    QString question = CommandReport::sendConfirmation(cutter, summary);
+    if (resume)
+        question += QStringLiteral("\n\n")
+            + tr("From path %1 of %2: the paths before it were cut.")
+                  .arg(from.pathsWhole + 1)
+                  .arg(from.paths);
+    if (!services.dialogs->confirm(this, tr("Ready to cut?"), question)) {
+        report(CommandReport::sendNotConfirmed(), false);
+        return;
+    }
+    HistoryEntry entry = from;
+    entry.time = QDateTime::currentDateTime();
+    entry.cutter = cutter;
+    entry.outcome = HistoryEntry::Outcome::Sending;
+    entry.pathsWhole = 0;
+    entry.message.clear();
+    entry.savedTo.clear();
+    entry.paths = summary.cutPaths + summary.creasePaths;
+    entry.cutLengthMm = summary.cutLength / kUnitsPerMm;
+    entry.copies = summary.copies;
+    QString error;
+    const std::optional<QString> kept = jobHistory->record(entry, job.toLatin1(), &error);
+    sendQueue->enqueue(cutter, job, summary, kept.value_or(QString()));
+    historyDialog->refresh();
+}
+
 void PluginMW::showAbout()
 {
     services.dialogs->information(this, tr("About cutcompanion"), aboutText());
@@ -908,6 +1007,7 @@ void PluginMW::fillWindowMenu()
     }
     windowMenu->addAction(dataFolderAction);
     windowMenu->addAction(messagesAction);
+    windowMenu->addAction(historyAction);
     if (services.installLanguage)
         windowMenu->addMenu(languageMenu);
     windowMenu->addSeparator();
@@ -950,6 +1050,7 @@ void PluginMW::retranslate()
     openAction->setText(tr("Open…"));
     dataFolderAction->setText(tr("Open data folder"));
     messagesAction->setText(tr("Messages"));
+    historyAction->setText(tr("Job history"));
     aboutAction->setText(tr("About cutcompanion"));
 
     // The languages go by their own names, so that each finds its reader whatever the
@@ -1113,6 +1214,15 @@ void PluginMW::connectSendQueue()
         if (ending.result.status == cutterport::Status::AccessDenied)
             refreshCutterList();
     });
+    connect(sendQueue, &SendQueue::finished, this,
+        [this](const QString &id, const cutterport::WriteResult &result) {
+            QString error;
+            const std::optional<QByteArray> text = jobHistory->jobText(id);
+            if (text)
+                jobHistory->setSendOutcome(id, *text, result, &error);
+            if (historyDialog)
+                historyDialog->refresh();
+        });
     connect(sendQueue, &SendQueue::progress, this, &PluginMW::updateSendButton);
     connect(sendQueue, &SendQueue::jobsChanged, this, &PluginMW::updateSendButton);
     connect(sendQueue, &SendQueue::jobsChanged, this, &PluginMW::closePreviewOfEndedJob);

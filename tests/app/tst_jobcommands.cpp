@@ -6,6 +6,7 @@
 #include "app/commandreport.h"
 #include "app/transferindicator.h"
 #include "corel/cdrcontrol.h"
+#include "cutdata/jobresume.h"
 #include "cutdata/jobsummary.h"
 #include "preview/qpaintwidget.h"
 #include "tests/app/hostsheet.h"
@@ -13,10 +14,13 @@
 #include "tests/support/filecontents.h"
 #include "tests/support/smalldisk.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -52,6 +56,7 @@ private slots:
     void cleanup();
 
     void blankCutSave();
+    void historyResumesAStoppedSend();
     void knifeOffsetFromTheForm_data();
     void knifeOffsetFromTheForm();
     void registeredCutSave();
@@ -167,6 +172,47 @@ void TestJobCommands::startBlankSend()
     click("sendToCutter");
     QCOMPARE(m_transfers.started.size(), 1);
     m_dialogs->log.clear();
+}
+
+// A save and a send are kept; the send, stopped after its first square, is resumed from
+// the history with the second square alone, and is kept again as a job of its own.
+void TestJobCommands::historyResumesAStoppedSend()
+{
+    makeSheet(QStringLiteral("squares"));
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
+    click("saveAsFile");
+    startBlankSend();
+    const QString job = m_transfers.started[0]->jobText;
+    const int firstPathEnd = job.indexOf(QLatin1Char(';'), job.indexOf(QLatin1String("PD"))) + 1;
+    RecordingTransfers::finish(
+        *m_transfers.started[0], cutterport::Status::Cancelled, firstPathEnd);
+
+    m_window->findChild<QAction *>(QStringLiteral("historyAction"))->trigger();
+    QTRY_VERIFY(child<QDialog>(*m_window, "jobHistoryDialog")->isVisible());
+    auto *list = child<QListWidget>(*m_window, "historyList");
+    QCOMPARE(list->count(), 2);
+    QVERIFY2(list->item(0)->text().endsWith(QStringLiteral("  SN0001  2 paths, 0.16 m  "
+                                                           "stopped after path 1 of 2")),
+        qPrintable(list->item(0)->text()));
+    QVERIFY2(list->item(1)->text().endsWith(QStringLiteral("  -  2 paths, 0.16 m  saved")),
+        qPrintable(list->item(1)->text()));
+    auto *resume = child<QPushButton>(*m_window, "resumeButton");
+    list->setCurrentRow(1);
+    QVERIFY(!resume->isEnabled());
+    list->setCurrentRow(0);
+    QVERIFY(resume->isEnabled());
+
+    m_dialogs->confirmAnswer = true;
+    resume->click();
+    QCOMPARE(m_transfers.started.size(), 2);
+    QCOMPARE(m_transfers.started[1]->jobText, resumedJob(job, 1));
+    QCOMPARE(m_transfers.started[1]->jobText.count(QLatin1String("PD")), 1);
+    QVERIFY(m_dialogs->log.last().contains(QStringLiteral("From path 2 of 2")));
+    RecordingTransfers::finish(
+        *m_transfers.started[1], cutterport::Status::Ok, m_transfers.started[1]->jobText.size());
+    QCOMPARE(list->count(), 3);
+    QVERIFY2(list->item(0)->text().endsWith(QStringLiteral("  1 path, 0.08 m  sent")),
+        qPrintable(list->item(0)->text()));
 }
 
 void TestJobCommands::blankCutSave()
@@ -570,8 +616,8 @@ void TestJobCommands::transferEndings_data()
     using cutterport::Status;
     const QString total = QString::number(kBlankJob.size());
     const QString cause = QStringLiteral("Pipe error"); // what the platform layer said
-    QTest::newRow("sent") << int(Status::Ok) << qint64(kBlankJob.size()) << kSentTwoSquares
-                          << false << cause;
+    QTest::newRow("sent") << int(Status::Ok) << qint64(kBlankJob.size()) << kSentTwoSquares << false
+                          << cause;
     QTest::newRow("unplugged") << int(Status::Unplugged) << qint64(100)
                                << "Send failed after 100 of " + total + " bytes: cutter unplugged"
                                << true << cause;

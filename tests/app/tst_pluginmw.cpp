@@ -860,10 +860,11 @@ void TestPluginMW::windowMenu_data()
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("embedded drawing program")
         << true
-        << QStringList{ "Open…", "recent.svg", "", "Open data folder", "Messages", "",
-               "About cutcompanion" };
+        << QStringList{ "Open…", "recent.svg", "", "Open data folder", "Messages", "Job history",
+               "", "About cutcompanion" };
     QTest::newRow("drawing program that opens its own files")
-        << false << QStringList{ "Open data folder", "Messages", "", "About cutcompanion" };
+        << false
+        << QStringList{ "Open data folder", "Messages", "Job history", "", "About cutcompanion" };
 }
 
 void TestPluginMW::windowMenu()

@@ -28,21 +28,6 @@ int fail(const QString &message, int code = kUsageError)
     return code;
 }
 
-// "3  2026-12-31 21:15  stickers.svg  SN0001  84 paths, 3.20 m  stopped after path 41 of 84".
-QString line(int number, const HistoryEntry &entry)
-{
-    QString figures = Text::tr("%n path(s), %1 m", nullptr, entry.paths)
-                          .arg(entry.cutLengthMm / 1000.0, 0, 'f', 2);
-    if (entry.copies)
-        figures += Text::tr(", %1 copies").arg(*entry.copies);
-    return QStringLiteral("%1  %2  %3  %4  %5  %6")
-        .arg(number)
-        .arg(entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-            entry.document.isEmpty() ? QStringLiteral("-") : entry.document,
-            entry.cutter.isEmpty() ? QStringLiteral("-") : entry.cutter, figures,
-            entry.outcomeText());
-}
-
 int list(const QList<HistoryEntry> &entries)
 {
     if (entries.isEmpty()) {
@@ -50,7 +35,7 @@ int list(const QList<HistoryEntry> &entries)
         return 0;
     }
     for (int i = 0; i < entries.size(); ++i)
-        std::printf("%s\n", line(i + 1, entries[i]).toLocal8Bit().constData());
+        std::printf("%d  %s\n", i + 1, entries[i].line().toLocal8Bit().constData());
     return 0;
 }
 
@@ -112,9 +97,9 @@ int runHistory(const QStringList &arguments)
     bool ok = false;
     const int number = positional[1].toInt(&ok);
     if (!ok || number < 1 || number > entries.size())
-        return fail(
-            Text::tr("no job %1 in the history (it holds %n job(s))", nullptr, entries.size())
-                .arg(positional[1]));
+        return fail(Text::tr("no job %1 in the history, which holds %2")
+                        .arg(positional[1])
+                        .arg(entries.size()));
     SendOptions options;
     if (const int code = readSendOptions(parser, &options))
         return code;
