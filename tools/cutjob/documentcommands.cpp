@@ -295,7 +295,8 @@ std::optional<QString> recordJob(const char *name, const Command &command, const
     const JobSettings &settings, const std::function<void(HistoryEntry &)> &fill)
 {
     JobHistory history = JobHistory::of(DataPaths::standard(), command.options());
-    HistoryEntry entry = JobHistory::entryFor(command.document(), text, settings);
+    HistoryEntry entry
+        = JobHistory::entryFor(QFileInfo(command.document()).absoluteFilePath(), text, settings);
     fill(entry);
     QString error;
     const std::optional<QString> id = history.record(entry, text, &error);
