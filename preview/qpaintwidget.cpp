@@ -198,19 +198,26 @@ QString QPaintWidget::jobLabel() const
     measure();
     if (!m_bounds)
         return QString();
+    return tr("%1 × %2 mm, %3 m of cut")
+        .arg(m_bounds->width() / kUnitsPerMm, 0, 'f', 1)
+        .arg(m_bounds->height() / kUnitsPerMm, 0, 'f', 1)
+        .arg(m_length / (1000.0 * kUnitsPerMm), 0, 'f', 2);
+}
+
+QString QPaintWidget::figuresLabel() const
+{
+    measure();
+    if (!m_bounds)
+        return QString();
     const int count = paths.size();
-    QString label = tr("%1 × %2 mm, %3 m of cut")
-                        .arg(m_bounds->width() / kUnitsPerMm, 0, 'f', 1)
-                        .arg(m_bounds->height() / kUnitsPerMm, 0, 'f', 1)
-                        .arg(m_length / (1000.0 * kUnitsPerMm), 0, 'f', 2);
-    label += count == 1 ? tr(", %n path", nullptr, count) : tr(", %n paths", nullptr, count);
-    label += tr(", %1 m pen-up travel").arg(m_travel / (1000.0 * kUnitsPerMm), 0, 'f', 2);
+    QStringList parts{ count == 1 ? tr("%n path", nullptr, count) : tr("%n paths", nullptr, count),
+        tr("%1 m pen-up travel").arg(m_travel / (1000.0 * kUnitsPerMm), 0, 'f', 2) };
     if (cuttingSpeed) {
         if (const std::optional<double> seconds
             = cuttingSeconds(m_length, m_travel, *cuttingSpeed * kUnitsPerMm))
-            label += tr(", about %1").arg(durationText(*seconds));
+            parts << tr("about %1").arg(durationText(*seconds));
     }
-    return label;
+    return parts.join(QStringLiteral(", "));
 }
 
 bool QPaintWidget::showsInfo() const
@@ -262,7 +269,12 @@ void QPaintWidget::paintInfo(QPainter &painter) const
     painter.setPen(QColor(kInfoInk));
     painter.drawText(QPointF(x + 6, firstBaseline), originLabel());
 
-    painter.drawText(QPointF(left, band.bottom() - metrics.descent() - 2), jobLabel());
+    // The job's measures on the two lines below, as close as the font allows.
+    const double lastBaseline = band.bottom() - metrics.descent() - 2;
+    const double secondBaseline
+        = std::max(firstBaseline + metrics.lineSpacing(), lastBaseline - metrics.lineSpacing());
+    painter.drawText(QPointF(left, secondBaseline), jobLabel());
+    painter.drawText(QPointF(left, lastBaseline), figuresLabel());
     painter.restore();
 }
 

@@ -63,7 +63,7 @@ public:
     static constexpr int fitMargin = 12;
     // The band along the bottom with the scale and the job's measures; drawn when there are
     // paths or a sheet.
-    static constexpr int infoHeight = 36;
+    static constexpr int infoHeight = 52;
     // The sheet's fill and edge.
     static constexpr QRgb sheetFill = 0xffecf1f7;
     static constexpr QRgb sheetEdge = 0xffa9bcd6;
@@ -81,10 +81,12 @@ public:
     QString scaleLabel() const;
     // What the red dot is: the first mark or the page's top-left corner.
     QString originLabel() const;
-    // The job's width and height, its length of cut, its paths and the pen-up travel
-    // ("190.0 × 277.0 mm, 1.30 m of cut, 4 paths, 0.42 m pen-up travel"), with a cutting
-    // speed the time it takes (", about 1 min 5 s"); empty without paths.
+    // The job's width and height and its length of cut ("190.0 × 277.0 mm, 1.30 m of cut");
+    // empty without paths.
     QString jobLabel() const;
+    // Its paths and the pen-up travel ("4 paths, 0.42 m pen-up travel"), with a cutting speed
+    // the time it takes (", about 1 min 5 s"); empty without paths.
+    QString figuresLabel() const;
 
     // The sheet, on a painter set as for the paths; the band, on a painter of the widget's
     // size. The paint calls these; a plain painting of the same view may too.
