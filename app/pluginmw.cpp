@@ -188,6 +188,12 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     settingsStore = new SettingsStore(configPath, *ui, this);
     connect(settingsStore, &SettingsStore::clamped, this,
         [this](const QString &message) { report(message, false); });
+    // Beside the panel's nineteen keys, in the program's own section: written as it changes.
+    ui->insideFirst->setChecked(CutOptions::load(configPath).insideFirst);
+    connect(ui->insideFirst, &QCheckBox::toggled, this, [this](bool on) {
+        if (!CutOptions::saveInsideFirst(configPath, on))
+            report(SettingsFile::notPlainFileWindowMessage(QFileInfo(configPath).fileName()), true);
+    });
     cutterListMenu = new CutterListMenu(ui->macName, [this] { refreshCutterList(); });
 #ifndef Q_OS_WIN
     // The embedded host carries out every command whatever version the settings hold: there
@@ -451,7 +457,9 @@ void PluginMW::printOutWork(CdrControl &control)
 
 JobSettings PluginMW::jobSettings() const
 {
-    return JobSettings::from(formSettings(*ui), CutOptions::load(configPath));
+    JobSettings settings = JobSettings::from(formSettings(*ui), CutOptions::load(configPath));
+    settings.insideFirst = ui->insideFirst->isChecked();
+    return settings;
 }
 
 bool PluginMW::refusedJob(const CutJobPipeline &pipeline)
@@ -1126,6 +1134,10 @@ void PluginMW::retranslate()
     explain({ ui->autoSort },
         tr("Cut the shapes row by row from the top of the sheet, each row the other way "
            "round, so that the knife travels less between them."));
+    explain({ ui->insideFirst },
+        tr("With automatic ordering, every shape that lies inside another (a hole, a letter's "
+           "counter, a sticker in a frame) is cut before the one around it, so that nothing "
+           "shifts before its inside is cut."));
     explain({ ui->conSend, ui->sendCount },
         tr("Continuous sending: the job sent to the cutter carries this count, for cutters "
            "that cut the same job on that many sheets in a row. Saved .plt files never carry "

@@ -57,6 +57,7 @@ private slots:
 
     void blankCutSave();
     void historyResumesAStoppedSend();
+    void insideFirstFromThePanel();
     void knifeOffsetFromTheForm_data();
     void knifeOffsetFromTheForm();
     void registeredCutSave();
@@ -213,6 +214,34 @@ void TestJobCommands::historyResumesAStoppedSend()
     QCOMPARE(list->count(), 3);
     QVERIFY2(list->item(0)->text().endsWith(QStringLiteral("  1 path, 0.08 m  sent")),
         qPrintable(list->item(0)->text()));
+}
+
+// A square with a hole drawn after it: with the panel's Inside first and automatic ordering
+// the hole is cut first, and the choice is kept in config.ini's own section.
+void TestJobCommands::insideFirstFromThePanel()
+{
+    const auto doc = hostDocument(8, 10);
+    QVERIFY(addContour(doc->activeLayer(), { { 10, 10 }, { 60, 10 }, { 60, 60 }, { 10, 60 } }));
+    QVERIFY(addContour(doc->activeLayer(), { { 30, 30 }, { 40, 30 }, { 40, 40 }, { 30, 40 } }));
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+    child<QCheckBox>(*m_window, "autoSort")->setChecked(true);
+    const auto firstPathOfSave = [this] {
+        m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
+        click("saveAsFile");
+        const QString job = QString::fromLatin1(readAll(m_dialogs->saveAnswer));
+        const int start = job.indexOf(QLatin1String("SP2;PU")) + 6;
+        return job.mid(start, job.indexOf(QLatin1Char(';'), start) - start);
+    };
+    // y down the sheet from the page's height, x across: (y, x) pairs, the outer at 10 mm.
+    const QString outer = firstPathOfSave();
+    child<QCheckBox>(*m_window, "insideFirst")->setChecked(true);
+    const QString inner = firstPathOfSave();
+    QVERIFY2(outer != inner, qPrintable(outer));
+    QVERIFY2(inner.endsWith(QStringLiteral(",1200")) || inner.endsWith(QStringLiteral(",1600")),
+        qPrintable(inner));
+    QSettings settings(m_fixture->configPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("cutcompanion/insideFirst")).toString(),
+        QStringLiteral("true"));
 }
 
 void TestJobCommands::blankCutSave()
