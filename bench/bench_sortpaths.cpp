@@ -3,13 +3,16 @@
 // a rearranged order; in rows: in the order they were laid out. Framed: two long rows of
 // squares with a frame cut around the whole sheet, at two sizes a decade apart. Inside first:
 // the row sort and then insideFirst over stickers with a hole each, in one frame, at 5,000
-// and 50,000 contours (n log n: the second about ten times the first).
+// and 50,000 contours (n log n: the second about ten times the first). Weed border: the border
+// and its lines round the same sheets; travel: the preview's pen-up travel over them.
 #include "bench/benchstatistics.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
 #include "cutdata/insidefirst.h"
+#include "cutdata/jobmeasure.h"
 #include "cutdata/parallelpaths.h"
 #include "cutdata/units.h"
+#include "cutdata/weedborder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,8 +113,38 @@ void BM_SortInsideFirst(benchmark::State &state)
     state.counters["paths"] = double(paths.size());
 }
 
+void BM_WeedBorder(benchmark::State &state)
+{
+    const CutPathList paths = stickersWithHoles(int(state.range(0)));
+    const WeedBorder border{ 200.0, true, QRectF(-1000, -1000, 14000, 300000) };
+    for (auto _ : state) {
+        const CutPathList added = weedBorderPaths(paths, border);
+        benchmark::DoNotOptimize(added.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * paths.size());
+}
+
+void BM_PenUpTravel(benchmark::State &state)
+{
+    const CutPathList paths = stickersWithHoles(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(penUpTravel(paths));
+    state.SetItemsProcessed(state.iterations() * paths.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_WeedBorder)
+    ->ArgName("contours")
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(addMinimumStatistic);
+BENCHMARK(BM_PenUpTravel)
+    ->ArgName("contours")
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(addMinimumStatistic);
 BENCHMARK(BM_SortInsideFirst)
     ->ArgName("contours")
     ->Arg(5000)
