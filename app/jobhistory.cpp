@@ -3,8 +3,10 @@
 #include "app/cutjobpipeline.h"
 #include "app/cutoptions.h"
 #include "app/datapaths.h"
+#include "cutdata/jobmeasure.h"
 #include "cutdata/jobresume.h"
 #include "cutdata/jobsummary.h"
+#include "cutdata/pltreader.h"
 #include "cutdata/units.h"
 #include "fileio/savefile.h"
 #include "usb/cutterport.h"
@@ -17,6 +19,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +45,7 @@ QJsonObject toJson(const HistoryEntry &e)
     o[QLatin1String("savedTo")] = e.savedTo;
     o[QLatin1String("paths")] = e.paths;
     o[QLatin1String("cutLengthMm")] = e.cutLengthMm;
+    o[QLatin1String("penUpTravelMm")] = e.travelMm;
     if (e.copies)
         o[QLatin1String("copies")] = *e.copies;
     QJsonObject settings;
@@ -68,6 +72,7 @@ std::optional<HistoryEntry> fromJson(const QString &id, const QJsonObject &o)
     e.savedTo = o.value(QLatin1String("savedTo")).toString();
     e.paths = std::max(0, o.value(QLatin1String("paths")).toInt());
     e.cutLengthMm = o.value(QLatin1String("cutLengthMm")).toDouble();
+    e.travelMm = o.value(QLatin1String("penUpTravelMm")).toDouble();
     if (o.contains(QLatin1String("copies")))
         e.copies = o.value(QLatin1String("copies")).toInt();
     const QJsonObject s = o.value(QLatin1String("settings")).toObject();
@@ -118,7 +123,7 @@ QString HistoryEntry::outcomeText() const
     return message.isEmpty() ? text : tr("%1: %2").arg(text, message);
 }
 
-QString HistoryEntry::line() const
+QString HistoryEntry::line(std::optional<double> cuttingSpeed) const
 {
     QString figures
         = (paths == 1 ? QCoreApplication::translate("JobHistory", "%n path, %1 m", nullptr, paths)
@@ -126,6 +131,12 @@ QString HistoryEntry::line() const
               .arg(cutLengthMm / 1000.0, 0, 'f', 2);
     if (copies)
         figures += tr(", %1 copies").arg(*copies);
+    if (cuttingSpeed) {
+        figures += tr(", %1 m pen-up travel").arg(travelMm / 1000.0, 0, 'f', 2);
+        if (const std::optional<double> seconds
+            = cuttingSeconds(cutLengthMm, travelMm, *cuttingSpeed))
+            figures += tr(", about %1 s").arg(std::llround(*seconds));
+    }
     const QString none = QStringLiteral("-");
     return QStringList{ time.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
         document.isEmpty() ? none : QFileInfo(document).fileName(),
@@ -160,6 +171,7 @@ HistoryEntry JobHistory::entryFor(
     const JobSummary summary = readJobSummary(QString::fromLatin1(jobText));
     entry.paths = summary.cutPaths + summary.creasePaths;
     entry.cutLengthMm = summary.cutLength / kUnitsPerMm;
+    entry.travelMm = penUpTravel(readPlt(jobText)) / kUnitsPerMm;
     entry.copies = summary.copies;
     entry.setSettings(settings);
     return entry;

@@ -34,6 +34,7 @@ struct HistoryEntry
     QString savedTo;
     int paths = 0; // as the cutter counts them: crease and cut
     double cutLengthMm = 0.0;
+    double travelMm = 0.0; // pen up, from the origin to each path's start
     std::optional<int> copies;
     bool blankCut = false;
     bool sort = false;
@@ -48,8 +49,9 @@ struct HistoryEntry
     void setSettings(const JobSettings &settings);
     // "sent", "stopped after path 41 of 84", "failed after path 3 of 84: …", "saved".
     QString outcomeText() const;
-    // "2026-12-31 21:15  stickers.svg  SN0001  84 paths, 3.20 m  sent", as lists show it.
-    QString line() const;
+    // "2026-12-31 21:15  stickers.svg  SN0001  84 paths, 3.20 m  sent", as lists show it;
+    // with `cuttingSpeed` (mm/s) the figures add the pen-up travel and the time it takes.
+    QString line(std::optional<double> cuttingSpeed = std::nullopt) const;
     // A stopped or failed send leaves paths to cut.
     bool resumable() const;
 };

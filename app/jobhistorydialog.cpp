@@ -51,7 +51,7 @@ void JobHistoryDialog::refresh()
     m_list->clear();
     const QList<HistoryEntry> entries = m_history.entries();
     for (const HistoryEntry &entry : entries) {
-        auto *item = new QListWidgetItem(entry.line(), m_list);
+        auto *item = new QListWidgetItem(entry.line(m_speed), m_list);
         item->setData(kIdRole, entry.id);
         item->setData(kResumableRole, entry.resumable());
     }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class JobHistory;
 class QListWidget;
 class QPushButton;
@@ -17,6 +19,8 @@ public:
 
     // Reads the history again.
     void refresh();
+    // With a speed (mm/s), each job's figures add its pen-up travel and the time it takes.
+    void setCuttingSpeed(std::optional<double> speed) { m_speed = speed; }
 
 signals:
     void sendAgain(const QString &id);
@@ -30,4 +34,5 @@ private:
     QListWidget *m_list;
     QPushButton *m_send;
     QPushButton *m_resume;
+    std::optional<double> m_speed;
 };

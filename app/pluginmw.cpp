@@ -919,6 +919,7 @@ void PluginMW::showJobHistory()
         connect(historyDialog, &JobHistoryDialog::resume, this,
             [this](const QString &id) { sendFromHistory(id, true); });
     }
+    historyDialog->setCuttingSpeed(CutOptions::load(configPath).cuttingSpeed);
     historyDialog->refresh();
     historyDialog->show();
     historyDialog->raise();
@@ -985,6 +986,7 @@ void PluginMW::sendFromHistory(const QString &id, bool resume)
     entry.savedTo.clear();
     entry.paths = summary.cutPaths + summary.creasePaths;
     entry.cutLengthMm = summary.cutLength / kUnitsPerMm;
+    entry.travelMm = JobHistory::entryFor(QString(), job.toLatin1(), JobSettings()).travelMm;
     entry.copies = summary.copies;
     QString error;
     const std::optional<QString> kept = jobHistory->record(entry, job.toLatin1(), &error);

@@ -54,6 +54,11 @@ void TestJobHistory::keepsTheJobAndWhatItWas()
     QVERIFY(entries[0].sort);
     QCOMPARE(entries[0].knifeOffsetMm, 0.3);
     QCOMPARE(entries[0].outcomeText(), QStringLiteral("saved"));
+    // 10 mm with the pen up between the lines; 30 mm in all at 1 mm/s.
+    QCOMPARE(entries[0].travelMm, 10.0);
+    QVERIFY2(entries[0].line(1.0).endsWith(
+                 QStringLiteral("2 paths, 0.02 m, 0.01 m pen-up travel, about 30 s  saved")),
+        qPrintable(entries[0].line(1.0)));
     QCOMPARE(history.jobText(*newer).value_or(QByteArray()), QByteArray(kJob));
 }
 

@@ -28,14 +28,14 @@ int fail(const QString &message, int code = kUsageError)
     return code;
 }
 
-int list(const QList<HistoryEntry> &entries)
+int list(const QList<HistoryEntry> &entries, std::optional<double> cuttingSpeed)
 {
     if (entries.isEmpty()) {
         std::fprintf(stderr, "%s\n", Text::tr("No job in the history.").toLocal8Bit().constData());
         return 0;
     }
     for (int i = 0; i < entries.size(); ++i)
-        std::printf("%d  %s\n", i + 1, entries[i].line().toLocal8Bit().constData());
+        std::printf("%d  %s\n", i + 1, entries[i].line(cuttingSpeed).toLocal8Bit().constData());
     return 0;
 }
 
@@ -52,6 +52,7 @@ int send(JobHistory &history, const HistoryEntry &from, const QByteArray &text,
     const HistoryEntry read = JobHistory::entryFor(from.document, text, JobSettings());
     entry.paths = read.paths;
     entry.cutLengthMm = read.cutLengthMm;
+    entry.travelMm = read.travelMm;
     entry.copies = read.copies;
     QString error;
     const std::optional<QString> id = history.record(entry, text, &error);
@@ -85,12 +86,13 @@ int runHistory(const QStringList &arguments)
         return 0;
     }
     const DataPaths paths = DataPaths::standard();
-    JobHistory history = JobHistory::of(paths, CutOptions::load(paths.configPath));
+    const CutOptions cutOptions = CutOptions::load(paths.configPath);
+    JobHistory history = JobHistory::of(paths, cutOptions);
     const QList<HistoryEntry> entries = history.entries();
     const QStringList positional = parser.positionalArguments();
     const QString action = positional.value(0, QStringLiteral("list"));
     if (action == QLatin1String("list") && positional.size() <= 1)
-        return list(entries);
+        return list(entries, cutOptions.cuttingSpeed);
     if ((action != QLatin1String("send") && action != QLatin1String("resume"))
         || positional.size() != 2)
         return fail(Text::tr("takes list, send N or resume N"));
