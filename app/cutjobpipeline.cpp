@@ -1,10 +1,12 @@
 #include "app/cutjobpipeline.h"
 
+#include "app/cutoptions.h"
 #include "app/settingsvalues.h"
 #include "corel/cdrcontrol.h"
 #include "cutdata/jobcomposition.h"
 #include "cutdata/jobmeasure.h"
 #include "cutdata/jobpipeline.h"
+#include "cutdata/weedborder.h"
 
 #include <QFile>
 
@@ -19,6 +21,15 @@ JobSettings JobSettings::from(const SettingsValues &values)
     return settings;
 }
 
+JobSettings JobSettings::from(const SettingsValues &values, const CutOptions &options)
+{
+    JobSettings settings = from(values);
+    settings.insideFirst = options.insideFirst;
+    settings.weedMargin = options.weedMarginUnits();
+    settings.weedLines = options.weedLines;
+    return settings;
+}
+
 CutJobPipeline::CutJobPipeline(
     CdrControl &control, QString scratchPath, const JobSettings &settings)
     : m_control(control)
@@ -30,15 +41,27 @@ bool CutJobPipeline::run()
 {
     // The exports are read as bytes, as cutjob convert reads them: no text copy of a large
     // export is made.
+    // The weed border goes round the cut paths as laid out and is compensated with them.
+    // The sheet is read only for its lines: without them the drawing program is asked
+    // nothing more.
     const auto compensated = [this](CutPathList paths) {
-        return m_processor.compensate(applyCalibration(std::move(paths), m_settings.calibration),
-            m_settings.knifeOffset, m_settings.closeOffset);
+        paths = applyCalibration(std::move(paths), m_settings.calibration);
+        if (m_settings.weedMargin > 0) {
+            const bool lines = m_settings.weedLines;
+            WeedBorder border{ m_settings.weedMargin, lines, lines ? previewSheet() : QRectF() };
+            paths += weedBorderPaths(paths, border);
+        }
+        return m_processor.compensate(
+            std::move(paths), m_settings.knifeOffset, m_settings.closeOffset);
     };
+    CutFinish order;
+    order.sort = m_settings.autoSort;
+    order.insideFirst = m_settings.insideFirst;
     if (m_settings.blankCut) {
         m_control.exportForBlankCut(m_scratchPath);
         const QByteArray cutBytes = readScratch();
-        m_cutPaths = compensated(
-            m_processor.blankCutLayout(cutBytes, m_control.pageHeightUnits(), m_settings.autoSort));
+        m_cutPaths
+            = compensated(m_processor.blankCutLayout(cutBytes, m_control.pageHeightUnits(), order));
         m_ran = true;
         return true;
     }
@@ -57,8 +80,8 @@ bool CutJobPipeline::run()
 
     m_control.exportCutLayer(m_scratchPath);
     const QByteArray cutBytes = readScratch();
-    m_cutPaths = compensated(m_processor.registeredCutLayout(
-        cutBytes, m_control.pageHeightUnits(), firstMark, m_settings.autoSort));
+    m_cutPaths = compensated(
+        m_processor.registeredCutLayout(cutBytes, m_control.pageHeightUnits(), firstMark, order));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 class CdrControl;
+struct CutOptions;
 struct SettingsValues;
 
 // What the job commands read from the settings: the mode, the sort and the compensation
@@ -22,15 +23,19 @@ struct JobSettings
 {
     bool blankCut = false;
     bool autoSort = false;
+    bool insideFirst = false; // with autoSort
     double knifeOffset = 0.0;
     double closeOffset = 0.0;
     // Applied to the crease and cut paths once they are placed, before the compensation.
     CalibrationCorrection calibration;
+    double weedMargin = 0.0; // 0: no weed border
+    bool weedLines = false;
     // The command line's way past two checks, for a job known to be right.
     bool allowOffPage = false;
     bool ignoreUnsupported = false;
 
     static JobSettings from(const SettingsValues &values);
+    static JobSettings from(const SettingsValues &values, const CutOptions &options);
 };
 
 // Why the pipeline gives no job to save or send, in the order the commands check.

@@ -5,6 +5,7 @@
 #include "app/calibrationsheet.h"
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
+#include "app/cutoptions.h"
 #include "app/cutterlist.h"
 #include "app/cutterlistmenu.h"
 #include "app/cuttertransfer.h"
@@ -13,6 +14,8 @@
 #endif
 #include "app/devicechangemessage.h"
 #include "app/dialogs.h"
+#include "app/jobhistory.h"
+#include "app/jobhistorydialog.h"
 #include "app/languagesetting.h"
 #include "app/messagelog.h"
 #include "app/messagesdialog.h"
@@ -23,6 +26,7 @@
 #include "app/transferindicator.h"
 #include "app/widgetdialogs.h"
 #include "corel/cdrcontrol.h"
+#include "cutdata/jobresume.h"
 #include "cutdata/jobsummary.h"
 #include "cutdata/units.h"
 #include "fileio/savefile.h"
@@ -197,6 +201,12 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     settingsStore = new SettingsStore(configPath, *ui, this);
     connect(settingsStore, &SettingsStore::clamped, this,
         [this](const QString &message) { report(message, false); });
+    // Beside the panel's nineteen keys, in the program's own section: written as it changes.
+    ui->insideFirst->setChecked(CutOptions::load(configPath).insideFirst);
+    connect(ui->insideFirst, &QCheckBox::toggled, this, [this](bool on) {
+        if (!CutOptions::saveInsideFirst(configPath, on))
+            report(SettingsFile::notPlainFileWindowMessage(QFileInfo(configPath).fileName()), true);
+    });
     cutterListMenu = new CutterListMenu(ui->macName, [this] { refreshCutterList(); });
 #ifndef Q_OS_WIN
     // The embedded host carries out every command whatever version the settings hold: there
@@ -249,6 +259,10 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     messagesAction = new QAction(this);
     messagesAction->setObjectName(QStringLiteral("messagesAction"));
     connect(messagesAction, &QAction::triggered, this, &PluginMW::showMessages);
+    jobHistory = std::make_unique<JobHistory>(JobHistory::of(paths, CutOptions::load(configPath)));
+    historyAction = new QAction(this);
+    historyAction->setObjectName(QStringLiteral("historyAction"));
+    connect(historyAction, &QAction::triggered, this, &PluginMW::showJobHistory);
     aboutAction = new QAction(this);
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction, &QAction::triggered, this, &PluginMW::showAbout);
@@ -468,7 +482,9 @@ JobSettings PluginMW::jobSettings() const
     // The calibration correction is no widget of the form: it is as config.ini holds it.
     SettingsValues values = formSettings(*ui);
     values.takeCalibration(SettingsValues::load(configPath));
-    return JobSettings::from(values);
+    JobSettings settings = JobSettings::from(values, CutOptions::load(configPath));
+    settings.insideFirst = ui->insideFirst->isChecked();
+    return settings;
 }
 
 bool PluginMW::refusedJob(const CutJobPipeline &pipeline)
@@ -510,6 +526,9 @@ void PluginMW::saveAsFileWork(CdrControl &control)
                                            pipeline.cutPaths(), pipeline.creasePaths(), job.size()),
             pipeline.settings().calibration),
         false);
+    keepJob(job, jobSettings(), [&fileName](HistoryEntry &entry) {
+        entry.savedTo = QFileInfo(fileName).absoluteFilePath();
+    });
 }
 
 void PluginMW::sendToCutterWork(CdrControl &control)
@@ -530,6 +549,7 @@ void PluginMW::sendToCutterWork(CdrControl &control)
     ui->paintWidget->sheet = pipeline.previewSheet();
     ui->paintWidget->sheetKind = ui->blankCut->isChecked() ? QPaintWidget::SheetKind::Page
                                                            : QPaintWidget::SheetKind::Marks;
+    ui->paintWidget->cuttingSpeed = CutOptions::load(configPath).cuttingSpeed;
     ui->paintWidget->fitToPaths();
     if (ui->paintWidget->isVisible())
         ui->paintWidget->repaint();
@@ -551,7 +571,12 @@ void PluginMW::sendToCutterWork(CdrControl &control)
         return;
     }
 
-    previewedJob = sendQueue->enqueue(sendCutter, job, summary);
+    const std::optional<QString> kept
+        = keepJob(job.toLatin1(), settings, [this](HistoryEntry &entry) {
+              entry.outcome = HistoryEntry::Outcome::Sending;
+              entry.cutter = sendCutter;
+          });
+    previewedJob = sendQueue->enqueue(sendCutter, job, summary, kept.value_or(QString()));
     // A job that ended during the hand-over closes the preview at once.
     closePreviewOfEndedJob();
 }
@@ -911,6 +936,92 @@ void PluginMW::showMessages()
     messagesDialog->activateWindow();
 }
 
+void PluginMW::showJobHistory()
+{
+    *jobHistory
+        = JobHistory::of(DataPaths::under(services.dataParent), CutOptions::load(configPath));
+    if (!historyDialog) {
+        historyDialog = new JobHistoryDialog(*jobHistory, this);
+        connect(historyDialog, &JobHistoryDialog::sendAgain, this,
+            [this](const QString &id) { sendFromHistory(id, false); });
+        connect(historyDialog, &JobHistoryDialog::resume, this,
+            [this](const QString &id) { sendFromHistory(id, true); });
+    }
+    historyDialog->setCuttingSpeed(CutOptions::load(configPath).cuttingSpeed);
+    historyDialog->refresh();
+    historyDialog->show();
+    historyDialog->raise();
+    historyDialog->activateWindow();
+}
+
+std::optional<QString> PluginMW::keepJob(const QByteArray &text, const JobSettings &settings,
+    const std::function<void(HistoryEntry &)> &fill)
+{
+    *jobHistory
+        = JobHistory::of(DataPaths::under(services.dataParent), CutOptions::load(configPath));
+    HistoryEntry entry = JobHistory::entryFor(documentPath(), text, settings);
+    fill(entry);
+    QString error;
+    const std::optional<QString> id = jobHistory->record(entry, text, &error);
+    if (!id && !error.isEmpty())
+        report(tr("The job was not kept in the history: %1").arg(error), false);
+    if (historyDialog)
+        historyDialog->refresh();
+    return id;
+}
+
+void PluginMW::sendFromHistory(const QString &id, bool resume)
+{
+    const QString cutter = cutterList->chosen();
+    if (cutter.isEmpty()) {
+        report(CommandReport::noCutter(), true);
+        return;
+    }
+    HistoryEntry from;
+    for (const HistoryEntry &entry : jobHistory->entries()) {
+        if (entry.id == id)
+            from = entry;
+    }
+    const std::optional<QByteArray> text = jobHistory->jobText(id);
+    if (from.id.isEmpty() || !text) {
+        report(tr("The job is no longer in the history."), true);
+        return;
+    }
+    const QString job = resume ? resumedJob(QString::fromLatin1(*text), from.pathsWhole)
+                               : QString::fromLatin1(*text);
+    if (job.isEmpty()) {
+        report(tr("The job has no path left to cut."), true);
+        return;
+    }
+    const JobSummary summary
+        = readJobSummary(job, from.knifeOffsetMm * kUnitsPerMm, from.closeOffsetMm * kUnitsPerMm);
+    QString question = CommandReport::sendConfirmation(cutter, summary);
+    if (resume)
+        question += QStringLiteral("\n\n")
+            + tr("From path %1 of %2: the paths before it were cut.")
+                  .arg(from.pathsWhole + 1)
+                  .arg(from.paths);
+    if (!services.dialogs->confirm(this, tr("Ready to cut?"), question)) {
+        report(CommandReport::sendNotConfirmed(), false);
+        return;
+    }
+    HistoryEntry entry = from;
+    entry.time = QDateTime::currentDateTime();
+    entry.cutter = cutter;
+    entry.outcome = HistoryEntry::Outcome::Sending;
+    entry.pathsWhole = 0;
+    entry.message.clear();
+    entry.savedTo.clear();
+    entry.paths = summary.cutPaths + summary.creasePaths;
+    entry.cutLengthMm = summary.cutLength / kUnitsPerMm;
+    entry.travelMm = JobHistory::entryFor(QString(), job.toLatin1(), JobSettings()).travelMm;
+    entry.copies = summary.copies;
+    QString error;
+    const std::optional<QString> kept = jobHistory->record(entry, job.toLatin1(), &error);
+    sendQueue->enqueue(cutter, job, summary, kept.value_or(QString()));
+    historyDialog->refresh();
+}
+
 void PluginMW::showAbout()
 {
     services.dialogs->information(this, tr("About cutcompanion"), aboutText());
@@ -997,6 +1108,7 @@ void PluginMW::fillWindowMenu()
     windowMenu->addAction(dataFolderAction);
     windowMenu->addAction(messagesAction);
     windowMenu->addAction(calibrationAction);
+    windowMenu->addAction(historyAction);
     if (services.installLanguage)
         windowMenu->addMenu(languageMenu);
     windowMenu->addSeparator();
@@ -1039,6 +1151,7 @@ void PluginMW::retranslate()
     openAction->setText(tr("Open…"));
     dataFolderAction->setText(tr("Open data folder"));
     messagesAction->setText(tr("Messages"));
+    historyAction->setText(tr("Job history"));
     aboutAction->setText(tr("About cutcompanion"));
     calibrationAction->setText(tr("Calibration…"));
 
@@ -1115,6 +1228,10 @@ void PluginMW::retranslate()
     explain({ ui->autoSort },
         tr("Cut the shapes row by row from the top of the sheet, each row the other way "
            "round, so that the knife travels less between them."));
+    explain({ ui->insideFirst },
+        tr("With automatic ordering, every shape that lies inside another (a hole, a letter's "
+           "counter, a sticker in a frame) is cut before the one around it, so that nothing "
+           "shifts before its inside is cut."));
     explain({ ui->conSend, ui->sendCount },
         tr("Continuous sending: the job sent to the cutter carries this count, for cutters "
            "that cut the same job on that many sheets in a row. Saved .plt files never carry "
@@ -1208,6 +1325,15 @@ void PluginMW::connectSendQueue()
         if (ending.result.status == cutterport::Status::AccessDenied)
             refreshCutterList();
     });
+    connect(sendQueue, &SendQueue::finished, this,
+        [this](const QString &id, const cutterport::WriteResult &result) {
+            QString error;
+            const std::optional<QByteArray> text = jobHistory->jobText(id);
+            if (text)
+                jobHistory->setSendOutcome(id, *text, result, &error);
+            if (historyDialog)
+                historyDialog->refresh();
+        });
     connect(sendQueue, &SendQueue::progress, this, &PluginMW::updateSendButton);
     connect(sendQueue, &SendQueue::jobsChanged, this, &PluginMW::updateSendButton);
     connect(sendQueue, &SendQueue::jobsChanged, this, &PluginMW::closePreviewOfEndedJob);

@@ -25,6 +25,9 @@ class CutterWatcher;
 class Dialogs;
 class MessageLog;
 class MessagesDialog;
+class JobHistory;
+class JobHistoryDialog;
+struct HistoryEntry;
 class QuestionUpdates;
 class QAction;
 class QActionGroup;
@@ -192,6 +195,12 @@ private:
     // made: written where the operator chooses, opened and given its marks.
     void editCalibration();
     void makeCalibrationSheet();
+    void showJobHistory();
+    // Sends a job of the history again to the chosen cutter, or what is left of it.
+    void sendFromHistory(const QString &id, bool resume);
+    // Keeps a job saved or sent in the history; its id, or nothing (the status line says why).
+    std::optional<QString> keepJob(const QByteArray &text, const JobSettings &settings,
+        const std::function<void(HistoryEntry &)> &fill);
     void fillWindowMenu();
     // The form's texts and every text the window sets itself, in the language now installed.
     void retranslate();
@@ -240,6 +249,9 @@ private:
     QAction *openAction = nullptr;
     QAction *dataFolderAction = nullptr;
     QAction *messagesAction = nullptr;
+    QAction *historyAction = nullptr;
+    std::unique_ptr<JobHistory> jobHistory; // its limits read anew before each use
+    JobHistoryDialog *historyDialog = nullptr;
     QAction *aboutAction = nullptr;
     QAction *calibrationAction = nullptr;
     QMenu *languageMenu = nullptr;

@@ -26,14 +26,16 @@ SendQueue::SendQueue(Transfer transfer, QObject *parent)
     , m_transfer(std::move(transfer))
 { }
 
-CutterTransfer *SendQueue::enqueue(
-    const QString &cutter, const QString &jobText, const std::optional<JobSummary> &summary)
+CutterTransfer *SendQueue::enqueue(const QString &cutter, const QString &jobText,
+    const std::optional<JobSummary> &summary, const QString &tag)
 {
     const int ahead = jobsTo(cutter).size();
     auto *job = new CutterTransfer(cutter, jobText.toUtf8().size(), this);
     m_jobs << job;
     if (summary)
         m_summaries.insert(job, *summary);
+    if (!tag.isEmpty())
+        m_tags.insert(job, tag);
     connect(job, &CutterTransfer::changed, this, [this, job] { emit progress(job); });
     connect(job, &CutterTransfer::waiting, this, [this, job] { emit waiting(job); });
     connect(job, &CutterTransfer::finished, this, [this, job] { jobEnded(job); });
@@ -113,6 +115,9 @@ void SendQueue::jobEnded(CutterTransfer *job)
     std::optional<JobSummary> summary;
     if (m_summaries.contains(job))
         summary = m_summaries.take(job);
+    const QString tag = m_tags.take(job);
+    if (!tag.isEmpty())
+        emit finished(tag, job->result());
     if (!quiet) {
         const Ending ending{ job->deviceId(), job->totalBytes(), job->result(), dropped,
             int(jobsTo(job->deviceId()).size()), summary };

@@ -51,9 +51,10 @@ public:
 
     // Hands a job for the cutter over and returns it; the queue owns it until it has ended.
     // A transfer that ended during the hand-over is already gone from the queue. The
-    // summary, when given, is what its ending says the job cut.
+    // summary, when given, is what its ending says the job cut; a tag, when given, comes
+    // back with finished() (the job's entry in the history).
     CutterTransfer *enqueue(const QString &cutter, const QString &jobText,
-        const std::optional<JobSummary> &summary = std::nullopt);
+        const std::optional<JobSummary> &summary = std::nullopt, const QString &tag = QString());
 
     // Stops every job for the cutter (for every cutter when empty). A cutter whose running
     // job is already stopping is left alone: it ends as it said it would.
@@ -85,6 +86,8 @@ signals:
     // A job ended and has something to say; told once per job, never for a job stopped
     // along with another.
     void ended(const SendQueue::Ending &ending);
+    // A tagged job ended, also one stopped along with another, with its write's result.
+    void finished(const QString &tag, const cutterport::WriteResult &result);
     // A job joined or left the queue.
     void jobsChanged();
     void stoppedForClosing();
@@ -97,6 +100,7 @@ private:
     QHash<const CutterTransfer *, int> m_droppedWith; // queued jobs stopped with a running one
     QSet<const CutterTransfer *> m_quietEnds; // stopped along with another: nothing to say
     QHash<const CutterTransfer *, JobSummary> m_summaries;
+    QHash<const CutterTransfer *, QString> m_tags;
     bool m_closing = false;
 };
 

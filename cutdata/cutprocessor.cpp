@@ -121,6 +121,18 @@ CutPathList CutProcessor::registeredCutLayout(
     return ::registeredCutLayout(plt, pageHeight, firstMark, sort);
 }
 
+CutPathList CutProcessor::blankCutLayout(
+    const QByteArray &plt, double pageHeight, const CutFinish &finish) const
+{
+    return ::blankCutLayout(plt, pageHeight, finish);
+}
+
+CutPathList CutProcessor::registeredCutLayout(const QByteArray &plt, double pageHeight,
+    const QPoint &firstMark, const CutFinish &finish) const
+{
+    return ::registeredCutLayout(plt, pageHeight, firstMark, finish);
+}
+
 QString CutProcessor::composeBlankCutJob(int pageHeight, int pageWidth,
     std::optional<int> continuousSendCount, const CutPathList &cutPaths) const
 {

@@ -55,6 +55,10 @@ public:
         const QByteArray &plt, double pageHeight, const QPoint &firstMark) const;
     CutPathList registeredCutLayout(
         const QByteArray &plt, double pageHeight, const QPoint &firstMark, bool sort) const;
+    CutPathList blankCutLayout(
+        const QByteArray &plt, double pageHeight, const CutFinish &finish) const;
+    CutPathList registeredCutLayout(const QByteArray &plt, double pageHeight,
+        const QPoint &firstMark, const CutFinish &finish) const;
 
     // The whole job texts of the two modes from finished paths.
     QString composeBlankCutJob(int pageHeight, int pageWidth,

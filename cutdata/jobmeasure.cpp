@@ -25,6 +25,28 @@ double pathLength(const CutPathList &paths)
     return length;
 }
 
+double penUpTravel(const CutPathList &paths)
+{
+    double travel = 0.0;
+    QPointF at(0, 0);
+    for (const CutPath &path : paths) {
+        if (path.segments.isEmpty())
+            continue;
+        const double step = QLineF(at, path.segments.first().p1()).length();
+        if (std::isfinite(step))
+            travel += step;
+        at = path.segments.last().p2();
+    }
+    return travel;
+}
+
+std::optional<double> cuttingSeconds(double cutLength, double travel, double speed)
+{
+    if (!(speed > 0) || !std::isfinite(speed))
+        return std::nullopt;
+    return (cutLength + travel) / speed;
+}
+
 std::optional<QRectF> pathBounds(const CutPathList &paths)
 {
     bool any = false;

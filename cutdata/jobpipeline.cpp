@@ -1,5 +1,6 @@
 #include "cutdata/jobpipeline.h"
 
+#include "cutdata/insidefirst.h"
 #include "cutdata/knifeoffset.h"
 #include "cutdata/pathgeometry.h"
 #include "cutdata/pathsort.h"
@@ -7,17 +8,18 @@
 
 namespace {
 
-CutPathList sorted(CutPathList paths, bool sort)
+CutPathList sorted(CutPathList paths, const CutFinish &finish)
 {
-    if (sort)
-        return sortPaths(std::move(paths));
-    return paths;
+    if (!finish.sort)
+        return paths;
+    if (finish.insideFirst)
+        return insideFirst(sortPaths(std::move(paths)));
+    return sortPaths(std::move(paths));
 }
 
 CutPathList finishCut(CutPathList paths, const CutFinish &finish)
 {
-    return compensate(
-        sorted(std::move(paths), finish.sort), finish.knifeOffset, finish.closeOffset);
+    return compensate(sorted(std::move(paths), finish), finish.knifeOffset, finish.closeOffset);
 }
 
 // Scale down, flip (and for a blank cut a move by nothing, which changes no coordinate).
@@ -56,9 +58,9 @@ CutPathList registeredCutPaths(
     return finishCut(registeredCutLayoutOf(readPlt(pltText), pageHeight, firstMark), finish);
 }
 
-CutPathList blankCutLayout(const QByteArray &plt, double pageHeight, bool sort)
+CutPathList blankCutLayout(const QByteArray &plt, double pageHeight, const CutFinish &finish)
 {
-    return sorted(blankCutLayoutOf(readPlt(plt), pageHeight), sort);
+    return sorted(blankCutLayoutOf(readPlt(plt), pageHeight), finish);
 }
 
 CutPathList creasePaths(const QByteArray &plt, double pageHeight, const QPoint &firstMark)
@@ -67,7 +69,22 @@ CutPathList creasePaths(const QByteArray &plt, double pageHeight, const QPoint &
 }
 
 CutPathList registeredCutLayout(
+    const QByteArray &plt, double pageHeight, const QPoint &firstMark, const CutFinish &finish)
+{
+    return sorted(registeredCutLayoutOf(readPlt(plt), pageHeight, firstMark), finish);
+}
+
+CutPathList blankCutLayout(const QByteArray &plt, double pageHeight, bool sort)
+{
+    CutFinish finish;
+    finish.sort = sort;
+    return blankCutLayout(plt, pageHeight, finish);
+}
+
+CutPathList registeredCutLayout(
     const QByteArray &plt, double pageHeight, const QPoint &firstMark, bool sort)
 {
-    return sorted(registeredCutLayoutOf(readPlt(plt), pageHeight, firstMark), sort);
+    CutFinish finish;
+    finish.sort = sort;
+    return registeredCutLayout(plt, pageHeight, firstMark, finish);
 }

@@ -13,12 +13,14 @@
 // the commands read it anew before every flip.
 
 // How the cut paths are finished: optional row sort, knife and closing offsets in
-// plotter units (0 switches an offset off).
+// plotter units (0 switches an offset off), and with the sort, optionally every path inside
+// a closed one before it (insideFirst).
 struct CutFinish
 {
     bool sort = false;
     double knifeOffset = 0.0;
     double closeOffset = 0.0;
+    bool insideFirst = false;
 };
 
 // Blank cut: read, scale down, flip by the page height, sort, compensate.
@@ -32,8 +34,13 @@ CutPathList registeredCutPaths(
 
 // The pipelines from the bytes of an export (see readPlt), for a caller that writes the
 // job with writeBlankCutJob or writeRegisteredCutJob: the cut paths stop short of the
-// compensation, which the writer applies path by path as it writes.
-CutPathList blankCutLayout(const QByteArray &plt, double pageHeight, bool sort);
+// compensation, which the writer applies path by path as it writes; of `finish` only the
+// order applies.
+CutPathList blankCutLayout(const QByteArray &plt, double pageHeight, const CutFinish &finish);
 CutPathList creasePaths(const QByteArray &plt, double pageHeight, const QPoint &firstMark);
+CutPathList registeredCutLayout(
+    const QByteArray &plt, double pageHeight, const QPoint &firstMark, const CutFinish &finish);
+// The same with the row sort alone, or none.
+CutPathList blankCutLayout(const QByteArray &plt, double pageHeight, bool sort);
 CutPathList registeredCutLayout(
     const QByteArray &plt, double pageHeight, const QPoint &firstMark, bool sort);

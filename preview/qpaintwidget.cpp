@@ -4,6 +4,7 @@
 #include "cutdata/parallelpaths.h"
 #include "cutdata/units.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLine>
@@ -109,6 +110,19 @@ int wheelDelta(const QWheelEvent *event)
     return std::abs(d.x()) > std::abs(d.y()) ? d.x() : d.y();
 }
 
+// A time to the second under a minute, else to the minute and second, or the hour and minute.
+QString durationText(double seconds)
+{
+    const auto text
+        = [](const char *source) { return QCoreApplication::translate("QPaintWidget", source); };
+    const qint64 whole = qint64(std::llround(std::min(seconds, 1e9)));
+    if (whole < 60)
+        return text("%1 s").arg(whole);
+    if (whole < 3600)
+        return text("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+    return text("%1 h %2 min").arg(whole / 3600).arg(whole / 60 % 60);
+}
+
 } // namespace
 
 QPaintWidget::QPaintWidget(QWidget *parent)
@@ -149,6 +163,7 @@ void QPaintWidget::measure() const
         return;
     m_measured = paths;
     m_length = pathLength(m_measured);
+    m_travel = penUpTravel(m_measured);
     m_bounds = pathBounds(m_measured);
 }
 
@@ -187,6 +202,22 @@ QString QPaintWidget::jobLabel() const
         .arg(m_bounds->width() / kUnitsPerMm, 0, 'f', 1)
         .arg(m_bounds->height() / kUnitsPerMm, 0, 'f', 1)
         .arg(m_length / (1000.0 * kUnitsPerMm), 0, 'f', 2);
+}
+
+QString QPaintWidget::figuresLabel() const
+{
+    measure();
+    if (!m_bounds)
+        return QString();
+    const int count = paths.size();
+    QStringList parts{ count == 1 ? tr("%n path", nullptr, count) : tr("%n paths", nullptr, count),
+        tr("%1 m pen-up travel").arg(m_travel / (1000.0 * kUnitsPerMm), 0, 'f', 2) };
+    if (cuttingSpeed) {
+        if (const std::optional<double> seconds
+            = cuttingSeconds(m_length, m_travel, *cuttingSpeed * kUnitsPerMm))
+            parts << tr("about %1").arg(durationText(*seconds));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 bool QPaintWidget::showsInfo() const
@@ -238,7 +269,12 @@ void QPaintWidget::paintInfo(QPainter &painter) const
     painter.setPen(QColor(kInfoInk));
     painter.drawText(QPointF(x + 6, firstBaseline), originLabel());
 
-    painter.drawText(QPointF(left, band.bottom() - metrics.descent() - 2), jobLabel());
+    // The job's measures on the two lines below, as close as the font allows.
+    const double lastBaseline = band.bottom() - metrics.descent() - 2;
+    const double secondBaseline
+        = std::max(firstBaseline + metrics.lineSpacing(), lastBaseline - metrics.lineSpacing());
+    painter.drawText(QPointF(left, secondBaseline), jobLabel());
+    painter.drawText(QPointF(left, lastBaseline), figuresLabel());
     painter.restore();
 }
 

@@ -46,6 +46,8 @@ public:
     };
     QRectF sheet;
     SheetKind sheetKind = SheetKind::Page;
+    // The cutting speed in mm/s the time estimate takes; none: no estimate.
+    std::optional<double> cuttingSpeed;
     double zoom = 0.05; // screen pixels per path unit
     QPoint panBase{ 100, 100 }; // committed pan offset, path units
     QPoint pan{ 100, 100 }; // pan in effect; differs from panBase only during a drag
@@ -61,7 +63,7 @@ public:
     static constexpr int fitMargin = 12;
     // The band along the bottom with the scale and the job's measures; drawn when there are
     // paths or a sheet.
-    static constexpr int infoHeight = 36;
+    static constexpr int infoHeight = 52;
     // The sheet's fill and edge.
     static constexpr QRgb sheetFill = 0xffecf1f7;
     static constexpr QRgb sheetEdge = 0xffa9bcd6;
@@ -82,6 +84,9 @@ public:
     // The job's width and height and its length of cut ("190.0 × 277.0 mm, 1.30 m of cut");
     // empty without paths.
     QString jobLabel() const;
+    // Its paths and the pen-up travel ("4 paths, 0.42 m pen-up travel"), with a cutting speed
+    // the time it takes (", about 1 min 5 s"); empty without paths.
+    QString figuresLabel() const;
 
     // The sheet, on a painter set as for the paths; the band, on a painter of the widget's
     // size. The paint calls these; a plain painting of the same view may too.
@@ -135,5 +140,6 @@ private:
     QVector<double> m_frameKey;
     mutable CutPathList m_measured;
     mutable double m_length = 0.0;
+    mutable double m_travel = 0.0;
     mutable std::optional<QRectF> m_bounds;
 };

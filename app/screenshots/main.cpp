@@ -124,6 +124,7 @@ int main(int argc, char *argv[])
     // A registered cut on the rectangle of its marks, the first at the origin.
     preview->sheet = QRectF(0, 0, 6000, 7200);
     preview->sheetKind = QPaintWidget::SheetKind::Marks;
+    preview->cuttingSpeed = 200.0; // mm/s: the band then says about how long the cut takes
     preview->fitToPaths();
     ok &= grabTo(window, folder, "preview.png");
     window.chooseLanguage(LanguageSetting::Choice::Chinese);

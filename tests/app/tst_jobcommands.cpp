@@ -7,6 +7,7 @@
 #include "app/dialogs.h"
 #include "app/transferindicator.h"
 #include "corel/cdrcontrol.h"
+#include "cutdata/jobresume.h"
 #include "cutdata/jobsummary.h"
 #include "preview/qpaintwidget.h"
 #include "tests/app/hostsheet.h"
@@ -18,7 +19,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -54,6 +57,8 @@ private slots:
     void cleanup();
 
     void blankCutSave();
+    void historyResumesAStoppedSend();
+    void insideFirstFromThePanel();
     void knifeOffsetFromTheForm_data();
     void knifeOffsetFromTheForm();
     void registeredCutSave();
@@ -172,6 +177,75 @@ void TestJobCommands::startBlankSend()
     click("sendToCutter");
     QCOMPARE(m_transfers.started.size(), 1);
     m_dialogs->log.clear();
+}
+
+// A save and a send are kept; the send, stopped after its first square, is resumed from
+// the history with the second square alone, and is kept again as a job of its own.
+void TestJobCommands::historyResumesAStoppedSend()
+{
+    makeSheet(QStringLiteral("squares"));
+    m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
+    click("saveAsFile");
+    startBlankSend();
+    const QString job = m_transfers.started[0]->jobText;
+    const int firstPathEnd = job.indexOf(QLatin1Char(';'), job.indexOf(QLatin1String("PD"))) + 1;
+    RecordingTransfers::finish(
+        *m_transfers.started[0], cutterport::Status::Cancelled, firstPathEnd);
+
+    m_window->findChild<QAction *>(QStringLiteral("historyAction"))->trigger();
+    QTRY_VERIFY(child<QDialog>(*m_window, "jobHistoryDialog")->isVisible());
+    auto *list = child<QListWidget>(*m_window, "historyList");
+    QCOMPARE(list->count(), 2);
+    QVERIFY2(list->item(0)->text().endsWith(QStringLiteral("  SN0001  2 paths, 0.16 m  "
+                                                           "stopped after path 1 of 2")),
+        qPrintable(list->item(0)->text()));
+    QVERIFY2(list->item(1)->text().endsWith(QStringLiteral("  -  2 paths, 0.16 m  saved")),
+        qPrintable(list->item(1)->text()));
+    auto *resume = child<QPushButton>(*m_window, "resumeButton");
+    list->setCurrentRow(1);
+    QVERIFY(!resume->isEnabled());
+    list->setCurrentRow(0);
+    QVERIFY(resume->isEnabled());
+
+    m_dialogs->confirmAnswer = true;
+    resume->click();
+    QCOMPARE(m_transfers.started.size(), 2);
+    QCOMPARE(m_transfers.started[1]->jobText, resumedJob(job, 1));
+    QCOMPARE(m_transfers.started[1]->jobText.count(QLatin1String("PD")), 1);
+    QVERIFY(m_dialogs->log.last().contains(QStringLiteral("From path 2 of 2")));
+    RecordingTransfers::finish(
+        *m_transfers.started[1], cutterport::Status::Ok, m_transfers.started[1]->jobText.size());
+    QCOMPARE(list->count(), 3);
+    QVERIFY2(list->item(0)->text().endsWith(QStringLiteral("  1 path, 0.08 m  sent")),
+        qPrintable(list->item(0)->text()));
+}
+
+// A square with a hole drawn after it: with the panel's Inside first and automatic ordering
+// the hole is cut first, and the choice is kept in config.ini's own section.
+void TestJobCommands::insideFirstFromThePanel()
+{
+    const auto doc = hostDocument(8, 10);
+    QVERIFY(addContour(doc->activeLayer(), { { 10, 10 }, { 60, 10 }, { 60, 60 }, { 10, 60 } }));
+    QVERIFY(addContour(doc->activeLayer(), { { 30, 30 }, { 40, 30 }, { 40, 40 }, { 30, 40 } }));
+    child<QCheckBox>(*m_window, "blankCut")->setChecked(true);
+    child<QCheckBox>(*m_window, "autoSort")->setChecked(true);
+    const auto firstPathOfSave = [this] {
+        m_dialogs->saveAnswer = m_fixture->documents.filePath(QStringLiteral("job.plt"));
+        click("saveAsFile");
+        const QString job = QString::fromLatin1(readAll(m_dialogs->saveAnswer));
+        const int start = job.indexOf(QLatin1String("SP2;PU")) + 6;
+        return job.mid(start, job.indexOf(QLatin1Char(';'), start) - start);
+    };
+    // y down the sheet from the page's height, x across: (y, x) pairs, the outer at 10 mm.
+    const QString outer = firstPathOfSave();
+    child<QCheckBox>(*m_window, "insideFirst")->setChecked(true);
+    const QString inner = firstPathOfSave();
+    QVERIFY2(outer != inner, qPrintable(outer));
+    QVERIFY2(inner.endsWith(QStringLiteral(",1200")) || inner.endsWith(QStringLiteral(",1600")),
+        qPrintable(inner));
+    QSettings settings(m_fixture->configPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("cutcompanion/insideFirst")).toString(),
+        QStringLiteral("true"));
 }
 
 void TestJobCommands::blankCutSave()
@@ -575,8 +649,8 @@ void TestJobCommands::transferEndings_data()
     using cutterport::Status;
     const QString total = QString::number(kBlankJob.size());
     const QString cause = QStringLiteral("Pipe error"); // what the platform layer said
-    QTest::newRow("sent") << int(Status::Ok) << qint64(kBlankJob.size()) << kSentTwoSquares
-                          << false << cause;
+    QTest::newRow("sent") << int(Status::Ok) << qint64(kBlankJob.size()) << kSentTwoSquares << false
+                          << cause;
     QTest::newRow("unplugged") << int(Status::Unplugged) << qint64(100)
                                << "Send failed after 100 of " + total + " bytes: cutter unplugged"
                                << true << cause;

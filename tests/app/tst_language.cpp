@@ -501,10 +501,10 @@ void TestLanguage::menuOffersLanguagesOnlyWithTranslations()
         for (const QAction *action : menu->actions())
             entries << action->text();
         const QStringList expected = translated
-            ? QStringList{ "Open…", "", "Open data folder", "Messages", "Calibration…", "Language",
-                  "", "About cutcompanion" }
-            : QStringList{ "Open…", "", "Open data folder", "Messages", "Calibration…", "",
-                  "About cutcompanion" };
+            ? QStringList{ "Open…", "", "Open data folder", "Messages", "Calibration…",
+                  "Job history", "Language", "", "About cutcompanion" }
+            : QStringList{ "Open…", "", "Open data folder", "Messages", "Calibration…",
+                  "Job history", "", "About cutcompanion" };
         if (translated) {
             // The system's language decides how the entries read here.
             if (Translations::forLocale(QLocale::system()) == Language::English)

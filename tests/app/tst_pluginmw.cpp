@@ -861,9 +861,11 @@ void TestPluginMW::windowMenu_data()
     QTest::newRow("embedded drawing program")
         << true
         << QStringList{ "Open…", "recent.svg", "", "Open data folder", "Messages", "Calibration…",
-               "", "About cutcompanion" };
-    QTest::newRow("drawing program that opens its own files") << false
-        << QStringList{ "Open data folder", "Messages", "Calibration…", "", "About cutcompanion" };
+               "Job history", "", "About cutcompanion" };
+    QTest::newRow("drawing program that opens its own files")
+        << false
+        << QStringList{ "Open data folder", "Messages", "Calibration…", "Job history", "",
+               "About cutcompanion" };
 }
 
 void TestPluginMW::windowMenu()

@@ -2,6 +2,7 @@
 #include "cutdata/jobmeasure.h"
 #include "cutdata/parallelpaths.h"
 #include "cutdata/pathgeometry.h"
+#include "cutdata/weedborder.h"
 #include "tests/cutdata/pathfixtures.h"
 
 #include <QtTest>
@@ -99,6 +100,8 @@ private slots:
     void calibrationMovesAndScales_data();
     void calibrationMovesAndScales();
     void identityCalibrationKeepsEveryBit();
+    void weedBorder_data();
+    void weedBorder();
 };
 
 void TestPathGeometry::corners()
@@ -238,23 +241,25 @@ void TestPathGeometry::lengthAndBounds_data()
     QTest::addColumn<CutPathList>("paths");
     QTest::addColumn<double>("length");
     QTest::addColumn<QRectF>("bounds"); // null: none
+    QTest::addColumn<double>("travel"); // pen up, from the origin
 
     const auto path = [](const QVector<QLineF> &segments) {
         CutPath p;
         p.segments = segments;
         return p;
     };
-    QTest::newRow("nothing") << CutPathList() << 0.0 << QRectF();
-    QTest::newRow("a path without segments") << CutPathList{ CutPath() } << 0.0 << QRectF();
+    QTest::newRow("nothing") << CutPathList() << 0.0 << QRectF() << 0.0;
+    QTest::newRow("a path without segments") << CutPathList{ CutPath() } << 0.0 << QRectF() << 0.0;
     QTest::newRow("3-4-5 triangle, left of and above the origin") << CutPathList{
         path({ QLineF(-30, -40, 0, -40), QLineF(0, -40, 0, 0), QLineF(0, 0, -30, -40) })
-    } << 120.0 << QRectF(-30, -40, 30, 40);
-    QTest::newRow("two paths, a line of no height") << CutPathList{ path({ QLineF(10, 5, 20, 5) }),
-        path({ QLineF(50, 5, 40, 5) }) } << 20.0 << QRectF(10, 5, 40, 0);
+    } << 120.0 << QRectF(-30, -40, 30, 40) << 50.0;
+    QTest::newRow("two paths, a line of no height")
+        << CutPathList{ path({ QLineF(10, 5, 20, 5) }), path({ QLineF(50, 5, 40, 5) }) } << 20.0
+        << QRectF(10, 5, 40, 0) << std::hypot(10.0, 5.0) + 30.0;
     QTest::newRow("coordinates that are no numbers count nothing")
         << CutPathList{ path({ QLineF(kNaN, 0, 5, 5), QLineF(0, 0, 0, 7),
                QLineF(0, 0, std::numeric_limits<double>::infinity(), 0) }) }
-        << 7.0 << QRectF(0, 0, 5, 7);
+        << 7.0 << QRectF(0, 0, 5, 7) << 0.0;
 }
 
 void TestPathGeometry::lengthAndBounds()
@@ -262,7 +267,9 @@ void TestPathGeometry::lengthAndBounds()
     QFETCH(CutPathList, paths);
     QFETCH(double, length);
     QFETCH(QRectF, bounds);
+    QFETCH(double, travel);
     QCOMPARE(pathLength(paths), length);
+    QCOMPARE(penUpTravel(paths), travel);
     const std::optional<QRectF> found = pathBounds(paths);
     QCOMPARE(found.has_value(), !bounds.isNull());
     if (found)
@@ -322,6 +329,43 @@ void TestPathGeometry::identityCalibrationKeepsEveryBit()
 {
     const CutPathList paths = largeSheet();
     QVERIFY(sameBits(applyCalibration(paths, CalibrationCorrection()), paths));
+}
+
+void TestPathGeometry::weedBorder_data()
+{
+    QTest::addColumn<CutPathList>("paths");
+    QTest::addColumn<double>("margin");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<QRectF>("sheet");
+    QTest::addColumn<QString>("expected");
+
+    const QRectF wide(0, 0, 100, 100);
+    const CutPathList twoRows{ square(20, 10, 10), square(40, 15, 10), square(20, 40, 10) };
+    const QString border
+        = QStringLiteral("[15,5>55,5 55,5>55,55 55,55>15,55 15,55>15,5]"); // twoRows' bounds, 5 out
+    QTest::newRow("no paths") << CutPathList() << 5.0 << true << wide << QString();
+    QTest::newRow("no margin") << twoRows << 0.0 << true << wide << QString();
+    QTest::newRow("the border alone") << twoRows << 5.0 << false << wide << border;
+    // The rows' spans 10-25 and 40-50: one gap, its middle at 32.5.
+    QTest::newRow("a line out to either edge")
+        << twoRows << 5.0 << true << wide
+        << border + QStringLiteral(" [0,32.5>15,32.5] [55,32.5>100,32.5]");
+    QTest::newRow("a sheet no wider than the border")
+        << twoRows << 5.0 << true << QRectF(15, 0, 40, 100) << border;
+    QTest::newRow("rows that overlap leave no gap")
+        << CutPathList{ square(20, 10, 20), square(40, 25, 10) } << 5.0 << true << wide
+        << QStringLiteral("[15,5>55,5 55,5>55,40 55,40>15,40 15,40>15,5]");
+    QTest::newRow("no sheet: no lines") << twoRows << 5.0 << true << QRectF() << border;
+}
+
+void TestPathGeometry::weedBorder()
+{
+    QFETCH(CutPathList, paths);
+    QFETCH(double, margin);
+    QFETCH(bool, lines);
+    QFETCH(QRectF, sheet);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(weedBorderPaths(paths, WeedBorder{ margin, lines, sheet })), expected);
 }
 
 QTEST_APPLESS_MAIN(TestPathGeometry)

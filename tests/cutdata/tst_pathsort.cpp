@@ -1,3 +1,4 @@
+#include "cutdata/insidefirst.h"
 #include "cutdata/pathgeometry.h"
 #include "cutdata/pathsort.h"
 #include "tests/cutdata/pathfixtures.h"
@@ -37,6 +38,10 @@ private slots:
     void order();
     void matchesThePasses();
     void matchesThePassesAroundFrames();
+    void insideFirst_data();
+    void insideFirst();
+    void insideFirstHoldsOnRandomSheets();
+    void insideFirstOfDeepNesting();
 };
 
 void TestPathSort::order_data()
@@ -165,6 +170,156 @@ void TestPathSort::matchesThePassesAroundFrames()
         std::shuffle(paths.begin(), paths.end(), random);
         QCOMPARE(ids(sortPaths(paths)), ids(sortByPasses(paths)));
     }
+}
+
+namespace {
+
+CutPath labelled(int id, CutPath path)
+{
+    path.pen = id;
+    return path;
+}
+
+// A path is inside a closed one when its box is and its first point is (the brute force the
+// grid stands for).
+bool liesInside(const CutPath &inner, const CutPath &outer)
+{
+    const QPointF lo = pathMinCorner(inner), hi = pathMaxCorner(inner);
+    const QPointF olo = pathMinCorner(outer), ohi = pathMaxCorner(outer);
+    if (lo.x() < olo.x() || lo.y() < olo.y() || hi.x() > ohi.x() || hi.y() > ohi.y())
+        return false;
+    const QPointF p = inner.segments.first().p1();
+    int crossings = 0;
+    for (const QLineF &s : outer.segments) {
+        const double t = (p.y() - s.y1()) / (s.y2() - s.y1());
+        if ((s.y1() > p.y()) != (s.y2() > p.y()) && p.x() < s.x1() + t * (s.x2() - s.x1()))
+            ++crossings;
+    }
+    return crossings % 2 == 1;
+}
+
+} // namespace
+
+void TestPathSort::insideFirst_data()
+{
+    QTest::addColumn<CutPathList>("paths");
+    QTest::addColumn<QList<int>>("expected");
+
+    const CutPath triangle = chain({ { 0, 0 }, { 100, 0 }, { 0, 100 }, { 0, 0 } });
+    const CutPath open = chain({ { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } });
+    QTest::newRow("a hole after its contour goes first")
+        << CutPathList{ box(0, 0, 0, 100, 100), box(1, 40, 40, 20, 20) } << QList<int>{ 1, 0 };
+    QTest::newRow("a hole already first stays")
+        << CutPathList{ box(1, 40, 40, 20, 20), box(0, 0, 0, 100, 100) } << QList<int>{ 1, 0 };
+    QTest::newRow("side by side, the order stands")
+        << CutPathList{ box(0, 0, 0, 10, 10), box(1, 20, 0, 10, 10), box(2, 40, 0, 10, 10) }
+        << QList<int>{ 0, 1, 2 };
+    QTest::newRow("a frame after stickers, each after its hole")
+        << CutPathList{ box(0, 0, 0, 300, 100), box(1, 10, 10, 80, 80), box(2, 30, 30, 20, 20),
+               box(3, 110, 10, 80, 80), box(4, 210, 10, 80, 80) }
+        << QList<int>{ 2, 1, 3, 4, 0 };
+    QTest::newRow("rings, the innermost first")
+        << CutPathList{ box(0, 0, 0, 100, 100), box(1, 10, 10, 80, 80), box(2, 20, 20, 60, 60) }
+        << QList<int>{ 2, 1, 0 };
+    QTest::newRow("an open cut inside a contour")
+        << CutPathList{ box(0, 0, 0, 100, 100), labelled(1, chain({ { 20, 50 }, { 80, 50 } })) }
+        << QList<int>{ 1, 0 };
+    QTest::newRow("inside the box, outside the polygon")
+        << CutPathList{ labelled(0, triangle), box(1, 70, 70, 10, 10) } << QList<int>{ 0, 1 };
+    QTest::newRow("an open path holds nothing")
+        << CutPathList{ labelled(0, open), box(1, 40, 40, 20, 20) } << QList<int>{ 0, 1 };
+    QTest::newRow("the same contour twice keeps its order")
+        << CutPathList{ box(0, 0, 0, 50, 50), box(1, 0, 0, 50, 50) } << QList<int>{ 0, 1 };
+    QTest::newRow("an empty path and one of a point") << CutPathList{ box(0, 0, 0, 100, 100),
+        labelled(1, CutPath()), labelled(2, chain({ { 50, 50 }, { 50, 50 } })) }
+                                                      << QList<int>{ 2, 0, 1 };
+    QTest::newRow("inside two crossing contours: before the first")
+        << CutPathList{ box(0, 0, 0, 60, 60), box(1, 40, 40, 60, 60), box(2, 45, 45, 10, 10) }
+        << QList<int>{ 2, 0, 1 };
+}
+
+void TestPathSort::insideFirst()
+{
+    QFETCH(CutPathList, paths);
+    QFETCH(QList<int>, expected);
+    QCOMPARE(ids(::insideFirst(paths)), expected);
+}
+
+// Sheets of stickers, each in a cell of its own with up to three contours nested in it and
+// perhaps a cut line inside, frames around the sheet, shuffled: every path comes out once,
+// each after what lies inside it, and what nothing holds in the list's order.
+void TestPathSort::insideFirstHoldsOnRandomSheets()
+{
+    std::mt19937 random(20270101);
+    for (int trial = 0; trial < 200; ++trial) {
+        CutPathList paths;
+        const int cells = 1 + int(random() % 30);
+        for (int cell = 0; cell < cells; ++cell) {
+            double left = (cell % 6) * 100.0 + double(random() % 10);
+            double top = (cell / 6) * 100.0 + double(random() % 10);
+            double side = 60 + double(random() % 30);
+            for (int depth = int(random() % 4); depth >= 0; --depth) {
+                paths << box(paths.size(), left, top, side, side * 0.9);
+                const double inset = 2 + double(random() % 8);
+                left += inset;
+                top += inset;
+                side -= 2 * inset + 1;
+            }
+            if (random() % 3 == 0)
+                paths << labelled(paths.size(), chain({ { left, top }, { left + side, top } }));
+        }
+        for (int frames = int(random() % 3); frames > 0; --frames)
+            paths << box(
+                paths.size(), -10.0 * frames, -10.0 * frames, 700 + 20 * frames, 700 + 20 * frames);
+        std::shuffle(paths.begin(), paths.end(), random);
+
+        const QList<int> order = ids(::insideFirst(paths));
+        QList<int> sortedOrder = order;
+        std::sort(sortedOrder.begin(), sortedOrder.end());
+        QList<int> all;
+        for (int i = 0; i < paths.size(); ++i)
+            all << i;
+        QCOMPARE(sortedOrder, all);
+        QVector<int> position(paths.size());
+        for (int k = 0; k < order.size(); ++k)
+            position[order[k]] = k;
+        QList<int> outermost;
+        for (const CutPath &inner : paths) {
+            bool held = false;
+            for (const CutPath &outer : paths) {
+                if (&inner == &outer || !liesInside(inner, outer))
+                    continue;
+                held = true;
+                // Equal boxes: the one later in the list holds the other.
+                if (pathMinCorner(inner) == pathMinCorner(outer)
+                    && pathMaxCorner(inner) == pathMaxCorner(outer))
+                    continue;
+                QVERIFY2(position[inner.pen] < position[outer.pen],
+                    qPrintable(QStringLiteral("%1 inside %2").arg(inner.pen).arg(outer.pen)));
+            }
+            if (!held)
+                outermost << inner.pen;
+        }
+        QList<int> outermostOut;
+        for (int id : order) {
+            if (outermost.contains(id))
+                outermostOut << id;
+        }
+        QCOMPARE(outermostOut, outermost);
+    }
+}
+
+// Rings inside rings as deep as a long roll: no recursion, the innermost first.
+void TestPathSort::insideFirstOfDeepNesting()
+{
+    constexpr int kRings = 20000;
+    CutPathList paths;
+    for (int i = 0; i < kRings; ++i)
+        paths << box(i, i, i, 2.0 * (kRings - i), 2.0 * (kRings - i));
+    const QList<int> order = ids(::insideFirst(paths));
+    QCOMPARE(order.size(), kRings);
+    QCOMPARE(order.first(), kRings - 1);
+    QVERIFY(std::is_sorted(order.rbegin(), order.rend()));
 }
 
 QTEST_APPLESS_MAIN(TestPathSort)

@@ -374,10 +374,12 @@ void TestQPaintWidget::fitShowsTheWholeJob()
     widget.fitToPaths();
     QCOMPARE(widget.panBase, widget.pan);
 
-    // The job and the origin inside the margins, and the job as large as they allow.
+    // The job and the origin inside the margins above the band, and the job as large as they
+    // allow.
     const QRectF inside = QRectF(widget.rect())
                               .adjusted(QPaintWidget::fitMargin - 1, QPaintWidget::fitMargin - 1,
-                                  1 - QPaintWidget::fitMargin, 1 - QPaintWidget::fitMargin);
+                                  1 - QPaintWidget::fitMargin,
+                                  1 - QPaintWidget::fitMargin - QPaintWidget::infoHeight);
     const QRectF box(QPointF(qMin(job.left(), 0.0), qMin(job.top(), 0.0)),
         QPointF(qMax(job.right(), 0.0), qMax(job.bottom(), 0.0)));
     for (const QPointF &corner :
@@ -655,11 +657,18 @@ void TestQPaintWidget::labelsSayWhatTheyShow()
     QVERIFY(widget.xAxisLabel().size() > 14 && widget.yAxisLabel().size() > 14);
     QVERIFY(widget.xAxisLabel() != widget.yAxisLabel().replace(QLatin1Char('Y'), QLatin1Char('X')));
 
-    // A 200 x 100 mm rectangle and a 100 mm line: 0.7 m.
+    // A 200 x 100 mm rectangle from the origin and a 100 mm line 125 mm down from the
+    // rectangle's end: 0.7 m of cut, 0.125 m with the pen up. At 100 mm/s: 8.25 s.
     CutPath line;
     line.segments = { QLineF(0, 5000, 4000, 5000) };
     widget.paths = { rectanglePath(QRectF(0, 0, 8000, 4000)), line };
     QCOMPARE(widget.jobLabel(), QStringLiteral("200.0 × 125.0 mm, 0.70 m of cut"));
+    QCOMPARE(widget.figuresLabel(), QStringLiteral("2 paths, 0.13 m pen-up travel"));
+    widget.cuttingSpeed = 100.0;
+    QCOMPARE(widget.figuresLabel(), QStringLiteral("2 paths, 0.13 m pen-up travel, about 8 s"));
+    widget.cuttingSpeed = 0.5;
+    QVERIFY(widget.figuresLabel().endsWith(QStringLiteral(", about 27 min 30 s")));
+    widget.cuttingSpeed.reset();
     QCOMPARE(widget.scaleLabel(), QStringLiteral("50 mm"));
     const QString page = widget.originLabel();
     widget.sheetKind = QPaintWidget::SheetKind::Marks;
@@ -667,6 +676,7 @@ void TestQPaintWidget::labelsSayWhatTheyShow()
     // Replaced paths are measured anew.
     widget.paths = { line };
     QCOMPARE(widget.jobLabel(), QStringLiteral("100.0 × 0.0 mm, 0.10 m of cut"));
+    QCOMPARE(widget.figuresLabel(), QStringLiteral("1 path, 0.13 m pen-up travel"));
 
     // The band: its edge, the scale bar 50 mm = 100 pixels long at the start zoom, the texts.
     const QImage image = renderWidget(widget);

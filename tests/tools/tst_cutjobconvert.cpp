@@ -29,6 +29,11 @@ const char kBlankPlt[] = "IN;PU400,12960;PD4400,12960,4400,8960,400,8960,400,129
                          "PU8400,12960;PD12400,12960,12400,8960,8400,8960,8400,12960;PU;";
 const char kRegisteredPlt[] = "IN;PU1000,14080;PD5000,14080,5000,10080,1000,10080,1000,14080;";
 const char kCreasePlt[] = "IN;PU1000,8880;PD3000,8880;PU;";
+// A square with a hole listed after it, and two squares one row above the other.
+const char kNestedPlt[] = "IN;PU400,12960;PD8400,12960,8400,4960,400,4960,400,12960;"
+                          "PU2400,10960;PD4400,10960,4400,8960,2400,8960,2400,10960;PU;";
+const char kTwoRowsPlt[] = "IN;PU400,12960;PD4400,12960,4400,8960,400,8960,400,12960;"
+                           "PU400,4960;PD4400,4960,4400,960,400,960,400,4960;PU;";
 // Two lines with a NUL byte between them, as a damaged export may hold.
 const char kNulPlt[] = "IN;PU0,0;PD500,500;\0PU2500,2500;PD4500,4500;PU;";
 
@@ -104,7 +109,8 @@ void TestCutjobConvert::initTestCase()
     QVERIFY(m_dir.isValid());
     const QList<QPair<const char *, QByteArray>> files{ { "blank.plt", kBlankPlt },
         { "cut.plt", kRegisteredPlt }, { "crease.plt", kCreasePlt },
-        { "nul.plt", QByteArray(kNulPlt, sizeof kNulPlt - 1) } };
+        { "nul.plt", QByteArray(kNulPlt, sizeof kNulPlt - 1) }, { "nested.plt", kNestedPlt },
+        { "tworows.plt", kTwoRowsPlt } };
     for (const auto &entry : files)
         QVERIFY(writeAll(file(entry.first), entry.second));
 
@@ -166,6 +172,28 @@ void TestCutjobConvert::jobs_data()
         << QStringList{ "--page-size", "8400,11880", "--marks", "340,900;7788,8600",
                "--knife-offset", "0.3", "--close-offset", "0.5", "--sort", file("cut.plt") }
         << QStringLiteral("SD;MD0,0,7700,7448,0;IN;PA;SP1;PU;SP2;PU100,672;PD100,1472,");
+    // The hole (4000,800 to 4400,1200) before the square around it; without --inside-first
+    // the square comes first, as listed.
+    QTest::newRow("inside first") << QStringList{ "--page-size", "8128,10160", "--sort",
+        "--inside-first", file("nested.plt") }
+                                  << QStringLiteral("SD;MD0,0,10160,8128,3;SP2;PU4000,800;PD")
+            + corner("4000,1200") + QLatin1Char(',') + corner("4400,1200") + QLatin1Char(',')
+            + corner("4400,800") + QStringLiteral(",4000,800;PU3600,400;PD") + corner("3600,2000")
+            + QLatin1Char(',') + corner("5200,2000") + QLatin1Char(',') + corner("5200,400")
+            + QStringLiteral(",3600,400;PU;!PG;;");
+    // A 2 mm border (80 units) round both squares, compensated as they are, and in the gap
+    // between the rows (y 8000) a line from the page's edge to the border and one from the
+    // border to the other edge.
+    QTest::newRow("weed border and lines")
+        << QStringList{ "--page-size", "8128,10160", "--weed-border", "2", "--weed-lines",
+               file("tworows.plt") }
+        << QStringLiteral("SD;MD0,0,10160,8128,3;SP2;PU6800,400;PD") + corner("6800,1200")
+            + QLatin1Char(',') + corner("7600,1200") + QLatin1Char(',') + corner("7600,400")
+            + QStringLiteral(",6800,400;PU8400,400;PD") + corner("8400,1200") + QLatin1Char(',')
+            + corner("9200,1200") + QLatin1Char(',') + corner("9200,400")
+            + QStringLiteral(",8400,400;PU6720,320;PD") + corner("6720,1280") + QLatin1Char(',')
+            + corner("9280,1280") + QLatin1Char(',') + corner("9280,320")
+            + QStringLiteral(",6720,320;PU8000,0;PD8000,320;PU8000,1280;PD8000,8128;PU;!PG;;");
     // The NUL is a stray byte: the second line is cut as well.
     QTest::newRow("NUL byte between two lines")
         << QStringList{ "--page-size", "8128,10160", file("nul.plt") }
@@ -332,6 +360,12 @@ void TestCutjobConvert::refusals_data()
         "--close-offset", "abc", cut } << "--close-offset takes";
     QTest::newRow("copies out of range")
         << QStringList{ "--page-size", "10,10", "--copies", "501", cut } << "--copies takes";
+    QTest::newRow("inside first without the sort")
+        << QStringList{ "--page-size", "10,10", "--inside-first", cut } << "needs --sort";
+    QTest::newRow("weed lines without a border")
+        << QStringList{ "--page-size", "10,10", "--weed-lines", cut } << "needs --weed-border";
+    QTest::newRow("weed border too wide") << QStringList{ "--page-size", "10,10", "--weed-border",
+        "101", cut } << "--weed-border takes";
     QTest::newRow("unknown option")
         << QStringList{ "--page-size", "10,10", "--fast", cut } << "Unknown option 'fast'";
 }

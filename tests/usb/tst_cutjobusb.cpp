@@ -301,6 +301,68 @@ private slots:
         QVERIFY(!other || other->received().isEmpty());
     }
 
+    // A job whose send failed after its first path, kept by the history: resumed, the cutter
+    // gets the header, the two paths left and the closing, and the history keeps that send.
+    void historyResumesAFailedJob()
+    {
+        EmulatedCutter *device
+            = testbed->plug(cutterProfile(QStringLiteral("3"), QStringLiteral("SN0001")));
+        QTemporaryDir home;
+        const QString jobs = home.filePath(QStringLiteral("Documents/TalvikCommonPlugin/QR Jobs"));
+        QVERIFY(QDir().mkpath(jobs));
+        const QByteArray text = "SD;MD0,0,10160,8128,3;CB5;SP2;PU0,0;PD400,0;PU800,0;PD800,400;"
+                                "PU900,0;PD900,400;PU;!PG;;";
+        const QByteArray entry = R"({ "document": "/tmp/stickers.svg",
+            "time": "2026-12-31T10:00:00.000", "cutter": "SN0001", "paths": 3,
+            "cutLengthMm": 30, "copies": 5, "outcome": "failed", "pathsWhole": 1,
+            "message": "cutter unplugged", "settings": {} })";
+        for (const auto &[suffix, bytes] :
+            { std::pair{ ".plt", text }, std::pair{ ".json", entry } }) {
+            QFile file(jobs + QStringLiteral("/job-20261231-100000-000") + QLatin1String(suffix));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        QProcess process;
+        const CutjobRun listed = runCutjob(QStringLiteral(CUTJOB_PATH),
+            { QStringLiteral("history") }, environment, process, 120000);
+        QCOMPARE(listed.exitCode, 0);
+        QVERIFY2(listed.out.startsWith("1  2026-12-31 10:00  stickers.svg  SN0001  3 paths, "
+                                       "0.03 m, 5 copies  failed after path 1 of 3: cutter "
+                                       "unplugged\n"),
+            listed.out.constData());
+
+        QProcess resume;
+        const CutjobRun run = runCutjob(QStringLiteral(CUTJOB_PATH),
+            { QStringLiteral("history"), QStringLiteral("resume"), QStringLiteral("1") },
+            environment, resume, 120000);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("resuming job 1 from path 2 of 3"), run.err.constData());
+        QCOMPARE(device->received(),
+            QByteArray("SD;MD0,0,10160,8128,3;SP2;PU800,0;PD800,400;PU900,0;PD900,400;PU;!PG;;"));
+
+        QProcess again;
+        const CutjobRun after = runCutjob(
+            QStringLiteral(CUTJOB_PATH), { QStringLiteral("history") }, environment, again, 120000);
+        QVERIFY2(after.out.split('\n').value(0).endsWith("SN0001  2 paths, 0.02 m  sent"),
+            after.out.constData());
+        // A job sent whole has nothing to resume; a number past the list names no job.
+        QProcess refused;
+        QCOMPARE(runCutjob(QStringLiteral(CUTJOB_PATH),
+                     { QStringLiteral("history"), QStringLiteral("resume"), QStringLiteral("1") },
+                     environment, refused, 120000)
+                     .exitCode,
+            2);
+        QProcess past;
+        QCOMPARE(runCutjob(QStringLiteral(CUTJOB_PATH),
+                     { QStringLiteral("history"), QStringLiteral("send"), QStringLiteral("3") },
+                     environment, past, 120000)
+                     .exitCode,
+            2);
+    }
+
     void unplugDuringSendFailsWithLibusbText()
     {
         EmulatedCutter *device

@@ -12,9 +12,11 @@
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcheck.h"
 #include "cutdata/jobcomposition.h"
+#include "cutdata/jobmeasure.h"
 #include "cutdata/markorder.h"
 #include "cutdata/parallelpaths.h"
 #include "cutdata/units.h"
+#include "cutdata/weedborder.h"
 #include "fileio/inputfile.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
@@ -48,6 +50,7 @@ constexpr int kOutputError = 1;
 constexpr qint64 kMaxInputBytes = 512LL * 1024 * 1024;
 constexpr double kMaxKnifeOffsetMm = 1.5;
 constexpr double kMaxCloseOffsetMm = 3.0;
+constexpr double kMaxWeedMarginMm = 100.0;
 constexpr int kMaxCopies = 500;
 constexpr int kMaxThreads = 256;
 // Mark coordinates beyond this (25 km) are not a page; the bound keeps the spacing an int.
@@ -70,6 +73,7 @@ struct ConvertRequest
     QString outputFile;
     CutFinish finish;
     CalibrationCorrection calibration;
+    WeedBorder weed; // its sheet set once the paths are placed
     std::optional<int> copies;
     int threads = 0; // 0: the hardware's
     bool allowOffPage = false;
@@ -230,6 +234,8 @@ void describeOptions(QCommandLineParser &parser)
                      "crease section)."),
             QStringLiteral("CREASE.plt") },
         { QStringLiteral("sort"), Text::tr("Sort the cut paths in rows.") },
+        { QStringLiteral("inside-first"),
+            Text::tr("With --sort, cut every path that lies inside a closed path before it.") },
         { QStringLiteral("knife-offset"),
             Text::tr("Knife offset in millimetres, 0 to 1.5; 0 or absent: off."),
             QStringLiteral("MM") },
@@ -244,6 +250,13 @@ void describeOptions(QCommandLineParser &parser)
             Text::tr("Calibration correction: the cut scaled by SX across and SY down about the "
                      "first mark (the page's corner for a blank cut), each from 0.95 to 1.05."),
             QStringLiteral("SX,SY") },
+        { QStringLiteral("weed-border"),
+            Text::tr("Cut a rectangle this many millimetres (up to 100) around all cut paths, "
+                     "last."),
+            QStringLiteral("MM") },
+        { QStringLiteral("weed-lines"),
+            Text::tr("With --weed-border, cut lines from the border to the sheet's edges "
+                     "between the rows.") },
         { QStringLiteral("copies"),
             Text::tr("Continuous-send count, 0 to 500, written as when sending with "
                      "continuous send on."),
@@ -320,6 +333,25 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
     }
     request.creaseFile = parser.value(QStringLiteral("crease"));
     request.finish.sort = parser.isSet(QStringLiteral("sort"));
+    request.finish.insideFirst = parser.isSet(QStringLiteral("inside-first"));
+    if (request.finish.insideFirst && !request.finish.sort) {
+        *error = Text::tr("--inside-first needs --sort");
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("weed-border"))) {
+        const std::optional<double> margin
+            = parseOffset(parser.value(QStringLiteral("weed-border")), kMaxWeedMarginMm);
+        if (!margin) {
+            *error = Text::tr("--weed-border takes millimetres from 0 to 100");
+            return std::nullopt;
+        }
+        request.weed.margin = *margin;
+    }
+    request.weed.lines = parser.isSet(QStringLiteral("weed-lines"));
+    if (request.weed.lines && !(request.weed.margin > 0)) {
+        *error = Text::tr("--weed-lines needs --weed-border");
+        return std::nullopt;
+    }
 
     if (parser.isSet(QStringLiteral("knife-offset"))) {
         const std::optional<double> distance
@@ -425,7 +457,7 @@ int runConvert(const QStringList &arguments)
     QPoint origin; // of the job on the page: the first mark, or the page's corner
     if (!request->marks) {
         unsupported = findUnsupportedInstructionsBeside(*cutBytes,
-            [&] { cut = processor.blankCutLayout(*cutBytes, request->pageHeight, finish.sort); });
+            [&] { cut = processor.blankCutLayout(*cutBytes, request->pageHeight, finish); });
         cutBytes.reset();
         compose = [&](const JobTextSink &sink) {
             return processor.writeBlankCutJob(request->pageHeight, request->pageWidth,
@@ -436,7 +468,7 @@ int runConvert(const QStringList &arguments)
         const QPoint first = marks.first();
         origin = first;
         unsupported = findUnsupportedInstructionsBeside(*cutBytes, [&] {
-            cut = processor.registeredCutLayout(*cutBytes, request->pageHeight, first, finish.sort);
+            cut = processor.registeredCutLayout(*cutBytes, request->pageHeight, first, finish);
         });
         cutBytes.reset();
         if (!request->creaseFile.isEmpty()) {
@@ -457,6 +489,14 @@ int runConvert(const QStringList &arguments)
         };
     }
 
+    if (request->weed.margin > 0) {
+        // The lines run out to the sheet as the preview shows it: the page of a blank cut,
+        // the marks' rectangle of a registered one.
+        WeedBorder weed = request->weed;
+        weed.sheet = request->marks ? markRectangle(sortMarkCentres(*request->marks))
+                                    : QRectF(0, 0, request->pageWidth, request->pageHeight);
+        cut += weedBorderPaths(cut, weed);
+    }
     if (!unsupported.isEmpty() && !request->ignoreUnsupported)
         return fail(CommandReport::unsupportedInstructions(unsupported));
     cut = applyCalibration(std::move(cut), request->calibration);

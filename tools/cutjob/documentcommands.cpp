@@ -7,7 +7,9 @@
 #include "app/calibrationsheet.h"
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
+#include "app/cutoptions.h"
 #include "app/datapaths.h"
+#include "app/jobhistory.h"
 #include "app/settingsfile.h"
 #include "app/settingsvalues.h"
 #include "corel/cdrcontrol.h"
@@ -31,6 +33,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -87,6 +90,7 @@ public:
     QCommandLineParser &parser() { return m_parser; }
     const QString &document() const { return m_document; }
     SettingsValues &settings() { return m_settings; }
+    const CutOptions &options() const { return m_options; }
 
     // Parses the arguments and reads the settings; the exit code when the command ends here
     // (help printed or arguments refused), else nothing.
@@ -119,6 +123,7 @@ public:
                 SettingsFile::notPlainFileMessage(settingsFile).toLocal8Bit().constData());
         }
         m_settings = SettingsValues::load(settingsFile);
+        m_options = CutOptions::load(settingsFile);
         QString error;
         const std::optional<QString> folder = imageFolder(m_parser, &error);
         if (!folder)
@@ -198,6 +203,7 @@ private:
     bool m_wait = true;
     QString m_imageFolder;
     SettingsValues m_settings;
+    CutOptions m_options;
     DocumentSession m_session;
     std::unique_ptr<CdrControl> m_control;
     std::unique_ptr<DrawingLock> m_lock; // last: let go before the host closes the document
@@ -315,12 +321,32 @@ bool readJobOptions(const QCommandLineParser &parser, SettingsValues &values, QS
             &values.closeOffsetOn, &values.closeOffset, error);
 }
 
-JobSettings jobSettings(const QCommandLineParser &parser, const SettingsValues &values)
+JobSettings jobSettings(
+    const QCommandLineParser &parser, const SettingsValues &values, const CutOptions &options)
 {
-    JobSettings settings = JobSettings::from(values);
+    JobSettings settings = JobSettings::from(values, options);
     settings.allowOffPage = parser.isSet(option("allow-off-page"));
     settings.ignoreUnsupported = parser.isSet(option("ignore-unsupported"));
     return settings;
+}
+
+// Keeps the job in the history; a job that cannot be kept is said, and goes on all the same.
+std::optional<QString> recordJob(const char *name, const Command &command, const QByteArray &text,
+    const JobSettings &settings, const std::function<void(HistoryEntry &)> &fill)
+{
+    JobHistory history = JobHistory::of(DataPaths::standard(), command.options());
+    HistoryEntry entry
+        = JobHistory::entryFor(QFileInfo(command.document()).absoluteFilePath(), text, settings);
+    fill(entry);
+    QString error;
+    const std::optional<QString> id = history.record(entry, text, &error);
+    if (!id && !error.isEmpty())
+        std::fprintf(stderr, "cutjob %s: %s\n", name,
+            Text::tr("the job was not kept in the history: %1")
+                .arg(error)
+                .toLocal8Bit()
+                .constData());
+    return id;
 }
 
 // A job composed as the window's save and send compose it.
@@ -642,14 +668,16 @@ int runSave(const QStringList &arguments)
     if (const std::optional<int> code = command.open())
         return *code;
     ComposedJob job;
-    if (const std::optional<int> code
-        = composeJob(command, jobSettings(parser, command.settings()), std::nullopt, &job))
+    const JobSettings settings = jobSettings(parser, command.settings(), command.options());
+    if (const std::optional<int> code = composeJob(command, settings, std::nullopt, &job))
         return *code;
     const QString reason = saveFile(output, job.text);
     if (!reason.isEmpty())
         return command.finish(
             CommandReport::saveFailed(shownName(output)) + QStringLiteral(": ") + reason,
             kNotWritten);
+    recordJob("save", command, job.text, settings,
+        [&output](HistoryEntry &entry) { entry.savedTo = QFileInfo(output).absoluteFilePath(); });
     return command.finish(
         CommandReport::withCalibration(CommandReport::saved(QFileInfo(output).fileName(),
                                            job.cutPaths, job.creasePaths, job.text.size()),
@@ -707,8 +735,9 @@ int runDocumentSend(const QStringList &arguments)
     if (const std::optional<int> code = command.open())
         return *code;
     ComposedJob job;
+    const JobSettings settings = jobSettings(parser, values, command.options());
     if (const std::optional<int> code
-        = composeJob(command, jobSettings(parser, values), values.continuousSendCount(), &job))
+        = composeJob(command, settings, values.continuousSendCount(), &job))
         return *code;
     // The drawing is on disk before the cutter starts: a send can take many minutes.
     const QStringList failures = command.session().saveFailures();
@@ -720,5 +749,17 @@ int runDocumentSend(const QStringList &arguments)
         std::fprintf(stderr, "%s\n",
             CommandReport::calibrationInForce(correction).toLocal8Bit().constData());
     send.title = QFileInfo(command.document()).fileName();
-    return sendJob(job.text, send);
+    const std::optional<QString> id
+        = recordJob("send", command, job.text, settings, [&send](HistoryEntry &entry) {
+              entry.outcome = HistoryEntry::Outcome::Sending;
+              entry.cutter = QString::fromStdString(send.device.value_or(std::string()));
+          });
+    SentJob sent; // as a send that never reached the cutter, until the write says otherwise
+    sent.result.status = cutterport::Status::NotAttached;
+    const int code = sendJob(job.text, send, &sent);
+    QString unkept;
+    if (id)
+        JobHistory::of(DataPaths::standard(), command.options())
+            .setSendOutcome(*id, job.text, sent.result, &unkept);
+    return code;
 }

@@ -2,6 +2,7 @@
 #include "tools/cutjob/calibratecommand.h"
 #include "tools/cutjob/convertcommand.h"
 #include "tools/cutjob/devicescommand.h"
+#include "tools/cutjob/historycommand.h"
 #include "tools/cutjob/sendcommand.h"
 #include "translations/language.h"
 #ifdef CUTJOB_DOCUMENTS_HELPER
@@ -36,6 +37,7 @@ const char kUsage[] = QT_TRANSLATE_NOOP("Cutjob",
     "  calibration-sheet  write a calibration sheet: marks, targets, a square cut around each\n"
     "  calibrate show or set the calibration correction that every job applies\n"
     "  queue     add, remove or list the cutters' CUPS queues\n"
+    "  history   list the jobs saved or sent, send one again or resume a stopped one\n"
     "\n"
     "marks, cut-layer, print, save and send DOC.svg do what the window's buttons do, with\n"
     "the window's settings, and write the drawing back.\n"
@@ -61,6 +63,10 @@ int run(QStringList arguments)
     if (command == QLatin1String("devices")) {
         arguments.removeAt(1);
         return runDevices(arguments);
+    }
+    if (command == QLatin1String("history")) {
+        arguments.removeAt(1);
+        return runHistory(arguments);
     }
     if (command == QLatin1String("send")) {
         arguments.removeAt(1);

@@ -341,7 +341,7 @@ static QString jobLeft(const cutterport::WriteResult &result)
     return left.isEmpty() ? left : QStringLiteral("; ") + left;
 }
 
-int sendJob(const QByteArray &job, const SendOptions &send)
+int sendJob(const QByteArray &job, const SendOptions &send, SentJob *sent)
 {
     if (send.queue)
 #ifdef CUTJOB_PRINT_SERVER
@@ -381,6 +381,8 @@ int sendJob(const QByteArray &job, const SendOptions &send)
     if (!interrupted.load())
         std::signal(SIGINT, previousHandler);
     progress.clear();
+    if (sent)
+        *sent = SentJob{ id, result };
     switch (result.status) {
     case cutterport::Status::Ok:
         std::fprintf(stderr, "%s\n",

@@ -46,4 +46,10 @@ int readSendOptions(const QCommandLineParser &parser, SendOptions *send);
 int chooseCutter(SendOptions *send);
 // Sends the job as runSend sends a file's bytes: progress, the busy lock, Ctrl-C, one line
 // on standard error for the outcome. Returns the exit code.
-int sendJob(const QByteArray &job, const SendOptions &send);
+// With `sent`, the cutter's id and the write's result are left there for the job history.
+struct SentJob
+{
+    std::string cutter;
+    cutterport::WriteResult result;
+};
+int sendJob(const QByteArray &job, const SendOptions &send, SentJob *sent = nullptr);
