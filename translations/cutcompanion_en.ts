@@ -700,6 +700,30 @@ The job is written exactly, with no line end.</translation>
         <source>--calibration-scale takes factors SX,SY, each from 0.95 to 1.05</source>
         <translation>--calibration-scale takes factors SX,SY, each from 0.95 to 1.05</translation>
     </message>
+    <message>
+        <source>With --sort, cut every path that lies inside a closed path before it.</source>
+        <translation>With --sort, cut every path that lies inside a closed path before it.</translation>
+    </message>
+    <message>
+        <source>Cut a rectangle this many millimetres (up to 100) around all cut paths, last.</source>
+        <translation>Cut a rectangle this many millimetres (up to 100) around all cut paths, last.</translation>
+    </message>
+    <message>
+        <source>With --weed-border, cut lines from the border to the sheet&apos;s edges between the rows.</source>
+        <translation>With --weed-border, cut lines from the border to the sheet&apos;s edges between the rows.</translation>
+    </message>
+    <message>
+        <source>--inside-first needs --sort</source>
+        <translation>--inside-first needs --sort</translation>
+    </message>
+    <message>
+        <source>--weed-border takes millimetres from 0 to 100</source>
+        <translation>--weed-border takes millimetres from 0 to 100</translation>
+    </message>
+    <message>
+        <source>--weed-lines needs --weed-border</source>
+        <translation>--weed-lines needs --weed-border</translation>
+    </message>
 </context>
 <context>
     <name>CupsBackend</name>
@@ -868,6 +892,7 @@ Commands:
   calibration-sheet  write a calibration sheet: marks, targets, a square cut around each
   calibrate show or set the calibration correction that every job applies
   queue     add, remove or list the cutters&apos; CUPS queues
+  history   list the jobs saved or sent, send one again or resume a stopped one
 
 marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
 the window&apos;s settings, and write the drawing back.
@@ -886,6 +911,7 @@ Commands:
   calibration-sheet  write a calibration sheet: marks, targets, a square cut around each
   calibrate show or set the calibration correction that every job applies
   queue     add, remove or list the cutters&apos; CUPS queues
+  history   list the jobs saved or sent, send one again or resume a stopped one
 
 marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
 the window&apos;s settings, and write the drawing back.
@@ -1196,6 +1222,10 @@ cutjob send [options] DOC.svg first composes the job of the drawing as the windo
         <source>Trace the contours this far outside the printed edge, in millimetres, %1 (negative: inside it, the print bleeding past the cut); 0: on the edge.</source>
         <translation>Trace the contours this far outside the printed edge, in millimetres, %1 (negative: inside it, the print bleeding past the cut); 0: on the edge.</translation>
     </message>
+    <message>
+        <source>the job was not kept in the history: %1</source>
+        <translation>the job was not kept in the history: %1</translation>
+    </message>
 </context>
 <context>
     <name>DrawingLock</name>
@@ -1210,6 +1240,94 @@ cutjob send [options] DOC.svg first composes the job of the drawing as the windo
     <message>
         <source>The lock file %1 cannot be used: %2.</source>
         <translation>The lock file %1 cannot be used: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>No job in the history.</source>
+        <translation>No job in the history.</translation>
+    </message>
+    <message>
+        <source>List the jobs kept in the data folder, the newest first, or send one again.
+cutjob history [list]: the jobs, numbered.
+cutjob history send N: send job N again.
+cutjob history resume N: send a stopped or failed job N from the first path the cutter did not get whole.</source>
+        <translation>List the jobs kept in the data folder, the newest first, or send one again.
+cutjob history [list]: the jobs, numbered.
+cutjob history send N: send job N again.
+cutjob history resume N: send a stopped or failed job N from the first path the cutter did not get whole.</translation>
+    </message>
+    <message>
+        <source>What to do.</source>
+        <translation>What to do.</translation>
+    </message>
+    <message>
+        <source>The job&apos;s number in the list.</source>
+        <translation>The job&apos;s number in the list.</translation>
+    </message>
+    <message>
+        <source>takes list, send N or resume N</source>
+        <translation>takes list, send N or resume N</translation>
+    </message>
+    <message>
+        <source>no job %1 in the history, which holds %2</source>
+        <translation>no job %1 in the history, which holds %2</translation>
+    </message>
+    <message>
+        <source>the text of job %1 cannot be read</source>
+        <translation>the text of job %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>job %1 was %2: nothing to resume</source>
+        <translation>job %1 was %2: nothing to resume</translation>
+    </message>
+    <message>
+        <source>job %1 has no path left to cut</source>
+        <translation>job %1 has no path left to cut</translation>
+    </message>
+    <message>
+        <source>cutjob history: resuming job %1 from path %2 of %3</source>
+        <translation>cutjob history: resuming job %1 from path %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryEntry</name>
+    <message>
+        <source>saved</source>
+        <translation>saved</translation>
+    </message>
+    <message>
+        <source>sending (not known how it ended)</source>
+        <translation>sending (not known how it ended)</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>stopped after path %1 of %2</source>
+        <translation>stopped after path %1 of %2</translation>
+    </message>
+    <message>
+        <source>failed after path %1 of %2</source>
+        <translation>failed after path %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, %1 copies</source>
+        <translation>, %1 copies</translation>
+    </message>
+    <message>
+        <source>, %1 m pen-up travel</source>
+        <translation>, %1 m pen-up travel</translation>
+    </message>
+    <message>
+        <source>, about %1 s</source>
+        <translation>, about %1 s</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1366,54 @@ cutjob send [options] DOC.svg first composes the job of the drawing as the windo
     <message>
         <source>It is larger than %1.</source>
         <translation>It is larger than %1.</translation>
+    </message>
+</context>
+<context>
+    <name>JobHistory</name>
+    <message numerus="yes">
+        <source>%n path, %1 m</source>
+        <translation>
+            <numerusform>%n path, %1 m</numerusform>
+            <numerusform>%n paths, %1 m</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paths, %1 m</source>
+        <translation>
+            <numerusform>%n path, %1 m</numerusform>
+            <numerusform>%n paths, %1 m</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>The folder %1 could not be made.</translation>
+    </message>
+    <message>
+        <source>The job is no longer in the history.</source>
+        <translation>The job is no longer in the history.</translation>
+    </message>
+</context>
+<context>
+    <name>JobHistoryDialog</name>
+    <message>
+        <source>Job history</source>
+        <translation>Job history</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Send again</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Send a stopped or failed job from the first path the cutter did not get whole.</source>
+        <translation>Send a stopped or failed job from the first path the cutter did not get whole.</translation>
+    </message>
+    <message>
+        <source>No job in the history.</source>
+        <translation>No job in the history.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1818,34 @@ Jobs go to the cutter chosen here.</translation>
         <source>轮廓偏移：</source>
         <translation>Contour offset:</translation>
     </message>
+    <message>
+        <source>Inside first</source>
+        <translation>Inside first</translation>
+    </message>
+    <message>
+        <source>The job was not kept in the history: %1</source>
+        <translation>The job was not kept in the history: %1</translation>
+    </message>
+    <message>
+        <source>The job is no longer in the history.</source>
+        <translation>The job is no longer in the history.</translation>
+    </message>
+    <message>
+        <source>The job has no path left to cut.</source>
+        <translation>The job has no path left to cut.</translation>
+    </message>
+    <message>
+        <source>From path %1 of %2: the paths before it were cut.</source>
+        <translation>From path %1 of %2: the paths before it were cut.</translation>
+    </message>
+    <message>
+        <source>Job history</source>
+        <translation>Job history</translation>
+    </message>
+    <message>
+        <source>With automatic ordering, every shape that lies inside another (a hole, a letter&apos;s counter, a sticker in a frame) is cut before the one around it, so that nothing shifts before its inside is cut.</source>
+        <translation>With automatic ordering, every shape that lies inside another (a hole, a letter&apos;s counter, a sticker in a frame) is cut before the one around it, so that nothing shifts before its inside is cut.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1697,6 +1891,28 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>%1 × %2 mm, %3 m of cut</source>
         <translation>%1 × %2 mm, %3 m of cut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n path</source>
+        <translation>
+            <numerusform>%n path</numerusform>
+            <numerusform>%n paths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paths</source>
+        <translation>
+            <numerusform>%n path</numerusform>
+            <numerusform>%n paths</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 m pen-up travel</source>
+        <translation>%1 m pen-up travel</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>about %1</translation>
     </message>
 </context>
 <context>

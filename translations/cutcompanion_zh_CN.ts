@@ -682,6 +682,30 @@ The job is written exactly, with no line end.</source>
         <source>--calibration-scale takes factors SX,SY, each from 0.95 to 1.05</source>
         <translation>--calibration-scale 取系数 SX,SY，各为 0.95 到 1.05</translation>
     </message>
+    <message>
+        <source>With --sort, cut every path that lies inside a closed path before it.</source>
+        <translation>与 --sort 同用时，位于闭合路径内部的每条路径先于该闭合路径切割。</translation>
+    </message>
+    <message>
+        <source>Cut a rectangle this many millimetres (up to 100) around all cut paths, last.</source>
+        <translation>最后在所有切割路径外围切割一个相距这么多毫米（最多 100）的矩形。</translation>
+    </message>
+    <message>
+        <source>With --weed-border, cut lines from the border to the sheet&apos;s edges between the rows.</source>
+        <translation>与 --weed-border 同用时，在各行之间从边框到纸张边缘切割排废线。</translation>
+    </message>
+    <message>
+        <source>--inside-first needs --sort</source>
+        <translation>--inside-first 需要 --sort</translation>
+    </message>
+    <message>
+        <source>--weed-border takes millimetres from 0 to 100</source>
+        <translation>--weed-border 取 0 到 100 毫米</translation>
+    </message>
+    <message>
+        <source>--weed-lines needs --weed-border</source>
+        <translation>--weed-lines 需要 --weed-border</translation>
+    </message>
 </context>
 <context>
     <name>CupsBackend</name>
@@ -850,6 +874,7 @@ Commands:
   calibration-sheet  write a calibration sheet: marks, targets, a square cut around each
   calibrate show or set the calibration correction that every job applies
   queue     add, remove or list the cutters&apos; CUPS queues
+  history   list the jobs saved or sent, send one again or resume a stopped one
 
 marks, cut-layer, print, save and send DOC.svg do what the window&apos;s buttons do, with
 the window&apos;s settings, and write the drawing back.
@@ -868,6 +893,7 @@ Run &apos;cutjob &lt;command&gt; --help&apos; for the options of a command.
   calibration-sheet  写入校准页：标记点、靶标，以及每个靶标周围要切的方框
   calibrate 显示或设置每个作业应用的校准修正
   queue     添加、删除或列出切割机的 CUPS 队列
+  history   列出已保存或已发送的作业，重新发送或续切已停止的作业
 
 marks、cut-layer、print、save 和 send DOC.svg 按窗口的设置执行与窗口按钮相同的操作，
 并把图纸写回。
@@ -1178,6 +1204,10 @@ cutjob send [选项] DOC.svg 先像窗口的发送那样生成图稿的切割任
         <source>Trace the contours this far outside the printed edge, in millimetres, %1 (negative: inside it, the print bleeding past the cut); 0: on the edge.</source>
         <translation>在印刷边缘外侧按此距离描出轮廓，单位毫米，%1（负值：在其内侧，印刷超出切割线）；0：在边缘上。</translation>
     </message>
+    <message>
+        <source>the job was not kept in the history: %1</source>
+        <translation>作业未保存到历史记录：%1</translation>
+    </message>
 </context>
 <context>
     <name>DrawingLock</name>
@@ -1192,6 +1222,94 @@ cutjob send [选项] DOC.svg 先像窗口的发送那样生成图稿的切割任
     <message>
         <source>The lock file %1 cannot be used: %2.</source>
         <translation>无法使用锁文件 %1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>No job in the history.</source>
+        <translation>历史记录中没有作业。</translation>
+    </message>
+    <message>
+        <source>List the jobs kept in the data folder, the newest first, or send one again.
+cutjob history [list]: the jobs, numbered.
+cutjob history send N: send job N again.
+cutjob history resume N: send a stopped or failed job N from the first path the cutter did not get whole.</source>
+        <translation>列出数据文件夹中保存的作业（最新的在前），或再次发送其中之一。
+cutjob history [list]：带编号的作业列表。
+cutjob history send N：再次发送作业 N。
+cutjob history resume N：从切割机未完整收到的第一条路径起发送已停止或失败的作业 N。</translation>
+    </message>
+    <message>
+        <source>What to do.</source>
+        <translation>要执行的操作。</translation>
+    </message>
+    <message>
+        <source>The job&apos;s number in the list.</source>
+        <translation>作业在列表中的编号。</translation>
+    </message>
+    <message>
+        <source>takes list, send N or resume N</source>
+        <translation>接受 list、send N 或 resume N</translation>
+    </message>
+    <message>
+        <source>no job %1 in the history, which holds %2</source>
+        <translation>历史记录中没有作业 %1（共有 %2 个）</translation>
+    </message>
+    <message>
+        <source>the text of job %1 cannot be read</source>
+        <translation>无法读取作业 %1 的内容</translation>
+    </message>
+    <message>
+        <source>job %1 was %2: nothing to resume</source>
+        <translation>作业 %1 为“%2”：没有可继续的内容</translation>
+    </message>
+    <message>
+        <source>job %1 has no path left to cut</source>
+        <translation>作业 %1 没有剩余可切割的路径</translation>
+    </message>
+    <message>
+        <source>cutjob history: resuming job %1 from path %2 of %3</source>
+        <translation>cutjob history：从第 %2 条路径（共 %3 条）继续作业 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryEntry</name>
+    <message>
+        <source>saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>sending (not known how it ended)</source>
+        <translation>发送中（未知结果）</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>已发送</translation>
+    </message>
+    <message>
+        <source>stopped after path %1 of %2</source>
+        <translation>在第 %1 条路径（共 %2 条）后停止</translation>
+    </message>
+    <message>
+        <source>failed after path %1 of %2</source>
+        <translation>在第 %1 条路径（共 %2 条）后失败</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, %1 copies</source>
+        <translation>，%1 份</translation>
+    </message>
+    <message>
+        <source>, %1 m pen-up travel</source>
+        <translation>，抬刀移动 %1 米</translation>
+    </message>
+    <message>
+        <source>, about %1 s</source>
+        <translation>，约 %1 秒</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1348,52 @@ cutjob send [选项] DOC.svg 先像窗口的发送那样生成图稿的切割任
     <message>
         <source>It is larger than %1.</source>
         <translation>文件大于 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>JobHistory</name>
+    <message numerus="yes">
+        <source>%n path, %1 m</source>
+        <translation>
+            <numerusform>%n 条路径，%1 米</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paths, %1 m</source>
+        <translation>
+            <numerusform>%n 条路径，%1 米</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The job is no longer in the history.</source>
+        <translation>该作业已不在历史记录中。</translation>
+    </message>
+</context>
+<context>
+    <name>JobHistoryDialog</name>
+    <message>
+        <source>Job history</source>
+        <translation>作业历史</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>再次发送</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Send a stopped or failed job from the first path the cutter did not get whole.</source>
+        <translation>从切割机未完整收到的第一条路径起发送已停止或失败的作业。</translation>
+    </message>
+    <message>
+        <source>No job in the history.</source>
+        <translation>历史记录中没有作业。</translation>
     </message>
 </context>
 <context>
@@ -1634,6 +1798,34 @@ Jobs go to the cutter chosen here.</source>
         <source>轮廓偏移：</source>
         <translation>轮廓偏移：</translation>
     </message>
+    <message>
+        <source>Inside first</source>
+        <translation>内部优先</translation>
+    </message>
+    <message>
+        <source>The job was not kept in the history: %1</source>
+        <translation>作业未保存到历史记录：%1</translation>
+    </message>
+    <message>
+        <source>The job is no longer in the history.</source>
+        <translation>该作业已不在历史记录中。</translation>
+    </message>
+    <message>
+        <source>The job has no path left to cut.</source>
+        <translation>该作业没有剩余可切割的路径。</translation>
+    </message>
+    <message>
+        <source>From path %1 of %2: the paths before it were cut.</source>
+        <translation>从第 %1 条路径（共 %2 条）开始：之前的路径已切割。</translation>
+    </message>
+    <message>
+        <source>Job history</source>
+        <translation>作业历史</translation>
+    </message>
+    <message>
+        <source>With automatic ordering, every shape that lies inside another (a hole, a letter&apos;s counter, a sticker in a frame) is cut before the one around it, so that nothing shifts before its inside is cut.</source>
+        <translation>自动排序时，位于另一图形内部的每个图形（孔、字母的内部、框内的贴纸）都先于其外围图形切割，以免内部切割前材料移位。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1679,6 +1871,26 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>%1 × %2 mm, %3 m of cut</source>
         <translation>%1 × %2 毫米，切割 %3 米</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n path</source>
+        <translation>
+            <numerusform>%n 条路径</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paths</source>
+        <translation>
+            <numerusform>%n 条路径</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 m pen-up travel</source>
+        <translation>抬刀移动 %1 米</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>约 %1</translation>
     </message>
 </context>
 <context>
