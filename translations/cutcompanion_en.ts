@@ -1819,10 +1819,6 @@ Jobs go to the cutter chosen here.</translation>
         <translation>Contour offset:</translation>
     </message>
     <message>
-        <source>Inside first</source>
-        <translation>Inside first</translation>
-    </message>
-    <message>
         <source>The job was not kept in the history: %1</source>
         <translation>The job was not kept in the history: %1</translation>
     </message>
@@ -1845,6 +1841,10 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>With automatic ordering, every shape that lies inside another (a hole, a letter&apos;s counter, a sticker in a frame) is cut before the one around it, so that nothing shifts before its inside is cut.</source>
         <translation>With automatic ordering, every shape that lies inside another (a hole, a letter&apos;s counter, a sticker in a frame) is cut before the one around it, so that nothing shifts before its inside is cut.</translation>
+    </message>
+    <message>
+        <source>内部优先</source>
+        <translation>Inside first</translation>
     </message>
 </context>
 <context>

@@ -1799,10 +1799,6 @@ Jobs go to the cutter chosen here.</source>
         <translation>轮廓偏移：</translation>
     </message>
     <message>
-        <source>Inside first</source>
-        <translation>内部优先</translation>
-    </message>
-    <message>
         <source>The job was not kept in the history: %1</source>
         <translation>作业未保存到历史记录：%1</translation>
     </message>
@@ -1825,6 +1821,10 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>With automatic ordering, every shape that lies inside another (a hole, a letter&apos;s counter, a sticker in a frame) is cut before the one around it, so that nothing shifts before its inside is cut.</source>
         <translation>自动排序时，位于另一图形内部的每个图形（孔、字母的内部、框内的贴纸）都先于其外围图形切割，以免内部切割前材料移位。</translation>
+    </message>
+    <message>
+        <source>内部优先</source>
+        <translation>内部优先</translation>
     </message>
 </context>
 <context>
