@@ -118,32 +118,20 @@ public:
         , m_hostSide(QStringLiteral("cctest%1").arg(QCoreApplication::applicationPid()))
     {
         const QString peer = m_hostSide + QLatin1Char('n');
-        const QStringList inside{ QStringLiteral("netns"), QStringLiteral("exec"), m_name,
-            QStringLiteral("ip") };
+        const QString steps[] = {
+            QStringLiteral("link add %1 type veth peer name %2 netns %3")
+                .arg(m_hostSide, peer, m_name),
+            QStringLiteral("addr add 10.213.7.1/30 dev %1").arg(m_hostSide),
+            QStringLiteral("link set %1 up").arg(m_hostSide),
+            QStringLiteral("netns exec %1 ip addr add 10.213.7.2/30 dev %2").arg(m_name, peer),
+            QStringLiteral("netns exec %1 ip link set %2 up").arg(m_name, peer),
+            QStringLiteral("netns exec %1 ip link set lo up").arg(m_name),
+        };
         m_made = runIp({ QStringLiteral("netns"), QStringLiteral("add"), m_name }, &m_reason);
-        m_ready = m_made
-            && runIp({ QStringLiteral("link"), QStringLiteral("add"), m_hostSide,
-                         QStringLiteral("type"), QStringLiteral("veth"), QStringLiteral("peer"),
-                         QStringLiteral("name"), peer, QStringLiteral("netns"), m_name },
-                &m_reason)
-            && runIp({ QStringLiteral("addr"), QStringLiteral("add"),
-                         QStringLiteral("10.213.7.1/30"), QStringLiteral("dev"), m_hostSide },
-                &m_reason)
-            && runIp(
-                { QStringLiteral("link"), QStringLiteral("set"), m_hostSide, QStringLiteral("up") },
-                &m_reason)
-            && runIp(inside
-                    + QStringList{ QStringLiteral("addr"), QStringLiteral("add"),
-                        QStringLiteral("10.213.7.2/30"), QStringLiteral("dev"), peer },
-                &m_reason)
-            && runIp(inside
-                    + QStringList{ QStringLiteral("link"), QStringLiteral("set"), peer,
-                        QStringLiteral("up") },
-                &m_reason)
-            && runIp(inside
-                    + QStringList{ QStringLiteral("link"), QStringLiteral("set"),
-                        QStringLiteral("lo"), QStringLiteral("up") },
-                &m_reason);
+        m_ready
+            = m_made && std::all_of(std::begin(steps), std::end(steps), [&](const QString &step) {
+                  return runIp(step.split(QLatin1Char(' ')), &m_reason);
+              });
     }
 
     ~SecondMachine()
