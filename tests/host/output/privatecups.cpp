@@ -86,9 +86,9 @@ void PrivateCups::Daemon::setupChildProcess()
     prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
-PrivateCups::PrivateCups()
+PrivateCups::PrivateCups(const QString &extraConfiguration)
 {
-    if (!start())
+    if (!start(extraConfiguration))
         m_daemon.kill();
 }
 
@@ -105,7 +105,7 @@ PrivateCups::~PrivateCups()
     }
 }
 
-bool PrivateCups::start()
+bool PrivateCups::start(const QString &extraConfiguration)
 {
     const QString cupsd = systemTool(QStringLiteral("cupsd"));
     if (cupsd.isEmpty()) {
@@ -153,7 +153,8 @@ bool PrivateCups::start()
                                           "<Policy default>\n  <Limit All>\n"
                                           "    Order allow,deny\n    Allow all\n  </Limit>\n"
                                           "</Policy>\n")
-                               .arg(socketPath());
+                               .arg(socketPath())
+        + extraConfiguration;
     const QFile::Permissions readable
         = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;

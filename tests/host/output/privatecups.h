@@ -12,7 +12,9 @@
 class PrivateCups
 {
 public:
-    PrivateCups();
+    // `extraConfiguration`: lines appended to cupsd.conf, such as a Listen address or a
+    // shorter JobRetryInterval.
+    explicit PrivateCups(const QString &extraConfiguration = QString());
     ~PrivateCups();
     PrivateCups(const PrivateCups &) = delete;
     PrivateCups &operator=(const PrivateCups &) = delete;
@@ -43,7 +45,7 @@ private:
         void setupChildProcess() override;
     };
 
-    bool start();
+    bool start(const QString &extraConfiguration);
     bool addPrinter(const QString &name, const QString &deviceUri);
 
     QTemporaryDir m_folder;
