@@ -19,6 +19,8 @@
 
 #include <boost/math/constants/constants.hpp>
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -356,6 +358,18 @@ std::optional<QPainterPath> parsePathData(
     return context.path;
 }
 
+std::optional<SvgPaint> parseSvgPaintOnce(const QString &trimmed)
+{
+    PaintContext context;
+    const std::string value = utf8(trimmed);
+    const bool parsed
+        = svgpp::value_parser<svgpp::tag::type::paint, ErrorPolicy<PaintContext>>::parse(
+            svgpp::tag::attribute::fill(), context, value, svgpp::tag::source::css());
+    if (!parsed)
+        return std::nullopt;
+    return context.paint;
+}
+
 } // namespace
 
 std::optional<QPainterPath> parseSvgPathData(const QString &text, bool *complete)
@@ -473,14 +487,19 @@ std::optional<double> parseSvgLengthInches(const QString &text, double fontSize)
 
 std::optional<SvgPaint> parseSvgPaint(const QString &text)
 {
-    PaintContext context;
-    const std::string value = utf8(text.trimmed());
-    const bool parsed
-        = svgpp::value_parser<svgpp::tag::type::paint, ErrorPolicy<PaintContext>>::parse(
-            svgpp::tag::attribute::fill(), context, value, svgpp::tag::source::css());
-    if (!parsed)
-        return std::nullopt;
-    return context.paint;
+    // A drawing names the same few paints on every shape, and svgpp builds its paint grammar
+    // anew for each value: each thread keeps the paints it has read.
+    constexpr int cacheLimit = 4096;
+    thread_local QHash<QString, std::optional<SvgPaint>> read;
+    const QString trimmed = text.trimmed();
+    const auto found = read.constFind(trimmed);
+    if (found != read.constEnd())
+        return found.value();
+    if (read.size() >= cacheLimit)
+        read.clear();
+    const std::optional<SvgPaint> paint = parseSvgPaintOnce(trimmed);
+    read.insert(trimmed, paint);
+    return paint;
 }
 
 QVector<QPair<QString, QString>> parseSvgStyle(const QString &text)
