@@ -49,6 +49,15 @@ struct Node
         const auto found = declared.constFind(name);
         return found != declared.constEnd() ? found.value() : attribute(name).trimmed();
     }
+    QString property(QLatin1String name) const
+    {
+        if (!declared.isEmpty()) {
+            const auto found = declared.constFind(QString(name));
+            if (found != declared.constEnd())
+                return found.value();
+        }
+        return attributes.value(QString(), name).trimmed().toString();
+    }
 };
 
 // What a clone, an image or a textPath refers to: xlink:href, or SVG 2's plain href.
