@@ -72,6 +72,8 @@ std::optional<SvgReader::Result> Walker::run(QString *error)
     result.skipped = m_skipped;
     result.readPast = m_readPast;
     result.refusedImages = m_images.refusals();
+    result.repeatedPrefixLine = m_tree.repeatedPrefixLine();
+    result.repeatedPrefix = m_tree.repeatedPrefix();
     return result;
 }
 
