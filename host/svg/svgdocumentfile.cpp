@@ -85,6 +85,13 @@ QByteArray SvgDocumentFile::composedText() const
     return bytes;
 }
 
+bool SvgDocumentFile::savedTextWellFormed()
+{
+    if (!m_savedTextWellFormed)
+        m_savedTextWellFormed = xmlWellFormednessError(m_savedText).isEmpty();
+    return *m_savedTextWellFormed;
+}
+
 bool SvgDocumentFile::saveIfChanged(QString *error, bool *written)
 {
     if (written)
@@ -102,7 +109,7 @@ bool SvgDocumentFile::saveIfChanged(QString *error, bool *written)
     // What the program could not read again never reaches the file or its copy.
     QString broken;
     if (!readsBack(text, &broken, QFileInfo(m_path).absolutePath())) {
-        if (!xmlWellFormednessError(m_savedText).isEmpty())
+        if (!savedTextWellFormed())
             return failed(tr("It was not well-formed XML when it was opened and the program "
                              "could not mend it, so nothing was written and the file was left "
                              "as it is. %1")
@@ -140,7 +147,7 @@ bool SvgDocumentFile::saveIfChanged(QString *error, bool *written)
     }
     // The first write after opening keeps the file as the user left it, unless it was not
     // well-formed XML (as an older version could write): the copy there stays.
-    if (!m_backedUp && current.exists() && xmlWellFormednessError(m_savedText).isEmpty()) {
+    if (!m_backedUp && current.exists() && savedTextWellFormed()) {
         const QString backup = saveFile(backupPath(), m_savedBytes);
         if (!backup.isEmpty())
             return failed(tr("Its copy as it was opened could not be kept as %1: %2 The file "
@@ -154,6 +161,7 @@ bool SvgDocumentFile::saveIfChanged(QString *error, bool *written)
         return failed(reason);
     m_savedBytes = *bytes;
     m_savedText = text;
+    m_savedTextWellFormed = true; // it read back
     if (written)
         *written = true;
     return true;

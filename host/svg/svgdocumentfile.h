@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class HostDocument;
 
@@ -53,6 +54,8 @@ public:
 
 private:
     SvgDocumentFile() = default;
+    // Whether the text last read or written is well-formed XML, found out once.
+    bool savedTextWellFormed();
 
     QString m_path;
     SvgSource m_source;
@@ -60,6 +63,7 @@ private:
     QByteArray m_savedText; // the same unpacked
     bool m_compressed = false;
     bool m_backedUp = false;
+    std::optional<bool> m_savedTextWellFormed;
     QString m_skippedSummary;
     QString m_refusedImagesSummary;
     std::weak_ptr<HostDocument> m_document;

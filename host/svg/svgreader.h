@@ -48,6 +48,10 @@ public:
         // "1 image not printed and not cut: photo.png: There is no such file."; empty when
         // every image was taken.
         QString refusedImagesSummary() const;
+        // The first start tag that declares one namespace prefix twice (line 0: none), which
+        // a strict XML parser refuses.
+        qint64 repeatedPrefixLine = 0;
+        QString repeatedPrefix;
     };
 
     // The document in the file's bytes (UTF-8); no value and the reason in `error` when the

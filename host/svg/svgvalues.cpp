@@ -19,6 +19,8 @@
 
 #include <boost/math/constants/constants.hpp>
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -61,6 +63,39 @@ void appendCurves(QPainterPath &path, const ArcToBezier &curves)
 #pragma GCC diagnostic pop
 #endif
 
+// Path data as written, with every value checked before anything is computed from it: the
+// conversion of an arc to curves squares its radii and counts its pieces from the angles it
+// finds, which for values that are not finite (or overflow once squared) never ends.
+struct PathValueCheck
+{
+    bool valid = true;
+
+    void check(std::initializer_list<double> values)
+    {
+        for (const double value : values)
+            valid = valid && std::isfinite(value) && std::fabs(value) <= kMaxPathValue;
+    }
+    void path_move_to(double x, double y, svgpp::tag::coordinate::absolute) { check({ x, y }); }
+    void path_line_to(double x, double y, svgpp::tag::coordinate::absolute) { check({ x, y }); }
+    void path_cubic_bezier_to(double x1, double y1, double x2, double y2, double x, double y,
+        svgpp::tag::coordinate::absolute)
+    {
+        check({ x1, y1, x2, y2, x, y });
+    }
+    void path_quadratic_bezier_to(
+        double x1, double y1, double x, double y, svgpp::tag::coordinate::absolute)
+    {
+        check({ x1, y1, x, y });
+    }
+    void path_elliptical_arc_to(double rx, double ry, double xAxisRotation, bool, bool, double x,
+        double y, svgpp::tag::coordinate::absolute)
+    {
+        check({ rx, ry, xAxisRotation, x, y });
+    }
+    void path_close_subpath() { }
+    void path_exit() { }
+};
+
 // Absolute coordinates, lines and cubic curves only, except arcs: those the context turns
 // into curves itself.
 struct CurvesAndArcs : svgpp::policy::path::minimal
@@ -78,6 +113,17 @@ struct PathContext
     QPainterPath path;
     QVector<SvgPathCommand> *commands = nullptr; // the commands as written, when asked for
     bool drawnInPlace = false; // the subpath so far draws nothing but pieces of no length
+    // The values as they come, when no other pass checked them first: past a value out of
+    // range nothing more is computed.
+    PathValueCheck *check = nullptr;
+
+    bool refused(std::initializer_list<double> values)
+    {
+        if (!check)
+            return false;
+        check->check(values);
+        return !check->valid;
+    }
 
     void note(SvgPathCommand::Kind kind, const QPointF &control1 = QPointF(),
         const QPointF &control2 = QPointF())
@@ -87,12 +133,16 @@ struct PathContext
     }
     void path_move_to(double x, double y, svgpp::tag::coordinate::absolute)
     {
+        if (refused({ x, y }))
+            return;
         endSubpath();
         path.moveTo(x, y);
         note(SvgPathCommand::Move);
     }
     void path_line_to(double x, double y, svgpp::tag::coordinate::absolute)
     {
+        if (refused({ x, y }))
+            return;
         noteInPlace(QPointF(x, y));
         path.lineTo(x, y);
         note(SvgPathCommand::Line);
@@ -100,6 +150,8 @@ struct PathContext
     void path_cubic_bezier_to(double x1, double y1, double x2, double y2, double x, double y,
         svgpp::tag::coordinate::absolute)
     {
+        if (refused({ x1, y1, x2, y2, x, y }))
+            return;
         if (QPointF(x1, y1) == path.currentPosition() && QPointF(x2, y2) == path.currentPosition())
             noteInPlace(QPointF(x, y));
         path.cubicTo(x1, y1, x2, y2, x, y);
@@ -127,6 +179,8 @@ struct PathContext
         bool sweep, double x, double y, svgpp::tag::coordinate::absolute)
     {
         using namespace boost::math::constants;
+        if (refused({ rx, ry, xAxisRotation, x, y }))
+            return;
         const QPointF from = path.currentPosition();
         if (from == QPointF(x, y)) {
             noteInPlace(from);
@@ -167,6 +221,8 @@ struct PathContext
     }
     void path_close_subpath()
     {
+        if (refused({}))
+            return;
         noteInPlace(path.currentPosition());
         // Closed, the piece would take joins and not caps.
         const bool point = drawnInPlace && subpathIsAPoint();
@@ -176,39 +232,6 @@ struct PathContext
         note(SvgPathCommand::Close);
     }
     void path_exit() { endSubpath(); }
-};
-
-// Path data as written, with every value checked before anything is computed from it: the
-// conversion of an arc to curves squares its radii and counts its pieces from the angles it
-// finds, which for values that are not finite (or overflow once squared) never ends.
-struct PathValueCheck
-{
-    bool valid = true;
-
-    void check(std::initializer_list<double> values)
-    {
-        for (const double value : values)
-            valid = valid && std::isfinite(value) && std::fabs(value) <= kMaxPathValue;
-    }
-    void path_move_to(double x, double y, svgpp::tag::coordinate::absolute) { check({ x, y }); }
-    void path_line_to(double x, double y, svgpp::tag::coordinate::absolute) { check({ x, y }); }
-    void path_cubic_bezier_to(double x1, double y1, double x2, double y2, double x, double y,
-        svgpp::tag::coordinate::absolute)
-    {
-        check({ x1, y1, x2, y2, x, y });
-    }
-    void path_quadratic_bezier_to(
-        double x1, double y1, double x, double y, svgpp::tag::coordinate::absolute)
-    {
-        check({ x1, y1, x, y });
-    }
-    void path_elliptical_arc_to(double rx, double ry, double xAxisRotation, bool, bool, double x,
-        double y, svgpp::tag::coordinate::absolute)
-    {
-        check({ rx, ry, xAxisRotation, x, y });
-    }
-    void path_close_subpath() { }
-    void path_exit() { }
 };
 
 struct TransformContext
@@ -337,23 +360,44 @@ std::optional<QPainterPath> parsePathData(
     // The parser passes on each segment as it reads it: on an error, those before it are in.
     const std::string value = utf8(text);
     PathValueCheck check;
-    const bool readable = svgpp::value_parser<svgpp::tag::type::path_data,
-        svgpp::path_policy<svgpp::policy::path::no_shorthands>,
-        ErrorPolicy<PathValueCheck>>::parse(svgpp::tag::attribute::d(), check, value,
-        svgpp::tag::source::attribute());
-    if (!check.valid)
-        return std::nullopt;
-
     PathContext context;
     context.commands = commands;
+    // Quadratic curves reach the context as cubic ones, whose control points are not the
+    // values written: those are checked in a pass of their own. Every other value reaches
+    // the context as written, and is checked there.
+    bool readable = true;
+    if (value.find_first_of("QqTt") != std::string::npos) {
+        readable = svgpp::value_parser<svgpp::tag::type::path_data,
+            svgpp::path_policy<svgpp::policy::path::no_shorthands>,
+            ErrorPolicy<PathValueCheck>>::parse(svgpp::tag::attribute::d(), check, value,
+            svgpp::tag::source::attribute());
+        if (!check.valid)
+            return std::nullopt;
+    } else {
+        context.check = &check;
+    }
     const bool parsed
         = svgpp::value_parser<svgpp::tag::type::path_data, svgpp::path_policy<CurvesAndArcs>,
             ErrorPolicy<PathContext>>::parse(svgpp::tag::attribute::d(), context, value,
             svgpp::tag::source::attribute());
+    if (!check.valid)
+        return std::nullopt;
     if (complete)
         *complete = readable && parsed;
     context.endSubpath(); // where an error cut it short
     return context.path;
+}
+
+std::optional<SvgPaint> parseSvgPaintOnce(const QString &trimmed)
+{
+    PaintContext context;
+    const std::string value = utf8(trimmed);
+    const bool parsed
+        = svgpp::value_parser<svgpp::tag::type::paint, ErrorPolicy<PaintContext>>::parse(
+            svgpp::tag::attribute::fill(), context, value, svgpp::tag::source::css());
+    if (!parsed)
+        return std::nullopt;
+    return context.paint;
 }
 
 } // namespace
@@ -473,14 +517,19 @@ std::optional<double> parseSvgLengthInches(const QString &text, double fontSize)
 
 std::optional<SvgPaint> parseSvgPaint(const QString &text)
 {
-    PaintContext context;
-    const std::string value = utf8(text.trimmed());
-    const bool parsed
-        = svgpp::value_parser<svgpp::tag::type::paint, ErrorPolicy<PaintContext>>::parse(
-            svgpp::tag::attribute::fill(), context, value, svgpp::tag::source::css());
-    if (!parsed)
-        return std::nullopt;
-    return context.paint;
+    // A drawing names the same few paints on every shape, and svgpp builds its paint grammar
+    // anew for each value: each thread keeps the paints it has read.
+    constexpr int cacheLimit = 4096;
+    thread_local QHash<QString, std::optional<SvgPaint>> read;
+    const QString trimmed = text.trimmed();
+    const auto found = read.constFind(trimmed);
+    if (found != read.constEnd())
+        return found.value();
+    if (read.size() >= cacheLimit)
+        read.clear();
+    const std::optional<SvgPaint> paint = parseSvgPaintOnce(trimmed);
+    read.insert(trimmed, paint);
+    return paint;
 }
 
 QVector<QPair<QString, QString>> parseSvgStyle(const QString &text)

@@ -28,6 +28,8 @@ int stringEnd(QStringView text, int at)
 
 QString withoutComments(QStringView text)
 {
+    if (!text.contains(QLatin1String("/*")))
+        return text.toString();
     QString clean;
     clean.reserve(text.size());
     int i = 0;
@@ -101,7 +103,9 @@ void addDeclaration(QVector<Declaration> &declarations, QStringView text)
     Declaration declaration;
     declaration.name = text.left(colon).trimmed().toString();
     declaration.value = text.mid(colon + 1).trimmed().toString();
-    const QRegularExpressionMatch flag = important.match(declaration.value);
+    const QRegularExpressionMatch flag = declaration.value.contains(QLatin1Char('!'))
+        ? important.match(declaration.value)
+        : QRegularExpressionMatch();
     if (flag.hasMatch()) {
         declaration.important = true;
         declaration.value = declaration.value.left(flag.capturedStart()).trimmed();

@@ -6,6 +6,7 @@
 #include "host/svg/svgvalues.h"
 
 #include <QIODevice>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -232,6 +233,7 @@ bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
                         .arg(nestingLimit)
                         .arg(xml.lineNumber()));
             Node node = startElement(xml, open.isEmpty() ? -1 : open.last());
+            noteRepeatedPrefix(node);
             const int index = m_nodes.size();
             if (node.parent >= 0)
                 m_nodes[node.parent].children.append(index);
@@ -280,6 +282,21 @@ bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
         return fail(error, tr("It is not an SVG document: it holds no elements."));
     applyStyleSheets();
     return true;
+}
+
+void ElementTree::noteRepeatedPrefix(const Node &node)
+{
+    if (m_repeatedPrefixLine > 0 || node.namespaceDeclarations.size() < 2)
+        return;
+    QSet<QStringRef> prefixes;
+    for (const QXmlStreamNamespaceDeclaration &declaration : node.namespaceDeclarations) {
+        if (prefixes.contains(declaration.prefix())) {
+            m_repeatedPrefixLine = node.line;
+            m_repeatedPrefix = declaration.prefix().toString();
+            return;
+        }
+        prefixes.insert(declaration.prefix());
+    }
 }
 
 bool ElementTree::isStyleSheet(const Node &node) const

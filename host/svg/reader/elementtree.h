@@ -49,6 +49,15 @@ struct Node
         const auto found = declared.constFind(name);
         return found != declared.constEnd() ? found.value() : attribute(name).trimmed();
     }
+    QString property(QLatin1String name) const
+    {
+        if (!declared.isEmpty()) {
+            const auto found = declared.constFind(QString(name));
+            if (found != declared.constEnd())
+                return found.value();
+        }
+        return attributes.value(QString(), name).trimmed().toString();
+    }
 };
 
 // What a clone, an image or a textPath refers to: xlink:href, or SVG 2's plain href.
@@ -73,6 +82,10 @@ public:
     int elementNamed(const QString &vocabulary, const QString &id, const QStringList &names) const;
     // The style sheets of other files it names (@import, xml-stylesheet), which are not read.
     int externalStyleSheets() const { return m_externalStyleSheets; }
+    // The first start tag that declares one namespace prefix twice, which Qt's XML reader
+    // lets pass: its line (0 for none) and the prefix.
+    qint64 repeatedPrefixLine() const { return m_repeatedPrefixLine; }
+    const QString &repeatedPrefix() const { return m_repeatedPrefix; }
 
 private:
     // The element whose start tag was just read, child of `parent` (-1: none).
@@ -83,12 +96,15 @@ private:
     int lastTagEnd(const QXmlStreamReader &xml) const;
     bool isStyleSheet(const Node &node) const;
     void applyStyleSheets();
+    void noteRepeatedPrefix(const Node &node);
 
     const QString &m_text;
     QVector<Node> m_nodes;
     QHash<QString, int> m_ids;
     QStringList m_styleSheets; // the text of each <style> element
     int m_externalStyleSheets = 0;
+    qint64 m_repeatedPrefixLine = 0;
+    QString m_repeatedPrefix;
 };
 
 } // namespace svgreader

@@ -72,6 +72,8 @@ std::optional<SvgReader::Result> Walker::run(QString *error)
     result.skipped = m_skipped;
     result.readPast = m_readPast;
     result.refusedImages = m_images.refusals();
+    result.repeatedPrefixLine = m_tree.repeatedPrefixLine();
+    result.repeatedPrefix = m_tree.repeatedPrefix();
     return result;
 }
 
@@ -83,13 +85,25 @@ QHash<QString, QString> Walker::declarations(const Node &node) const
 void Walker::applyStyle(Style &style, const Node &node, const QHash<QString, QString> &declared,
     const QSizeF &viewport) const
 {
+    // Most elements declare nothing and give few presentation attributes: the look-up
+    // builds no string for what is not there.
     const auto property = [&](const char *name) {
-        const QString key = QString::fromLatin1(name);
-        const auto found = declared.constFind(key);
-        const QString value
-            = found != declared.constEnd() ? found.value() : node.attribute(key).trimmed();
-        // "inherit" keeps what the parent gave, which the style already holds.
-        return value == QLatin1String("inherit") ? QString() : value;
+        const QLatin1String key(name);
+        const auto inherited = [](const QString &value) {
+            // "inherit" keeps what the parent gave, which the style already holds.
+            return value == QLatin1String("inherit") ? QString() : value;
+        };
+        if (declared.size() > 8) {
+            const auto found = declared.constFind(QString(key));
+            if (found != declared.constEnd())
+                return inherited(found.value());
+        } else {
+            for (auto it = declared.constBegin(); it != declared.constEnd(); ++it) {
+                if (it.key() == key)
+                    return inherited(it.value());
+            }
+        }
+        return inherited(node.attributes.value(QString(), key).trimmed().toString());
     };
     cascadeStyle(style, property, node.attributes.value(QStringLiteral("xml:space")), viewport);
 }
@@ -114,8 +128,7 @@ bool Walker::walk(int index, const Context &parent)
         cutShort(m_markersBeingDrawn.isEmpty() ? tr("clone") : tr("marker"));
         return true;
     }
-    const auto property
-        = [&](const char *name) { return node.property(QString::fromLatin1(name)); };
+    const auto property = [&](const char *name) { return node.property(QLatin1String(name)); };
     const bool isLayer = parent.isRoot && !parent.instantiated && node.name == QLatin1String("g")
         && node.attributes.value(SvgNamespace::inkscape, QStringLiteral("groupmode"))
             == QLatin1String("layer");

@@ -1018,6 +1018,16 @@ void TestSvgReader::unreadableInputIsRefused_data()
     QTest::newRow("relative arcs beyond any drawing") << squareSheet(
         "<path d='M 0 0 a 1e308 1e308 0 1 1 1e-300 0 a 1e308 1e308 0 1 1 1e-300 0 "
         "a 1e308 1e308 0 1 1 1e-300 0'/>") << "path data of the <path> element";
+    // Found wherever it lies, before an arc is turned into curves, with or without a
+    // quadratic curve (checked in a pass of its own) in the same data.
+    QTest::newRow("arc beyond any drawing after lines and a close")
+        << squareSheet("<path d='M 0 0 L 5 0 L 5 5 Z M 1 1 h 2 A 1e308 1e308 0 1 1 1e308 0'/>")
+        << "path data of the <path> element";
+    QTest::newRow("quadratic control beyond any drawing") << squareSheet(
+        "<path d='M 0 0 Q 1.5e9 0 1 1 L 5 5'/>") << "path data of the <path> element";
+    QTest::newRow("arc beyond any drawing after a quadratic curve")
+        << squareSheet("<path d='M 0 0 Q 1 0 1 1 A 1e308 1e308 0 1 1 1e308 0'/>")
+        << "path data of the <path> element";
     QTest::newRow("coordinates beyond 100 m")
         << squareSheet("<rect x='1e38' y='0' width='5' height='5'/>") << "lies out of any page";
     QTest::newRow("path beyond 100 m")

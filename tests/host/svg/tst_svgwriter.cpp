@@ -214,6 +214,14 @@ void TestSvgWriter::strictCheckFindsWhatQtLetsThrough_data()
         << "<svg " + ns + " xmlns:a=\"u\" xmlns:b=\"u\"><g a:x=\"1\" b:x=\"2\"/></svg>"
         << "redefined";
     QTest::newRow("not SVG") << QByteArray("<html/>") << "not an SVG document";
+    QTest::newRow("the first of two repeats, after a byte order mark")
+        << "\xEF\xBB\xBF<svg " + ns
+            + ">\n<g/>\n<g xmlns:s=\"u\" xmlns:s=\"u\"/>\n"
+              "<g xmlns=\"u\" xmlns=\"u\"/></svg>"
+        << "On line 3 the prefix s is declared twice in one start tag.";
+    QTest::newRow("another encoding declared than the bytes hold")
+        << "<?xml version=\"1.0\" encoding=\"UTF-16\"?><svg " + ns + "/>"
+        << "not well-formed XML on line 1";
 }
 
 void TestSvgWriter::strictCheckFindsWhatQtLetsThrough()
