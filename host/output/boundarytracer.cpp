@@ -195,21 +195,6 @@ ShapeArea AreaMaker::of(const HostShape &shape) const
     return result;
 }
 
-GridBox boxOf(const CL::Paths &paths)
-{
-    GridBox box{ std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max(),
-        std::numeric_limits<long long>::min(), std::numeric_limits<long long>::min() };
-    for (const CL::Path &path : paths) {
-        for (const CL::IntPoint &point : path) {
-            box.left = std::min(box.left, point.X);
-            box.top = std::min(box.top, point.Y);
-            box.right = std::max(box.right, point.X);
-            box.bottom = std::max(box.bottom, point.Y);
-        }
-    }
-    return box;
-}
-
 // The union of one cluster's areas, added in the cluster's order, either shape by shape or
 // as the unions of consecutive batches of kShapesPerBatch shapes made beforehand.
 class ClusterUnion

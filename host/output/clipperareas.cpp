@@ -1,7 +1,9 @@
 #include "host/output/clipperareas.h"
 
 #include "host/model/pathtools.h"
+
 #include "host/output/leancontour.h"
+#include <limits>
 
 #include <cmath>
 
@@ -63,6 +65,21 @@ const CL::Paths &ClipAreas::of(const std::shared_ptr<const ShapeClip> &clip)
     if (found != m_areas.constEnd())
         return found.value();
     return m_areas[clip.get()] = areaOf(*clip, m_flattening);
+}
+
+GridBox boxOf(const CL::Paths &paths)
+{
+    GridBox box{ std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max(),
+        std::numeric_limits<long long>::min(), std::numeric_limits<long long>::min() };
+    for (const CL::Path &path : paths) {
+        for (const CL::IntPoint &point : path) {
+            box.left = std::min(box.left, point.X);
+            box.top = std::min(box.top, point.Y);
+            box.right = std::max(box.right, point.X);
+            box.bottom = std::max(box.bottom, point.Y);
+        }
+    }
+    return box;
 }
 
 } // namespace clipperareas

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/model/hostshape.h"
+#include "host/output/overlapclusters.h"
 
 #include <QHash>
 #include <QPainterPath>
@@ -41,6 +42,8 @@ CL::Paths polylinesOf(const QPainterPath &path, bool closed, const Flattening &f
 CL::Paths areaOf(const QPainterPath &path, Qt::FillRule rule, const Flattening &flattening = {});
 // The area a clip lets show: the union of its parts, each by its own fill rule.
 CL::Paths areaOf(const ShapeClip &clip, const Flattening &flattening = {});
+// The box around every point of the paths.
+GridBox boxOf(const CL::Paths &paths);
 
 // The areas of clips, each computed once: shapes clipped by the same clip path share one.
 class ClipAreas

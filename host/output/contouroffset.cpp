@@ -25,29 +25,9 @@ using namespace clipperareas;
 
 constexpr double kToleranceUnits = kContourOffsetToleranceMm / 25.4 * kUnitsPerInch;
 
-struct Box
-{
-    CL::cInt left, top, right, bottom;
-};
-
-Box boundsOf(const CL::Paths &paths)
-{
-    Box box{ std::numeric_limits<CL::cInt>::max(), std::numeric_limits<CL::cInt>::max(),
-        std::numeric_limits<CL::cInt>::min(), std::numeric_limits<CL::cInt>::min() };
-    for (const CL::Path &path : paths) {
-        for (const CL::IntPoint &point : path) {
-            box.left = std::min(box.left, point.X);
-            box.right = std::max(box.right, point.X);
-            box.top = std::min(box.top, point.Y);
-            box.bottom = std::max(box.bottom, point.Y);
-        }
-    }
-    return box;
-}
-
 // Whether a box lies within another: only then may a contour be nested in another. A sweep
 // across x keeps the boxes that reach the current one.
-bool anyBoxWithin(const std::vector<Box> &boxes)
+bool anyBoxWithin(const std::vector<GridBox> &boxes)
 {
     std::vector<std::size_t> order(boxes.size());
     std::iota(order.begin(), order.end(), 0);
@@ -55,12 +35,12 @@ bool anyBoxWithin(const std::vector<Box> &boxes)
         [&boxes](std::size_t a, std::size_t b) { return boxes[a].left < boxes[b].left; });
     std::vector<std::size_t> active;
     for (const std::size_t i : order) {
-        const Box &box = boxes[i];
+        const GridBox &box = boxes[i];
         active.erase(std::remove_if(active.begin(), active.end(),
                          [&](std::size_t j) { return boxes[j].right < box.left; }),
             active.end());
         for (const std::size_t j : active) {
-            const Box &other = boxes[j];
+            const GridBox &other = boxes[j];
             const bool within = other.left <= box.left && box.right <= other.right
                 && other.top <= box.top && box.bottom <= other.bottom;
             const bool around = box.left <= other.left && other.right <= box.right
@@ -79,10 +59,10 @@ bool anyBoxWithin(const std::vector<Box> &boxes)
 // tree, which Clipper builds in time that grows faster than the contours.
 std::vector<CL::Paths> nestingLevels(const CL::Paths &contours)
 {
-    std::vector<Box> boxes;
+    std::vector<GridBox> boxes;
     boxes.reserve(contours.size());
     for (const CL::Path &contour : contours)
-        boxes.push_back(boundsOf(CL::Paths{ contour }));
+        boxes.push_back(boxOf(CL::Paths{ contour }));
     if (!anyBoxWithin(boxes)) {
         CL::Paths outer = contours;
         for (CL::Path &contour : outer) {
@@ -146,41 +126,6 @@ CL::Paths offsetTogether(const CL::Paths &contours, double delta, double toleran
     return result;
 }
 
-// For each box, the first box of the group of boxes that touch it, one another in turn: a
-// sweep across x keeps the boxes that reach the current one and joins those it meets in y.
-std::vector<std::size_t> touchingGroups(const std::vector<Box> &boxes)
-{
-    std::vector<std::size_t> parent(boxes.size());
-    std::iota(parent.begin(), parent.end(), 0);
-    const auto root = [&parent](std::size_t i) {
-        while (parent[i] != i)
-            i = parent[i] = parent[parent[i]];
-        return i;
-    };
-    std::vector<std::size_t> order(boxes.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-        [&boxes](std::size_t a, std::size_t b) { return boxes[a].left < boxes[b].left; });
-    std::vector<std::size_t> active;
-    for (const std::size_t i : order) {
-        const Box &box = boxes[i];
-        active.erase(std::remove_if(active.begin(), active.end(),
-                         [&](std::size_t j) { return boxes[j].right < box.left; }),
-            active.end());
-        for (const std::size_t j : active) {
-            if (boxes[j].top <= box.bottom && box.top <= boxes[j].bottom) {
-                const std::size_t a = root(i);
-                const std::size_t b = root(j);
-                parent[std::max(a, b)] = std::min(a, b);
-            }
-        }
-        active.push_back(i);
-    }
-    for (std::size_t i = 0; i < parent.size(); ++i)
-        parent[i] = root(i);
-    return parent;
-}
-
 // Each contour offset by itself, then united with those its offset may touch: a sweep over
 // all of them at once would keep a whole row of stickers active at every step.
 OffsetContours grown(const CL::Paths &contours, double delta, double tolerance)
@@ -188,26 +133,20 @@ OffsetContours grown(const CL::Paths &contours, double delta, double tolerance)
     OffsetContours result;
     for (const CL::Paths &level : nestingLevels(contours)) {
         std::vector<CL::Paths> offsets;
-        std::vector<Box> boxes;
+        std::vector<GridBox> boxes;
         offsets.reserve(level.size());
         for (const CL::Path &contour : level) {
             offsets.push_back(offsetTogether(CL::Paths{ contour }, delta, tolerance));
-            boxes.push_back(boundsOf(offsets.back()));
+            boxes.push_back(boxOf(offsets.back()));
         }
-        const std::vector<std::size_t> groups = touchingGroups(boxes);
-        std::vector<CL::Paths> members(offsets.size());
-        for (std::size_t i = 0; i < offsets.size(); ++i)
-            members[groups[i]].insert(
-                members[groups[i]].end(), offsets[i].begin(), offsets[i].end());
-        for (std::size_t i = 0; i < offsets.size(); ++i) {
-            if (groups[i] != i)
-                continue;
-            if (members[i].size() <= 1) {
-                addOuterContours(members[i], result.contours);
+        for (const QVector<int> &cluster : overlapClusters(boxes)) {
+            if (cluster.size() == 1) {
+                addOuterContours(offsets[std::size_t(cluster.first())], result.contours);
                 continue;
             }
             CL::Clipper clipper;
-            clipper.AddPaths(members[i], CL::ptSubject, true);
+            for (const int i : cluster)
+                clipper.AddPaths(offsets[std::size_t(i)], CL::ptSubject, true);
             CL::Paths united;
             clipper.Execute(CL::ctUnion, united, CL::pftNonZero, CL::pftNonZero);
             addOuterContours(united, result.contours);
