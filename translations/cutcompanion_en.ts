@@ -2438,10 +2438,6 @@ Jobs go to the cutter chosen here.</translation>
         <translation>clone</translation>
     </message>
     <message>
-        <source>The transform of the &lt;%1&gt; element on line %2 cannot be read.</source>
-        <translation>The transform of the &lt;%1&gt; element on line %2 cannot be read.</translation>
-    </message>
-    <message>
         <source>marker</source>
         <translation>marker</translation>
     </message>
@@ -2548,6 +2544,14 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>%1 lengths that cannot be read taken as not given</source>
         <translation>%1 lengths that cannot be read taken as not given</translation>
+    </message>
+    <message>
+        <source>1 transform that cannot be read taken as none</source>
+        <translation>1 transform that cannot be read taken as none</translation>
+    </message>
+    <message>
+        <source>%1 transforms that cannot be read taken as none</source>
+        <translation>%1 transforms that cannot be read taken as none</translation>
     </message>
 </context>
 <context>

@@ -2415,10 +2415,6 @@ Jobs go to the cutter chosen here.</source>
         <translation>克隆</translation>
     </message>
     <message>
-        <source>The transform of the &lt;%1&gt; element on line %2 cannot be read.</source>
-        <translation>无法读取第 %2 行 &lt;%1&gt; 元素的变换。</translation>
-    </message>
-    <message>
         <source>marker</source>
         <translation>线端标记</translation>
     </message>
@@ -2525,6 +2521,14 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>%1 lengths that cannot be read taken as not given</source>
         <translation>%1 个无法读取的长度按未给出处理</translation>
+    </message>
+    <message>
+        <source>1 transform that cannot be read taken as none</source>
+        <translation>1 个无法读取的变换按无变换处理</translation>
+    </message>
+    <message>
+        <source>%1 transforms that cannot be read taken as none</source>
+        <translation>%1 个无法读取的变换按无变换处理</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,11 @@ QString SvgReader::Result::skippedSummary() const
         parts << (lengths == 1
                 ? Text::tr("1 length that cannot be read taken as not given")
                 : Text::tr("%1 lengths that cannot be read taken as not given").arg(lengths));
+    const int transforms = readPast.value(TransformNotGiven);
+    if (transforms > 0)
+        parts << (transforms == 1
+                ? Text::tr("1 transform that cannot be read taken as none")
+                : Text::tr("%1 transforms that cannot be read taken as none").arg(transforms));
     return parts.join(QStringLiteral("; "));
 }
 

@@ -36,7 +36,8 @@ public:
         enum ReadPast
         {
             PathCutShort, // path data with an error: its path up to the error
-            LengthNotGiven // a length that cannot be read, taken as not given
+            LengthNotGiven, // a length that cannot be read, taken as not given
+            TransformNotGiven // a transform that cannot be read, taken as none
         };
         QMap<ReadPast, int> readPast;
         // "3 elements not turned into shapes: 2 text, 1 foreign object", then what was read

@@ -21,13 +21,17 @@ std::optional<QTransform> Walker::ownTransform(const Node &node)
         return property.isEmpty() ? QTransform()
                                   : css::parseTransformProperty(property).value_or(QTransform());
     }
+    // One it cannot read, librsvg leaves aside whole: the element is drawn untransformed.
     const std::optional<QTransform> transform
         = parseSvgTransform(node.attribute(QStringLiteral("transform")));
-    if (!transform)
-        fail(tr("The transform of the <%1> element on line %2 cannot be read.")
-                 .arg(node.qualifiedName)
-                 .arg(node.line));
-    return transform;
+    if (transform)
+        return transform;
+    const QPair<const Node *, QString> key{ &node, QStringLiteral("transform") };
+    if (!m_faultsCounted.contains(key)) {
+        m_faultsCounted.insert(key);
+        ++m_readPast[SvgReader::Result::TransformNotGiven];
+    }
+    return QTransform();
 }
 
 QString Walker::writtenTransform(const Node &node)

@@ -657,6 +657,9 @@ void TestCutFollowsPrint::geometryDetails_data()
     QTest::newRow("em of the element's font size")
         << sheet("<g font-size='2'><rect x='5' y='5' width='5em' height='10'/>"
                  "<rect x='5' y='20' font-size='3' width='5em' height='2ex'/></g>");
+    // librsvg leaves a transform it cannot read aside whole, the part it could read as well.
+    QTest::newRow("transform that cannot be read")
+        << sheet("<rect transform='translate(10,10) rotate(' x='5' y='5' width='10' height='10'/>");
     QTest::newRow("em without a font size") << sheet("<rect x='5' y='5' width='1em' height='10'/>");
     QTest::newRow("em on the root") << QByteArray(
         "<svg xmlns='http://www.w3.org/2000/svg' width='2em' height='2em' viewBox='0 0 40 40' "

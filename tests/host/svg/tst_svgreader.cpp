@@ -1004,9 +1004,6 @@ void TestSvgReader::unreadableInputIsRefused_data()
     QTest::newRow("truncated") << good.left(good.size() - 12) << "ends before the document does";
     QTest::newRow("broken markup")
         << squareSheet("<rect width='5' height='5'>") << "cannot be read as SVG";
-    QTest::newRow("unreadable transform")
-        << squareSheet("<g transform='twist(3)'><rect width='5' height='5'/></g>")
-        << "transform of the <g> element";
     QTest::newRow("coordinates out of range") << squareSheet(
         "<g transform='scale(1e308)'><rect transform='scale(1e308)' width='5' "
         "height='5'/></g>") << "lies out of any page";
@@ -1103,6 +1100,9 @@ void TestSvgReader::faultsAreReadPastAndCounted_data()
     QTest::newRow("page width in vw") << (svgOpen
         + "width='10vw' height='10mm' viewBox='0 0 10 10'><rect width='5' height='5'/></svg>")
                                       << 1 << "1 length that cannot be read taken as not given";
+    QTest::newRow("transform that cannot be read")
+        << squareSheet("<g transform='twist(3)'><rect width='5' height='5'/></g>") << 1
+        << "1 transform that cannot be read taken as none";
     QTest::newRow("line end that cannot be read")
         << squareSheet("<line x2='5Q' y2='5' stroke='black'/>") << 0
         << "1 element not turned into shapes: 1 line with a value that cannot be read";
