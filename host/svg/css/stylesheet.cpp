@@ -1,5 +1,7 @@
 #include "host/svg/css/stylesheet.h"
 
+#include "host/svg/css/fontshorthand.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -112,6 +114,12 @@ void addDeclaration(QVector<Declaration> &declarations, QStringView text)
     }
     if (!isPropertyName(declaration.name) || declaration.value.isEmpty())
         return;
+    if (declaration.name == QLatin1String("font")) {
+        const std::optional<Longhands> longhands = fontLonghands(declaration.value);
+        for (const auto &[name, value] : longhands.value_or(Longhands()))
+            declarations.append(Declaration{ name, value, declaration.important });
+        return;
+    }
     if (declaration.name != QLatin1String("marker")) {
         declarations.append(declaration);
         return;

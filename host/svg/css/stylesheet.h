@@ -21,7 +21,8 @@ struct Declaration
 };
 
 // The declarations of a style attribute or a rule's block, in their order; the marker
-// shorthand stands for marker-start, marker-mid and marker-end.
+// shorthand stands for marker-start, marker-mid and marker-end, the font shorthand for its
+// longhands (fontshorthand.h).
 QVector<Declaration> parseDeclarations(QStringView text);
 
 // Whether a declaration's value can be read for its property; one that cannot is dropped and

@@ -98,6 +98,10 @@ void TestCutFollowsPrint::styleSheets_data()
                  ".st1{fill:#1D1D1B;}</style>"
                  "<path class='st0' d='M5 5h20v20z'/><rect class='st1' x='28' y='5' width='6' "
                  "height='30'/>");
+    QTest::newRow("font shorthand")
+        << sheet("<style>.f{font:bold 14px 'DejaVu Sans'}</style>"
+                 "<text class='f' x='3' y='25'>Ag</text><text x='3' y='38' "
+                 "style=\"font: italic 10px/20px 'DejaVu Sans'\">Ag</text>");
     QTest::newRow("font size by class")
         << sheet("<style>.fnt0 {font-size:14px;font-family:'DejaVu Sans'}</style>"
                  "<text class='fnt0' x='3' y='25'>Ag</text>");

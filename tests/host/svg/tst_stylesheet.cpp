@@ -1,5 +1,6 @@
 // The shared CSS reading: selectors, the rules of a sheet, and the CSS transform property.
 #include "host/svg/css/csstransform.h"
+#include "host/svg/css/fontshorthand.h"
 #include "host/svg/css/stylesheet.h"
 
 #include <QXmlStreamReader>
@@ -94,6 +95,8 @@ private slots:
     void rulesCascade();
     void transformProperty_data();
     void transformProperty();
+    void fontShorthand_data();
+    void fontShorthand();
 };
 
 void TestStyleSheet::selectorsMatch_data()
@@ -287,6 +290,49 @@ void TestStyleSheet::transformProperty()
             QVERIFY2(qAbs(difference.x()) + qAbs(difference.y()) < 1e-9, qPrintable(text));
         }
     }
+}
+
+// The font shorthand's longhands, "normal" for the words left out; no value where CSS drops it.
+void TestStyleSheet::fontShorthand_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("longhands"); // style variant weight stretch size height | family
+    QTest::newRow("size and family") << "20px 'DejaVu Sans'"
+                                     << "normal normal normal normal 20px normal | 'DejaVu Sans'";
+    QTest::newRow("every word, in another order")
+        << "condensed 300 small-caps oblique 10pt/1.5 serif, sans-serif"
+        << "oblique small-caps 300 condensed 10pt 1.5 | serif, sans-serif";
+    QTest::newRow("a line height apart") << "italic bold 12px / 30px DejaVu Sans"
+                                         << "italic normal bold normal 12px 30px | DejaVu Sans";
+    QTest::newRow("normal sets nothing") << "normal bold large Arial"
+                                         << "normal normal bold normal large normal | Arial";
+    QTest::newRow("no size") << "bold Arial"
+                             << "";
+    QTest::newRow("no family") << "bold 12px"
+                               << "";
+    QTest::newRow("a system font") << "caption"
+                                   << "";
+    QTest::newRow("a word twice") << "bold bold 12px Arial"
+                                  << "";
+}
+
+void TestStyleSheet::fontShorthand()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, longhands);
+    const std::optional<css::Longhands> read = css::fontLonghands(value);
+    QCOMPARE(read.has_value(), !longhands.isEmpty());
+    if (!read)
+        return;
+    QStringList words;
+    for (const auto &[name, word] : *read)
+        words << (name == QLatin1String("font-family") ? QStringLiteral("| ") + word : word);
+    QCOMPARE(words.join(QLatin1Char(' ')), longhands);
+    // In a declaration it stands for them, with its importance.
+    const QVector<css::Declaration> declarations
+        = css::parseDeclarations(QStringLiteral("font:") + value + QStringLiteral("!important"));
+    QCOMPARE(declarations.size(), 7);
+    QVERIFY(declarations.first().important);
 }
 
 QTEST_MAIN(TestStyleSheet)
