@@ -161,6 +161,27 @@ private:
     QVector<QPolygonF> m_dashes;
 };
 
+// More pieces than this for one curve would be below any tolerance that matters.
+constexpr int kMostPieces = 1 << 12;
+
+// p0 by value: it is the polyline's last point, which appending may move.
+void appendEvenCubic(const QPointF p0, const QPointF &p1, const QPointF &p2, const QPointF &p3,
+    double tolerance, QPolygonF &out)
+{
+    // Wang's bound: a cubic in n even steps leaves its chords by at most
+    // 3/4 * M / n^2, M the larger second difference of its control points.
+    const double bend = std::max(
+        QLineF(QPointF(), p0 - 2 * p1 + p2).length(), QLineF(QPointF(), p1 - 2 * p2 + p3).length());
+    const double needed = std::ceil(std::sqrt(0.75 * bend / tolerance));
+    const int pieces
+        = std::isfinite(needed) ? int(std::clamp(needed, 1.0, double(kMostPieces))) : 1;
+    for (int i = 1; i < pieces; ++i) {
+        const double t = double(i) / pieces, u = 1 - t;
+        out.append(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3);
+    }
+    out.append(p3);
+}
+
 } // namespace
 
 QPainterPath dashedPath(const QPainterPath &path, const QVector<double> &pattern, double offset,
@@ -218,7 +239,7 @@ QVector<QPainterPath> splitSubpaths(const QPainterPath &path)
     return parts;
 }
 
-QVector<QPolygonF> flattenSubpaths(const QPainterPath &path, double tolerance)
+QVector<QPolygonF> flattenSubpaths(const QPainterPath &path, double tolerance, CurveSteps steps)
 {
     QVector<QPolygonF> polylines;
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -235,7 +256,10 @@ QVector<QPolygonF> flattenSubpaths(const QPainterPath &path, double tolerance)
             current.append(element);
             break;
         case QPainterPath::CurveToElement:
-            if (i + 2 < path.elementCount())
+            if (i + 2 < path.elementCount() && steps == CurveSteps::Even)
+                appendEvenCubic(current.last(), element, path.elementAt(i + 1),
+                    path.elementAt(i + 2), tolerance, current);
+            else if (i + 2 < path.elementCount())
                 flattenCubic(current.last(), element, path.elementAt(i + 1), path.elementAt(i + 2),
                     tolerance, 0, current);
             i += 2;

@@ -11,9 +11,20 @@
 // One path per subpath, in order; curves are kept.
 QVector<QPainterPath> splitSubpaths(const QPainterPath &path);
 
-// Each subpath as a polyline; curves are subdivided until no point of the polyline lies
-// further than the tolerance from the curve.
-QVector<QPolygonF> flattenSubpaths(const QPainterPath &path, double tolerance);
+// How a curve becomes chords. Halved: subdivided until no point of the polyline lies further
+// than the tolerance from the curve. Even: in even steps of its parameter, as few as keep
+// every point of the curve within the tolerance of the chords (a bound from the control
+// points' second differences): about the fewest chords a curve of even bending needs, where
+// halving gives up to twice as many.
+enum class CurveSteps
+{
+    Halved,
+    Even
+};
+
+// Each subpath as a polyline, its curves flattened to within the tolerance.
+QVector<QPolygonF> flattenSubpaths(
+    const QPainterPath &path, double tolerance, CurveSteps steps = CurveSteps::Halved);
 
 // A closed ellipse of eight cubic pieces, starting at its rightmost point. Qt's own ellipse
 // has four, which miss a true one by 0.03 % of its radius: 0.02 mm on a 90 mm circle.

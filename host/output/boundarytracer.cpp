@@ -73,7 +73,7 @@ void append(CL::Paths &to, const CL::Paths &paths)
 QPainterPath flattenedPath(const QPainterPath &path)
 {
     QPainterPath flat;
-    for (const QPolygonF &polyline : flattenEvenly(path, kFlatteningInches)) {
+    for (const QPolygonF &polyline : flattenSubpaths(path, kFlatteningInches, CurveSteps::Even)) {
         if (polyline.isEmpty())
             continue;
         const bool closed = polyline.size() > 2 && polyline.first() == polyline.last();

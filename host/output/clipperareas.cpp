@@ -2,10 +2,8 @@
 
 #include "host/model/pathtools.h"
 
-#include "host/output/leancontour.h"
-#include <limits>
-
 #include <cmath>
+#include <limits>
 
 namespace clipperareas {
 
@@ -22,8 +20,8 @@ QPointF toInches(const CL::IntPoint &point)
 CL::Paths polylinesOf(const QPainterPath &path, bool closed, const Flattening &flattening)
 {
     CL::Paths polylines;
-    const QVector<QPolygonF> flat = flattening.evenly ? flattenEvenly(path, flattening.tolerance)
-                                                      : flattenSubpaths(path, flattening.tolerance);
+    const QVector<QPolygonF> flat = flattenSubpaths(
+        path, flattening.tolerance, flattening.evenly ? CurveSteps::Even : CurveSteps::Halved);
     for (const QPolygonF &polyline : flat) {
         if (polyline.size() < (closed ? 3 : 2))
             continue;

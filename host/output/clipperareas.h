@@ -24,7 +24,7 @@ constexpr double kUnitsPerInch = 25400.0;
 constexpr double kToleranceInches = 0.01 / 25.4;
 
 // How curves become polylines: within `tolerance` inches, by halving them until they are
-// flat (as the plotter export has them) or in the fewest even steps (flattenEvenly).
+// flat (as the plotter export has them) or in the fewest even steps (CurveSteps::Even).
 struct Flattening
 {
     double tolerance = kToleranceInches;

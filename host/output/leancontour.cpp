@@ -56,51 +56,7 @@ private:
     double m_farthest = 0;
 };
 
-// More pieces than this for one curve would be below any tolerance that matters.
-constexpr int kMostPieces = 1 << 12;
-
-// p0 by value: it is the polyline's last point, which appending may move.
-void appendCubic(const QPointF p0, const QPointF &p1, const QPointF &p2, const QPointF &p3,
-    double tolerance, QPolygonF &out)
-{
-    // Wang's bound: a cubic in n even steps leaves its chords by at most
-    // 3/4 * M / n^2, M the larger second difference of its control points.
-    const double bend = std::max(
-        QLineF(QPointF(), p0 - 2 * p1 + p2).length(), QLineF(QPointF(), p1 - 2 * p2 + p3).length());
-    const double needed = std::ceil(std::sqrt(0.75 * bend / tolerance));
-    const int pieces
-        = std::isfinite(needed) ? int(std::clamp(needed, 1.0, double(kMostPieces))) : 1;
-    for (int i = 1; i < pieces; ++i) {
-        const double t = double(i) / pieces, u = 1 - t;
-        out.append(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3);
-    }
-    out.append(p3);
-}
-
 } // namespace
-
-QVector<QPolygonF> flattenEvenly(const QPainterPath &path, double tolerance)
-{
-    QVector<QPolygonF> polylines;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        if (element.type == QPainterPath::MoveToElement || polylines.isEmpty()) {
-            polylines.append(QPolygonF());
-            if (element.type != QPainterPath::MoveToElement)
-                polylines.last().append(QPointF(0, 0));
-        }
-        QPolygonF &current = polylines.last();
-        if (element.type == QPainterPath::CurveToElement) {
-            if (i + 2 < path.elementCount())
-                appendCubic(current.last(), element, path.elementAt(i + 1), path.elementAt(i + 2),
-                    tolerance, current);
-            i += 2;
-        } else if (element.type != QPainterPath::CurveToDataElement) {
-            current.append(element);
-        }
-    }
-    return polylines;
-}
 
 CL::Path leanContour(const CL::Path &contour, double tolerance)
 {
