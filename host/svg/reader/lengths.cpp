@@ -52,7 +52,7 @@ std::optional<QVector<double>> lengthsOf(const Node &node, const QString &name, 
     for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
         const std::optional<double> value = parseSvgLength(part, axis, viewport, fontSize);
         if (!value) {
-            ++faults->lengthsNotGiven;
+            faults->leftOut = true; // what needs the list is left out, as librsvg leaves it
             return std::nullopt;
         }
         values.append(*value);

@@ -29,8 +29,8 @@ struct ReadFaults
 // first.
 std::optional<double> lengthOf(const Node &node, const QString &name, SvgLengthAxis axis,
     const QSizeF &viewport, double fontSize, double fallback, ReadFaults *faults);
-// A list of lengths, as text gives its dx and dy; no value (counted as not given) when one
-// cannot be read.
+// A list of lengths, as text gives its dx and dy; no value when one cannot be read, counted
+// as an element left out: librsvg draws no text whose list it cannot read.
 std::optional<QVector<double>> lengthsOf(const Node &node, const QString &name, SvgLengthAxis axis,
     const QSizeF &viewport, double fontSize, ReadFaults *faults);
 // Keeps the first reason a value cannot be read.

@@ -1100,6 +1100,9 @@ void TestSvgReader::faultsAreReadPastAndCounted_data()
     QTest::newRow("page width in vw") << (svgOpen
         + "width='10vw' height='10mm' viewBox='0 0 10 10'><rect width='5' height='5'/></svg>")
                                       << 1 << "1 length that cannot be read taken as not given";
+    QTest::newRow("text shift that cannot be read")
+        << squareSheet("<text x='10' y='50' dx='2 wide' font-family='DejaVu Sans'>A</text>") << 0
+        << "1 element not turned into shapes: 1 text with a value that cannot be read";
     QTest::newRow("transform that cannot be read")
         << squareSheet("<g transform='twist(3)'><rect width='5' height='5'/></g>") << 1
         << "1 transform that cannot be read taken as none";
