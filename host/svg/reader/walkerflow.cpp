@@ -2,6 +2,8 @@
 // print renderer leaves such text out, so its glyph outlines go into the print as well.
 #include "host/svg/reader/walker.h"
 
+#include <algorithm>
+
 namespace svgreader {
 
 namespace {
@@ -70,9 +72,13 @@ bool Walker::readFlowRoot(int, const Node &node, const Context &context, const C
         } else if (element.name == QLatin1String("flowPara")) {
             collectFlowParagraph(child, context, rootSetting, paragraphs);
         } else if (element.name == QLatin1String("flowDiv")) {
+            // Its paragraphs; one that holds none is a paragraph itself, as Inkscape writes it.
+            const auto isParagraph
+                = [&](int para) { return m_nodes.at(para).name == QLatin1String("flowPara"); };
+            if (std::none_of(element.children.begin(), element.children.end(), isParagraph))
+                collectFlowParagraph(child, context, rootSetting, paragraphs);
             for (const int para : element.children) {
-                if (!m_nodes.at(para).isText()
-                    && m_nodes.at(para).name == QLatin1String("flowPara"))
+                if (!m_nodes.at(para).isText() && isParagraph(para))
                     collectFlowParagraph(para, context, rootSetting, paragraphs);
             }
         }

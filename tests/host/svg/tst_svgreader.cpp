@@ -665,6 +665,10 @@ void TestSvgReader::flowedTextWrapsInItsRegion_data()
     QTest::newRow("a flowPara starts a line")
         << flowed("<flowPara>one</flowPara><flowPara>two three</flowPara>") << "1 2"
         << "left" << 50.0;
+    // As Inkscape 0.92 writes it: the words stand in the flowDiv itself.
+    QTest::newRow("a flowDiv without flowParas is a paragraph")
+        << flowed("<flowDiv>one two</flowDiv><flowDiv>three</flowDiv>") << "2 1"
+        << "left" << 50.0;
     QTest::newRow("what does not fit is left out")
         << flowed("<flowPara>one two three four five six</flowPara>", QByteArray(),
                "<rect x='10' y='10' width='50' height='25'/>")
