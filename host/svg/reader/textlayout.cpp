@@ -36,25 +36,34 @@ QString withBidiControls(const QString &text, const Style &style)
 
 } // namespace
 
+QString spacedCharacters(const QString &characters, bool preserveSpace, bool *lastWasSpace)
+{
+    QString text;
+    text.reserve(characters.size());
+    for (QChar c : characters) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            if (!preserveSpace)
+                continue;
+            c = QLatin1Char(' ');
+        }
+        if (c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+        const bool space = c == QLatin1Char(' ');
+        if (space && *lastWasSpace && !preserveSpace)
+            continue;
+        *lastWasSpace = space;
+        text += c;
+    }
+    return text;
+}
+
 void collectCharacters(const QString &characters, const Style &style, TextCursor &cursor)
 {
     TextRun run;
     run.style = style;
     run.dx = std::exchange(cursor.dx, 0.0);
     run.dy = std::exchange(cursor.dy, 0.0);
-    for (QChar c : characters) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (!style.preserveSpace)
-                continue;
-            c = QLatin1Char(' ');
-        }
-        if (c == QLatin1Char('\t'))
-            c = QLatin1Char(' ');
-        if (!style.preserveSpace && c == QLatin1Char(' ') && cursor.lastWasSpace)
-            continue;
-        cursor.lastWasSpace = c == QLatin1Char(' ');
-        run.text += c;
-    }
+    run.text = spacedCharacters(characters, style.preserveSpace, &cursor.lastWasSpace);
     if (!run.text.isEmpty())
         run.text = withBidiControls(run.text, style);
     // A run of no text still moves what follows by its shift.

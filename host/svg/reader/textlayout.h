@@ -52,6 +52,10 @@ struct RunPlacement
 
 // How far text-anchor moves a chunk of that width back from its start.
 double anchorOffset(Style::Anchor anchor, double width);
+// Character data with its white space handled as xml:space says: line breaks go (or become
+// spaces where it is preserved), tabs become spaces, and a space after a space goes unless
+// preserved. `lastWasSpace` carries whether what came before ended in a space.
+QString spacedCharacters(const QString &characters, bool preserveSpace, bool *lastWasSpace);
 // Character data in that style as a run on the last chunk of the cursor, with the shift
 // the cursor holds.
 void collectCharacters(const QString &characters, const Style &style, TextCursor &cursor);

@@ -133,6 +133,10 @@ private:
     std::optional<QVector<double>> lengths(const Node &node, const QString &name,
         SvgLengthAxis axis, const QSizeF &viewport, double fontSize);
     bool readImage(int index, const Node &node, const Context &context);
+    // The box an image is placed in from its x, y, width and height, its own size standing
+    // for a width or height not given: false when `length` gives no value for one; an empty
+    // box when the image shows nothing.
+    bool imageBox(const Node &node, const Context &context, const QSizeF &ownSize, QRectF *box);
     // An image that is a drawing (walkerimages.cpp): its shapes placed in the image's box.
     bool readDrawingImage(const Node &node, const Context &context, const QString &reference,
         const QByteArray &drawing);

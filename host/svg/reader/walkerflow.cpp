@@ -28,18 +28,8 @@ void appendWords(const QString &characters, const Style &style, bool *lastWasSpa
     QVector<FlowFragment> &fragments)
 {
     const int from = fragments.size();
-    for (QChar c : characters) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (!style.preserveSpace)
-                continue;
-            c = QLatin1Char(' ');
-        }
-        if (c == QLatin1Char('\t'))
-            c = QLatin1Char(' ');
+    for (const QChar c : spacedCharacters(characters, style.preserveSpace, lastWasSpace)) {
         const bool space = c == QLatin1Char(' ');
-        if (space && *lastWasSpace && !style.preserveSpace)
-            continue;
-        *lastWasSpace = space;
         if (fragments.size() == from || fragments.last().space != space) {
             FlowFragment fragment;
             fragment.style = style;

@@ -49,6 +49,23 @@ void Walker::settlePrintImages()
     }
 }
 
+bool Walker::imageBox(const Node &node, const Context &context, const QSizeF &ownSize, QRectF *box)
+{
+    const QSizeF &viewport = context.viewport;
+    const double fontSize = context.style.font.size;
+    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport, fontSize);
+    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport, fontSize);
+    // Without a width and height the image takes its own size in pixels.
+    const auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport,
+        fontSize, ownSize.width());
+    const auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport,
+        fontSize, ownSize.height());
+    if (!x || !y || !width || !height)
+        return false;
+    *box = *width > 0.0 && *height > 0.0 ? QRectF(*x, *y, *width, *height) : QRectF();
+    return true;
+}
+
 bool Walker::readImage(int index, const Node &node, const Context &context)
 {
     if (!context.style.visible || (context.clipContent && !context.maskContent))
@@ -59,20 +76,11 @@ bool Walker::readImage(int index, const Node &node, const Context &context)
         return true;
     if (!image->drawing.isEmpty())
         return readDrawingImage(node, context, reference, image->drawing);
-    const QSizeF &viewport = context.viewport;
-    const double fontSize = context.style.font.size;
-    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport, fontSize);
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport, fontSize);
-    // Without a width and height the image takes its own size in pixels.
-    const auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport,
-        fontSize, image->size.width());
-    const auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport,
-        fontSize, image->size.height());
-    if (!x || !y || !width || !height)
+    QRectF placement;
+    if (!imageBox(node, context, image->size, &placement))
         return false;
-    if (!(*width > 0.0) || !(*height > 0.0))
+    if (placement.isEmpty())
         return true;
-    const QRectF placement(*x, *y, *width, *height);
     const SvgAspectRatio aspectRatio = aspectRatioOf(node);
     const QTransform toViewport = svgViewBoxTransform(
         QRectF(0, 0, image->size.width(), image->size.height()), placement, aspectRatio);
@@ -141,19 +149,11 @@ bool Walker::readDrawingImage(
         m_skipped[it.key()] += it.value();
     const std::shared_ptr<HostPage> page = read->document->activePage();
     const QSizeF pixels = page->size() * pxPerInch;
-    const QSizeF &viewport = context.viewport;
-    const double fontSize = context.style.font.size;
-    const auto x = length(node, QStringLiteral("x"), SvgLengthAxis::Horizontal, viewport, fontSize);
-    const auto y = length(node, QStringLiteral("y"), SvgLengthAxis::Vertical, viewport, fontSize);
-    const auto width = length(node, QStringLiteral("width"), SvgLengthAxis::Horizontal, viewport,
-        fontSize, pixels.width());
-    const auto height = length(node, QStringLiteral("height"), SvgLengthAxis::Vertical, viewport,
-        fontSize, pixels.height());
-    if (!x || !y || !width || !height)
+    QRectF placement;
+    if (!imageBox(node, context, pixels, &placement))
         return false;
-    if (!(*width > 0.0) || !(*height > 0.0))
+    if (placement.isEmpty())
         return true;
-    const QRectF placement(*x, *y, *width, *height);
     const SvgAspectRatio aspectRatio = aspectRatioOf(node);
     const QTransform pixelsToUser
         = svgViewBoxTransform(QRectF(QPointF(), pixels), placement, aspectRatio);
