@@ -2,6 +2,8 @@
 
 #include "ui_pluginmw.h"
 
+#include "app/busycursor.h"
+#include "app/calibrationsetting.h"
 #include "app/calibrationsheet.h"
 #include "app/commandreport.h"
 #include "app/cutjobpipeline.h"
@@ -9,36 +11,34 @@
 #include "app/cutterlist.h"
 #include "app/cutterlistmenu.h"
 #include "app/cuttertransfer.h"
-#ifdef CUTCOMPANION_CUPS_QUEUES
-#include "app/cutterqueues.h"
-#endif
 #include "app/devicechangemessage.h"
 #include "app/dialogs.h"
+#include "app/drawingdrop.h"
+#include "app/formexplanations.h"
 #include "app/jobhistory.h"
 #include "app/jobhistorydialog.h"
 #include "app/languagesetting.h"
 #include "app/messagelog.h"
 #include "app/messagesdialog.h"
-#include "app/recentdocuments.h"
+#include "app/preparedsend.h"
+#include "app/sendquestion.h"
 #include "app/settingsfile.h"
 #include "app/settingsstore.h"
 #include "app/statusline.h"
+#include "app/statusprogress.h"
 #include "app/transferindicator.h"
-#include "app/widgetdialogs.h"
+#include "app/windowdocuments.h"
+#include "app/windowjobhistory.h"
 #include "corel/cdrcontrol.h"
-#include "cutdata/jobresume.h"
-#include "cutdata/jobsummary.h"
 #include "cutdata/units.h"
 #include "fileio/savefile.h"
 #include "fileio/shownname.h"
+#include "usb/cutterdiscovery.h"
 #include "usb/cutterwatcher.h"
-#include "usb/usbcheck.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -46,7 +46,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
@@ -62,104 +61,6 @@ static void initResources()
     Q_INIT_RESOURCE(icons);
 }
 
-namespace {
-
-// The wait cursor while a command or an opening works on a large sheet.
-class BusyCursor
-{
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
-// What a long piece of work is doing, painted before it starts; the operator's input waits
-// until it is done.
-void showProgress(StatusLine *line, const QString &text)
-{
-    line->showQuietly(text, StatusLine::Kind::Done);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-// A long explanation as rich text, which a tooltip wraps to a readable width; plain text
-// would go on in one line across the screen.
-QString wrappedToolTip(const QString &text)
-{
-    return QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped());
-}
-
-// The place nearest to `wanted` at which a strip of `strip` lies whole in `area`.
-QPoint keptWithin(const QPoint &wanted, const QSize &strip, const QRect &area)
-{
-    const int right = std::max(area.left(), area.right() + 1 - strip.width());
-    const int bottom = std::max(area.top(), area.bottom() + 1 - strip.height());
-    return { std::clamp(wanted.x(), area.left(), right),
-        std::clamp(wanted.y(), area.top(), bottom) };
-}
-
-PluginMW::Services withDefaults(PluginMW::Services services)
-{
-    if (services.dataParent.isEmpty())
-        services.dataParent = sharedDocumentsFolder();
-    if (!services.discovery)
-#ifdef CUTCOMPANION_CUPS_QUEUES
-        services.discovery
-            = [] { return std::make_unique<QueueDiscovery>(std::make_unique<UsbCheck>(nullptr)); };
-#else
-        services.discovery = [] { return std::make_unique<UsbCheck>(nullptr); };
-#endif
-    if (!services.controller)
-        services.controller
-            = [](const QString &progId) { return std::make_unique<CdrControl>(progId); };
-    if (!services.dialogs)
-        services.dialogs = std::make_shared<WidgetDialogs>();
-    if (!services.transfer)
-#ifdef CUTCOMPANION_CUPS_QUEUES
-        services.transfer = startTransfer;
-#else
-        services.transfer = startCutterTransfer;
-#endif
-    if (!services.openFolder)
-        services.openFolder = [](const QString &folder) {
-            return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-        };
-    return services;
-}
-
-// The file name with the extension added when it has none: a name typed without one must
-// still open as a job or a PDF later.
-QString withExtension(const QString &fileName, const QString &extension)
-{
-    if (!QFileInfo(fileName).suffix().isEmpty())
-        return fileName;
-    QString named = fileName;
-    if (!named.endsWith(QLatin1Char('.')))
-        named += QLatin1Char('.');
-    return named + extension;
-}
-
-QString aboutText()
-{
-    QStringList libraries{
-        QStringLiteral("Qt %1 — GNU LGPL 3.0").arg(QString::fromLatin1(qVersion()))
-    };
-#ifdef Q_OS_WIN
-    libraries << QStringLiteral("ActiveQt — GNU LGPL 3.0");
-#else
-    libraries << QStringLiteral("libusb 1.0 — GNU LGPL 2.1 or later")
-              << QStringLiteral("librsvg, cairo, GLib — GNU LGPL 2.1 or later")
-              << QStringLiteral("CUPS — Apache 2.0")
-              << QStringLiteral("Boost, SVG++ — Boost Software License 1.0");
-#endif
-    return PluginMW::tr("cutcompanion %1\n\nRegistration marks, cut layers and cutter jobs for "
-                        "print-and-cut work.\nNo licence has been granted for cutcompanion "
-                        "itself yet.\n\nLibraries used:\n%2")
-        .arg(QStringLiteral(CUTCOMPANION_VERSION), libraries.join(QLatin1Char('\n')));
-}
-
-} // namespace
-
 PluginMW::PluginMW(QWidget *parent)
     : PluginMW(Services(), parent)
 { }
@@ -167,28 +68,50 @@ PluginMW::PluginMW(QWidget *parent)
 PluginMW::PluginMW(Services services, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::PluginMW>())
-    , services(withDefaults(std::move(services)))
+    , services(Services::withDefaults(std::move(services)))
 {
     initResources();
-
     const DataPaths paths = DataPaths::under(this->services.dataParent);
     dataDir = paths.dataDir;
     jobsDir = paths.jobsDir;
     pageInfoDir = paths.pageInfoDir;
     pltPath = paths.pltPath;
     configPath = paths.configPath;
-    mmPerInch = kMmPerInch;
-    unitsPerMm = kUnitsPerMm;
-    minSize = QSize(341, 91);
-    maxSize = QSize(341, 591);
-    dragOrigin = QPoint(0, 0);
-    dragging = false;
 
     // The stored language before the form, so that the form comes up in it.
     language = LanguageSetting::load(configPath);
     if (this->services.installLanguage)
         this->services.installLanguage(LanguageSetting::resolve(language, QLocale::system()));
 
+    setUpForm();
+    setUpStatusAndSending();
+    jobHistory = std::make_unique<WindowJobHistory>(this->services.dataParent, configPath);
+    windowMenu = std::make_unique<WindowMenu>(this, configPath, menuEntries());
+    retranslate();
+    connectForm();
+    on_painter_configChanged();
+
+    createDataFolders();
+
+    // Cutters plugged in or out later refresh the list the same way.
+    cutterWatcher = new CutterWatcher(this);
+    connect(cutterWatcher, &CutterWatcher::changed, this, &PluginMW::refreshCutterList);
+    refreshCutterList();
+
+    // Checked boxes run their bound slots, so presets and icons follow the loaded state.
+    settingsStore->load();
+    // Passed by as if missing, never opened; the operator hears of it once. The line is
+    // short: the name there, the whole path in its tooltip.
+    if (SettingsFile::isNotPlainFile(configPath))
+        report(SettingsFile::notPlainFileWindowMessage(QFileInfo(configPath).fileName()), true,
+            shownName(configPath));
+    updateDocument();
+}
+
+PluginMW::~PluginMW() = default;
+
+void PluginMW::setUpForm()
+{
     // The form's places are fixed in pixels and laid out for 9 pt text, the size its fonts
     // inherit; a larger desktop font would cut its labels off.
     QFont formFont = font();
@@ -221,17 +144,21 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     setMaximumSize(maxSize);
     resize(minSize);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAcceptDrops(bool(this->services.openDocument));
+    setAcceptDrops(bool(services.openDocument));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().width() - width() - 30, 30);
 
     ui->paintWidget->hide();
     ui->configWidget->hide();
+}
 
+void PluginMW::setUpStatusAndSending()
+{
     // Over the cutter list, so that no widget of the form moves; above every other child.
     // Two lines from the window's top edge to the button row, clear of the window buttons.
     statusLine = new StatusLine(this);
     statusLine->placeIn(QRect(10, 1, 241, 38), 2);
+    documents = std::make_unique<WindowDocuments>(services, configPath, *statusLine);
     messageLog = new MessageLog(this);
     connect(statusLine, &StatusLine::reported, messageLog,
         [this](const QString &text, StatusLine::Kind, const QString &detail) {
@@ -242,52 +169,30 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     sendQueue = new SendQueue(
         [this](CutterTransfer &transfer, const QString &jobText) {
             transfer.setProperty("documentName", QFileInfo(documentPath()).fileName());
-            this->services.transfer(transfer, jobText);
+            services.transfer(transfer, jobText);
         },
         this);
     connectSendQueue();
+}
 
-    // The menu's texts come from retranslate(), like every other text the window sets.
-    windowMenu = new QMenu(this);
-    windowMenu->setObjectName(QStringLiteral("windowMenu"));
-    openAction = new QAction(this);
-    openAction->setObjectName(QStringLiteral("openAction"));
-    connect(openAction, &QAction::triggered, this, &PluginMW::chooseDocument);
-    dataFolderAction = new QAction(this);
-    dataFolderAction->setObjectName(QStringLiteral("dataFolderAction"));
-    connect(dataFolderAction, &QAction::triggered, this, &PluginMW::showDataFolder);
-    messagesAction = new QAction(this);
-    messagesAction->setObjectName(QStringLiteral("messagesAction"));
-    connect(messagesAction, &QAction::triggered, this, &PluginMW::showMessages);
-    jobHistory = std::make_unique<JobHistory>(JobHistory::of(paths, CutOptions::load(configPath)));
-    historyAction = new QAction(this);
-    historyAction->setObjectName(QStringLiteral("historyAction"));
-    connect(historyAction, &QAction::triggered, this, &PluginMW::showJobHistory);
-    aboutAction = new QAction(this);
-    aboutAction->setObjectName(QStringLiteral("aboutAction"));
-    connect(aboutAction, &QAction::triggered, this, &PluginMW::showAbout);
-    calibrationAction = new QAction(this);
-    calibrationAction->setObjectName(QStringLiteral("calibrationAction"));
-    connect(calibrationAction, &QAction::triggered, this, &PluginMW::editCalibration);
-    connect(windowMenu, &QMenu::aboutToShow, this, &PluginMW::fillWindowMenu);
-    languageMenu = new QMenu(this);
-    languageMenu->setObjectName(QStringLiteral("languageMenu"));
-    languageActions = new QActionGroup(this);
-    languageActions->setExclusive(true);
-    const std::pair<LanguageSetting::Choice, const char *> languageChoices[] = {
-        { LanguageSetting::Choice::System, "languageSystemAction" },
-        { LanguageSetting::Choice::English, "languageEnglishAction" },
-        { LanguageSetting::Choice::Chinese, "languageChineseAction" },
-    };
-    for (const auto &[choice, name] : languageChoices) {
-        QAction *action = languageMenu->addAction(QString());
-        action->setObjectName(QLatin1String(name));
-        action->setCheckable(true);
-        languageActions->addAction(action);
-        connect(
-            action, &QAction::triggered, this, [this, choice = choice] { chooseLanguage(choice); });
-    }
-    retranslate();
+WindowMenu::Entries PluginMW::menuEntries()
+{
+    WindowMenu::Entries entries;
+    entries.offersOpen = bool(services.openDocument);
+    entries.offersLanguage = bool(services.installLanguage);
+    entries.open = [this] { chooseDocument(); };
+    entries.openRecent = [this](const QString &path) { openDocumentReporting(path); };
+    entries.dataFolder = [this] { showDataFolder(); };
+    entries.messages = [this] { showMessages(); };
+    entries.calibration = [this] { editCalibration(); };
+    entries.history = [this] { showJobHistory(); };
+    entries.about = [this] { showAbout(); };
+    entries.chooseLanguage = [this](LanguageSetting::Choice choice) { chooseLanguage(choice); };
+    return entries;
+}
+
+void PluginMW::connectForm()
+{
     // The button shows the transfer to the cutter chosen in the list.
     connect(ui->macName, &QComboBox::currentTextChanged, this, &PluginMW::updateSendButton);
 
@@ -298,27 +203,7 @@ PluginMW::PluginMW(Services services, QWidget *parent)
     connect(ui->horizontalMark, &QCheckBox::stateChanged, this, configChanged);
     for (QDoubleSpinBox *mark : { ui->markWidthDspbx, ui->markHeightDspbx, ui->markWeightDspbx })
         connect(mark, valueChanged, this, configChanged);
-
-    on_painter_configChanged();
-
-    createDataFolders();
-
-    // Cutters plugged in or out later refresh the list the same way.
-    cutterWatcher = new CutterWatcher(this);
-    connect(cutterWatcher, &CutterWatcher::changed, this, &PluginMW::refreshCutterList);
-    refreshCutterList();
-
-    // Checked boxes run their bound slots, so presets and icons follow the loaded state.
-    settingsStore->load();
-    // Passed by as if missing, never opened; the operator hears of it once. The line is
-    // short: the name there, the whole path in its tooltip.
-    if (SettingsFile::isNotPlainFile(configPath))
-        report(SettingsFile::notPlainFileWindowMessage(QFileInfo(configPath).fileName()), true,
-            shownName(configPath));
-    updateDocument();
 }
-
-PluginMW::~PluginMW() = default;
 
 void PluginMW::on_painter_configChanged()
 {
@@ -429,7 +314,7 @@ void PluginMW::generateMarkWork(CdrControl &control)
 void PluginMW::generateBoundaryWork(CdrControl &control)
 {
     if (ui->createEdge->isChecked()) {
-        showProgress(statusLine, tr("Tracing the cut boundary…"));
+        StatusProgress::show(*statusLine, tr("Tracing the cut boundary…"));
         const int vanished = control.createCutBoundary(formSettings(*ui).contourOffsetInches());
         // Read back, so that what is reported is what the cut layer now holds.
         const int contours = control.cutLayerShapeCount();
@@ -458,15 +343,13 @@ void PluginMW::printOutWork(CdrControl &control)
             false);
         return;
     }
-    QString path = services.dialogs->saveFileName(this, tr("SavePDF"),
-        suggestedFile(QStringLiteral("pdf")), tr("PDF File(*.pdf);;All File(*.*)"));
+    const QString path = documents->chooseOutput(*services.dialogs, this, tr("SavePDF"),
+        QStringLiteral("pdf"), tr("PDF File(*.pdf);;All File(*.*)"));
     if (path.isEmpty()) {
         control.publishPdf(path); // the layers are prepared all the same
         report(CommandReport::pdfNotChosen(), false);
         return;
     }
-    path = withExtension(path, QStringLiteral("pdf"));
-    lastOutputFolder = QFileInfo(path).absolutePath();
     QString reason;
     if (control.publishPdf(path, &reason)) {
         report(CommandReport::pdfSaved(shownName(QFileInfo(path).absoluteFilePath())), false);
@@ -504,14 +387,12 @@ void PluginMW::saveAsFileWork(CdrControl &control)
         return;
     // A saved job never carries the continuous-send count.
     const QByteArray job = pipeline.composeJob(std::nullopt).toLatin1();
-    QString fileName = services.dialogs->saveFileName(this, tr("SavePlt"),
-        suggestedFile(QStringLiteral("plt")), tr("HPGL File(*.plt);;All File(*.*)"));
+    const QString fileName = documents->chooseOutput(*services.dialogs, this, tr("SavePlt"),
+        QStringLiteral("plt"), tr("HPGL File(*.plt);;All File(*.*)"));
     if (fileName.isEmpty()) {
         report(CommandReport::saveNotChosen(), false);
         return;
     }
-    fileName = withExtension(fileName, QStringLiteral("plt"));
-    lastOutputFolder = QFileInfo(fileName).absolutePath();
     // The job bytes exactly, no byte-order mark and no line end; a failed write leaves an
     // earlier file whole.
     const QString reason = saveFile(fileName, job);
@@ -538,12 +419,35 @@ void PluginMW::sendToCutterWork(CdrControl &control)
     ui->paintWidget->paths.clear();
     ui->paintWidget->sheet = QRectF();
     const JobSettings settings = jobSettings();
-    CutJobPipeline pipeline(control, pltPath, settings);
-    pipeline.run();
-    if (refusedJob(pipeline)) {
+    PreparedSend send(control, pltPath, settings);
+    if (refusedJob(send.pipeline())) {
         closeJobPreview(); // nothing to look at
         return;
     }
+    showSendPreview(send.pipeline());
+
+    // The operator is told what the cutter is to get: the figures are read back from the
+    // job text itself.
+    send.compose(
+        ui->conSend->isChecked() ? std::optional<int>(ui->sendCount->value()) : std::nullopt);
+    if (!services.dialogs->confirm(this, tr("Ready to cut?"), send.confirmation(sendCutter))) {
+        report(CommandReport::sendNotConfirmed(), false);
+        return;
+    }
+
+    const std::optional<QString> kept
+        = keepJob(send.job().toLatin1(), settings, [this](HistoryEntry &entry) {
+              entry.outcome = HistoryEntry::Outcome::Sending;
+              entry.cutter = sendCutter;
+          });
+    previewedJob
+        = sendQueue->enqueue(sendCutter, send.job(), send.summary(), kept.value_or(QString()));
+    // A job that ended during the hand-over closes the preview at once.
+    closePreviewOfEndedJob();
+}
+
+void PluginMW::showSendPreview(const CutJobPipeline &pipeline)
+{
     showJobPreview();
     ui->paintWidget->paths = pipeline.previewPaths();
     ui->paintWidget->sheet = pipeline.previewSheet();
@@ -553,32 +457,6 @@ void PluginMW::sendToCutterWork(CdrControl &control)
     ui->paintWidget->fitToPaths();
     if (ui->paintWidget->isVisible())
         ui->paintWidget->repaint();
-
-    // The operator is told what the cutter is to get: the figures are read back from the
-    // job text itself.
-    const std::optional<int> count
-        = ui->conSend->isChecked() ? std::optional<int>(ui->sendCount->value()) : std::nullopt;
-    const QString job = pipeline.composeJob(count);
-    const JobSummary summary = readJobSummary(job, settings.knifeOffset, settings.closeOffset);
-    QStringList lines{ tr("Ensure the effect what you see is what you want."),
-        tr("Click 'OK' to start, or"), tr("Click 'Cancel' to adjust the parameters.") };
-    if (!pipeline.settings().calibration.isIdentity())
-        lines << CommandReport::calibrationInForce(pipeline.settings().calibration);
-    const QString text = CommandReport::sendConfirmation(sendCutter, summary)
-        + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
-    if (!services.dialogs->confirm(this, tr("Ready to cut?"), text)) {
-        report(CommandReport::sendNotConfirmed(), false);
-        return;
-    }
-
-    const std::optional<QString> kept
-        = keepJob(job.toLatin1(), settings, [this](HistoryEntry &entry) {
-              entry.outcome = HistoryEntry::Outcome::Sending;
-              entry.cutter = sendCutter;
-          });
-    previewedJob = sendQueue->enqueue(sendCutter, job, summary, kept.value_or(QString()));
-    // A job that ended during the hand-over closes the preview at once.
-    closePreviewOfEndedJob();
 }
 
 void PluginMW::on_generateMark_clicked()
@@ -678,36 +556,25 @@ void PluginMW::on_publishToPDF_stateChanged(int arg1)
 
 void PluginMW::mousePressEvent(QMouseEvent *event)
 {
-    // A press that no widget took: on the strip of buttons it starts a drag; the panel below
-    // it does not move the window.
-    const QPoint position = event->pos();
-    if (event->button() == Qt::LeftButton && position.x() >= 0 && position.x() < width()
-        && position.y() >= 0 && position.y() < ui->configWidget->y())
-        dragging = true;
-    dragOrigin = position;
+    drag.press(event->button(), event->pos(), QSize(width(), ui->configWidget->y()));
     QMainWindow::mousePressEvent(event);
 }
 
 void PluginMW::mouseMoveEvent(QMouseEvent *event)
 {
-    if (dragging)
-        move(reachablePosition(event->globalPos() - dragOrigin, event->globalPos()));
+    if (drag.dragging()) {
+        const QScreen *screen = QGuiApplication::screenAt(event->globalPos());
+        if (!screen)
+            screen = this->screen();
+        move(drag.position(event->globalPos(), QSize(width(), ui->configWidget->y()),
+            screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt));
+    }
     QMainWindow::mouseMoveEvent(event);
-}
-
-QPoint PluginMW::reachablePosition(const QPoint &wanted, const QPoint &pointer) const
-{
-    const QScreen *screen = QGuiApplication::screenAt(pointer);
-    if (!screen)
-        screen = this->screen();
-    if (!screen)
-        return wanted;
-    return keptWithin(wanted, QSize(width(), ui->configWidget->y()), screen->availableGeometry());
 }
 
 void PluginMW::mouseReleaseEvent(QMouseEvent *event)
 {
-    dragging = false;
+    drag.release();
     QMainWindow::mouseReleaseEvent(event);
 }
 
@@ -718,11 +585,12 @@ void PluginMW::closeEvent(QCloseEvent *event)
         event->ignore();
         const QString question
             = tr("Closing the window stops sending: the cutter gets part of the job.");
+        const SendQuestion asked(*sendQueue, question, QString());
         QuestionUpdates updates;
-        followTransfers(updates, question, QString());
+        asked.follow(updates);
         // Jobs that end while it is asked leave the window open: the status line says how.
-        const int choice = services.dialogs->choose(this, tr("Sending"),
-            transfersQuestion(question), { tr("Stop and close"), tr("Keep sending") }, &updates);
+        const int choice = services.dialogs->choose(this, tr("Sending"), asked.text(),
+            { tr("Stop and close"), tr("Keep sending") }, &updates);
         if (choice != 0)
             return;
         sendQueue->stopForClosing();
@@ -745,54 +613,30 @@ void PluginMW::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-namespace {
-
-// The local file of a drop that carries exactly one file ending in .svg or .svgz; empty
-// otherwise.
-QString droppedSvgFile(const QMimeData *data)
-{
-    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
-        return QString();
-    const QString path = urls.first().toLocalFile();
-    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
-            || path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive)
-        ? path
-        : QString();
-}
-
-} // namespace
-
 void PluginMW::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!services.openDocument || droppedSvgFile(event->mimeData()).isEmpty()
-        || !(event->possibleActions() & Qt::CopyAction)) {
+    if (documents->canOpen() && !DrawingDrop::fileOf(event->mimeData()).isEmpty()
+        && DrawingDrop::takeAsCopy(*event))
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
 }
 
 void PluginMW::dragMoveEvent(QDragMoveEvent *event)
 {
-    // The source may propose a move (Shift held, or its default); only a copy is taken.
-    if (!services.openDocument || !(event->possibleActions() & Qt::CopyAction)) {
+    if (documents->canOpen() && DrawingDrop::takeAsCopy(*event))
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
 }
 
 void PluginMW::dropEvent(QDropEvent *event)
 {
-    const QString path = droppedSvgFile(event->mimeData());
-    if (!services.openDocument || path.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+    const QString path = DrawingDrop::fileOf(event->mimeData());
+    if (!documents->canOpen() || path.isEmpty() || !DrawingDrop::takeAsCopy(*event)) {
         event->ignore();
         return;
     }
-    event->setDropAction(Qt::CopyAction);
     event->accept();
     openDocumentReporting(path);
 }
@@ -814,7 +658,7 @@ void PluginMW::report(const QString &text, bool failed, const QString &detail)
 
 QString PluginMW::documentPath() const
 {
-    return services.currentDocument ? services.currentDocument() : QString();
+    return documents->active();
 }
 
 void PluginMW::updateDocument()
@@ -827,72 +671,14 @@ void PluginMW::updateDocument()
             : tr("Document: %1\nJobs go to the cutter chosen here.").arg(name));
 }
 
-QString PluginMW::suggestedFile(const QString &extension) const
-{
-    const QString path = documentPath();
-    if (!path.isEmpty()) {
-        const QFileInfo document(path);
-        return document.absoluteDir().filePath(
-            document.completeBaseName() + QLatin1Char('.') + extension);
-    }
-    return lastOutputFolder.isEmpty() ? services.dataParent : lastOutputFolder;
-}
-
-QString PluginMW::openFolder() const
-{
-    QString path = documentPath();
-    if (path.isEmpty())
-        path = RecentDocuments::load(configPath).value(0);
-    return path.isEmpty() ? services.dataParent : QFileInfo(path).absolutePath();
-}
-
 bool PluginMW::openDocument(const QString &path, QString *error)
 {
     QStringList notes;
-    if (!openDocumentNoting(path, error, &notes))
+    if (!documents->open(path, error, &notes))
         return false;
+    updateDocument();
     if (!notes.isEmpty())
         report(CommandReport::openedWithNotes(QFileInfo(path).fileName(), notes), true);
-    return true;
-}
-
-bool PluginMW::openDocumentNoting(const QString &path, QString *error, QStringList *notes)
-{
-    if (!services.openDocument) {
-        if (error)
-            *error = tr("Documents cannot be opened from this window.");
-        return false;
-    }
-    QString reason;
-    // A failure the line still shows (a settings file passed by at start) comes back after.
-    const bool failureShown
-        = !statusLine->isHidden() && statusLine->kind() == StatusLine::Kind::Failed;
-    const QString shownFailure = failureShown ? statusLine->text() : QString();
-    const QString shownDetail = failureShown ? statusLine->detail() : QString();
-    const QString progress = tr("Opening %1…").arg(QFileInfo(path).fileName());
-    showProgress(statusLine, progress);
-    bool opened = false;
-    {
-        const BusyCursor busy;
-        opened = services.openDocument(path, &reason);
-    }
-    // The caller says how it went; the line must not go on saying it is opening.
-    if (statusLine->text() == progress) {
-        if (failureShown)
-            statusLine->showQuietly(shownFailure, StatusLine::Kind::Failed, shownDetail);
-        else
-            statusLine->hide();
-    }
-    if (!opened) {
-        if (error)
-            *error = reason;
-        return false;
-    }
-    if (services.documentNotes)
-        *notes = services.documentNotes();
-    // A list that cannot be written costs the menu an entry, not the document.
-    RecentDocuments::add(configPath, path);
-    updateDocument();
     return true;
 }
 
@@ -901,22 +687,22 @@ void PluginMW::openDocumentReporting(const QString &path)
     QString error;
     QStringList notes;
     const QString name = QFileInfo(path).fileName();
-    if (openDocumentNoting(path, &error, &notes)) {
-        // What the drawing program left out is worth the longer look of a failure.
-        if (notes.isEmpty())
-            report(CommandReport::opened(name), false);
-        else
-            report(CommandReport::openedWithNotes(name, notes), true);
+    if (!documents->open(path, &error, &notes)) {
+        report(CommandReport::notOpened(name), true, error);
+        services.dialogs->warning(this, tr("警告"), error);
         return;
     }
-    report(CommandReport::notOpened(name), true, error);
-    services.dialogs->warning(this, tr("警告"), error);
+    updateDocument();
+    // What the drawing program left out is worth the longer look of a failure.
+    if (notes.isEmpty())
+        report(CommandReport::opened(name), false);
+    else
+        report(CommandReport::openedWithNotes(name, notes), true);
 }
 
 void PluginMW::chooseDocument()
 {
-    const QString path = services.dialogs->openFileName(
-        this, tr("Open drawing"), openFolder(), tr("SVG drawing (*.svg *.svgz);;All files (*)"));
+    const QString path = documents->chooseToOpen(*services.dialogs, this);
     if (!path.isEmpty())
         openDocumentReporting(path);
 }
@@ -938,10 +724,9 @@ void PluginMW::showMessages()
 
 void PluginMW::showJobHistory()
 {
-    *jobHistory
-        = JobHistory::of(DataPaths::under(services.dataParent), CutOptions::load(configPath));
+    jobHistory->reload();
     if (!historyDialog) {
-        historyDialog = new JobHistoryDialog(*jobHistory, this);
+        historyDialog = new JobHistoryDialog(jobHistory->history(), this);
         connect(historyDialog, &JobHistoryDialog::sendAgain, this,
             [this](const QString &id) { sendFromHistory(id, false); });
         connect(historyDialog, &JobHistoryDialog::resume, this,
@@ -957,12 +742,9 @@ void PluginMW::showJobHistory()
 std::optional<QString> PluginMW::keepJob(const QByteArray &text, const JobSettings &settings,
     const std::function<void(HistoryEntry &)> &fill)
 {
-    *jobHistory
-        = JobHistory::of(DataPaths::under(services.dataParent), CutOptions::load(configPath));
-    HistoryEntry entry = JobHistory::entryFor(documentPath(), text, settings);
-    fill(entry);
     QString error;
-    const std::optional<QString> id = jobHistory->record(entry, text, &error);
+    const std::optional<QString> id
+        = jobHistory->keep(documentPath(), text, settings, fill, &error);
     if (!id && !error.isEmpty())
         report(tr("The job was not kept in the history: %1").arg(error), false);
     if (historyDialog)
@@ -977,62 +759,31 @@ void PluginMW::sendFromHistory(const QString &id, bool resume)
         report(CommandReport::noCutter(), true);
         return;
     }
-    HistoryEntry from;
-    for (const HistoryEntry &entry : jobHistory->entries()) {
-        if (entry.id == id)
-            from = entry;
-    }
-    const std::optional<QByteArray> text = jobHistory->jobText(id);
-    if (from.id.isEmpty() || !text) {
-        report(tr("The job is no longer in the history."), true);
+    QString error;
+    const std::optional<WindowJobHistory::Resend> resend
+        = jobHistory->resend(id, resume, cutter, &error);
+    if (!resend) {
+        report(error, true);
         return;
     }
-    const QString job = resume ? resumedJob(QString::fromLatin1(*text), from.pathsWhole)
-                               : QString::fromLatin1(*text);
-    if (job.isEmpty()) {
-        report(tr("The job has no path left to cut."), true);
-        return;
-    }
-    const JobSummary summary
-        = readJobSummary(job, from.knifeOffsetMm * kUnitsPerMm, from.closeOffsetMm * kUnitsPerMm);
-    QString question = CommandReport::sendConfirmation(cutter, summary);
-    if (resume)
-        question += QStringLiteral("\n\n")
-            + tr("From path %1 of %2: the paths before it were cut.")
-                  .arg(from.pathsWhole + 1)
-                  .arg(from.paths);
-    if (!services.dialogs->confirm(this, tr("Ready to cut?"), question)) {
+    if (!services.dialogs->confirm(this, tr("Ready to cut?"), resend->question)) {
         report(CommandReport::sendNotConfirmed(), false);
         return;
     }
-    HistoryEntry entry = from;
-    entry.time = QDateTime::currentDateTime();
-    entry.cutter = cutter;
-    entry.outcome = HistoryEntry::Outcome::Sending;
-    entry.pathsWhole = 0;
-    entry.message.clear();
-    entry.savedTo.clear();
-    entry.paths = summary.cutPaths + summary.creasePaths;
-    entry.cutLengthMm = summary.cutLength / kUnitsPerMm;
-    entry.travelMm = JobHistory::entryFor(QString(), job.toLatin1(), JobSettings()).travelMm;
-    entry.copies = summary.copies;
-    QString error;
-    const std::optional<QString> kept = jobHistory->record(entry, job.toLatin1(), &error);
-    sendQueue->enqueue(cutter, job, summary, kept.value_or(QString()));
+    const std::optional<QString> kept = jobHistory->keepResend(*resend);
+    sendQueue->enqueue(cutter, resend->job, resend->summary, kept.value_or(QString()));
     historyDialog->refresh();
 }
 
 void PluginMW::showAbout()
 {
-    services.dialogs->information(this, tr("About cutcompanion"), aboutText());
+    services.dialogs->information(this, tr("About cutcompanion"), WindowMenu::aboutText());
 }
 
 void PluginMW::editCalibration()
 {
     settingsStore->refresh();
-    SettingsValues stored = SettingsValues::load(configPath);
-    CalibrationEntry entry{ stored.calibrationX, stored.calibrationY, stored.calibrationScaleX,
-        stored.calibrationScaleY };
+    CalibrationEntry entry = CalibrationSetting::load(configPath);
     switch (services.dialogs->editCalibration(this, &entry)) {
     case Dialogs::CalibrationChoice::Cancel:
         return;
@@ -1042,34 +793,27 @@ void PluginMW::editCalibration()
     case Dialogs::CalibrationChoice::Apply:
         break;
     }
-    using Key = SettingsValues::Key;
-    stored.calibrationX = SettingsValues::shown(entry.x, SettingsValues::kCalibrationShiftRange);
-    stored.calibrationY = SettingsValues::shown(entry.y, SettingsValues::kCalibrationShiftRange);
-    stored.calibrationScaleX
-        = SettingsValues::shown(entry.scaleX, SettingsValues::kCalibrationScaleRange);
-    stored.calibrationScaleY
-        = SettingsValues::shown(entry.scaleY, SettingsValues::kCalibrationScaleRange);
-    if (!stored.save(configPath,
-            { Key::CalibrationX, Key::CalibrationY, Key::CalibrationScaleX,
-                Key::CalibrationScaleY })) {
+    const std::optional<CalibrationCorrection> correction
+        = CalibrationSetting::save(configPath, entry);
+    if (!correction) {
         report(
             tr("The calibration correction could not be written to %1").arg(shownName(configPath)),
             true);
         return;
     }
-    const CalibrationCorrection correction = stored.calibration();
-    report(correction.isIdentity() ? tr("No calibration correction")
-                                   : CommandReport::calibrationInForce(correction),
+    report(correction->isIdentity() ? tr("No calibration correction")
+                                    : CommandReport::calibrationInForce(*correction),
         false);
 }
 
 void PluginMW::makeCalibrationSheet()
 {
     QString path = services.dialogs->saveFileName(this, tr("Calibration sheet"),
-        QDir(openFolder()).filePath(QStringLiteral("calibration.svg")), tr("SVG drawing (*.svg)"));
+        QDir(documents->openFolder()).filePath(QStringLiteral("calibration.svg")),
+        tr("SVG drawing (*.svg)"));
     if (path.isEmpty())
         return;
-    path = withExtension(path, QStringLiteral("svg"));
+    path = WindowDocuments::withExtension(path, QStringLiteral("svg"));
     const QString reason = saveFile(path, CalibrationSheet::svgText(formSettings(*ui)));
     if (!reason.isEmpty()) {
         report(CommandReport::saveFailed(shownName(path)), true, reason);
@@ -1087,32 +831,6 @@ void PluginMW::makeCalibrationSheet()
     report(CommandReport::calibrationSheetWritten(QFileInfo(path).fileName(),
                int(CalibrationSheet::targets(formSettings(*ui)).size())),
         false);
-}
-
-void PluginMW::fillWindowMenu()
-{
-    // Built anew each time, so that the recent documents are those of the settings file now.
-    windowMenu->clear();
-    if (services.openDocument) {
-        windowMenu->addAction(openAction);
-        for (const QString &path : RecentDocuments::load(configPath)) {
-            QAction *recent = windowMenu->addAction(QFileInfo(path).fileName());
-            recent->setObjectName(QStringLiteral("recentDocumentAction"));
-            recent->setData(path);
-            recent->setToolTip(path);
-            connect(
-                recent, &QAction::triggered, this, [this, path] { openDocumentReporting(path); });
-        }
-        windowMenu->addSeparator();
-    }
-    windowMenu->addAction(dataFolderAction);
-    windowMenu->addAction(messagesAction);
-    windowMenu->addAction(calibrationAction);
-    windowMenu->addAction(historyAction);
-    if (services.installLanguage)
-        windowMenu->addMenu(languageMenu);
-    windowMenu->addSeparator();
-    windowMenu->addAction(aboutAction);
 }
 
 // Language
@@ -1148,104 +866,8 @@ void PluginMW::retranslate()
     ui->retranslateUi(this);
     cutterList->retranslate();
 
-    openAction->setText(tr("Open…"));
-    dataFolderAction->setText(tr("Open data folder"));
-    messagesAction->setText(tr("Messages"));
-    historyAction->setText(tr("Job history"));
-    aboutAction->setText(tr("About cutcompanion"));
-    calibrationAction->setText(tr("Calibration…"));
-
-    // The languages go by their own names, so that each finds its reader whatever the
-    // window's language now.
-    languageMenu->setTitle(tr("Language"));
-    const QString english = QStringLiteral("English");
-    const QString chinese = QStringLiteral("中文");
-    const bool systemChinese
-        = Translations::forLocale(QLocale::system()) == Translations::Language::Chinese;
-    for (QAction *action : languageActions->actions()) {
-        const QString name = action->objectName();
-        LanguageSetting::Choice choice = LanguageSetting::Choice::System;
-        if (name == QLatin1String("languageEnglishAction")) {
-            choice = LanguageSetting::Choice::English;
-            action->setText(english);
-        } else if (name == QLatin1String("languageChineseAction")) {
-            choice = LanguageSetting::Choice::Chinese;
-            action->setText(chinese);
-        } else {
-            action->setText(tr("System (%1)").arg(systemChinese ? chinese : english));
-        }
-        action->setChecked(choice == language);
-    }
-
-#ifndef Q_OS_WIN
-    // Here the embedded drawing host does the commands whatever the version, so the box says
-    // what it is; the versions stay its items' data, and the label names no product.
-    ui->cdrVersionLbl->setText(tr("Program:"));
-    const QString host = tr("Drawing program: embedded SVG host");
-    for (int index = 0; index < ui->cdrVersion->count(); ++index)
-        ui->cdrVersion->setItemText(index, host);
-    const QString program = wrappedToolTip(
-        tr("The program's own drawing host opens and saves the SVG file and carries out the "
-           "commands here. The drawing program version in the settings is kept as it is."));
-    ui->cdrVersionLbl->setToolTip(program);
-    ui->cdrVersion->setToolTip(program);
-#endif
-
-    // The form's labels are short to fit their fixed places; these say what they stand for.
-    const auto explain = [](std::initializer_list<QWidget *> widgets, const QString &text) {
-        for (QWidget *widget : widgets)
-            widget->setToolTip(wrappedToolTip(text));
-    };
-    explain({ ui->topLbl, ui->topDspbx },
-        tr("Distance of the registration marks from the top edge of the page; the mark "
-           "layout sets it."));
-    explain({ ui->leftLbl, ui->leftDspbx },
-        tr("Distance of the registration marks from the left edge of the page; the mark "
-           "layout sets it."));
-    explain({ ui->rightLbl, ui->rightDspbx },
-        tr("Distance of the registration marks from the right edge of the page; the mark "
-           "layout sets it."));
-    explain({ ui->bottomLbl, ui->bottomDspbx },
-        tr("Distance of the registration marks from the bottom edge of the page; the mark "
-           "layout sets it."));
-    explain({ ui->markWidthLbl, ui->markWidthDspbx }, tr("Width of a registration cross"));
-    explain({ ui->markHeightLbl, ui->markHeightDspbx }, tr("Height of a registration cross"));
-    explain({ ui->markWeightLbl, ui->markWeightDspbx }, tr("Line weight of a registration cross"));
-    explain({ ui->horizontalMark },
-        tr("Horizontal mark layout: the orientation mark goes to the left of the top-right "
-           "cross and all four margins are 8.5 mm. Unchecked, it goes below that cross, with "
-           "22.5 mm at the top and 38.5 mm at the bottom."));
-    explain({ ui->blankCut },
-        tr("Cut the page without registration marks, placed by the page size alone."));
-    explain({ ui->knifeOffsetChx, ui->knifeOffsetDspbx },
-        tr("Knife offset: the tip of a drag knife trails a little behind the centre of its "
-           "holder. Each cut line is carried on by this distance and the blade is swung round "
-           "every corner, so that corners come out sharp. Use the offset given for your "
-           "blade, in millimetres."));
-    explain({ ui->closeOffsetChx, ui->closeOffsetDspbx },
-        tr("Closing overcut: each closed shape is cut this far past its starting point, so "
-           "that the cut meets itself and the piece comes out cleanly. In millimetres."));
-    explain({ ui->autoSort },
-        tr("Cut the shapes row by row from the top of the sheet, each row the other way "
-           "round, so that the knife travels less between them."));
-    explain({ ui->insideFirst },
-        tr("With automatic ordering, every shape that lies inside another (a hole, a letter's "
-           "counter, a sticker in a frame) is cut before the one around it, so that nothing "
-           "shifts before its inside is cut."));
-    explain({ ui->conSend, ui->sendCount },
-        tr("Continuous sending: the job sent to the cutter carries this count, for cutters "
-           "that cut the same job on that many sheets in a row. Saved .plt files never carry "
-           "it."));
-    explain({ ui->createEdge },
-        tr("The cut layer button also traces a cut line around all the artwork."));
-    explain({ ui->contourOffsetLbl, ui->contourOffsetDspbx },
-        tr("Contour offset of the traced cut line, in millimetres: positive leaves a white "
-           "border around each sticker, negative cuts inside the print so that it bleeds past "
-           "the cut. Stickers that an outward offset makes touch become one; parts thinner "
-           "than twice an inward offset are dropped, and the status line counts them."));
-    explain({ ui->publishToPDF },
-        tr("The print button saves the page as a PDF file instead of opening the print "
-           "dialog."));
+    windowMenu->retranslate(language);
+    FormExplanations::apply(*ui);
 
     cutterListMenu->retranslate();
     sendToolTip = ui->sendToCutter->toolTip();
@@ -1262,49 +884,17 @@ QList<CutterTransfer *> PluginMW::activeTransfers() const
 
 bool PluginMW::answerBusySend(const QString &cutter)
 {
-    const bool sameCutter = !sendQueue->jobsTo(cutter).isEmpty();
-    const QString busyCutter = sameCutter ? cutter : sendQueue->jobs().first()->deviceId();
-    QString question;
-    QStringList choices{ tr("Stop sending") };
-    if (cutter.isEmpty()) {
-        question = tr("Stop sending to %1?").arg(busyCutter);
-    } else if (sameCutter) {
-        question = tr("Stop it, or queue a new job after it?");
-        choices << tr("Queue new job");
-    } else {
-        question = tr("Stop it, or send a new job to %1?").arg(cutter);
-        choices << tr("Send new job");
-    }
-    choices << tr("Keep sending");
     // A question the ending of the job it asks about has made moot closes and sends nothing.
+    const SendQuestion asked = SendQuestion::busySend(*sendQueue, cutter);
     QuestionUpdates updates;
-    followTransfers(updates, question, busyCutter);
-    const int choice = services.dialogs->choose(
-        this, tr("Sending"), transfersQuestion(question), choices, &updates);
+    asked.follow(updates);
+    const int choice
+        = services.dialogs->choose(this, tr("Sending"), asked.text(), asked.choices(), &updates);
     if (choice == 0) {
-        sendQueue->stop(busyCutter);
+        sendQueue->stop(asked.cutter());
         return false;
     }
-    return choice == 1 && choices.size() == 3;
-}
-
-QString PluginMW::transfersQuestion(const QString &question) const
-{
-    return sendQueue->lines().join(QLatin1Char('\n')) + QStringLiteral("\n\n") + question;
-}
-
-void PluginMW::followTransfers(
-    QuestionUpdates &updates, const QString &question, const QString &cutter)
-{
-    const auto follow = [this, &updates, question, cutter] {
-        if (cutter.isEmpty() ? sendQueue->isEmpty() : sendQueue->jobsTo(cutter).isEmpty())
-            updates.end();
-        else
-            updates.setText(transfersQuestion(question));
-    };
-    updates.setText(transfersQuestion(question));
-    connect(sendQueue, &SendQueue::progress, &updates, follow);
-    connect(sendQueue, &SendQueue::jobsChanged, &updates, follow);
+    return asked.sendsToo(choice);
 }
 
 void PluginMW::connectSendQueue()
@@ -1327,10 +917,7 @@ void PluginMW::connectSendQueue()
     });
     connect(sendQueue, &SendQueue::finished, this,
         [this](const QString &id, const cutterport::WriteResult &result) {
-            QString error;
-            const std::optional<QByteArray> text = jobHistory->jobText(id);
-            if (text)
-                jobHistory->setSendOutcome(id, *text, result, &error);
+            jobHistory->setSendOutcome(id, result);
             if (historyDialog)
                 historyDialog->refresh();
         });

@@ -4,6 +4,9 @@
 #include "app/datapaths.h"
 #include "app/languagesetting.h"
 #include "app/sendqueue.h"
+#include "app/stripdrag.h"
+#include "app/windowmenu.h"
+#include "app/windowservices.h"
 #include "cutdata/units.h"
 
 #include <QMainWindow>
@@ -17,80 +20,38 @@
 #include <memory>
 
 class CdrControl;
-class CutterDiscovery;
 class CutterList;
 class CutterListMenu;
 class CutterTransfer;
 class CutterWatcher;
-class Dialogs;
 class MessageLog;
 class MessagesDialog;
-class JobHistory;
 class JobHistoryDialog;
 struct HistoryEntry;
-class QuestionUpdates;
-class QAction;
-class QActionGroup;
-class QMenu;
 class QPushButton;
 class SettingsStore;
 class StatusLine;
 class TransferIndicator;
+class WindowDocuments;
+class WindowJobHistory;
 
 namespace Ui {
 class PluginMW;
 }
 
 // The main window: a frameless, always-on-top strip with the command buttons, the settings
-// panel and the job preview. Its form widgets are the live settings.
+// panel and the job preview. Its form widgets are the live settings. The window shows what
+// happens (status line, messages, previews); the work lives in the classes it drives: the
+// job pipeline, the send queue, the documents, the job history and the menu.
 class PluginMW : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    using DiscoveryFactory = std::function<std::unique_ptr<CutterDiscovery>()>;
-    using ControllerFactory = std::function<std::unique_ptr<CdrControl>(const QString &progId)>;
+    // What the window reaches outside itself; tests replace each part.
+    using Services = WindowServices;
     // The hand-over of one job to the USB worker, as the send queue makes it.
-    using Transfer = SendQueue::Transfer;
-    // Opens a drawing as the drawing program's active document; false with the reason in
-    // `error` when it cannot be opened.
-    using DocumentOpener = std::function<bool(const QString &path, QString *error)>;
-    // The file of the drawing program's active document; empty for a drawing with no file
-    // yet, or when no document is open.
-    using DocumentPath = std::function<QString()>;
-    // What the drawing program could not take from the drawing it just opened ("3 elements
-    // not turned into shapes: …"), one text each.
-    using DocumentNotes = std::function<QStringList()>;
-    // The file the last print went into when the print dialog chose printing to a file;
-    // empty when it went to a printer.
-    using PrintedFile = std::function<QString()>;
-    // Shows a folder in the desktop's file manager; false when that failed.
-    using FolderOpener = std::function<bool(const QString &folder)>;
-    // Puts the program's texts in a language for the whole process; false when that failed.
-    using LanguageInstaller = std::function<bool(Translations::Language language)>;
-
-    // What the window reaches outside itself. Tests replace each part; an empty member
-    // keeps the real one.
-    struct Services
-    {
-        QString dataParent; // folder that holds the data folder; empty: shared documents
-        DiscoveryFactory discovery; // one discovery per refresh of the cutter list
-        ControllerFactory controller; // one controller per command
-        std::shared_ptr<Dialogs> dialogs; // message boxes and file dialogs
-        Transfer transfer; // the send command's hand-over to the USB worker
-        // Where the program is its own drawing program, the way to open an SVG file in it;
-        // empty elsewhere: the window then takes no dropped files and offers no Open.
-        DocumentOpener openDocument;
-        // Which document the commands work on; empty: the window does not name one.
-        DocumentPath currentDocument;
-        // Empty: the window has nothing to add to an opening or a print.
-        DocumentNotes documentNotes;
-        PrintedFile printedFile;
-        FolderOpener openFolder; // "Open data folder" in the window's menu
-        // The stored language at start and the menu's choice later go through it; empty:
-        // no translation is installed, the source texts stay and the menu offers no choice.
-        LanguageInstaller installLanguage;
-    };
+    using Transfer = WindowServices::Transfer;
 
     explicit PluginMW(QWidget *parent = nullptr);
     explicit PluginMW(Services services, QWidget *parent = nullptr);
@@ -159,6 +120,13 @@ protected:
 private:
     using CommandWork = void (PluginMW::*)(CdrControl &control);
 
+    // The construction: the form with its settings, the status line and the send queue, the
+    // menu's entries, and the connections that keep the previews up to date.
+    void setUpForm();
+    void setUpStatusAndSending();
+    WindowMenu::Entries menuEntries();
+    void connectForm();
+
     // The frame every drawing-program command shares: the button stays disabled while the
     // command runs, and an unreachable drawing program ends it with a warning.
     void runCommand(QPushButton *button, CommandWork work);
@@ -169,6 +137,8 @@ private:
     void printOutWork(CdrControl &control);
     void saveAsFileWork(CdrControl &control);
     void sendToCutterWork(CdrControl &control);
+    // The job the send command made, in the preview.
+    void showSendPreview(const CutJobPipeline &pipeline);
 
     // The mode, sort and compensation distances as the form holds them now.
     JobSettings jobSettings() const;
@@ -177,15 +147,9 @@ private:
 
     void report(const QString &text, bool failed, const QString &detail = QString());
 
-    // Documents: the title and tooltip that name the active one, where file dialogs start.
+    // Documents: the title and tooltip that name the active one.
     QString documentPath() const;
     void updateDocument();
-    // The document's folder and name with this extension, else the folder of the last file
-    // written.
-    QString suggestedFile(const QString &extension) const;
-    QString openFolder() const;
-    // openDocument() with the drawing program's notes on the drawing.
-    bool openDocumentNoting(const QString &path, QString *error, QStringList *notes);
     void openDocumentReporting(const QString &path);
     void chooseDocument();
     void showDataFolder();
@@ -201,18 +165,12 @@ private:
     // Keeps a job saved or sent in the history; its id, or nothing (the status line says why).
     std::optional<QString> keepJob(const QByteArray &text, const JobSettings &settings,
         const std::function<void(HistoryEntry &)> &fill);
-    void fillWindowMenu();
     // The form's texts and every text the window sets itself, in the language now installed.
     void retranslate();
 
     // Sending: what a click on the busy send button offers (false: the command stops here),
     // and what the window shows of the jobs the send queue carries out.
     bool answerBusySend(const QString &cutter);
-    // The jobs' lines over a question about them.
-    QString transfersQuestion(const QString &question) const;
-    // Keeps a question about the jobs (those for `cutter`, or all) up to date as they go
-    // out, and ends it once they have all ended.
-    void followTransfers(QuestionUpdates &updates, const QString &question, const QString &cutter);
     void connectSendQueue();
     void updateSendButton();
     // The preview showed a job that has now ended: the window goes back to its compact strip.
@@ -227,16 +185,13 @@ private:
     QString configPath;
     double mmPerInch = kMmPerInch;
     double unitsPerMm = kUnitsPerMm;
-    QSize minSize;
-    QSize maxSize;
-    QPoint dragOrigin;
-    bool dragging = false;
-    // Where a drag by the empty strip takes the window: the strip stays whole on the screen
-    // under the pointer, so that its buttons can be reached.
-    QPoint reachablePosition(const QPoint &wanted, const QPoint &pointer) const;
+    QSize minSize{ 341, 91 };
+    QSize maxSize{ 341, 591 };
+    StripDrag drag; // of the window by its strip of buttons
     std::unique_ptr<Ui::PluginMW> ui;
 
     Services services;
+    std::unique_ptr<WindowDocuments> documents; // the active one, where dialogs start
     CutterWatcher *cutterWatcher = nullptr;
     std::unique_ptr<CutterList> cutterList; // what macName shows
     SettingsStore *settingsStore = nullptr; // the form and config.ini kept alike
@@ -245,21 +200,12 @@ private:
     MessageLog *messageLog = nullptr; // every text of the status line since the window opened
     QPointer<MessagesDialog> messagesDialog;
     TransferIndicator *transferIndicator = nullptr;
-    QMenu *windowMenu = nullptr;
-    QAction *openAction = nullptr;
-    QAction *dataFolderAction = nullptr;
-    QAction *messagesAction = nullptr;
-    QAction *historyAction = nullptr;
-    std::unique_ptr<JobHistory> jobHistory; // its limits read anew before each use
+    std::unique_ptr<WindowMenu> windowMenu; // the right-click menu
+    std::unique_ptr<WindowJobHistory> jobHistory; // its limits read anew before each use
     JobHistoryDialog *historyDialog = nullptr;
-    QAction *aboutAction = nullptr;
-    QAction *calibrationAction = nullptr;
-    QMenu *languageMenu = nullptr;
-    QActionGroup *languageActions = nullptr;
     LanguageSetting::Choice language = LanguageSetting::Choice::System;
     QString sendCutter; // the cutter the running send command was started for
     CutterTransfer *previewedJob = nullptr; // the sent job the preview shows
     SendQueue *sendQueue = nullptr; // the jobs going out to the cutters
-    QString lastOutputFolder; // where the last job or PDF went
     QString sendToolTip; // the button's own tooltip, shown again once no job goes out
 };
