@@ -31,7 +31,7 @@ struct HistoryEntry;
 class QPushButton;
 class SettingsStore;
 class StatusLine;
-class TransferIndicator;
+class SendButton;
 class WindowDocuments;
 class WindowJobHistory;
 
@@ -199,7 +199,7 @@ private:
     StatusLine *statusLine = nullptr;
     MessageLog *messageLog = nullptr; // every text of the status line since the window opened
     QPointer<MessagesDialog> messagesDialog;
-    TransferIndicator *transferIndicator = nullptr;
+    std::unique_ptr<SendButton> sendButton; // what the send button shows of the jobs
     std::unique_ptr<WindowMenu> windowMenu; // the right-click menu
     std::unique_ptr<WindowJobHistory> jobHistory; // its limits read anew before each use
     JobHistoryDialog *historyDialog = nullptr;
@@ -207,5 +207,4 @@ private:
     QString sendCutter; // the cutter the running send command was started for
     CutterTransfer *previewedJob = nullptr; // the sent job the preview shows
     SendQueue *sendQueue = nullptr; // the jobs going out to the cutters
-    QString sendToolTip; // the button's own tooltip, shown again once no job goes out
 };
