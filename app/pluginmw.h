@@ -10,7 +10,6 @@
 #include "cutdata/units.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -127,8 +126,9 @@ private:
     WindowMenu::Entries menuEntries();
     void connectForm();
 
-    // The frame every drawing-program command shares: the button stays disabled while the
-    // command runs, and an unreachable drawing program ends it with a warning.
+    // The commands (pluginmwcommands.cpp). The frame every drawing-program command shares:
+    // the button stays disabled while the command runs, and an unreachable drawing program
+    // ends it with a warning.
     void runCommand(QPushButton *button, CommandWork work);
 
     // The work of each command once the drawing program is connected.
