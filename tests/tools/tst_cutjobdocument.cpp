@@ -508,7 +508,8 @@ void TestCutjobDocument::commandsAtOnceKeepEveryChange()
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
         environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     for (int round = 0; round < rounds; ++round) {
-        const QString doc = copySheet(sheet("stickers"), work.filePath(QString::number(round)));
+        // A sheet without a cut layer: the traced one is there only if its command's change is.
+        const QString doc = copySheet(sheet("squares"), work.filePath(QString::number(round)));
         QVERIFY(!doc.isEmpty());
         std::vector<std::unique_ptr<QProcess>> processes;
         for (int i = 0; i < commands; ++i) {
@@ -529,7 +530,7 @@ void TestCutjobDocument::commandsAtOnceKeepEveryChange()
             = DrawingHost::instance().activeDocument()->activePage();
         QVERIFY2(page->findLayer("标记层") && page->findLayer("标记层")->shapes().size() == 4,
             qPrintable(QStringLiteral("round %1: the marks are lost").arg(round)));
-        QVERIFY2(page->findLayer("切割层")->shapes().size() == 4,
+        QVERIFY2(page->findLayer("切割层") && page->findLayer("切割层")->shapes().size() == 2,
             qPrintable(QStringLiteral("round %1: the traced cut layer is lost").arg(round)));
         QVERIFY(!QFile::exists(QFileInfo(doc).dir().filePath(".sheet.svg.lock")));
     }
