@@ -183,9 +183,13 @@ CupsQueue findCupsQueue(const QString &destination, int timeoutMs, QString *erro
         failed(error, unreachable());
         return CupsQueue::Unreachable;
     }
-    failed(error,
-        QCoreApplication::translate(
-            "CupsPrinter", "The print server %1 did not answer within %2 s.")
-            .arg(serverName(), QString::number(timeoutMs / 1000.0)));
+    failed(error, silentPrintServer(timeoutMs));
     return CupsQueue::Silent;
+}
+
+QString silentPrintServer(int timeoutMs)
+{
+    return QCoreApplication::translate(
+        "CupsPrinter", "The print server %1 did not answer within %2 s.")
+        .arg(serverName(), QString::number(timeoutMs / 1000.0));
 }

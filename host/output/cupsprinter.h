@@ -35,3 +35,5 @@ enum class CupsQueue
 // support makes them as a printer is chosen) wait minutes for a scheduler that takes
 // connections and never answers. Unreachable and Silent come with the reason in `error`.
 CupsQueue findCupsQueue(const QString &destination, int timeoutMs, QString *error);
+// "The print server … did not answer within … s.", naming the scheduler asked.
+QString silentPrintServer(int timeoutMs);

@@ -95,7 +95,8 @@ private:
     // A sheet on an A4 page, by name: "squares" (two squares, blank cut), "unmarked squares"
     // (the same, registered cut), "empty page" (blank cut), "marks" (marks and an empty cut
     // layer), "marks and cut", "five marks", "marks in a row" (two marks at one height and a
-    // contour), "none" (no document at all).
+    // contour), "marks at one place" (four marks drawn over one another and a contour), "none"
+    // (no document at all).
     void makeSheet(const QString &sheet);
     // A confirmed blank cut of two squares handed to the fake worker for SN0001.
     void startBlankSend();
@@ -150,6 +151,14 @@ void TestJobCommands::makeSheet(const QString &sheet)
             addContour(hostLayer(QStringLiteral("标记层")), { { 5, 20 }, { 7, 20 }, { 6, 21 } }));
         QVERIFY(addContour(
             hostLayer(QStringLiteral("标记层")), { { 200, 20 }, { 202, 20 }, { 201, 21 } }));
+        QVERIFY(addContour(
+            hostLayer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 } }));
+        return;
+    }
+    if (sheet == QLatin1String("marks at one place")) {
+        for (int mark = 0; mark < 4; ++mark)
+            QVERIFY(addContour(
+                hostLayer(QStringLiteral("标记层")), { { 5, 20 }, { 7, 20 }, { 6, 21 } }));
         QVERIFY(addContour(
             hostLayer(QStringLiteral("切割层")), { { 30, 40 }, { 50, 40 }, { 50, 60 } }));
         return;
@@ -366,6 +375,10 @@ void TestJobCommands::saveRefusals_data()
         << "marks" << job << 0 << "Nothing to cut: the cut layer is empty";
     QTest::newRow("empty page: no dialog")
         << "empty page" << job << 0 << "Nothing to cut: the page is empty";
+    // The job's header would measure the sheet by nothing.
+    QTest::newRow("marks at one place: no dialog")
+        << "marks at one place" << job << 0
+        << "Not cut: the marks coincide: two are at x = 6, y = 20.5 mm";
     QTest::newRow("no document: no dialog")
         << "none" << job << 0 << "No registration marks: add marks or choose blank cut";
     QTest::newRow("dialog cancelled")
@@ -562,6 +575,9 @@ void TestJobCommands::sendRefusals_data()
     QTest::newRow("marks in a row")
         << "marks in a row" << true
         << "Not cut: the marks span no area: all lie on the line y = 20.5 mm";
+    QTest::newRow("marks at one place")
+        << "marks at one place" << true
+        << "Not cut: the marks coincide: two are at x = 6, y = 20.5 mm";
 }
 
 void TestJobCommands::sendRefusals()

@@ -16,11 +16,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +108,112 @@ QStringList changedLocks(QStringList locks, const QStringList &changes)
             locks << change;
     }
     return locks;
+}
+
+// A print server on a local socket that answers its first request, whatever it asks, with
+// success and then takes connections and never answers: one that falls silent between the
+// lookups of a print.
+class ServerAnsweringOnce
+{
+public:
+    explicit ServerAnsweringOnce(const QString &socket)
+        : m_thread([this, socket] { serve(socket); })
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_state != State::Starting; });
+    }
+    ~ServerAnsweringOnce()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_state = State::Stopping;
+        }
+        m_thread.join();
+    }
+    bool isListening()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_state == State::Listening;
+    }
+
+private:
+    enum class State
+    {
+        Starting,
+        Listening,
+        Failed,
+        Stopping
+    };
+
+    bool stopping()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_state == State::Stopping;
+    }
+    void setState(State state)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_state = state;
+        }
+        m_changed.notify_all();
+    }
+    void serve(const QString &socket);
+    static void answer(QLocalSocket &client);
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    State m_state = State::Starting;
+    std::thread m_thread;
+};
+
+void ServerAnsweringOnce::serve(const QString &socket)
+{
+    QLocalServer server;
+    setState(server.listen(socket) ? State::Listening : State::Failed);
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    bool answered = false;
+    while (!stopping()) {
+        if (!server.waitForNewConnection(100))
+            continue;
+        std::unique_ptr<QLocalSocket> client(server.nextPendingConnection());
+        if (!answered) {
+            answer(*client);
+            answered = true;
+        } else {
+            held.push_back(std::move(client));
+        }
+    }
+}
+
+// An IPP answer "successful-ok" to the request read from `client`, with the request's id.
+void ServerAnsweringOnce::answer(QLocalSocket &client)
+{
+    QByteArray request;
+    while (!request.contains("\r\n\r\n") && client.waitForReadyRead(5000))
+        request += client.readAll();
+    const int bodyAt = request.indexOf("\r\n\r\n") + 4;
+    if (request.contains("100-continue")) {
+        client.write("HTTP/1.1 100 Continue\r\n\r\n");
+        client.waitForBytesWritten(5000);
+    }
+    // The version and the operation, then the request's id.
+    while (request.size() < bodyAt + 8 && client.waitForReadyRead(5000))
+        request += client.readAll();
+    const auto attribute = [](char tag, const QByteArray &name, const QByteArray &value) {
+        QByteArray bytes(1, tag);
+        bytes += char(name.size() >> 8) + QByteArray(1, char(name.size())) + name;
+        bytes += char(value.size() >> 8) + QByteArray(1, char(value.size())) + value;
+        return bytes;
+    };
+    const QByteArray ipp = QByteArray("\x02\x00\x00\x00", 4) + request.mid(bodyAt + 4, 4) + '\x01'
+        + attribute('\x47', "attributes-charset", "utf-8")
+        + attribute('\x48', "attributes-natural-language", "en") + '\x03';
+    client.write("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nConnection: close\r\n"
+                 "Content-Length: "
+        + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp);
+    client.waitForBytesWritten(5000);
+    client.disconnectFromServer();
 }
 
 } // namespace
@@ -508,7 +621,8 @@ void TestCutjobDocument::commandsAtOnceKeepEveryChange()
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
         environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     for (int round = 0; round < rounds; ++round) {
-        const QString doc = copySheet(sheet("stickers"), work.filePath(QString::number(round)));
+        // A sheet without a cut layer: the traced one is there only if its command's change is.
+        const QString doc = copySheet(sheet("squares"), work.filePath(QString::number(round)));
         QVERIFY(!doc.isEmpty());
         std::vector<std::unique_ptr<QProcess>> processes;
         for (int i = 0; i < commands; ++i) {
@@ -529,7 +643,7 @@ void TestCutjobDocument::commandsAtOnceKeepEveryChange()
             = DrawingHost::instance().activeDocument()->activePage();
         QVERIFY2(page->findLayer("标记层") && page->findLayer("标记层")->shapes().size() == 4,
             qPrintable(QStringLiteral("round %1: the marks are lost").arg(round)));
-        QVERIFY2(page->findLayer("切割层")->shapes().size() == 4,
+        QVERIFY2(page->findLayer("切割层") && page->findLayer("切割层")->shapes().size() == 2,
             qPrintable(QStringLiteral("round %1: the traced cut layer is lost").arg(round)));
         QVERIFY(!QFile::exists(QFileInfo(doc).dir().filePath(".sheet.svg.lock")));
     }
@@ -741,8 +855,8 @@ void TestCutjobDocument::printToPdf()
 
 void TestCutjobDocument::printToPrinter_data()
 {
-    QTest::addColumn<QString>("server"); // "none" listening, "silent", or a "scheduler" of
-    // the test's own with the queue "copier"
+    QTest::addColumn<QString>("server"); // "none" listening, "silent", "answering once", or a
+    // "scheduler" of the test's own with the queue "copier"
     QTest::addColumn<QString>("printer");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // %1: the server's socket
@@ -754,6 +868,12 @@ void TestCutjobDocument::printToPrinter_data()
     // Given up after the print's time (1 s here), though Qt's print support would wait minutes.
     QTest::newRow("a server that never answers")
         << "silent"
+        << "lp" << 1
+        << "cutjob print: The page was not printed: The print server %1 did not answer within 1 "
+           "s.\n";
+    // Qt's print support asks again on a connection of its own that would wait for ever.
+    QTest::newRow("a server that answers once, then never")
+        << "answering once"
         << "lp" << 1
         << "cutjob print: The page was not printed: The print server %1 did not answer within 1 "
            "s.\n";
@@ -778,9 +898,14 @@ void TestCutjobDocument::printToPrinter()
     QProcessEnvironment environment = this->environment(work.filePath("home"));
     QString socket = work.filePath("cups.sock");
     QLocalServer silent;
+    std::unique_ptr<ServerAnsweringOnce> answeringOnce;
     std::unique_ptr<PrivateCups> scheduler;
     if (server == QLatin1String("silent")) {
         QVERIFY(silent.listen(socket));
+        environment.insert(QStringLiteral("CUTCOMPANION_PRINT_TIMEOUT"), QStringLiteral("1"));
+    } else if (server == QLatin1String("answering once")) {
+        answeringOnce = std::make_unique<ServerAnsweringOnce>(socket);
+        QVERIFY(answeringOnce->isListening());
         environment.insert(QStringLiteral("CUTCOMPANION_PRINT_TIMEOUT"), QStringLiteral("1"));
     } else if (server == QLatin1String("scheduler")) {
         scheduler = std::make_unique<PrivateCups>();

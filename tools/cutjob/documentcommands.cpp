@@ -21,16 +21,19 @@
 #include "host/output/cupsprinter.h"
 #include "host/output/hostprintsettings.h"
 #include "tools/cutjob/commandhelp.h"
+#include "tools/cutjob/deadlinewatch.h"
 #include "tools/cutjob/documentarguments.h"
 #include "tools/cutjob/documentsession.h"
 #include "tools/cutjob/sendcommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -593,10 +596,12 @@ int runPrint(const QStringList &arguments)
             Text::tr("--pdf %1 names the drawing itself").arg(shownName(pdf)), kBadInput);
     // The print server is asked, within the print's time, before Qt's print support looks the
     // printer up with no time limit of its own; a print that cannot go out opens no drawing.
+    const int serverMs = HostPrintSettings::printServerTimeoutMs();
+    QElapsedTimer asked;
+    asked.start();
     if (toPrinter) {
         QString reason;
-        const CupsQueue queue
-            = findCupsQueue(printerName, HostPrintSettings::printServerTimeoutMs(), &reason);
+        const CupsQueue queue = findCupsQueue(printerName, serverMs, &reason);
         if (queue == CupsQueue::Missing)
             return command.fail(Text::tr("no printer named %1").arg(printerName), kNotWritten);
         if (queue != CupsQueue::Found)
@@ -612,16 +617,26 @@ int runPrint(const QStringList &arguments)
         return command.finish(CommandReport::pdfNotWritten(shownName(pdf), reason), kNotWritten);
     }
 
+    // Qt's print support looks the printer up again as the print begins, on a connection of
+    // its own that waits for ever: a server that answered above and then falls silent would
+    // hold the print. What is left of the print server's time bounds that lookup; past it the
+    // print ends with the drawing unwritten (it is written only as the command ends).
+    DeadlineWatch lookup(int(std::max<qint64>(1000, serverMs - asked.elapsed())),
+        QByteArray("cutjob print: ")
+            + CommandReport::notPrinted(silentPrintServer(serverMs)).toLocal8Bit() + '\n',
+        kNotWritten);
     // The print dialog is answered as the operator would: this printer, everything else as
     // it comes.
     bool known = true;
     DrawingHost::instance().setPrintDialogAnswer([&](QPrinter &printer) {
         printer.setPrinterName(printerName);
+        lookup.disarm();
         known = printer.outputFormat() == QPrinter::NativeFormat
             && printer.printerName() == printerName;
         return known;
     });
     const CdrControl::PrintOutcome outcome = command.control().preparePrint();
+    lookup.disarm();
     if (!known)
         return command.finish(Text::tr("no printer named %1").arg(printerName), kNotWritten);
     if (outcome.status == CdrControl::PrintOutcome::Status::NotPrinted)

@@ -12,6 +12,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// GLib names a structure member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <librsvg/rsvg.h>
+#pragma pop_macro("signals")
+
 namespace {
 
 const QByteArray inkscapeUri = "http://www.inkscape.org/namespaces/inkscape";
@@ -102,6 +108,23 @@ QString faultOf(const QByteArray &bytes)
 {
     QString reason;
     return readsBack(bytes, &reason) ? QString() : reason;
+}
+
+// What librsvg, which parses with libxml2 as Inkscape does, finds wrong with a text; empty
+// when it reads it. A check apart from the program's own, which is built on Qt's reader.
+QString librsvgFaultOf(const QByteArray &bytes)
+{
+    GError *error = nullptr;
+    RsvgHandle *handle = rsvg_handle_new_from_data(
+        reinterpret_cast<const guint8 *>(bytes.constData()), gsize(bytes.size()), &error);
+    QString fault;
+    if (!handle)
+        fault = error ? QString::fromUtf8(error->message) : QStringLiteral("not read");
+    if (error)
+        g_error_free(error);
+    if (handle)
+        g_object_unref(handle);
+    return fault;
 }
 
 } // namespace
@@ -233,6 +256,9 @@ void TestSvgWriter::strictCheckFindsWhatQtLetsThrough()
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else
         QVERIFY2(found.contains(fault), qPrintable(found));
+    // The renderer and Inkscape's parser judge the text alike.
+    const QString renderer = librsvgFaultOf(text);
+    QVERIFY2(renderer.isEmpty() == fault.isEmpty(), qPrintable(renderer));
 }
 
 void TestSvgWriter::workflowWritesWellFormedFiles_data()
@@ -266,16 +292,19 @@ void TestSvgWriter::workflowWritesWellFormedFiles()
         QVERIFY(run(command, path, reopen));
         QVERIFY2(saveFailures().isEmpty(), qPrintable(saveFailures().join('\n')));
         const QByteArray saved = readBytes(path);
-        QString fault = faultOf(saved);
+        QString fault = faultOf(saved) + librsvgFaultOf(saved);
         QVERIFY2(fault.isEmpty(), qPrintable(command + ": " + fault + '\n' + saved));
         const PrintedSvg printed = printedSvg(*DrawingHost::instance().activeDocument());
-        fault = faultOf(printed.text);
+        fault = faultOf(printed.text) + librsvgFaultOf(printed.text);
         QVERIFY2(
             fault.isEmpty(), qPrintable(command + ", print copy: " + fault + '\n' + printed.text));
     }
     // The copy as opened is never a file that does not read.
-    if (QFile::exists(path + QStringLiteral(".orig")))
-        QVERIFY(faultOf(readBytes(path + QStringLiteral(".orig"))).isEmpty());
+    if (QFile::exists(path + QStringLiteral(".orig"))) {
+        const QByteArray kept = readBytes(path + QStringLiteral(".orig"));
+        QVERIFY(faultOf(kept).isEmpty());
+        QVERIFY2(librsvgFaultOf(kept).isEmpty(), qPrintable(librsvgFaultOf(kept)));
+    }
 
     // What the commands drew is there when the file is opened again.
     DrawingHost::instance().reset();
