@@ -150,8 +150,19 @@ row() { lines+=("| $1 | $2 | $3 | $4 | $5 | $6 | $7 |"); }
 figure() { [ "$1" = failed ] && echo failed || echo "${1% *} s, ${1#* } MB"; }
 seconds() { echo "${1% *}"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1fx", a / b }'; }
-# yes when every awk condition given holds
-met() { awk "BEGIN { exit !($1) }" && echo yes || echo "**no**"; }
+# met "LABEL:CONDITION"...: yes when every awk condition holds, else the labels of those
+# that do not (all of them "failed" when a figure is missing).
+met() {
+    local missed=() part
+    for part in "$@"; do
+        [[ ${part#*:} == *failed* || ${part#*:} == *"not built"* ]] && { echo "**no** (failed)"; return; }
+        awk "BEGIN { exit !(${part#*:}) }" || missed+=("${part%%:*}")
+    done
+    if [ ${#missed[@]} -eq 0 ]; then echo yes; else
+        local IFS=,
+        echo "**no** (${missed[*]})"
+    fi
+}
 
 cp_fresh() { cp "$work/$1" "$work/doc.svg"; }
 
@@ -170,7 +181,7 @@ if wants marks || wants trace || wants save; then
     python3 "$root/bench/generate_drawings.py" contours 50000 "$work/contours.svg"
 fi
 
-size_mb() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MB", b / 1e6 }'; }
+size_mb() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MB", b / 1048576 }'; }
 
 # 50,000 cut contours: open + marks, trace, save.
 if wants marks || wants trace || wants save; then
@@ -179,13 +190,12 @@ if wants marks || wants trace || wants save; then
         fresh() { cp_fresh contours.svg; }
         pair marks fresh "xmllint --noout $work/doc.svg" "$cutjob marks $work/doc.svg"
         c=$(median marks.command) a=$(median marks.anchor)
-        marks_seconds=$(seconds "$c")
         row "$drawing" "\`cutjob marks\` (open + marks)" "$(figure "$c")" \
             "\`xmllint --noout\` $(seconds "$a") s" "$(ratio "$(seconds "$c")" "$(seconds "$a")")" \
-            "≤ 2x" "$(met "$(seconds "$c") <= 2 * $(seconds "$a")")"
+            "≤ 2x" "$(met "ratio:$(seconds "$c") <= 2 * $(seconds "$a")")"
         o=$(bench_median bench_svgreader '^BM_ReadSheet/50000$')
         row "" "the opening alone, 50,000 shapes (\`bench_svgreader BM_ReadSheet/50000\`)" \
-            "$o s" "" "" "< 0.5 s" "$(met "$o < 0.5")"
+            "$o s" "" "" "< 0.5 s" "$(met "time:$o < 0.5")"
         drawing=""
     fi
     if wants trace; then
@@ -194,10 +204,10 @@ if wants marks || wants trace || wants save; then
         c=$(median trace.command) a=$(median trace.anchor)
         row "$drawing" "\`cutjob cut-layer --trace\`" "$(figure "$c")" \
             "\`xmllint --noout\` $(seconds "$a") s" "$(ratio "$(seconds "$c")" "$(seconds "$a")")" \
-            "< 1 s" "$(met "$(seconds "$c") < 1")"
+            "< 1 s" "$(met "time:$(seconds "$c") < 1")"
         t=$(bench_median bench_commands '^BM_CutLayerTraced/50000$')
         row "" "the trace step alone (\`bench_commands BM_CutLayerTraced/50000\`)" "$t s" "" "" \
-            "< 1 s" "$(met "$t < 1")"
+            "< 1 s" "$(met "time:$t < 1")"
         drawing=""
     fi
     if wants save; then
@@ -206,15 +216,15 @@ if wants marks || wants trace || wants save; then
             "$cutjob save --force -o $work/job.plt $work/doc.svg"
         c=$(median save.command) a=$(median save.anchor)
         s=$(bench_median bench_commands '^BM_SaveJob/50000$')
-        if [ -z "${marks_seconds:-}" ]; then
-            measure save.opening "cp_fresh contours.svg" "$cutjob" marks "$work/doc.svg"
-            marks_seconds=$(seconds "$(median save.opening)")
-        fi
+        # The opening: cut-layer --no-trace keeps the drawing's cut layer and writes nothing.
+        measure save.opening "cp_fresh contours-marked.svg" "$cutjob" cut-layer --no-trace \
+            "$work/doc.svg"
+        o=$(seconds "$(median save.opening)")
         row "$drawing" "\`cutjob save\` (the save step alone, \`bench_commands BM_SaveJob/50000\`: $s s)" \
             "$(figure "$c")" "\`xmllint --noout\` $(seconds "$a") s" \
             "$(ratio "$(seconds "$c")" "$(seconds "$a")")" \
-            "save − save step ≤ the opening (open + marks $marks_seconds s)" \
-            "$(met "$(seconds "$c") - $s <= $marks_seconds")"
+            "save − save step ≤ the opening (\`cut-layer --no-trace\`, which opens and keeps it: $o s)" \
+            "$(met "difference:$(seconds "$c") - $s <= $o")"
     fi
     rm -f "$work/contours.svg" "$work/contours-marked.svg"
 fi
@@ -228,7 +238,7 @@ if wants text; then
     c=$(median text.command) a=$(median text.anchor)
     row "3,600 stickers with text ($(size_mb "$work/text.svg"))" "\`cutjob cut-layer --trace\`" \
         "$(figure "$c")" "\`rsvg-convert -f pdf\` $(seconds "$a") s" \
-        "$(ratio "$(seconds "$c")" "$(seconds "$a")")" "< 1 s" "$(met "$(seconds "$c") < 1")"
+        "$(ratio "$(seconds "$c")" "$(seconds "$a")")" "< 1 s" "$(met "time:$(seconds "$c") < 1")"
     rm -f "$work/text.svg" "$work/anchor.pdf"
 fi
 
@@ -245,7 +255,7 @@ if wants tigers; then
         row "50 tigers ($(size_mb "$work/tigers.svg"))" "\`cutjob cut-layer --trace\`" \
             "$(figure "$c")" "\`rsvg-convert -f pdf\` $(seconds "$a") s" \
             "$(ratio "$(seconds "$c")" "$(seconds "$a")")" "≤ 2x" \
-            "$(met "$(seconds "$c") <= 2 * $(seconds "$a")")"
+            "$(met "ratio:$(seconds "$c") <= 2 * $(seconds "$a")")"
         rm -f "$work/tigers.svg" "$work/anchor.pdf"
     else
         row "50 tigers" "\`cutjob cut-layer --trace\`" "no tiger.svgz (Inkscape's examples)" "" "" "≤ 2x" "—"
@@ -263,7 +273,7 @@ if wants photo-marks || wants photo-print; then
         row "$drawing" "\`cutjob marks\` (open + marks)" "$(figure "$c")" \
             "\`xmllint --noout --huge\` $(seconds "$a") s" \
             "$(ratio "$(seconds "$c")" "$(seconds "$a")")" "≤ 2x" \
-            "$(met "$(seconds "$c") <= 2 * $(seconds "$a")")"
+            "$(met "ratio:$(seconds "$c") <= 2 * $(seconds "$a")")"
         drawing=""
     fi
     if wants photo-print; then
@@ -273,7 +283,7 @@ if wants photo-marks || wants photo-print; then
         row "$drawing" "\`cutjob print --pdf\`" "$(figure "$c")" \
             "\`rsvg-convert -u -f pdf\` $(figure "$a")" \
             "$(ratio "$(seconds "$c")" "$(seconds "$a")")" "< 1 GB, ≤ 1.2x" \
-            "$(met "${c#* } < 1024 && $(seconds "$c") <= 1.2 * $(seconds "$a")")"
+            "$(met "memory:${c#* } < 1024" "ratio:$(seconds "$c") <= 1.2 * $(seconds "$a")")"
     fi
     rm -f "$work/photos.svg" "$work/doc.svg" "$work/out.pdf" "$work/anchor.pdf"
 fi
@@ -298,14 +308,18 @@ if wants convert; then
         local c a input_mb
         c=$(median "$name.command") a=$(median "$name.anchor")
         input_mb=$(awk -v b="$(stat -c %s "$work/$name.plt")" 'BEGIN { printf "%.1f", b / 1048576 }')
-        local goal="peak < 5x input ($input_mb MB)" condition="${c#* } < 5 * $input_mb"
-        [ -n "$seconds_goal" ] && goal="< $seconds_goal s, $goal" \
-            && condition="$condition && $(seconds "$c") < $seconds_goal"
-        [ -n "$scan_goal" ] && goal="$goal, < ${scan_goal}x the scan" \
-            && condition="$condition && $(seconds "$c") < $scan_goal * $(seconds "$a")"
-        row "$label ($count segments, $(size_mb "$work/$name.plt"))" "\`cutjob convert\`" \
+        local goal="peak < 5x the input" conditions=("peak:${c#* } < 5 * $input_mb")
+        if [ -n "$seconds_goal" ]; then
+            goal="< $seconds_goal s, $goal"
+            conditions+=("time:$(seconds "$c") < $seconds_goal")
+        fi
+        if [ -n "$scan_goal" ]; then
+            goal="$goal, < ${scan_goal}x the scan"
+            conditions+=("ratio:$(seconds "$c") < $scan_goal * $(seconds "$a")")
+        fi
+        row "$label ($count segments, $input_mb MB)" "\`cutjob convert\`" \
             "$(figure "$c")" "byte scan $(seconds "$a") s" \
-            "$(ratio "$(seconds "$c")" "$(seconds "$a")")" "$goal" "$(met "$condition")"
+            "$(ratio "$(seconds "$c")" "$(seconds "$a")")" "$goal" "$(met "${conditions[@]}")"
         rm -f "$work/$name.plt" "$work/job.plt"
     }
     convert_row convert-1m "1M-segment export, stickers" 0.1 4 1000000
