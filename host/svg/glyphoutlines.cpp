@@ -1,5 +1,6 @@
 #include "host/svg/glyphoutlines.h"
 
+#include <QCache>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -222,10 +223,49 @@ std::optional<QPainterPath> cachedOutline(const QString &text, const QFont &qfon
 
 } // namespace
 
-std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
+namespace {
+
+// Runs already set, by text and font: a drawing is read again to check what a save writes,
+// and labels repeat. Bounded by the vertices they hold, some 50 MB at most.
+class GlyphRunCache
 {
-    if (!haveFontDatabase())
+public:
+    std::optional<GlyphRun> find(const QByteArray &key)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (const GlyphRun *run = m_runs.object(key))
+            return *run;
         return std::nullopt;
+    }
+    void insert(const QByteArray &key, const GlyphRun &run)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_runs.insert(key, new GlyphRun(run), run.outline.elementCount() + 1);
+    }
+
+private:
+    QMutex m_mutex;
+    QCache<QByteArray, GlyphRun> m_runs{ 2000000 };
+};
+
+GlyphRunCache &glyphRuns()
+{
+    static GlyphRunCache cache;
+    return cache;
+}
+
+QByteArray runKey(const QString &text, const SvgFont &font)
+{
+    QByteArray key = text.toUtf8() + '\0' + font.families.join(QChar(1)).toUtf8() + '\0';
+    for (const double value : { font.size, font.letterSpacing })
+        key += QByteArray::number(value, 'g', 17) + '\0';
+    for (const int value : { font.weight, font.stretch, int(font.italic), int(font.rightToLeft) })
+        key += QByteArray::number(value) + '\0';
+    return key;
+}
+
+GlyphRun setRun(const QString &text, const SvgFont &font)
+{
     const QFont qfont = referenceFont(font);
     QPainterPath outline;
     if (font.rightToLeft)
@@ -244,6 +284,20 @@ std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
         = metrics.horizontalAdvance(text) * scale - (text.isEmpty() ? 0.0 : font.letterSpacing);
     run.ascent = metrics.ascent() * scale;
     run.descent = metrics.descent() * scale;
+    return run;
+}
+
+} // namespace
+
+std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
+{
+    if (!haveFontDatabase())
+        return std::nullopt;
+    const QByteArray key = runKey(text, font);
+    if (std::optional<GlyphRun> known = glyphRuns().find(key))
+        return known;
+    const GlyphRun run = setRun(text, font);
+    glyphRuns().insert(key, run);
     return run;
 }
 

@@ -641,8 +641,6 @@ void TestSvgReader::textIsSetAsItsPositionsSay()
         qPrintable(boxMm(got) + QStringLiteral(" instead of ") + boxMm(expected)));
 }
 
-namespace {
-
 // A word set twice in one drawing, in two faces: the same face gives the same outlines
 // (placed elsewhere), another weight, slant or family other ones, however many words of
 // the drawing went before.
@@ -653,13 +651,15 @@ void TestSvgReader::eachFaceHasItsOwnGlyphs_data()
     QTest::addColumn<bool>("same");
     const QByteArray sans = "font-family:sans-serif;font-size:8px";
     QTest::newRow("the same face") << sans << sans << true;
-    QTest::newRow("the same face, named otherwise") << sans << "font:8px sans-serif" << true;
+    QTest::newRow("the same face, named otherwise")
+        << sans << QByteArray("font:8px sans-serif") << true;
     QTest::newRow("bold") << sans << sans + ";font-weight:bold" << false;
     QTest::newRow("italic") << sans << sans + ";font-style:italic" << false;
     QTest::newRow("bold after bold italic")
         << sans + ";font-weight:bold;font-style:italic" << sans + ";font-weight:bold" << false;
-    QTest::newRow("serif") << sans << "font-family:serif;font-size:8px" << false;
-    QTest::newRow("monospace") << sans << "font-family:monospace;font-size:8px" << false;
+    QTest::newRow("serif") << sans << QByteArray("font-family:serif;font-size:8px") << false;
+    QTest::newRow("monospace") << sans << QByteArray("font-family:monospace;font-size:8px")
+                               << false;
 }
 
 void TestSvgReader::eachFaceHasItsOwnGlyphs()
@@ -683,6 +683,8 @@ void TestSvgReader::eachFaceHasItsOwnGlyphs()
         alike = QLineF(QPointF(a.elementAt(i)), QPointF(b.elementAt(i)) + shift).length() < 1e-9;
     QCOMPARE(alike, same);
 }
+
+namespace {
 
 // Flowed text as Inkscape 0.92 writes it, in DejaVu Sans 8 mm high with lines 10 mm apart,
 // into a region of `region` (by default a rectangle from x 10 to 60 mm, y 10 to 50 mm).
