@@ -56,6 +56,7 @@ mkdir -p "$out_dir"
 out_dir=$(cd "$out_dir" && pwd)
 work=$(mktemp -d "$out_dir/scratch.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
 runs=$out_dir/runs.tsv
 table=$out_dir/table.md
 printf 'what\trun\tseconds\tpeak_kB\n' >"$runs"
@@ -149,7 +150,10 @@ lines=()
 row() { lines+=("| $1 | $2 | $3 | $4 | $5 | $6 | $7 |"); }
 figure() { [ "$1" = failed ] && echo failed || echo "${1% *} s, ${1#* } MB"; }
 seconds() { echo "${1% *}"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1fx", a / b }'; }
+ratio() {
+    [[ $1$2 == *failed* ]] && { echo "—"; return; }
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1fx", a / b }'
+}
 # met "LABEL:CONDITION"...: yes when every awk condition holds, else the labels of those
 # that do not (all of them "failed" when a figure is missing).
 met() {
@@ -263,7 +267,9 @@ if wants tigers; then
 fi
 
 # 20 photos of 3000 x 2000 embedded: open + marks, print.
-if wants photo-marks || wants photo-print; then
+if { wants photo-marks || wants photo-print; } && [ ! -x "$build/bin/generate_photo_sheet" ]; then
+    row "20 photos 3000x2000 embedded" "" "no generate_photo_sheet in the build" "" "" "" "—"
+elif wants photo-marks || wants photo-print; then
     "$build/bin/generate_photo_sheet" 20 "$work/photos.svg" 2>/dev/null
     drawing="20 photos 3000x2000 embedded ($(size_mb "$work/photos.svg"))"
     fresh() { cp_fresh photos.svg; rm -f "$work/out.pdf" "$work/anchor.pdf"; }
