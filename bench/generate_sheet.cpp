@@ -2,6 +2,7 @@
 // the cutjob tool can be measured on the same sheets as the benchmarks:
 //   generate_sheet SEGMENTS OUT.plt              ->   stdout: "W,H SEGMENTS CONTOURS"
 //   generate_sheet --single-line BYTES OUT.plt   (one line of that many bytes in one run)
+//   generate_sheet --strokes SEGMENTS OUT.plt    (long strokes: rows of one pen-down run each)
 #include "bench/pltsheetgenerator.h"
 
 #include <cstdio>
@@ -11,9 +12,11 @@
 int main(int argc, char *argv[])
 {
     const bool singleLine = argc == 4 && std::strcmp(argv[1], "--single-line") == 0;
-    if (argc != 3 && !singleLine) {
+    const bool strokes = argc == 4 && std::strcmp(argv[1], "--strokes") == 0;
+    if (argc != 3 && !singleLine && !strokes) {
         std::fputs("usage: generate_sheet SEGMENTS OUT.plt\n"
-                   "       generate_sheet --single-line BYTES OUT.plt\n",
+                   "       generate_sheet --single-line BYTES OUT.plt\n"
+                   "       generate_sheet --strokes SEGMENTS OUT.plt\n",
             stderr);
         return 2;
     }
@@ -29,6 +32,8 @@ int main(int argc, char *argv[])
     PltSheetGenerator::Sheet sheet;
     if (singleLine) {
         sheet = PltSheetGenerator::singleLine(count);
+    } else if (strokes) {
+        sheet = PltSheetGenerator::strokes(count);
     } else {
         PltSheetGenerator::Target target;
         target.segments = count;

@@ -134,16 +134,50 @@ CL::Path convexContour(const CL::Path &polygon)
 }
 
 // The area a fill covers: a single convex polygon (a disc, a rectangle, a rounded one, as
-// most stickers are) is one already, anything else is united by its fill rule.
-CL::Paths fillArea(const QPainterPath &path, Qt::FillRule rule)
+// most stickers are) is one already, anything else is united by its fill rule. `convex`
+// tells which.
+CL::Paths fillArea(const QPainterPath &path, Qt::FillRule rule, bool *convex)
 {
     const CL::Paths polygons = polylinesOf(path, true, kFlattening);
+    *convex = false;
     if (polygons.size() == 1) {
-        CL::Path convex = convexContour(polygons.front());
-        if (!convex.empty())
-            return { std::move(convex) };
+        CL::Path contour = convexContour(polygons.front());
+        if (!contour.empty()) {
+            *convex = true;
+            return { std::move(contour) };
+        }
     }
     return areaOf(path, rule, kFlattening);
+}
+
+// Whether the path is one subpath that ends where it starts, so that its outline runs
+// round the whole of its fill.
+bool oneClosedSubpath(const QPainterPath &path)
+{
+    if (path.elementCount() < 3)
+        return false;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        if (path.elementAt(i).isMoveTo())
+            return false;
+    }
+    return QPointF(path.elementAt(0)) == QPointF(path.elementAt(path.elementCount() - 1));
+}
+
+// The outline of a closed convex fill, solid and wider than the grid's rounding, runs round
+// the fill on both sides of its edge: the outer contours of the outline's area are the
+// area of both, already apart, and the fill inside needs no union with it.
+bool outlineHoldsFill(const QPainterPath &path, const ShapeStyle &style)
+{
+    return style.dashPattern.isEmpty() && style.outlineWidth * kUnitsPerInch >= 8
+        && oneClosedSubpath(path);
+}
+
+CL::Paths outerContours(CL::Paths area)
+{
+    area.erase(std::remove_if(area.begin(), area.end(),
+                   [](const CL::Path &contour) { return !CL::Orientation(contour); }),
+        area.end());
+    return area;
 }
 
 // The areas of shapes, on any thread: the clips' areas are computed beforehand.
@@ -172,14 +206,19 @@ ShapeArea AreaMaker::of(const HostShape &shape) const
     const ShapeStyle &style = shape.style();
     ShapeArea result;
     CL::Paths &area = result.area;
+    bool convex = false;
     if (style.filled)
-        area = fillArea(shape.path(), style.fillRule);
+        area = fillArea(shape.path(), style.fillRule, &convex);
     if (style.outlineWidth > 0.0) {
         const CL::Paths stroke
             = areaOf(outlineArea(flattenedPath(shape.path()), style, kFlatteningInches),
                 Qt::WindingFill, kFlattening);
-        result.separate = area.empty();
-        append(area, stroke);
+        if (convex && outlineHoldsFill(shape.path(), style)) {
+            area = outerContours(stroke);
+        } else {
+            result.separate = area.empty();
+            append(area, stroke);
+        }
     }
     for (const std::shared_ptr<const ShapeClip> &clip : shape.clips()) {
         if (area.empty())

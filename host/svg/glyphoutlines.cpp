@@ -1,10 +1,14 @@
 #include "host/svg/glyphoutlines.h"
 
+#include <QCache>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTransform>
@@ -92,6 +96,44 @@ QFont referenceFont(const SvgFont &font)
 
 namespace {
 
+// Glyph outlines at the reference size, by face and glyph. Loading an outline runs the
+// face's hinting program even when no hinting is asked for; a sheet sets the same few
+// glyphs thousands of times, so each is loaded once. Only paths are kept, no font objects,
+// so that nothing outlives the font database.
+class GlyphOutlineCache
+{
+public:
+    QPainterPath outline(const QRawFont &raw, const QByteArray &face, quint32 glyph)
+    {
+        QMutexLocker lock(&m_mutex);
+        QHash<quint32, QPainterPath> &glyphs = m_faces[face];
+        const auto found = glyphs.constFind(glyph);
+        if (found != glyphs.constEnd())
+            return *found;
+        return *glyphs.insert(glyph, raw.pathForGlyph(glyph));
+    }
+
+private:
+    QMutex m_mutex;
+    QHash<QByteArray, QHash<quint32, QPainterPath>> m_faces;
+};
+
+GlyphOutlineCache &glyphOutlines()
+{
+    static GlyphOutlineCache cache;
+    return cache;
+}
+
+// What sets a face's outlines apart: its names, the weight and slant asked of it (a face
+// made bold or slanted by the engine has other outlines), its size and its header table,
+// which differs from file to file.
+QByteArray faceKey(const QRawFont &raw)
+{
+    return raw.familyName().toUtf8() + '\0' + raw.styleName().toUtf8() + '\0'
+        + QByteArray::number(raw.weight()) + '\0' + QByteArray::number(int(raw.style())) + '\0'
+        + QByteArray::number(raw.pixelSize()) + '\0' + raw.fontTable("head");
+}
+
 // The glyphs of a line set right to left, from x = 0 on, baseline at y = 0.
 QPainterPath rightToLeftOutline(const QString &text, const QFont &qfont)
 {
@@ -112,11 +154,13 @@ QPainterPath rightToLeftOutline(const QString &text, const QFont &qfont)
     const double left = line.naturalTextRect().left();
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
+        const QByteArray face = faceKey(raw);
         const QVector<quint32> indexes = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
         for (int i = 0; i < indexes.size() && i < positions.size(); ++i)
             outline.addPath(
-                raw.pathForGlyph(indexes.at(i))
+                glyphOutlines()
+                    .outline(raw, face, indexes.at(i))
                     .translated(positions.at(i).x() - left, positions.at(i).y() - line.ascent()));
     }
     return outline;
@@ -124,14 +168,110 @@ QPainterPath rightToLeftOutline(const QString &text, const QFont &qfont)
 
 } // namespace
 
-std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
+namespace {
+
+bool leftToRightOnly(const QString &text)
 {
-    if (!haveFontDatabase())
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirAN:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+// The glyphs of a line set left to right from the origin on its baseline, as
+// QPainterPath::addText sets them, each outline taken from the cache. No value where the
+// line is set in more than one face (Qt hands those runs over in no set order) or holds
+// right-to-left text: addText draws those.
+std::optional<QPainterPath> cachedOutline(const QString &text, const QFont &qfont)
+{
+    if (!leftToRightOnly(text))
         return std::nullopt;
+    QTextLayout layout(text, qfont);
+    QTextOption option = layout.textOption();
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return std::nullopt;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1)
+        return runs.isEmpty() ? std::optional<QPainterPath>(QPainterPath()) : std::nullopt;
+    const QRawFont raw = runs.first().rawFont();
+    const QByteArray face = faceKey(raw);
+    const QVector<quint32> indexes = runs.first().glyphIndexes();
+    const QVector<QPointF> positions = runs.first().positions();
+    const double baseline = line.ascent();
+    QPainterPath outline;
+    for (int i = 0; i < indexes.size() && i < positions.size(); ++i)
+        outline.addPath(glyphOutlines()
+                            .outline(raw, face, indexes.at(i))
+                            .translated(positions.at(i).x(), positions.at(i).y() - baseline));
+    return outline;
+}
+
+} // namespace
+
+namespace {
+
+// Runs already set, by text and font: a drawing is read again to check what a save writes,
+// and labels repeat. Bounded by the vertices they hold, some 50 MB at most.
+class GlyphRunCache
+{
+public:
+    std::optional<GlyphRun> find(const QByteArray &key)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (const GlyphRun *run = m_runs.object(key))
+            return *run;
+        return std::nullopt;
+    }
+    void insert(const QByteArray &key, const GlyphRun &run)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_runs.insert(key, new GlyphRun(run), run.outline.elementCount() + 1);
+    }
+
+private:
+    QMutex m_mutex;
+    QCache<QByteArray, GlyphRun> m_runs{ 2000000 };
+};
+
+GlyphRunCache &glyphRuns()
+{
+    static GlyphRunCache cache;
+    return cache;
+}
+
+QByteArray runKey(const QString &text, const SvgFont &font)
+{
+    QByteArray key = text.toUtf8() + '\0' + font.families.join(QChar(1)).toUtf8() + '\0';
+    for (const double value : { font.size, font.letterSpacing })
+        key += QByteArray::number(value, 'g', 17) + '\0';
+    for (const int value : { font.weight, font.stretch, int(font.italic), int(font.rightToLeft) })
+        key += QByteArray::number(value) + '\0';
+    return key;
+}
+
+GlyphRun setRun(const QString &text, const SvgFont &font)
+{
     const QFont qfont = referenceFont(font);
     QPainterPath outline;
     if (font.rightToLeft)
         outline = rightToLeftOutline(text, qfont);
+    else if (std::optional<QPainterPath> cached = cachedOutline(text, qfont))
+        outline = std::move(*cached);
     else
         outline.addText(QPointF(0, 0), qfont, text);
     const double scale = font.size / kReferencePixels;
@@ -144,6 +284,20 @@ std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
         = metrics.horizontalAdvance(text) * scale - (text.isEmpty() ? 0.0 : font.letterSpacing);
     run.ascent = metrics.ascent() * scale;
     run.descent = metrics.descent() * scale;
+    return run;
+}
+
+} // namespace
+
+std::optional<GlyphRun> glyphRun(const QString &text, const SvgFont &font)
+{
+    if (!haveFontDatabase())
+        return std::nullopt;
+    const QByteArray key = runKey(text, font);
+    if (std::optional<GlyphRun> known = glyphRuns().find(key))
+        return known;
+    const GlyphRun run = setRun(text, font);
+    glyphRuns().insert(key, run);
     return run;
 }
 
@@ -214,12 +368,13 @@ std::optional<GlyphSequence> glyphSequence(const QString &text, const SvgFont &f
     const double baseline = line.ascent();
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
+        const QByteArray face = faceKey(raw);
         const QVector<quint32> indexes = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
         const QVector<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
         for (int i = 0; i < indexes.size() && i < positions.size(); ++i) {
             PlacedGlyph glyph;
-            glyph.outline = toSize.map(raw.pathForGlyph(indexes.at(i)));
+            glyph.outline = toSize.map(glyphOutlines().outline(raw, face, indexes.at(i)));
             glyph.outline.setFillRule(Qt::WindingFill);
             glyph.origin = toSize.map(QPointF(positions.at(i).x(), positions.at(i).y() - baseline));
             glyph.advance = i < advances.size() ? advances.at(i).x() * scale : 0.0;

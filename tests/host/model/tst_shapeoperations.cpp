@@ -353,6 +353,24 @@ void TestShapeOperations::traceFollowsThePrintedEdge_data()
     QTest::newRow("stroked circle: the outline's outer edge")
         << sheet("<circle cx='50' cy='50' r='20' fill='none' stroke='#000' stroke-width='2'/>") << 1
         << QVector<QPolygonF>{ circle({ 50, 50 }, 21) } << leanChordCount(21);
+    // A closed convex fill inside its own solid outline is the outline's outer edge; a fill
+    // the outline does not run round, or runs round in dashes, stays a fill of its own.
+    QTest::newRow("filled and stroked circle: the outline's outer edge")
+        << sheet("<circle cx='50' cy='50' r='20' fill='#123' stroke='#000' stroke-width='2'/>") << 1
+        << QVector<QPolygonF>{ circle({ 50, 50 }, 21) } << leanChordCount(21);
+    QTest::newRow("filled and stroked circle, a shape in its middle: one curve")
+        << sheet("<circle cx='50' cy='50' r='20' fill='#123' stroke='#000' stroke-width='2'/>"
+                 "<rect x='45' y='45' width='10' height='10'/>")
+        << 1 << QVector<QPolygonF>{ circle({ 50, 50 }, 21) } << 0;
+    QTest::newRow("filled open path, stroked: the fill closes it")
+        << sheet("<path d='M10 10 L50 10 L50 40' fill='#123' stroke='#000' stroke-width='4'/>") << 1
+        << QVector<QPolygonF>{ QPolygonF(QVector<QPointF>{ { 10, 8 }, { 52, 8 }, { 52, 40 },
+               { 48, 40 }, { 48, 38.5 }, { 10 + 8.0 / 3, 12 }, { 10, 12 } }) }
+        << 0;
+    QTest::newRow("filled circle, dashed outline: one curve")
+        << sheet("<circle cx='50' cy='50' r='20' fill='#123' stroke='#000' stroke-width='0.04' "
+                 "stroke-dasharray='3 3'/>")
+        << 1 << QVector<QPolygonF>{} << 0;
     QByteArray wavyEdges = "<path d='M20 20";
     for (int i = 1; i <= 400; ++i)
         wavyEdges += QByteArray(" L") + QByteArray::number(20 + i * 0.1) + ' '

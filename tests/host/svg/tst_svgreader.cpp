@@ -78,6 +78,8 @@ private slots:
     void textBecomesGlyphOutlines();
     void textIsSetAsItsPositionsSay_data();
     void textIsSetAsItsPositionsSay();
+    void eachFaceHasItsOwnGlyphs_data();
+    void eachFaceHasItsOwnGlyphs();
     void markersBecomeShapesOfTheirShape_data();
     void markersBecomeShapesOfTheirShape();
     void flowedTextWrapsInItsRegion_data();
@@ -637,6 +639,49 @@ void TestSvgReader::textIsSetAsItsPositionsSay()
     QVERIFY2(near(got.left(), expected.left()) && near(got.right(), expected.right())
             && near(got.top(), expected.top()) && near(got.bottom(), expected.bottom()),
         qPrintable(boxMm(got) + QStringLiteral(" instead of ") + boxMm(expected)));
+}
+
+// A word set twice in one drawing, in two faces: the same face gives the same outlines
+// (placed elsewhere), another weight, slant or family other ones, however many words of
+// the drawing went before.
+void TestSvgReader::eachFaceHasItsOwnGlyphs_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("same");
+    const QByteArray sans = "font-family:sans-serif;font-size:8px";
+    QTest::newRow("the same face") << sans << sans << true;
+    QTest::newRow("the same face, named otherwise")
+        << sans << QByteArray("font:8px sans-serif") << true;
+    QTest::newRow("bold") << sans << sans + ";font-weight:bold" << false;
+    QTest::newRow("italic") << sans << sans + ";font-style:italic" << false;
+    QTest::newRow("bold after bold italic")
+        << sans + ";font-weight:bold;font-style:italic" << sans + ";font-weight:bold" << false;
+    QTest::newRow("serif") << sans << QByteArray("font-family:serif;font-size:8px") << false;
+    QTest::newRow("monospace") << sans << QByteArray("font-family:monospace;font-size:8px")
+                               << false;
+}
+
+void TestSvgReader::eachFaceHasItsOwnGlyphs()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(bool, same);
+    const QByteArray word = "Café 1234";
+    const auto document = readDocument(squareSheet("<text x='10' y='30' style='" + first + "'>"
+        + word + "</text><text x='10' y='70' style='" + second + "'>" + word + "</text>"));
+    QVERIFY(document);
+    const ShapeList read = allShapes(*document);
+    QCOMPARE(read.size(), 2);
+    const QPainterPath a = read.at(0)->path();
+    const QPainterPath b = read.at(1)->path();
+    QVERIFY(a.elementCount() > 20);
+    // The second word moved onto the first by its first point.
+    const QPointF shift = QPointF(a.elementAt(0)) - QPointF(b.elementAt(0));
+    bool alike = a.elementCount() == b.elementCount();
+    for (int i = 0; alike && i < a.elementCount(); ++i)
+        alike = QLineF(QPointF(a.elementAt(i)), QPointF(b.elementAt(i)) + shift).length() < 1e-9;
+    QCOMPARE(alike, same);
 }
 
 namespace {
