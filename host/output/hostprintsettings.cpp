@@ -1,7 +1,6 @@
 #include "host/output/hostprintsettings.h"
 
 #include "corel/automationmembers.h"
-#include "fileio/savefile.h"
 #include "host/drawinghost.h"
 #include "host/model/hostdocument.h"
 #include "host/model/propertytable.h"
@@ -82,19 +81,18 @@ bool HostPrintSettings::printOut(HostDocument &document, QString *error)
         return true;
 
     const PdfMetadata metadata = metadataOf(document);
-    const QByteArray pdf = renderPrintedPdf(document, metadata, error);
-    if (pdf.isEmpty())
-        return false;
     if (current->outputFormat() == QPrinter::PdfFormat) {
         if (current->outputFileName().isEmpty())
             return failed(error,
                 QCoreApplication::translate(
                     "HostPrintSettings", "No file was chosen to print to."));
-        const QString reason = saveFile(current->outputFileName(), pdf);
-        if (!reason.isEmpty())
-            return failed(error, reason);
+        if (!savePrintedPdf(document, metadata, current->outputFileName(), error))
+            return false;
         m_printedFile = current->outputFileName();
     } else {
+        const QByteArray pdf = renderPrintedPdf(document, metadata, error);
+        if (pdf.isEmpty())
+            return false;
         CupsJob job;
         job.destination = current->printerName();
         job.title = metadata.title;
