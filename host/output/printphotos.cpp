@@ -197,9 +197,10 @@ int standInPhoto(const QStringRef &href)
     return ok ? photo : -1;
 }
 
-// The place of an image element that stands in for a photo; none when librsvg must draw it.
+// The place of an image element that stands in for a photo, the frame taking its own id and
+// transform; none when librsvg must draw it.
 std::optional<PhotoPlace> imagePlace(
-    const QXmlStreamAttributes &attributes, Frame frame, const QVector<QSize> &photoPixels)
+    const QXmlStreamAttributes &attributes, Frame &frame, const QVector<QSize> &photoPixels)
 {
     const QStringRef xlinkHref = attributes.value(kXlink, QStringLiteral("href"));
     const QStringRef href = attributes.value(QString(), QStringLiteral("href"));

@@ -99,9 +99,16 @@ SvgSource blankSource(const QSizeF &pageSize)
 cairo_status_t writeToDevice(void *closure, const unsigned char *data, unsigned int length)
 {
     QIODevice &device = *static_cast<QIODevice *>(closure);
-    return device.write(reinterpret_cast<const char *>(data), qint64(length)) == qint64(length)
-        ? CAIRO_STATUS_SUCCESS
-        : CAIRO_STATUS_WRITE_ERROR;
+    // A file short of room takes part of a write; the next write tells why it stopped.
+    qint64 written = 0;
+    while (written < qint64(length)) {
+        const qint64 part
+            = device.write(reinterpret_cast<const char *>(data) + written, length - written);
+        if (part <= 0)
+            return CAIRO_STATUS_WRITE_ERROR;
+        written += part;
+    }
+    return CAIRO_STATUS_SUCCESS;
 }
 
 bool failed(QString *error, const QString &reason)

@@ -160,6 +160,21 @@ QStringList pdfImageSizes(const QString &pdfPath)
     return sizes;
 }
 
+QStringList pdfImageEncodings(const QString &pdfPath)
+{
+    QByteArray table;
+    run(QStringLiteral("pdfimages"), "poppler-utils", { QStringLiteral("-list"), pdfPath }, nullptr,
+        &table);
+    const QStringList types = tableColumn(table, 2);
+    const QStringList encodings = tableColumn(table, 8);
+    QStringList found;
+    for (int i = 0; i < std::min(types.size(), encodings.size()); ++i) {
+        if (types.at(i) == QLatin1String("image"))
+            found << encodings.at(i);
+    }
+    return found;
+}
+
 QList<int> pdfImageResolutions(const QString &pdfPath)
 {
     QByteArray table;

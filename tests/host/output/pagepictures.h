@@ -34,6 +34,8 @@ QString pdfInfo(const QString &pdfPath, const QString &field);
 // The names of the fonts pdffonts lists, and the image sizes pdfimages lists ("40x40").
 QStringList pdfFonts(const QString &pdfPath);
 QStringList pdfImageSizes(const QString &pdfPath);
+// How each image on the page is stored, as pdfimages names it ("jpeg", "image" for Flate, ...).
+QStringList pdfImageEncodings(const QString &pdfPath);
 // The horizontal resolution of each image on the page, in pixels per inch.
 QList<int> pdfImageResolutions(const QString &pdfPath);
 

@@ -2,6 +2,7 @@
 // page itself: rendered as Inkscape shows the drawing, with only the printed layers.
 #include "corel/cdrcontrol.h"
 #include "host/model/hostdocument.h"
+#include "host/output/pdfpublisher.h"
 #include "host/output/rendercost.h"
 #include "host/output/svgpagerenderer.h"
 #include "host/svg/svgdocumentfile.h"
@@ -11,6 +12,8 @@
 #include "tests/host/output/printsheet.h"
 #include "tests/support/smalldisk.h"
 
+#include <QBuffer>
+#include <QRandomGenerator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -88,6 +91,35 @@ QByteArray sheetOf(const QByteArray &size, const QByteArray &defs, const QByteAr
         + "</svg>";
 }
 
+// A photo of four coloured quarters under a little noise, as a camera's JPEG; `size` of
+// 1200 x 900 is over a megapixel.
+QByteArray quarteredPhoto(const QSize &size, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const QRgb quarters[]
+        = { qRgb(220, 40, 40), qRgb(40, 180, 60), qRgb(40, 60, 220), qRgb(230, 210, 40) };
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb base = quarters[(x * 2 / size.width()) + 2 * (y * 2 / size.height())];
+            const int noise = int(random.bounded(9u)) - 4;
+            image.setPixel(x, y,
+                qRgb(qBound(0, qRed(base) + noise, 255), qBound(0, qGreen(base) + noise, 255),
+                    qBound(0, qBlue(base) + noise, 255)));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(format).save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QByteArray dataUri(const QByteArray &jpeg)
+{
+    return "data:image/jpeg;base64," + jpeg.toBase64();
+}
+
 QByteArray filteredSquares(int count)
 {
     QByteArray squares;
@@ -128,7 +160,10 @@ private slots:
     void renderCostCountsWhatLibrsvgDraws();
     void drawingsBeyondTheRenderBudgetAreRefused_data();
     void drawingsBeyondTheRenderBudgetAreRefused();
+    void fullDiskKeepsTheOldPdf_data();
     void fullDiskKeepsTheOldPdf();
+    void photosDrawnFirstGoInAsTheirJpeg_data();
+    void photosDrawnFirstGoInAsTheirJpeg();
 
 private:
     QTemporaryDir m_folder;
@@ -506,18 +541,159 @@ void TestPdfPublisher::publishingLeavesVisibleWhatPrinted()
     QVERIFY(modelLayer(QStringLiteral("Notes"))->isPrintable());
 }
 
+void TestPdfPublisher::fullDiskKeepsTheOldPdf_data()
+{
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("over an earlier sheet, on a full disk") << true << true;
+    // The PDF is written as it is made: the disk fills up part-way through the photo.
+    QTest::newRow("a new sheet larger than the room left") << false << false;
+}
+
 void TestPdfPublisher::fullDiskKeepsTheOldPdf()
 {
+    QFETCH(bool, earlier);
+    QFETCH(bool, filled);
     SmallDisk disk(256);
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.reason()));
-    HostFixture host;
+    freshApplication();
+    const QString drawing = m_folder.filePath(QStringLiteral("photo.svg"));
+    const QByteArray photo = quarteredPhoto(QSize(2400, 1800));
+    QVERIFY(photo.size() > 300 * 1024);
+    QVERIFY(writeBytes(drawing,
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100mm' height='80mm' "
+        "viewBox='0 0 100 80'><image width='80' height='60' href='"
+            + dataUri(photo) + "'/></svg>"));
+    QString error;
+    const std::shared_ptr<HostDocument> document
+        = DrawingHost::instance().openDocument(drawing, &error);
+    QVERIFY2(document, qPrintable(error));
     const QString path = disk.path() + QStringLiteral("/sheet.pdf");
-    QVERIFY(writeBytes(path, "%PDF- an earlier sheet"));
-    QVERIFY(disk.fill());
-    // Not written, and the answer says why.
-    QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).type(), QVariant::String);
-    QCOMPARE(readBytes(path), QByteArray("%PDF- an earlier sheet"));
+    if (earlier)
+        QVERIFY(writeBytes(path, "%PDF- an earlier sheet"));
+    if (filled)
+        QVERIFY(disk.fill());
+    // Not written, the answer says why, and nothing is left half-written.
+    QVERIFY(!publishPagePdf(*document, *document->pdfSettings(), path, &error));
+    QVERIFY2(error.contains(QStringLiteral("No space left")), qPrintable(error));
+    QStringList left
+        = QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.removeAll(QStringLiteral("filler"));
+    if (earlier) {
+        QCOMPARE(readBytes(path), QByteArray("%PDF- an earlier sheet"));
+        QCOMPARE(left, QStringList{ QStringLiteral("sheet.pdf") });
+    } else {
+        QCOMPARE(left, QStringList());
+    }
+}
+
+void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg_data()
+{
+    QTest::addColumn<QByteArray>("body"); // PHOTO stands for the photo's href
+    QTest::addColumn<QString>("photo"); // "", "grey", "small", "cut short" or "linked"
+    QTest::addColumn<QStringList>("encodings"); // of the page's images, as pdfimages lists them
+    const auto row = [](const char *name, const QByteArray &body, const char *photo,
+                         const QStringList &encodings) {
+        QTest::newRow(name) << body << QString::fromLatin1(photo) << encodings;
+    };
+    const QByteArray mark = "<rect x='85' y='65' width='10' height='10' fill='black'/>";
+    const QByteArray plain = "<image x='10' y='10' width='40' height='30' href='PHOTO'/>";
+    const QStringList jpeg{ "jpeg" };
+    const QStringList pixels{ "image" };
+    row("drawn first", "<image x='10' y='10' width='40' height='30' xlink:href='PHOTO'/>" + mark,
+        "", jpeg);
+    row("grey", plain + mark, "grey", jpeg);
+    row("linked beside the drawing",
+        "<image x='10' y='10' width='40' height='30' xlink:href='PHOTO'/>" + mark, "linked", jpeg);
+    // Groups that move, turn and mirror it, fitted to the end of a wide rectangle; layers
+    // and definitions before it draw nothing.
+    row("turned, mirrored and fitted",
+        "<defs><rect id='unused' width='5' height='5'/></defs><metadata/>"
+        "<g inkscape:groupmode='layer' style='display:inline;fill:#000'>"
+        "<g transform='translate(50 10) rotate(20)'><g transform='scale(-1 1)'>"
+        "<image width='45' height='20' preserveAspectRatio='xMaxYMin meet' "
+        "style='image-rendering:optimizeSpeed' href='PHOTO'/></g></g></g>"
+            + mark,
+        "", jpeg);
+    row("stretched",
+        "<image x='5' y='5' width='70' height='20' preserveAspectRatio='none' href='PHOTO'/>"
+            + mark,
+        "", jpeg);
+    row("after a group that is not shown",
+        "<g style='display:none'><rect width='100' height='80'/></g>" + plain, "", jpeg);
+    // What librsvg must draw itself: effects, clips, clones, what lies below.
+    row("under a shape drawn before",
+        "<rect x='20' y='20' width='30' height='30' fill='black'/>" + plain, "", pixels);
+    row("half transparent",
+        "<image x='10' y='10' width='40' height='30' opacity='0.5' href='PHOTO'/>", "", pixels);
+    row("in a clipped group",
+        "<clipPath id='c'><circle cx='30' cy='25' r='12'/></clipPath><g clip-path='url(#c)'>"
+            + plain + "</g>",
+        "", pixels);
+    row("cloned",
+        "<image id='p' x='5' y='5' width='40' height='30' href='PHOTO'/>"
+        "<use xlink:href='#p' x='45' y='40'/>",
+        "", QStringList{ "image", "image" });
+    row("sliced",
+        "<image x='10' y='10' width='20' height='30' preserveAspectRatio='xMidYMid slice' "
+        "href='PHOTO'/>",
+        "", pixels);
+    row("a style sheet", "<style>image { opacity: 0.5 }</style>" + plain, "", pixels);
+    row("the second after a shape",
+        "<image x='5' y='5' width='40' height='30' href='PHOTO'/>" + mark
+            + "<image x='50' y='40' width='40' height='30' href='PHOTO'/>",
+        "", QStringList{ "jpeg", "image" });
+    row("a small picture", plain, "small", pixels);
+    row("cut short", plain, "cut short", pixels);
+}
+
+// A photo librsvg would draw first on the page goes into the PDF as its JPEG, where librsvg
+// would draw it; any other stays librsvg's. Either way the page looks as librsvg draws it.
+void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, photo);
+    QFETCH(QStringList, encodings);
+    freshApplication();
+    QByteArray jpeg
+        = quarteredPhoto(photo == QLatin1String("small") ? QSize(600, 400) : QSize(1200, 900),
+            photo == QLatin1String("grey") ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (photo == QLatin1String("cut short"))
+        jpeg.chop(jpeg.size() / 3);
+    QByteArray href = dataUri(jpeg);
+    if (photo == QLatin1String("linked")) {
+        QVERIFY(writeBytes(m_folder.filePath(QStringLiteral("photo.jpg")), jpeg));
+        href = "photo.jpg";
+    }
+    const QString path = m_folder.filePath(QStringLiteral("photo.svg"));
+    QVERIFY(writeBytes(path,
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' width='100mm' "
+        "height='80mm' viewBox='0 0 100 80'>"
+            + QByteArray(body).replace("PHOTO", href) + "</svg>"));
+    QString error;
+    const QImage expected = PagePictures::fromSvg(path, 60, &error);
+    QVERIFY2(!expected.isNull(), qPrintable(error));
+    const std::shared_ptr<HostDocument> document
+        = DrawingHost::instance().openDocument(path, &error);
+    QVERIFY2(document, qPrintable(error));
+    // The print copy does not carry the photo that goes in as its JPEG.
+    if (encodings.first() == QLatin1String("jpeg"))
+        QVERIFY(!printedSvg(*document).text.contains(jpeg.toBase64().left(200)));
+    // Written as it is made, and whole.
+    const QString pdfPath = m_folder.filePath(QStringLiteral("photo.pdf"));
+    QVERIFY2(
+        publishPagePdf(*document, *document->pdfSettings(), pdfPath, &error), qPrintable(error));
+    QCOMPARE(PagePictures::pdfInfo(pdfPath, QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(PagePictures::pdfImageEncodings(pdfPath), encodings);
+    const QImage printed = PagePictures::fromPdf(pdfPath, 60, &error);
+    QVERIFY2(!printed.isNull(), qPrintable(error));
+    QCOMPARE(printed.size(), expected.size());
+    // Edges are anti-aliased and resampled in their own ways.
+    const PagePictures::Difference difference
+        = PagePictures::compare(printed, expected, expected.rect(), 48);
+    QVERIFY2(difference.share() < 0.01, qPrintable(QString::number(difference.differing)));
 }
 
 void TestPdfPublisher::renderCostCountsWhatLibrsvgDraws_data()
