@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -90,15 +91,25 @@ bool HostPrintSettings::printOut(HostDocument &document, QString *error)
             return false;
         m_printedFile = current->outputFileName();
     } else {
-        const QByteArray pdf = renderPrintedPdf(document, metadata, error);
-        if (pdf.isEmpty())
+        // The PDF goes to the printer from a file of its own, as it was written.
+        QTemporaryFile pdf;
+        if (!pdf.open())
+            return failed(error,
+                QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
+                    .arg(pdf.errorString()));
+        if (!renderSvgAsPdf(
+                printedSvg(document), document.activePage()->size(), metadata, pdf, error))
             return false;
+        if (!pdf.flush() || !pdf.seek(0))
+            return failed(error,
+                QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
+                    .arg(pdf.errorString()));
         CupsJob job;
         job.destination = current->printerName();
         job.title = metadata.title;
         job.copies = current->copyCount();
         job.media = current->pageLayout().pageSize().key();
-        if (!printPdfWithCups(pdf, job, printServerTimeoutMs(), error))
+        if (!printPdfWithCups(pdf, pdf.size(), job, printServerTimeoutMs(), error))
             return false;
     }
     showOnlyPrintedLayers(*document.activePage());

@@ -12,8 +12,6 @@
 #include "tests/host/output/printsheet.h"
 #include "tests/support/smalldisk.h"
 
-#include <QBuffer>
-#include <QRandomGenerator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -89,30 +87,6 @@ QByteArray sheetOf(const QByteArray &size, const QByteArray &defs, const QByteAr
 {
     return "<svg xmlns='http://www.w3.org/2000/svg' " + size + "><defs>" + defs + "</defs>" + body
         + "</svg>";
-}
-
-// A photo of four coloured quarters under a little noise, as a camera's JPEG; `size` of
-// 1200 x 900 is over a megapixel.
-QByteArray quarteredPhoto(const QSize &size, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage image(size, QImage::Format_RGB32);
-    const QRgb quarters[]
-        = { qRgb(220, 40, 40), qRgb(40, 180, 60), qRgb(40, 60, 220), qRgb(230, 210, 40) };
-    QRandomGenerator random(7);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb base = quarters[(x * 2 / size.width()) + 2 * (y * 2 / size.height())];
-            const int noise = int(random.bounded(9u)) - 4;
-            image.setPixel(x, y,
-                qRgb(qBound(0, qRed(base) + noise, 255), qBound(0, qGreen(base) + noise, 255),
-                    qBound(0, qBlue(base) + noise, 255)));
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(format).save(&buffer, "JPEG", 90);
-    return bytes;
 }
 
 QByteArray dataUri(const QByteArray &jpeg)
@@ -559,7 +533,7 @@ void TestPdfPublisher::fullDiskKeepsTheOldPdf()
         QSKIP(qPrintable(disk.reason()));
     freshApplication();
     const QString drawing = m_folder.filePath(QStringLiteral("photo.svg"));
-    const QByteArray photo = quarteredPhoto(QSize(2400, 1800));
+    const QByteArray photo = PagePictures::quarteredPhoto(QSize(2400, 1800));
     QVERIFY(photo.size() > 300 * 1024);
     QVERIFY(writeBytes(drawing,
         "<svg xmlns='http://www.w3.org/2000/svg' width='100mm' height='80mm' "
@@ -656,9 +630,9 @@ void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg()
     QFETCH(QString, photo);
     QFETCH(QStringList, encodings);
     freshApplication();
-    QByteArray jpeg
-        = quarteredPhoto(photo == QLatin1String("small") ? QSize(600, 400) : QSize(1200, 900),
-            photo == QLatin1String("grey") ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    QByteArray jpeg = PagePictures::quarteredPhoto(
+        photo == QLatin1String("small") ? QSize(600, 400) : QSize(1200, 900),
+        photo == QLatin1String("grey") ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (photo == QLatin1String("cut short"))
         jpeg.chop(jpeg.size() / 3);
     QByteArray href = dataUri(jpeg);
