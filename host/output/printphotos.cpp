@@ -3,6 +3,7 @@
 #include "host/svg/svgsource.h"
 #include "host/svg/svgvalues.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -291,7 +292,7 @@ bool isImageHref(const QString &text, int quote, const QString &elementPrefix)
     while (at > 0 && text.at(at).isSpace())
         --at;
     const int nameEnd = at + 1;
-    if (!text.midRef(0, nameEnd).endsWith(QLatin1String("href")))
+    if (nameEnd < 5 || !text.midRef(0, nameEnd).endsWith(QLatin1String("href")))
         return false;
     const QChar before = text.at(nameEnd - 5);
     if (!before.isSpace() && before != QLatin1Char(':'))
@@ -388,7 +389,9 @@ bool isPrintPhoto(const QByteArray &jpeg, QSize *pixels)
             const int components = byteAt(jpeg, at + 9);
             if (pixels)
                 *pixels = size;
-            return (components == 1 || components == 3)
+            // cairo's images end at 32767 pixels a side.
+            return (components == 1 || components == 3) && size.width() <= 32767
+                && size.height() <= 32767
                 && qint64(size.width()) * size.height() >= kMinimumPhotoPixels;
         }
         if ((marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8) || marker == 0xDA
@@ -459,18 +462,25 @@ QVector<PhotoPlace> placedPhotos(
     return places;
 }
 
-void putBack(QByteArray &printText, int photo, const QByteArray &href)
+QByteArray withPhotosPutBack(const QByteArray &printText, const QHash<int, QByteArray> &hrefs)
 {
-    const QByteArray standIn = photoStandIn(photo);
-    for (int at = printText.indexOf(standIn); at >= 0;
-         at = printText.indexOf(standIn, at + href.size())) {
-        const int after = byteAt(printText, at + standIn.size());
-        if (after >= '0' && after <= '9') {
-            at += standIn.size() - href.size();
-            continue;
-        }
-        printText.replace(at, standIn.size(), href);
+    QByteArray text;
+    text.reserve(printText.size());
+    int position = 0;
+    for (int at = printText.indexOf(kStandIn); at >= 0;
+         at = printText.indexOf(kStandIn, position)) {
+        int end = at + kStandIn.size();
+        while (byteAt(printText, end) >= '0' && byteAt(printText, end) <= '9')
+            ++end;
+        bool ok = false;
+        const int photo
+            = printText.mid(at + kStandIn.size(), end - at - kStandIn.size()).toInt(&ok);
+        text += printText.mid(position, at - position);
+        text += ok && hrefs.contains(photo) ? hrefs.value(photo) : printText.mid(at, end - at);
+        position = end;
     }
+    text += printText.mid(position);
+    return text;
 }
 
 PhotoSurfaces drawPrintPhotos(cairo_t *context, const QVector<PrintPhoto> &photos)

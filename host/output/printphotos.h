@@ -3,6 +3,7 @@
 #include "host/svg/svgsource.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -57,8 +58,8 @@ struct PhotoPlace
 QVector<PhotoPlace> placedPhotos(
     const QByteArray &printText, const QVector<QSize> &photoPixels, const QSizeF &viewport);
 
-// The text with the stand-in of `photo` replaced by `href`.
-void putBack(QByteArray &printText, int photo, const QByteArray &href);
+// The text with the stand-in of each photo of `hrefs` replaced by its href.
+QByteArray withPhotosPutBack(const QByteArray &printText, const QHash<int, QByteArray> &hrefs);
 
 // Draws the photos, in order, onto the context in its user space (librsvg's page). The
 // surfaces given back must outlive the page: a surface let go while cairo still records the

@@ -247,12 +247,14 @@ QVector<PrintPhoto> photosDrawnApart(PrintedSvg &svg, const QSizeF &viewport)
         drawn.append(photo);
         placed[place.photo] = true;
     }
+    QHash<int, QByteArray> hrefs;
     for (int photo = 0; photo < svg.photos.size(); ++photo) {
         if (!placed.at(photo))
-            putBack(
-                svg.text, photo, "data:image/jpeg;base64," + svg.photos.at(photo).jpeg.toBase64());
+            hrefs.insert(photo, "data:image/jpeg;base64," + svg.photos.at(photo).jpeg.toBase64());
     }
     svg.photos.clear();
+    if (!hrefs.isEmpty())
+        svg.text = withPhotosPutBack(svg.text, hrefs);
     return drawn;
 }
 

@@ -567,9 +567,12 @@ void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg_data()
     QTest::addColumn<QByteArray>("body"); // PHOTO stands for the photo's href
     QTest::addColumn<QString>("photo"); // "", "grey", "small", "cut short" or "linked"
     QTest::addColumn<QStringList>("encodings"); // of the page's images, as pdfimages lists them
-    const auto row = [](const char *name, const QByteArray &body, const char *photo,
-                         const QStringList &encodings) {
-        QTest::newRow(name) << body << QString::fromLatin1(photo) << encodings;
+    QTest::addColumn<QByteArray>("root"); // the outermost element's size and view box
+    const QByteArray page = "width='100mm' height='80mm' viewBox='0 0 100 80'";
+    const auto row = [&page](const char *name, const QByteArray &body, const char *photo,
+                         const QStringList &encodings, const QByteArray &root = QByteArray()) {
+        QTest::newRow(name) << body << QString::fromLatin1(photo) << encodings
+                            << (root.isEmpty() ? page : root);
     };
     const QByteArray mark = "<rect x='85' y='65' width='10' height='10' fill='black'/>";
     const QByteArray plain = "<image x='10' y='10' width='40' height='30' href='PHOTO'/>";
@@ -618,6 +621,14 @@ void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg_data()
         "<image x='5' y='5' width='40' height='30' href='PHOTO'/>" + mark
             + "<image x='50' y='40' width='40' height='30' href='PHOTO'/>",
         "", QStringList{ "jpeg", "image" });
+    // The outermost element's user space as librsvg fits it into the page.
+    row("user units of px", "<image x='40' y='40' width='150' height='110' href='PHOTO'/>", "",
+        jpeg, "width='100mm' height='80mm'");
+    row("a view box fitted into the page",
+        "<image x='10' y='10' width='60' height='50' href='PHOTO'/>"
+        "<rect x='90' y='90' width='10' height='10'/>",
+        "", jpeg,
+        "width='100mm' height='80mm' viewBox='0 0 100 100' preserveAspectRatio='xMaxYMax'");
     row("a small picture", plain, "small", pixels);
     row("cut short", plain, "cut short", pixels);
 }
@@ -629,7 +640,7 @@ void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg()
     QFETCH(QByteArray, body);
     QFETCH(QString, photo);
     QFETCH(QStringList, encodings);
-    freshApplication();
+    QFETCH(QByteArray, root);
     QByteArray jpeg = PagePictures::quarteredPhoto(
         photo == QLatin1String("small") ? QSize(600, 400) : QSize(1200, 900),
         photo == QLatin1String("grey") ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
@@ -640,33 +651,48 @@ void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg()
         QVERIFY(writeBytes(m_folder.filePath(QStringLiteral("photo.jpg")), jpeg));
         href = "photo.jpg";
     }
-    const QString path = m_folder.filePath(QStringLiteral("photo.svg"));
-    QVERIFY(writeBytes(path,
-        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-        "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' width='100mm' "
-        "height='80mm' viewBox='0 0 100 80'>"
-            + QByteArray(body).replace("PHOTO", href) + "</svg>"));
+    // The page as librsvg prints it with every picture its own (an attribute it does not
+    // know keeps each one librsvg's), and as it prints now.
     QString error;
-    const QImage expected = PagePictures::fromSvg(path, 60, &error);
+    const auto pageOf = [&](const QByteArray &images, const QString &name) -> QImage {
+        const QString path = m_folder.filePath(name + QStringLiteral(".svg"));
+        const QString pdfPath = m_folder.filePath(name + QStringLiteral(".pdf"));
+        freshApplication();
+        const std::shared_ptr<HostDocument> document
+            = writeBytes(path,
+                  "<svg xmlns='http://www.w3.org/2000/svg' "
+                  "xmlns:xlink='http://www.w3.org/1999/xlink' "
+                  "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' "
+                      + root + ">"
+                      + QByteArray(body).replace("<image ", images).replace("PHOTO", href)
+                      + "</svg>")
+            ? DrawingHost::instance().openDocument(path, &error)
+            : nullptr;
+        // Written as it is made, and whole.
+        if (!document || !publishPagePdf(*document, *document->pdfSettings(), pdfPath, &error)
+            || PagePictures::pdfInfo(pdfPath, QStringLiteral("Pages")) != QLatin1String("1"))
+            return QImage();
+        if (name == QLatin1String("photo")) {
+            // The print copy does not carry a photo that goes in as its JPEG.
+            if (encodings.first() == QLatin1String("jpeg")
+                && printedSvg(*document).text.contains(jpeg.toBase64().left(200)))
+                return QImage();
+            if (PagePictures::pdfImageEncodings(pdfPath) != encodings)
+                return QImage();
+        }
+        return PagePictures::fromPdf(pdfPath, 60, &error);
+    };
+    const QImage expected = pageOf("<image data-librsvg='1' ", QStringLiteral("librsvg"));
     QVERIFY2(!expected.isNull(), qPrintable(error));
-    const std::shared_ptr<HostDocument> document
-        = DrawingHost::instance().openDocument(path, &error);
-    QVERIFY2(document, qPrintable(error));
-    // The print copy does not carry the photo that goes in as its JPEG.
-    if (encodings.first() == QLatin1String("jpeg"))
-        QVERIFY(!printedSvg(*document).text.contains(jpeg.toBase64().left(200)));
-    // Written as it is made, and whole.
-    const QString pdfPath = m_folder.filePath(QStringLiteral("photo.pdf"));
-    QVERIFY2(
-        publishPagePdf(*document, *document->pdfSettings(), pdfPath, &error), qPrintable(error));
-    QCOMPARE(PagePictures::pdfInfo(pdfPath, QStringLiteral("Pages")), QStringLiteral("1"));
-    QCOMPARE(PagePictures::pdfImageEncodings(pdfPath), encodings);
-    const QImage printed = PagePictures::fromPdf(pdfPath, 60, &error);
-    QVERIFY2(!printed.isNull(), qPrintable(error));
+    const QImage printed = pageOf("<image ", QStringLiteral("photo"));
+    QVERIFY2(!printed.isNull(),
+        qPrintable(error + QLatin1Char(' ')
+            + PagePictures::pdfImageEncodings(m_folder.filePath(QStringLiteral("photo.pdf")))
+                  .join(QLatin1Char(','))));
     QCOMPARE(printed.size(), expected.size());
-    // Edges are anti-aliased and resampled in their own ways.
+    // The photos are resampled from images of other sizes (librsvg pads its own).
     const PagePictures::Difference difference
-        = PagePictures::compare(printed, expected, expected.rect(), 48);
+        = PagePictures::compare(printed, expected, expected.rect(), 40);
     QVERIFY2(difference.share() < 0.01, qPrintable(QString::number(difference.differing)));
 }
 
