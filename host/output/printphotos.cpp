@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -279,6 +280,59 @@ struct LeadingPhoto
     QStringList ids; // of the image and its groups
 };
 
+// The bytes that base64 text (line breaks and spaces allowed) stands for; empty for text
+// that is not base64, a character reference among others.
+QByteArray decodedBase64(const QStringRef &text)
+{
+    static const auto digits = [] {
+        std::array<qint8, 128> table;
+        table.fill(-1);
+        const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            table[size_t(alphabet[i])] = qint8(i);
+        return table;
+    }();
+    QByteArray bytes(text.size() / 4 * 3 + 3, Qt::Uninitialized);
+    char *out = bytes.data();
+    quint32 bits = 0;
+    int count = 0;
+    const QChar *end = text.constData() + text.size();
+    for (const QChar *at = text.constData(); at != end; ++at) {
+        const ushort c = at->unicode();
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+            continue;
+        if (c == '=')
+            break;
+        if (c >= 128 || digits[c] < 0)
+            return QByteArray();
+        bits = bits << 6 | quint32(digits[c]);
+        if (++count == 4) {
+            *out++ = char(bits >> 16);
+            *out++ = char(bits >> 8);
+            *out++ = char(bits);
+            bits = 0;
+            count = 0;
+        }
+    }
+    if (count == 1)
+        return QByteArray();
+    if (count >= 2)
+        *out++ = char(bits >> (count == 2 ? 4 : 10));
+    if (count == 3)
+        *out++ = char(bits >> 2);
+    bytes.resize(int(out - bytes.data()));
+    return bytes;
+}
+
+// Whether the print copy changes the image element at `position` already (a linked or a
+// refused one): it keeps that change.
+bool isChanged(const SvgSource &source, int position)
+{
+    const auto after = std::upper_bound(source.printImages.begin(), source.printImages.end(),
+        position, [](int at, const SvgPrintImage &change) { return at < change.begin; });
+    return after != source.printImages.begin() && position < (after - 1)->end;
+}
+
 // Whether the quote at `quote` opens the value of an href attribute of an image element
 // (written with the document's element prefix).
 bool isImageHref(const QString &text, int quote, const QString &elementPrefix)
@@ -406,36 +460,44 @@ SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos
 {
     const QString prefix = QStringLiteral("data:image/jpeg;base64,");
     const QString &text = source.text;
-    QVector<SvgPrintImage> standIns;
+    // The image elements' hrefs of base64 JPEG data.
+    struct Candidate
+    {
+        int begin = 0; // the href's value
+        int end = 0;
+        PrintPhoto photo;
+        bool taken = false;
+    };
+    QVector<Candidate> candidates;
     for (int at = text.indexOf(prefix); at > 0; at = text.indexOf(prefix, at + 1)) {
         const QChar quote = text.at(at - 1);
         const int end = text.indexOf(quote, at);
         if ((quote != QLatin1Char('"') && quote != QLatin1Char('\'')) || end < 0)
             continue;
-        if (!isImageHref(text, at - 1, source.elementPrefix))
+        if (!isImageHref(text, at - 1, source.elementPrefix) || isChanged(source, at))
             continue;
-        const QStringRef payload = text.midRef(at + prefix.size(), end - at - prefix.size());
-        // A character reference would be read as base64 digits here.
-        if (payload.contains(QLatin1Char('&')))
-            continue;
-        const QByteArray jpeg = QByteArray::fromBase64(payload.toLatin1());
-        QSize pixels;
-        if (!isPrintPhoto(jpeg, &pixels))
-            continue;
-        standIns.append({ at, end, QString::fromLatin1(photoStandIn(photos->size())) });
-        photos->append(PrintPhoto{ jpeg, pixels, QTransform(), true });
+        candidates.append({ at, end, PrintPhoto(), false });
         at = end;
+    }
+    // One at a time: photos decoded on threads would leave their memory in the threads' heaps.
+    for (Candidate &candidate : candidates) {
+        const int payload = candidate.begin + prefix.size();
+        candidate.photo.jpeg = decodedBase64(text.midRef(payload, candidate.end - payload));
+        candidate.taken = isPrintPhoto(candidate.photo.jpeg, &candidate.photo.pixels);
+        if (!candidate.taken)
+            candidate.photo.jpeg.clear();
+    }
+    QVector<SvgPrintImage> standIns;
+    for (const Candidate &candidate : candidates) {
+        if (!candidate.taken)
+            continue;
+        standIns.append(
+            { candidate.begin, candidate.end, QString::fromLatin1(photoStandIn(photos->size())) });
+        photos->append(candidate.photo);
     }
     if (standIns.isEmpty())
         return source;
-    // Images the print copy changes already (linked or refused) keep their change.
-    QVector<SvgPrintImage> changes = source.printImages;
-    for (const SvgPrintImage &standIn : standIns) {
-        if (std::none_of(changes.begin(), changes.end(), [&](const SvgPrintImage &change) {
-                return change.begin < standIn.end && standIn.begin < change.end;
-            }))
-            changes.append(standIn);
-    }
+    QVector<SvgPrintImage> changes = source.printImages + standIns;
     std::stable_sort(changes.begin(), changes.end(),
         [](const SvgPrintImage &a, const SvgPrintImage &b) { return a.begin < b.begin; });
     SvgSource lean = source;

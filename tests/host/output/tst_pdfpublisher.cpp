@@ -565,7 +565,7 @@ void TestPdfPublisher::fullDiskKeepsTheOldPdf()
 void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg_data()
 {
     QTest::addColumn<QByteArray>("body"); // PHOTO stands for the photo's href
-    QTest::addColumn<QString>("photo"); // "", "grey", "small", "cut short" or "linked"
+    QTest::addColumn<QString>("photo"); // "" or how it differs: "grey", "small", "linked", ...
     QTest::addColumn<QStringList>("encodings"); // of the page's images, as pdfimages lists them
     QTest::addColumn<QByteArray>("root"); // the outermost element's size and view box
     const QByteArray page = "width='100mm' height='80mm' viewBox='0 0 100 80'";
@@ -629,6 +629,10 @@ void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg_data()
         "<rect x='90' y='90' width='10' height='10'/>",
         "", jpeg,
         "width='100mm' height='80mm' viewBox='0 0 100 100' preserveAspectRatio='xMaxYMax'");
+    // Base64 broken into lines, as Inkscape embeds it; line breaks written as character
+    // references are left to librsvg.
+    row("base64 in lines", plain + mark, "in lines", jpeg);
+    row("base64 broken by references", plain + mark, "broken by references", pixels);
     row("a small picture", plain, "small", pixels);
     row("cut short", plain, "cut short", pixels);
 }
@@ -647,6 +651,11 @@ void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg()
     if (photo == QLatin1String("cut short"))
         jpeg.chop(jpeg.size() / 3);
     QByteArray href = dataUri(jpeg);
+    const QByteArray lineBreak = photo == QLatin1String("in lines") ? QByteArray("\n ")
+        : photo == QLatin1String("broken by references")            ? QByteArray("&#10;")
+                                                                    : QByteArray();
+    for (int at = href.size() - 76; !lineBreak.isEmpty() && at > 30; at -= 76)
+        href.insert(at, lineBreak);
     if (photo == QLatin1String("linked")) {
         QVERIFY(writeBytes(m_folder.filePath(QStringLiteral("photo.jpg")), jpeg));
         href = "photo.jpg";
