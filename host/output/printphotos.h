@@ -24,8 +24,8 @@ typedef struct _cairo_surface cairo_surface_t;
 // cairo calls, with the JPEG as its data: cairo writes it into the PDF as it is and never
 // needs its pixels. Any other picture stays in the text and librsvg draws it as before.
 
-// A photo's href in the print copy while it is out of the text: an empty data: URI, which
-// draws nothing, numbered so that it can be put back.
+// A photo's href in the print copy while it is out of the text: a data: URI of no picture,
+// which librsvg draws as nothing, numbered so that it can be put back.
 QByteArray photoStandIn(int photo);
 // Whether the bytes are a JPEG that a PDF shows as librsvg decodes it (baseline or
 // progressive, grey or colour, whole), and large enough to be worth taking out; its size.
@@ -45,9 +45,10 @@ struct PrintPhoto
 // `photos` in the order of their stand-ins' numbers.
 SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos);
 
-// Where the stand-ins of a print copy are drawn, for the page of `pageSize` points that
-// librsvg fits the drawing into (scaled by `scale`, the device scale of the page); a stand-in
-// that is not drawn first and plain is absent from the result: it goes back into the text.
+// Where the stand-ins of a print copy are drawn, in the user space of librsvg's viewport of
+// `viewport` (the page in points times the device scale) into which it fits the drawing;
+// `photoPixels` gives each photo's size by its number. A stand-in that is not drawn first
+// and plain is absent from the result: it goes back into the text.
 struct PhotoPlace
 {
     int photo = 0;
