@@ -1,5 +1,6 @@
 #include "host/output/cupsprinter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
@@ -89,9 +90,31 @@ QByteArray queueUri(const QByteArray &name)
     return QByteArray(uri);
 }
 
+// The request's body, read from the device in pieces: a photo sheet's PDF is never held.
+bool sendBody(http_t *http, QIODevice &pdf, qint64 size)
+{
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    for (qint64 sent = 0; sent < size;) {
+        const qint64 read = pdf.read(piece.data(), std::min<qint64>(piece.size(), size - sent));
+        if (read <= 0
+            || cupsWriteRequestData(http, piece.constData(), size_t(read)) != HTTP_STATUS_CONTINUE)
+            return false;
+        sent += read;
+    }
+    return true;
+}
+
 } // namespace
 
 int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, QString *error)
+{
+    QByteArray bytes = pdf;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return printPdfWithCups(buffer, pdf.size(), job, timeoutMs, error);
+}
+
+int printPdfWithCups(QIODevice &pdf, qint64 size, const CupsJob &job, int timeoutMs, QString *error)
 {
     const QByteArray name = job.destination.section(QLatin1Char('/'), 0, 0).toUtf8();
     if (name.isEmpty())
@@ -126,10 +149,8 @@ int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, Q
     cupsEncodeOptions2(request, options.count(), options.options(), IPP_TAG_JOB);
 
     const http_status_t status = cupsSendRequest(http.get(), request, resource.constData(),
-        ippLength(request) + size_t(pdf.size())); // the request's body: IPP, then the PDF
-    const bool sent = status == HTTP_STATUS_CONTINUE
-        && cupsWriteRequestData(http.get(), pdf.constData(), size_t(pdf.size()))
-            == HTTP_STATUS_CONTINUE;
+        ippLength(request) + size_t(size)); // the request's body: IPP, then the PDF
+    const bool sent = status == HTTP_STATUS_CONTINUE && sendBody(http.get(), pdf, size);
     ippDelete(request);
     ipp_t *response = sent ? cupsGetResponse(http.get(), resource.constData()) : nullptr;
     ipp_attribute_t *id

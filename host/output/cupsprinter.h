@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // One print job for a CUPS destination.
 struct CupsJob
 {
@@ -19,6 +21,10 @@ struct CupsJob
 // is the scheduler's business once the job is queued. Returns the job's id, or 0 with the
 // reason in `error`.
 int printPdfWithCups(const QByteArray &pdf, const CupsJob &job, int timeoutMs, QString *error);
+// The same for a PDF read from `pdf` (a file of `size` bytes from its start), sent as it is
+// read.
+int printPdfWithCups(
+    QIODevice &pdf, qint64 size, const CupsJob &job, int timeoutMs, QString *error);
 
 // What the CUPS scheduler said when asked for a queue.
 enum class CupsQueue

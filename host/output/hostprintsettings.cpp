@@ -1,7 +1,6 @@
 #include "host/output/hostprintsettings.h"
 
 #include "corel/automationmembers.h"
-#include "fileio/savefile.h"
 #include "host/drawinghost.h"
 #include "host/model/hostdocument.h"
 #include "host/model/propertytable.h"
@@ -14,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -82,25 +82,34 @@ bool HostPrintSettings::printOut(HostDocument &document, QString *error)
         return true;
 
     const PdfMetadata metadata = metadataOf(document);
-    const QByteArray pdf = renderPrintedPdf(document, metadata, error);
-    if (pdf.isEmpty())
-        return false;
     if (current->outputFormat() == QPrinter::PdfFormat) {
         if (current->outputFileName().isEmpty())
             return failed(error,
                 QCoreApplication::translate(
                     "HostPrintSettings", "No file was chosen to print to."));
-        const QString reason = saveFile(current->outputFileName(), pdf);
-        if (!reason.isEmpty())
-            return failed(error, reason);
+        if (!savePrintedPdf(document, metadata, current->outputFileName(), error))
+            return false;
         m_printedFile = current->outputFileName();
     } else {
+        // The PDF goes to the printer from a file of its own, as it was written.
+        QTemporaryFile pdf;
+        if (!pdf.open())
+            return failed(error,
+                QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
+                    .arg(pdf.errorString()));
+        if (!renderSvgAsPdf(
+                printedSvg(document), document.activePage()->size(), metadata, pdf, error))
+            return false;
+        if (!pdf.flush() || !pdf.seek(0))
+            return failed(error,
+                QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
+                    .arg(pdf.errorString()));
         CupsJob job;
         job.destination = current->printerName();
         job.title = metadata.title;
         job.copies = current->copyCount();
         job.media = current->pageLayout().pageSize().key();
-        if (!printPdfWithCups(pdf, job, printServerTimeoutMs(), error))
+        if (!printPdfWithCups(pdf, pdf.size(), job, printServerTimeoutMs(), error))
             return false;
     }
     showOnlyPrintedLayers(*document.activePage());

@@ -1,7 +1,6 @@
 #include "host/output/pdfpublisher.h"
 
 #include "corel/automationmembers.h"
-#include "fileio/savefile.h"
 #include "host/model/hostdocument.h"
 #include "host/model/propertytable.h"
 #include "host/output/svgpagerenderer.h"
@@ -42,12 +41,8 @@ bool publishPagePdf(
     metadata.author = settings.value(Member::PdfSettings::Author).toString();
     metadata.subject = settings.value(Member::PdfSettings::Subject).toString();
     metadata.keywords = settings.value(Member::PdfSettings::Keywords).toString();
-    const QByteArray pdf = renderPrintedPdf(document, metadata, error);
-    if (pdf.isEmpty())
+    if (!savePrintedPdf(document, metadata, path, error))
         return false;
-    const QString reason = saveFile(path, pdf);
-    if (!reason.isEmpty())
-        return refused(error, reason);
     showOnlyPrintedLayers(*document.activePage());
     return true;
 }

@@ -7,6 +7,9 @@
 #include "host/svg/svgimages.h"
 #include "host/svg/svgwriter.h"
 
+#include "fileio/savefile.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -93,20 +96,26 @@ SvgSource blankSource(const QSizeF &pageSize)
     return source;
 }
 
-cairo_status_t appendToBytes(void *closure, const unsigned char *data, unsigned int length)
+cairo_status_t writeToDevice(void *closure, const unsigned char *data, unsigned int length)
 {
-    QByteArray &bytes = *static_cast<QByteArray *>(closure);
-    if (length > unsigned(std::numeric_limits<int>::max() - bytes.size()))
-        return CAIRO_STATUS_NO_MEMORY;
-    bytes.append(reinterpret_cast<const char *>(data), int(length));
+    QIODevice &device = *static_cast<QIODevice *>(closure);
+    // A file short of room takes part of a write; the next write tells why it stopped.
+    qint64 written = 0;
+    while (written < qint64(length)) {
+        const qint64 part
+            = device.write(reinterpret_cast<const char *>(data) + written, length - written);
+        if (part <= 0)
+            return CAIRO_STATUS_WRITE_ERROR;
+        written += part;
+    }
     return CAIRO_STATUS_SUCCESS;
 }
 
-QByteArray failed(QString *error, const QString &reason)
+bool failed(QString *error, const QString &reason)
 {
     if (error)
         *error = reason;
-    return QByteArray();
+    return false;
 }
 
 void setMetadata(cairo_surface_t *surface, cairo_pdf_metadata_t key, const QString &value)
@@ -172,13 +181,21 @@ PrintedSvg printedSvg(const HostDocument &document)
 {
     PrintedSvg printed;
     if (const SvgDocumentFile *file = DrawingHost::instance().fileOf(document)) {
-        printed.text = embedPrintImages(SvgWriter::writeForPrint(document, file->source()).toUtf8(),
-            file->source().printImageFiles);
+        const SvgSource source = withPhotoStandIns(file->source(), &printed.photos);
+        const auto takePhoto = [&printed](const QByteArray &bytes) {
+            QSize pixels;
+            if (!isPrintPhoto(bytes, &pixels))
+                return QByteArray();
+            printed.photos.append(PrintPhoto{ bytes, pixels, QTransform(), true });
+            return photoStandIn(printed.photos.size() - 1);
+        };
+        printed.text = embedPrintImages(
+            SvgWriter::writeForPrint(document, source).toUtf8(), source.printImageFiles, takePhoto);
         // The encoder takes three bytes a character: a photo sheet's copy would hold twice its
         // size again.
         printed.text.squeeze();
         printed.baseFile = file->path();
-        printed.repeatsCutShort = file->source().repeatsCutShort;
+        printed.repeatsCutShort = source.repeatsCutShort;
     } else {
         printed.text
             = SvgWriter::writeForPrint(document, blankSource(document.activePage()->size()))
@@ -187,8 +204,89 @@ PrintedSvg printedSvg(const HostDocument &document)
     return printed;
 }
 
-QByteArray renderSvgAsPdf(
-    PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error)
+namespace {
+// librsvg's handle of the text, which is let go as soon as librsvg has read it; null with the
+// reason in `error` when librsvg cannot read it.
+GObjectPointer<RsvgHandle> readHandle(PrintedSvg &svg, QString *error)
+{
+    GError *rawError = nullptr;
+    GObjectPointer<GInputStream> stream = adopt(
+        g_memory_input_stream_new_from_data(svg.text.constData(), svg.text.size(), nullptr));
+    const GObjectPointer<GFile> base = adopt(svg.baseFile.isEmpty()
+            ? nullptr
+            : g_file_new_for_path(QFile::encodeName(svg.baseFile).constData()));
+    // The user's own drawing may embed photographs beyond libxml2's default size limits.
+    GObjectPointer<RsvgHandle> handle = adopt(rsvg_handle_new_from_stream_sync(
+        stream.get(), base.get(), RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &rawError));
+    ErrorPointer readError(rawError);
+    // librsvg holds what it read: the text, with every embedded picture, is let go before the
+    // pictures are decoded.
+    stream.reset();
+    svg.text = QByteArray();
+    if (!handle)
+        failed(error,
+            QCoreApplication::translate("SvgPageRenderer", "The drawing cannot be rendered: %1.")
+                .arg(QString::fromUtf8(readError ? readError->message : "unknown error")));
+    return handle;
+}
+
+// The photos drawn where they are drawn first; the others go back into the text.
+QVector<PrintPhoto> photosDrawnApart(PrintedSvg &svg, const QSizeF &viewport)
+{
+    QVector<PrintPhoto> drawn;
+    if (svg.photos.isEmpty())
+        return drawn;
+    QVector<QSize> pixels;
+    for (const PrintPhoto &photo : svg.photos)
+        pixels.append(photo.pixels);
+    QVector<bool> placed(svg.photos.size(), false);
+    for (const PhotoPlace &place : placedPhotos(svg.text, pixels, viewport)) {
+        PrintPhoto photo = svg.photos.at(place.photo);
+        photo.toPage = place.toPage;
+        photo.smooth = place.smooth;
+        drawn.append(photo);
+        placed[place.photo] = true;
+    }
+    QHash<int, QByteArray> hrefs;
+    for (int photo = 0; photo < svg.photos.size(); ++photo) {
+        if (!placed.at(photo))
+            hrefs.insert(photo, "data:image/jpeg;base64," + svg.photos.at(photo).jpeg.toBase64());
+    }
+    svg.photos.clear();
+    if (!hrefs.isEmpty())
+        svg.text = withPhotosPutBack(svg.text, hrefs);
+    return drawn;
+}
+
+QString notWritten(cairo_status_t status)
+{
+    return QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
+        .arg(QString::fromUtf8(cairo_status_to_string(status)));
+}
+
+// Draws the photos taken apart, then everything else through librsvg, onto the page.
+bool drawPage(cairo_surface_t *surface, RsvgHandle *handle, const QVector<PrintPhoto> &photos,
+    const RsvgRectangle &viewport, PhotoSurfaces &photoSurfaces, QString *error)
+{
+    const ContextPointer context(cairo_create(surface));
+    photoSurfaces = drawPrintPhotos(context.get(), photos);
+    GError *rawRenderError = nullptr;
+    const bool rendered
+        = rsvg_handle_render_document(handle, context.get(), &viewport, &rawRenderError);
+    const ErrorPointer renderError(rawRenderError);
+    if (!rendered)
+        return failed(error,
+            QCoreApplication::translate("SvgPageRenderer", "The drawing cannot be rendered: %1.")
+                .arg(QString::fromUtf8(renderError ? renderError->message : "unknown error")));
+    if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
+        return failed(error, notWritten(cairo_status(context.get())));
+    return true;
+}
+
+} // namespace
+
+bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &metadata,
+    QIODevice &device, QString *error)
 {
     const RenderCost cost = estimateRenderCost(svg.text);
     const QString refusal = overBudget(svg, cost);
@@ -207,30 +305,16 @@ QByteArray renderSvgAsPdf(
                 "take (%n elements drawn into images of the page; convert them to bitmaps)",
                 nullptr, pageImages));
     }
-
-    GError *rawError = nullptr;
-    GObjectPointer<GInputStream> stream = adopt(
-        g_memory_input_stream_new_from_data(svg.text.constData(), svg.text.size(), nullptr));
-    const GObjectPointer<GFile> base = adopt(svg.baseFile.isEmpty()
-            ? nullptr
-            : g_file_new_for_path(QFile::encodeName(svg.baseFile).constData()));
-    // The user's own drawing may embed photographs beyond libxml2's default size limits.
-    const GObjectPointer<RsvgHandle> handle = adopt(rsvg_handle_new_from_stream_sync(
-        stream.get(), base.get(), RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &rawError));
-    ErrorPointer readError(rawError);
-    // librsvg holds what it read: the text, with every embedded picture, is let go before the
-    // pictures are decoded.
-    stream.reset();
-    svg.text = QByteArray();
+    const RsvgRectangle viewport{ 0, 0, width * *scale, height * *scale };
+    const QVector<PrintPhoto> photos
+        = photosDrawnApart(svg, QSizeF(viewport.width, viewport.height));
+    const GObjectPointer<RsvgHandle> handle = readHandle(svg, error);
     if (!handle)
-        return failed(error,
-            QCoreApplication::translate("SvgPageRenderer", "The drawing cannot be rendered: %1.")
-                .arg(QString::fromUtf8(readError ? readError->message : "unknown error")));
+        return false;
     rsvg_handle_set_dpi(handle.get(), pxPerInch);
 
-    QByteArray pdf;
     const SurfacePointer surface(
-        cairo_pdf_surface_create_for_stream(appendToBytes, &pdf, width, height));
+        cairo_pdf_surface_create_for_stream(writeToDevice, &device, width, height));
     setMetadata(surface.get(), CAIRO_PDF_METADATA_TITLE, metadata.title);
     setMetadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, metadata.author);
     setMetadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT, metadata.subject);
@@ -239,30 +323,24 @@ QByteArray renderSvgAsPdf(
         QStringLiteral("cutcompanion " CUTCOMPANION_VERSION));
     cairo_surface_set_device_scale(surface.get(), 1 / *scale, 1 / *scale);
 
-    bool rendered = false;
-    ErrorPointer renderError;
-    {
-        const ContextPointer context(cairo_create(surface.get()));
-        const RsvgRectangle viewport{ 0, 0, width * *scale, height * *scale };
-        GError *rawRenderError = nullptr;
-        rendered
-            = rsvg_handle_render_document(handle.get(), context.get(), &viewport, &rawRenderError);
-        renderError.reset(rawRenderError);
-        if (rendered && cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
-            return failed(error,
-                QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
-                    .arg(QString::fromUtf8(cairo_status_to_string(cairo_status(context.get())))));
-    }
+    PhotoSurfaces photoSurfaces;
+    if (!drawPage(surface.get(), handle.get(), photos, viewport, photoSurfaces, error))
+        return false;
     cairo_surface_finish(surface.get());
-    if (!rendered)
-        return failed(error,
-            QCoreApplication::translate("SvgPageRenderer", "The drawing cannot be rendered: %1.")
-                .arg(QString::fromUtf8(renderError ? renderError->message : "unknown error")));
     const cairo_status_t status = cairo_surface_status(surface.get());
     if (status != CAIRO_STATUS_SUCCESS)
-        return failed(error,
-            QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
-                .arg(QString::fromUtf8(cairo_status_to_string(status))));
+        return failed(error, notWritten(status));
+    return true;
+}
+
+QByteArray renderSvgAsPdf(
+    PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    if (!renderSvgAsPdf(std::move(svg), pageSize, metadata, buffer, error))
+        return QByteArray();
     return pdf;
 }
 
@@ -270,6 +348,26 @@ QByteArray renderPrintedPdf(
     const HostDocument &document, const PdfMetadata &metadata, QString *error)
 {
     return renderSvgAsPdf(printedSvg(document), document.activePage()->size(), metadata, error);
+}
+
+bool savePrintedPdf(
+    const HostDocument &document, const PdfMetadata &metadata, const QString &path, QString *error)
+{
+    QString renderError;
+    const QString reason = saveFile(path, [&](QIODevice &device) {
+        if (renderSvgAsPdf(printedSvg(document), document.activePage()->size(), metadata, device,
+                &renderError))
+            return true;
+        // A write that failed is told by the file, which knows why.
+        const auto *file = qobject_cast<const QFileDevice *>(&device);
+        if (file && file->error() != QFileDevice::NoError)
+            renderError.clear();
+        return false;
+    });
+    if (reason.isEmpty())
+        return true;
+    // A drawing that does not render says why, whatever the file then said.
+    return failed(error, renderError.isEmpty() ? reason : renderError);
 }
 
 void showOnlyPrintedLayers(HostPage &page)

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "host/output/printphotos.h"
+
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
+#include <QVector>
+
+class QIODevice;
 
 class HostDocument;
 class HostPage;
@@ -18,6 +23,9 @@ struct PrintedSvg
     QString baseFile; // empty for a document that did not come from a file
     // The reader left out clones or markers past its budget: a print would not match the cut.
     bool repeatsCutShort = false;
+    // Large JPEG photos, each named in the text by its photoStandIn: drawn with their own
+    // bytes where they are drawn first, else put back into the text for librsvg.
+    QVector<PrintPhoto> photos;
 };
 
 struct PdfMetadata
@@ -41,10 +49,19 @@ PrintedSvg printedSvg(const HostDocument &document);
 // it: hand it over moved where a photo sheet should print lean.
 QByteArray renderSvgAsPdf(
     PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error);
+// The same PDF written into `device` as cairo makes it, never held whole in memory; false
+// with the reason in `error` when it is not made or a write fails (what was written is then
+// the caller's to throw away).
+bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &metadata,
+    QIODevice &device, QString *error);
 
 // The document's page as it prints now, as a PDF.
 QByteArray renderPrintedPdf(
     const HostDocument &document, const PdfMetadata &metadata, QString *error);
+// The same written to the file `path` whole or not at all (see saveFile); the reason why not
+// in `error`.
+bool savePrintedPdf(
+    const HostDocument &document, const PdfMetadata &metadata, const QString &path, QString *error);
 
 // After a print or a publication the drawing shows what was printed: each layer of the page
 // becomes visible exactly when it is printed (guide, crease and cut layers hide).

@@ -319,7 +319,8 @@ QString printImageReference(int file)
     return QLatin1Char(kMarker) + QString::number(file) + QLatin1Char(kMarker);
 }
 
-QByteArray embedPrintImages(const QByteArray &printText, const QStringList &files)
+QByteArray embedPrintImages(
+    const QByteArray &printText, const QStringList &files, const PhotoTaker &takePhoto)
 {
     if (files.isEmpty() || !printText.contains(kMarker))
         return printText;
@@ -348,6 +349,13 @@ QByteArray embedPrintImages(const QByteArray &printText, const QStringList &file
                                .arg(shownName(files.at(index)), image.error)));
             embedded += "data:,";
             continue;
+        }
+        if (takePhoto) {
+            const QByteArray standIn = takePhoto(image.bytes);
+            if (!standIn.isEmpty()) {
+                embedded += standIn;
+                continue;
+            }
         }
         // A drawing, packed or not, goes in as one: the renderer unpacks it itself.
         const QByteArray type = !image.drawing.isEmpty()

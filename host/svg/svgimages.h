@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 // The pictures of one drawing's image elements, as the tracer cuts around them and as the
@@ -112,8 +113,11 @@ QString printImageReference(int file);
 // The print copy (UTF-8) with each printImageReference replaced by a data: URI of its file,
 // read again through the checked reader; a file that no longer passes (changed since the
 // drawing was read) is left out of the print, an empty data: URI, and the warning log says
-// why.
-QByteArray embedPrintImages(const QByteArray &printText, const QStringList &files);
+// why. `takePhoto`, when given, may take a file's bytes for itself and give the href that
+// goes in their place instead.
+using PhotoTaker = std::function<QByteArray(const QByteArray &bytes)>;
+QByteArray embedPrintImages(
+    const QByteArray &printText, const QStringList &files, const PhotoTaker &takePhoto = {});
 
 // The start tag `startTag` as written, with every attribute of the qualified names `hrefs`
 // taken out and href="`reference`" put in after the element's name.

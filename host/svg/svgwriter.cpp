@@ -504,6 +504,9 @@ Edit hiddenForPrint(const Edit &group, const SvgSource &source)
 // The text with the edits made, in the order of their places in it.
 QString applied(const QString &text, QVector<Edit> edits)
 {
+    // Unchanged, the text is shared rather than copied: a photo sheet's is hundreds of MB.
+    if (edits.isEmpty())
+        return text;
     std::stable_sort(
         edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
     QString result;

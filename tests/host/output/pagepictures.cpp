@@ -1,7 +1,9 @@
 #include "tests/host/output/pagepictures.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -158,6 +160,43 @@ QStringList pdfImageSizes(const QString &pdfPath)
             sizes << widths.at(i) + QLatin1Char('x') + heights.at(i);
     }
     return sizes;
+}
+
+QByteArray quarteredPhoto(const QSize &size, QImage::Format format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const QRgb quarters[]
+        = { qRgb(220, 40, 40), qRgb(40, 180, 60), qRgb(40, 60, 220), qRgb(230, 210, 40) };
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb base = quarters[(x * 2 / size.width()) + 2 * (y * 2 / size.height())];
+            const int noise = int(random.bounded(9u)) - 4;
+            image.setPixel(x, y,
+                qRgb(qBound(0, qRed(base) + noise, 255), qBound(0, qGreen(base) + noise, 255),
+                    qBound(0, qBlue(base) + noise, 255)));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(format).save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QStringList pdfImageEncodings(const QString &pdfPath)
+{
+    QByteArray table;
+    run(QStringLiteral("pdfimages"), "poppler-utils", { QStringLiteral("-list"), pdfPath }, nullptr,
+        &table);
+    const QStringList types = tableColumn(table, 2);
+    const QStringList encodings = tableColumn(table, 8);
+    QStringList found;
+    for (int i = 0; i < std::min(types.size(), encodings.size()); ++i) {
+        if (types.at(i) == QLatin1String("image"))
+            found << encodings.at(i);
+    }
+    return found;
 }
 
 QList<int> pdfImageResolutions(const QString &pdfPath)

@@ -34,6 +34,11 @@ QString pdfInfo(const QString &pdfPath, const QString &field);
 // The names of the fonts pdffonts lists, and the image sizes pdfimages lists ("40x40").
 QStringList pdfFonts(const QString &pdfPath);
 QStringList pdfImageSizes(const QString &pdfPath);
+// A photo of four coloured quarters under a little noise, as a camera's JPEG; a `size` of
+// 1200 x 900 is over a megapixel.
+QByteArray quarteredPhoto(const QSize &size, QImage::Format format = QImage::Format_RGB32);
+// How each image on the page is stored, as pdfimages names it ("jpeg", "image" for Flate, ...).
+QStringList pdfImageEncodings(const QString &pdfPath);
 // The horizontal resolution of each image on the page, in pixels per inch.
 QList<int> pdfImageResolutions(const QString &pdfPath);
 

@@ -42,6 +42,7 @@ private slots:
     void dialogWithItsOptionsOpenFitsTheScreen();
     void printingToAFileWritesThePublishedPage();
     void printedSheetReachesThePrinterAsInkscapeShowsIt();
+    void aPhotoReachesThePrinterAsItsJpeg();
     void aPageRangeWithoutThePagePrintsNothing();
     void aPrinterThatNeverFinishesDoesNotHoldTheProgram();
     void printingFails_data();
@@ -314,6 +315,41 @@ void TestHostPrintSettings::printedSheetReachesThePrinterAsInkscapeShowsIt()
     const std::shared_ptr<HostPage> page = DrawingHost::instance().activeDocument()->activePage();
     QVERIFY(!page->findLayer(QStringLiteral("切割层"))->isVisible());
     QVERIFY(page->findLayer(QStringLiteral("标记层"))->isVisible());
+}
+
+// A photo drawn first goes to the printer as its JPEG, where librsvg draws it.
+void TestHostPrintSettings::aPhotoReachesThePrinterAsItsJpeg()
+{
+    freshApplication();
+    const QString path = m_folder.filePath(QStringLiteral("photo.svg"));
+    QVERIFY(writeBytes(path,
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100mm' height='80mm' "
+        "viewBox='0 0 100 80'><image x='10' y='10' width='60' height='45' "
+        "href='data:image/jpeg;base64,"
+            + PagePictures::quarteredPhoto(QSize(1200, 900)).toBase64()
+            + "'/><rect x='80' y='60' width='10' height='10'/></svg>"));
+    QString error;
+    const QImage expected = PagePictures::fromSvg(path, 60, &error);
+    QVERIFY2(!expected.isNull(), qPrintable(error));
+    QVERIFY2(DrawingHost::instance().openDocument(path, &error), qPrintable(error));
+    DrawingHost::instance().setPrintDialogAnswer([](QPrinter &printer) {
+        printer.setPrinterName(QStringLiteral("copier"));
+        return true;
+    });
+    const int before = m_cups->printedJobs().size();
+    {
+        CdrControl control(progId);
+        QVERIFY(control.connected);
+        control.preparePrint();
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        m_cups->printedJobs().size() == before + 1, qPrintable(m_cups->log()), 20000);
+    const QString job = m_cups->printedJobs().last();
+    QCOMPARE(PagePictures::pdfImageEncodings(job), QStringList{ QStringLiteral("jpeg") });
+    const QImage printed = PagePictures::fromPdf(job, 60, &error);
+    QVERIFY2(!printed.isNull(), qPrintable(error));
+    QCOMPARE(printed.size(), expected.size());
+    QVERIFY(PagePictures::compare(printed, expected, expected.rect(), 48).share() < 0.01);
 }
 
 void TestHostPrintSettings::aPageRangeWithoutThePagePrintsNothing()

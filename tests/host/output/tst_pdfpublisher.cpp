@@ -2,6 +2,7 @@
 // page itself: rendered as Inkscape shows the drawing, with only the printed layers.
 #include "corel/cdrcontrol.h"
 #include "host/model/hostdocument.h"
+#include "host/output/pdfpublisher.h"
 #include "host/output/rendercost.h"
 #include "host/output/svgpagerenderer.h"
 #include "host/svg/svgdocumentfile.h"
@@ -88,6 +89,11 @@ QByteArray sheetOf(const QByteArray &size, const QByteArray &defs, const QByteAr
         + "</svg>";
 }
 
+QByteArray dataUri(const QByteArray &jpeg)
+{
+    return "data:image/jpeg;base64," + jpeg.toBase64();
+}
+
 QByteArray filteredSquares(int count)
 {
     QByteArray squares;
@@ -128,7 +134,10 @@ private slots:
     void renderCostCountsWhatLibrsvgDraws();
     void drawingsBeyondTheRenderBudgetAreRefused_data();
     void drawingsBeyondTheRenderBudgetAreRefused();
+    void fullDiskKeepsTheOldPdf_data();
     void fullDiskKeepsTheOldPdf();
+    void photosDrawnFirstGoInAsTheirJpeg_data();
+    void photosDrawnFirstGoInAsTheirJpeg();
 
 private:
     QTemporaryDir m_folder;
@@ -506,18 +515,194 @@ void TestPdfPublisher::publishingLeavesVisibleWhatPrinted()
     QVERIFY(modelLayer(QStringLiteral("Notes"))->isPrintable());
 }
 
+void TestPdfPublisher::fullDiskKeepsTheOldPdf_data()
+{
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("over an earlier sheet, on a full disk") << true << true;
+    // The PDF is written as it is made: the disk fills up part-way through the photo.
+    QTest::newRow("a new sheet larger than the room left") << false << false;
+}
+
 void TestPdfPublisher::fullDiskKeepsTheOldPdf()
 {
+    QFETCH(bool, earlier);
+    QFETCH(bool, filled);
     SmallDisk disk(256);
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.reason()));
-    HostFixture host;
+    freshApplication();
+    const QString drawing = m_folder.filePath(QStringLiteral("photo.svg"));
+    const QByteArray photo = PagePictures::quarteredPhoto(QSize(2400, 1800));
+    QVERIFY(photo.size() > 300 * 1024);
+    QVERIFY(writeBytes(drawing,
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100mm' height='80mm' "
+        "viewBox='0 0 100 80'><image width='80' height='60' href='"
+            + dataUri(photo) + "'/></svg>"));
+    QString error;
+    const std::shared_ptr<HostDocument> document
+        = DrawingHost::instance().openDocument(drawing, &error);
+    QVERIFY2(document, qPrintable(error));
     const QString path = disk.path() + QStringLiteral("/sheet.pdf");
-    QVERIFY(writeBytes(path, "%PDF- an earlier sheet"));
-    QVERIFY(disk.fill());
-    // Not written, and the answer says why.
-    QCOMPARE(call(host.document.get(), "PublishToPDF(QString)", { path }).type(), QVariant::String);
-    QCOMPARE(readBytes(path), QByteArray("%PDF- an earlier sheet"));
+    if (earlier)
+        QVERIFY(writeBytes(path, "%PDF- an earlier sheet"));
+    if (filled)
+        QVERIFY(disk.fill());
+    // Not written, the answer says why, and nothing is left half-written.
+    QVERIFY(!publishPagePdf(*document, *document->pdfSettings(), path, &error));
+    QVERIFY2(error.contains(QStringLiteral("No space left")), qPrintable(error));
+    QStringList left
+        = QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.removeAll(QStringLiteral("filler"));
+    if (earlier) {
+        QCOMPARE(readBytes(path), QByteArray("%PDF- an earlier sheet"));
+        QCOMPARE(left, QStringList{ QStringLiteral("sheet.pdf") });
+    } else {
+        QCOMPARE(left, QStringList());
+    }
+}
+
+void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg_data()
+{
+    QTest::addColumn<QByteArray>("body"); // PHOTO stands for the photo's href
+    QTest::addColumn<QString>("photo"); // "" or how it differs: "grey", "small", "linked", ...
+    QTest::addColumn<QStringList>("encodings"); // of the page's images, as pdfimages lists them
+    QTest::addColumn<QByteArray>("root"); // the outermost element's size and view box
+    const QByteArray page = "width='100mm' height='80mm' viewBox='0 0 100 80'";
+    const auto row = [&page](const char *name, const QByteArray &body, const char *photo,
+                         const QStringList &encodings, const QByteArray &root = QByteArray()) {
+        QTest::newRow(name) << body << QString::fromLatin1(photo) << encodings
+                            << (root.isEmpty() ? page : root);
+    };
+    const QByteArray mark = "<rect x='85' y='65' width='10' height='10' fill='black'/>";
+    const QByteArray plain = "<image x='10' y='10' width='40' height='30' href='PHOTO'/>";
+    const QStringList jpeg{ "jpeg" };
+    const QStringList pixels{ "image" };
+    row("drawn first", "<image x='10' y='10' width='40' height='30' xlink:href='PHOTO'/>" + mark,
+        "", jpeg);
+    row("grey", plain + mark, "grey", jpeg);
+    row("linked beside the drawing",
+        "<image x='10' y='10' width='40' height='30' xlink:href='PHOTO'/>" + mark, "linked", jpeg);
+    // Groups that move, turn and mirror it, fitted to the end of a wide rectangle; layers
+    // and definitions before it draw nothing.
+    row("turned, mirrored and fitted",
+        "<defs><rect id='unused' width='5' height='5'/></defs><metadata/>"
+        "<g inkscape:groupmode='layer' style='display:inline;fill:#000'>"
+        "<g transform='translate(50 10) rotate(20)'><g transform='scale(-1 1)'>"
+        "<image width='45' height='20' preserveAspectRatio='xMaxYMin meet' "
+        "style='image-rendering:optimizeSpeed' href='PHOTO'/></g></g></g>"
+            + mark,
+        "", jpeg);
+    row("stretched",
+        "<image x='5' y='5' width='70' height='20' preserveAspectRatio='none' href='PHOTO'/>"
+            + mark,
+        "", jpeg);
+    row("after a group that is not shown",
+        "<g style='display:none'><rect width='100' height='80'/></g>" + plain, "", jpeg);
+    // What librsvg must draw itself: effects, clips, clones, what lies below.
+    row("under a shape drawn before",
+        "<rect x='20' y='20' width='30' height='30' fill='black'/>" + plain, "", pixels);
+    row("half transparent",
+        "<image x='10' y='10' width='40' height='30' opacity='0.5' href='PHOTO'/>", "", pixels);
+    row("in a clipped group",
+        "<clipPath id='c'><circle cx='30' cy='25' r='12'/></clipPath><g clip-path='url(#c)'>"
+            + plain + "</g>",
+        "", pixels);
+    row("cloned",
+        "<image id='p' x='5' y='5' width='40' height='30' href='PHOTO'/>"
+        "<use xlink:href='#p' x='45' y='40'/>",
+        "", QStringList{ "image", "image" });
+    row("sliced",
+        "<image x='10' y='10' width='20' height='30' preserveAspectRatio='xMidYMid slice' "
+        "href='PHOTO'/>",
+        "", pixels);
+    row("a style sheet", "<style>image { opacity: 0.5 }</style>" + plain, "", pixels);
+    row("the second after a shape",
+        "<image x='5' y='5' width='40' height='30' href='PHOTO'/>" + mark
+            + "<image x='50' y='40' width='40' height='30' href='PHOTO'/>",
+        "", QStringList{ "jpeg", "image" });
+    // The outermost element's user space as librsvg fits it into the page.
+    row("user units of px", "<image x='40' y='40' width='150' height='110' href='PHOTO'/>", "",
+        jpeg, "width='100mm' height='80mm'");
+    row("a view box fitted into the page",
+        "<image x='10' y='10' width='60' height='50' href='PHOTO'/>"
+        "<rect x='90' y='90' width='10' height='10'/>",
+        "", jpeg,
+        "width='100mm' height='80mm' viewBox='0 0 100 100' preserveAspectRatio='xMaxYMax'");
+    // Base64 broken into lines, as Inkscape embeds it; line breaks written as character
+    // references are left to librsvg.
+    row("base64 in lines", plain + mark, "in lines", jpeg);
+    row("base64 broken by references", plain + mark, "broken by references", pixels);
+    row("a small picture", plain, "small", pixels);
+    row("cut short", plain, "cut short", pixels);
+}
+
+// A photo librsvg would draw first on the page goes into the PDF as its JPEG, where librsvg
+// would draw it; any other stays librsvg's. Either way the page looks as librsvg draws it.
+void TestPdfPublisher::photosDrawnFirstGoInAsTheirJpeg()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, photo);
+    QFETCH(QStringList, encodings);
+    QFETCH(QByteArray, root);
+    QByteArray jpeg = PagePictures::quarteredPhoto(
+        photo == QLatin1String("small") ? QSize(600, 400) : QSize(1200, 900),
+        photo == QLatin1String("grey") ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (photo == QLatin1String("cut short"))
+        jpeg.chop(jpeg.size() / 3);
+    QByteArray href = dataUri(jpeg);
+    const QByteArray lineBreak = photo == QLatin1String("in lines") ? QByteArray("\n ")
+        : photo == QLatin1String("broken by references")            ? QByteArray("&#10;")
+                                                                    : QByteArray();
+    for (int at = href.size() - 76; !lineBreak.isEmpty() && at > 30; at -= 76)
+        href.insert(at, lineBreak);
+    if (photo == QLatin1String("linked")) {
+        QVERIFY(writeBytes(m_folder.filePath(QStringLiteral("photo.jpg")), jpeg));
+        href = "photo.jpg";
+    }
+    // The page as librsvg prints it with every picture its own (an attribute it does not
+    // know keeps each one librsvg's), and as it prints now.
+    QString error;
+    const auto pageOf = [&](const QByteArray &images, const QString &name) -> QImage {
+        const QString path = m_folder.filePath(name + QStringLiteral(".svg"));
+        const QString pdfPath = m_folder.filePath(name + QStringLiteral(".pdf"));
+        freshApplication();
+        const std::shared_ptr<HostDocument> document
+            = writeBytes(path,
+                  "<svg xmlns='http://www.w3.org/2000/svg' "
+                  "xmlns:xlink='http://www.w3.org/1999/xlink' "
+                  "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' "
+                      + root + ">"
+                      + QByteArray(body).replace("<image ", images).replace("PHOTO", href)
+                      + "</svg>")
+            ? DrawingHost::instance().openDocument(path, &error)
+            : nullptr;
+        // Written as it is made, and whole.
+        if (!document || !publishPagePdf(*document, *document->pdfSettings(), pdfPath, &error)
+            || PagePictures::pdfInfo(pdfPath, QStringLiteral("Pages")) != QLatin1String("1"))
+            return QImage();
+        if (name == QLatin1String("photo")) {
+            // The print copy does not carry a photo that goes in as its JPEG.
+            if (encodings.first() == QLatin1String("jpeg")
+                && printedSvg(*document).text.contains(jpeg.toBase64().left(200)))
+                return QImage();
+            if (PagePictures::pdfImageEncodings(pdfPath) != encodings)
+                return QImage();
+        }
+        return PagePictures::fromPdf(pdfPath, 60, &error);
+    };
+    const QImage expected = pageOf("<image data-librsvg='1' ", QStringLiteral("librsvg"));
+    QVERIFY2(!expected.isNull(), qPrintable(error));
+    const QImage printed = pageOf("<image ", QStringLiteral("photo"));
+    QVERIFY2(!printed.isNull(),
+        qPrintable(error + QLatin1Char(' ')
+            + PagePictures::pdfImageEncodings(m_folder.filePath(QStringLiteral("photo.pdf")))
+                  .join(QLatin1Char(','))));
+    QCOMPARE(printed.size(), expected.size());
+    // The photos are resampled from images of other sizes (librsvg pads its own).
+    const PagePictures::Difference difference
+        = PagePictures::compare(printed, expected, expected.rect(), 40);
+    QVERIFY2(difference.share() < 0.01, qPrintable(QString::number(difference.differing)));
 }
 
 void TestPdfPublisher::renderCostCountsWhatLibrsvgDraws_data()
