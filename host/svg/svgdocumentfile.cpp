@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // Large enough for any drawing, small enough that a wrong file is refused at once.
@@ -24,6 +26,33 @@ constexpr int lockWaitMs = 2000;
 QString tr(const char *text)
 {
     return QCoreApplication::translate("SvgDocumentFile", text);
+}
+
+// The UTF-8 length of `text` (a lone surrogate, which the writer never gives, may take more).
+qsizetype utf8Length(const QString &text)
+{
+    qsizetype length = 0;
+    for (const QChar c : text)
+        length += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    return length;
+}
+
+// Appends `text` encoded as UTF-8 a piece at a time into room reserved for it: encoded at
+// once, it would first take room for three bytes a character, a photo sheet's text thrice
+// over.
+void appendUtf8(QByteArray *bytes, const QString &text)
+{
+    constexpr int piece = 64 * 1024;
+    bytes->reserve(bytes->size() + utf8Length(text));
+    for (int begin = 0; begin < text.size();) {
+        int end = std::min(text.size(), begin + piece);
+        // A surrogate pair stays whole.
+        if (end < text.size() && text.at(end - 1).isHighSurrogate())
+            --end;
+        bytes->append(text.midRef(begin, end - begin).toUtf8());
+        begin = end;
+    }
+    bytes->squeeze();
 }
 
 } // namespace
@@ -59,6 +88,10 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(const QString &path,
     opened->m_compressed = compressed;
     opened->m_savedText = *text;
     opened->m_savedBytes = bytes;
+    // A UTF-8 text the reader took went through its XML parse, which found all a strict
+    // parser does but a prefix declared twice, which it notes: no second parse is needed.
+    if (!read->source.asciiMarkup && read->repeatedPrefixLine == 0)
+        opened->m_savedTextWellFormed = true;
     opened->m_document = read->document;
     opened->m_skippedSummary = read->skippedSummary();
     opened->m_refusedImagesSummary = read->refusedImagesSummary();
@@ -79,9 +112,7 @@ QByteArray SvgDocumentFile::composedText() const
     if (!owner)
         return m_savedText;
     QByteArray bytes = m_source.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    bytes += SvgWriter::write(*owner, m_source).toUtf8();
-    // The encoder keeps room for three bytes a character: a photo sheet's text thrice over.
-    bytes.squeeze();
+    appendUtf8(&bytes, SvgWriter::write(*owner, m_source));
     return bytes;
 }
 

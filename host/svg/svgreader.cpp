@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // The messages' translation context, declared where lupdate finds it.
@@ -14,6 +17,27 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(SvgReader)
 };
+
+// Whether `text` encodes to `bytes` as UTF-8, a piece at a time: the whole text encoded at
+// once would take room for three bytes a character, three times a photo sheet's file.
+bool encodesBackTo(const QString &text, const QByteArray &bytes)
+{
+    constexpr int piece = 64 * 1024;
+    int compared = 0;
+    for (int begin = 0; begin < text.size();) {
+        int end = std::min(text.size(), begin + piece);
+        // A surrogate pair stays whole.
+        if (end < text.size() && text.at(end - 1).isHighSurrogate())
+            --end;
+        const QByteArray encoded = text.midRef(begin, end - begin).toUtf8();
+        if (encoded.size() > bytes.size() - compared
+            || std::memcmp(encoded.constData(), bytes.constData() + compared, encoded.size()) != 0)
+            return false;
+        compared += encoded.size();
+        begin = end;
+    }
+    return compared == bytes.size();
+}
 
 } // namespace
 
@@ -84,7 +108,7 @@ std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, cons
     const QString text = QString::fromUtf8(body);
     // Only text that decodes and encodes back to the same bytes can be written back with
     // the untouched parts exactly as they were.
-    if (text.toUtf8() != body) {
+    if (!encodesBackTo(text, body)) {
         if (error)
             *error
                 = Text::tr("It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.");

@@ -175,12 +175,18 @@ int ElementTree::lastTagEnd(const QXmlStreamReader &xml) const
     return std::max(position, 0);
 }
 
+const QString &ElementTree::interned(QStringRef name) const
+{
+    const auto found = m_names.find(QStringView(name));
+    return found != m_names.end() ? *found : *m_names.insert(name.toString()).first;
+}
+
 Node ElementTree::startElement(const QXmlStreamReader &xml, int parent) const
 {
     Node node;
-    node.name = xml.name().toString();
-    node.namespaceUri = xml.namespaceUri().toString();
-    node.qualifiedName = xml.qualifiedName().toString();
+    node.name = interned(xml.name());
+    node.namespaceUri = interned(xml.namespaceUri());
+    node.qualifiedName = interned(xml.qualifiedName());
     node.attributes = xml.attributes();
     node.namespaceDeclarations = xml.namespaceDeclarations();
     node.line = xml.lineNumber();

@@ -8,6 +8,8 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamNamespaceDeclarations>
 
+#include <set>
+
 class QXmlStreamReader;
 
 // The first pass of the reader: a tree of the file's elements with where each lies in the
@@ -98,7 +100,17 @@ private:
     void applyStyleSheets();
     void noteRepeatedPrefix(const Node &node);
 
+    // One copy of each name and namespace the file uses, which every node shares.
+    const QString &interned(QStringRef name) const;
+
+    struct ViewLess
+    {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a < b; }
+    };
+
     const QString &m_text;
+    mutable std::set<QString, ViewLess> m_names;
     QVector<Node> m_nodes;
     QHash<QString, int> m_ids;
     QStringList m_styleSheets; // the text of each <style> element
