@@ -55,6 +55,22 @@ void appendUtf8(QByteArray *bytes, const QString &text)
     bytes->squeeze();
 }
 
+// Whether the text the writer made opens again: its XML parses as the reader's first pass
+// takes it, and none of the shapes it wrote lies out of any page. The rest of what the
+// reader's walk refuses lies in what the writer kept as it was read at opening.
+bool readsBackAsWritten(const QByteArray &text, int outOfReach, QString *reason)
+{
+    if (outOfReach == 1) {
+        *reason = tr("A shape it would write lies out of any page.");
+        return false;
+    }
+    if (outOfReach > 1) {
+        *reason = tr("%1 shapes it would write lie out of any page.").arg(outOfReach);
+        return false;
+    }
+    return parsesBack(text, reason);
+}
+
 } // namespace
 
 std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(const QString &path,
@@ -106,13 +122,15 @@ QString SvgDocumentFile::backupPath() const
     return (canonical.isEmpty() ? m_path : canonical) + QStringLiteral(".orig");
 }
 
-QByteArray SvgDocumentFile::composedText() const
+QByteArray SvgDocumentFile::composedText(int *outOfReach) const
 {
+    if (outOfReach)
+        *outOfReach = 0;
     const std::shared_ptr<HostDocument> owner = document();
     if (!owner)
         return m_savedText;
     QByteArray bytes = m_source.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    appendUtf8(&bytes, SvgWriter::write(*owner, m_source));
+    appendUtf8(&bytes, SvgWriter::write(*owner, m_source, outOfReach));
     return bytes;
 }
 
@@ -129,7 +147,8 @@ bool SvgDocumentFile::saveIfChanged(QString *error, bool *written)
         *written = false;
     if (!document())
         return true;
-    const QByteArray text = composedText();
+    int outOfReach = 0;
+    const QByteArray text = composedText(&outOfReach);
     if (text == m_savedText)
         return true;
     const auto failed = [&](const QString &reason) {
@@ -139,7 +158,7 @@ bool SvgDocumentFile::saveIfChanged(QString *error, bool *written)
     };
     // What the program could not read again never reaches the file or its copy.
     QString broken;
-    if (!readsBack(text, &broken, QFileInfo(m_path).absolutePath())) {
+    if (!readsBackAsWritten(text, outOfReach, &broken)) {
         if (!savedTextWellFormed())
             return failed(tr("It was not well-formed XML when it was opened and the program "
                              "could not mend it, so nothing was written and the file was left "

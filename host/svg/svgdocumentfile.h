@@ -45,8 +45,9 @@ public:
     const SvgSource &source() const { return m_source; }
     std::shared_ptr<HostDocument> document() const { return m_document.lock(); }
 
-    // The text the document would be written as now, before any compression.
-    QByteArray composedText() const;
+    // The text the document would be written as now, before any compression; `outOfReach`,
+    // when given, counts the shapes in it that lie farther out than the reader takes.
+    QByteArray composedText(int *outOfReach = nullptr) const;
     // Writes the document when its text changed; false with the reason when the file
     // cannot be written or was changed on disk. A closed document has nothing to save.
     // `written` tells whether the file was written.

@@ -2,6 +2,7 @@
 // renderer draws into shapes (host/svg/reader/).
 #include "host/svg/svgreader.h"
 
+#include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/readlimits.h"
 #include "host/svg/reader/walker.h"
 
@@ -93,19 +94,21 @@ std::optional<SvgReader::Result> SvgReader::read(
     return readSvgWithin(SvgReadLimits(), bytes, error, baseDirectory);
 }
 
-std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, const QByteArray &bytes,
-    QString *error, const QString &baseDirectory)
+namespace {
+
+// The decoded text of a file's bytes and whether they start with a byte order mark; no value
+// and the reason in `error` when they are empty or not UTF-8.
+std::optional<QString> decodedText(const QByteArray &bytes, QString *error, bool *byteOrderMark)
 {
-    using Result = SvgReader::Result;
-    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    const bool hasByteOrderMark = bytes.startsWith(byteOrderMark);
-    const QByteArray body = hasByteOrderMark ? bytes.mid(byteOrderMark.size()) : bytes;
+    static const QByteArray mark("\xEF\xBB\xBF");
+    *byteOrderMark = bytes.startsWith(mark);
+    const QByteArray body = *byteOrderMark ? bytes.mid(mark.size()) : bytes;
     if (body.trimmed().isEmpty()) {
         if (error)
             *error = Text::tr("It is empty.");
         return std::nullopt;
     }
-    const QString text = QString::fromUtf8(body);
+    QString text = QString::fromUtf8(body);
     // Only text that decodes and encodes back to the same bytes can be written back with
     // the untouched parts exactly as they were.
     if (!encodesBackTo(text, body)) {
@@ -114,9 +117,41 @@ std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, cons
                 = Text::tr("It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.");
         return std::nullopt;
     }
-    svgreader::Walker parser(text, baseDirectory, limits);
+    return text;
+}
+
+} // namespace
+
+std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, const QByteArray &bytes,
+    QString *error, const QString &baseDirectory)
+{
+    using Result = SvgReader::Result;
+    bool byteOrderMark = false;
+    const std::optional<QString> text = decodedText(bytes, error, &byteOrderMark);
+    if (!text)
+        return std::nullopt;
+    svgreader::Walker parser(*text, baseDirectory, limits);
     std::optional<Result> result = parser.run(error);
     if (result)
-        result->source.byteOrderMark = hasByteOrderMark;
+        result->source.byteOrderMark = byteOrderMark;
     return result;
+}
+
+std::optional<SvgReader::Markup> SvgReader::readMarkup(const QByteArray &bytes, QString *error)
+{
+    bool byteOrderMark = false;
+    const std::optional<QString> text = decodedText(bytes, error, &byteOrderMark);
+    if (!text)
+        return std::nullopt;
+    Markup markup;
+    svgreader::ElementTree tree(*text);
+    QString reason;
+    if (!tree.build(SvgReadLimits().nesting, &reason, &markup.asciiMarkup)) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    }
+    markup.repeatedPrefixLine = tree.repeatedPrefixLine();
+    markup.repeatedPrefix = tree.repeatedPrefix();
+    return markup;
 }

@@ -1,6 +1,7 @@
 #include "host/svg/svgwriter.h"
 
 #include "host/svg/namespacescope.h"
+#include "host/svg/reader/readlimits.h"
 #include "host/svg/svgvalues.h"
 
 #include <QSet>
@@ -27,6 +28,7 @@ struct Markup
     const SvgSource &source;
     QString lineEnd;
     NamespaceScope rootScope; // inside the outermost element
+    int *outOfReach = nullptr; // counts the shapes written that the reader would refuse
 };
 
 QString lineEndOf(const QString &text)
@@ -244,11 +246,24 @@ QString layerAttributes(const HostLayer &layer, const Markup &markup)
     return namespaces.declarationText() + text;
 }
 
-QStringList markupOf(const ShapeList &shapes, const QTransform &toPage, const SvgSource &source)
+// Whether the reader takes the shape: it lies within the drawing size.
+bool withinReach(const HostShape &shape)
+{
+    const QRectF bounds = shape.path().controlPointRect();
+    return svgreader::withinDrawingSize(bounds.left())
+        && svgreader::withinDrawingSize(bounds.right())
+        && svgreader::withinDrawingSize(bounds.top())
+        && svgreader::withinDrawingSize(bounds.bottom());
+}
+
+QStringList markupOf(const ShapeList &shapes, const QTransform &toPage, const Markup &markup)
 {
     QStringList lines;
-    for (const std::shared_ptr<HostShape> &shape : shapes)
-        lines << shapeMarkup(*shape, toPage, source);
+    for (const std::shared_ptr<HostShape> &shape : shapes) {
+        if (markup.outOfReach && !withinReach(*shape))
+            ++*markup.outOfReach;
+        lines << shapeMarkup(*shape, toPage, markup.source);
+    }
     return lines;
 }
 
@@ -261,7 +276,7 @@ QString newLayerGroup(const HostLayer &layer, const ShapeList &shapes, const QSt
     QString text = markup.lineEnd + indent
         + QStringLiteral("<%1g%2>").arg(source.elementPrefix, layerAttributes(layer, markup));
     text += indentedLines(
-        markupOf(shapes, source.rootToPage, source), markup.lineEnd + indent, markup);
+        markupOf(shapes, source.rootToPage, markup), markup.lineEnd + indent, markup);
     text += markup.lineEnd + indent + QStringLiteral("</%1g>").arg(source.elementPrefix);
     return text;
 }
@@ -385,8 +400,8 @@ Edit rewrittenGroup(const HostLayer &layer, const SvgSourceLayer &source, const 
         : text.mid(source.endTagBegin, source.end - source.endTagBegin);
     const QString indent = closing.contains(QLatin1Char('\n')) ? closing : markup.lineEnd;
     QString result = startTag(layer, source, markup)
-        + indentedLines(markupOf(change.below, source.toPage, file), indent, markup) + content
-        + indentedLines(markupOf(change.above, source.toPage, file), indent, markup);
+        + indentedLines(markupOf(change.below, source.toPage, markup), indent, markup) + content
+        + indentedLines(markupOf(change.above, source.toPage, markup), indent, markup);
     result += (closing.isEmpty() && (change.below.size() + change.above.size()) > 0) ? indent
                                                                                      : closing;
     return Edit{ source.begin, source.end, result + endTag };
@@ -519,9 +534,10 @@ QString applied(const QString &text, QVector<Edit> edits)
     return result;
 }
 
-QString composed(const HostDocument &document, const SvgSource &source, bool forPrint)
+QString composed(
+    const HostDocument &document, const SvgSource &source, bool forPrint, int *outOfReach)
 {
-    const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text) };
+    const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text), outOfReach };
     const std::shared_ptr<HostPage> page = document.activePage();
     QVector<Edit> edits;
     QString appended; // new layer groups, before the outermost element's end tag
@@ -593,12 +609,14 @@ QString composed(const HostDocument &document, const SvgSource &source, bool for
 
 } // namespace
 
-QString SvgWriter::write(const HostDocument &document, const SvgSource &source)
+QString SvgWriter::write(const HostDocument &document, const SvgSource &source, int *outOfReach)
 {
-    return composed(document, source, false);
+    if (outOfReach)
+        *outOfReach = 0;
+    return composed(document, source, false, outOfReach);
 }
 
 QString SvgWriter::writeForPrint(const HostDocument &document, const SvgSource &source)
 {
-    return composed(document, withPrintOutlines(withPrintImages(source)), true);
+    return composed(document, withPrintOutlines(withPrintImages(source)), true, nullptr);
 }

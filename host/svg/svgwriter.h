@@ -20,7 +20,10 @@
 class SvgWriter
 {
 public:
-    static QString write(const HostDocument &document, const SvgSource &source);
+    // `outOfReach`, when given, counts the shapes it writes that lie farther out than the
+    // reader takes (a file that would not open again).
+    static QString write(
+        const HostDocument &document, const SvgSource &source, int *outOfReach = nullptr);
     // The same text for a renderer that shows what prints: every layer that is not printed is
     // hidden (the elements outside every layer are left out when their layer is not), and
     // images are as the reader took them (svgimages.h): linked files named for

@@ -37,15 +37,6 @@
 namespace svgreader {
 
 inline const double pxPerInch = 96.0;
-// A shape further than 100 m from the page's corner is no drawing a cutter could take; its
-// contour would only overflow whatever is computed from it.
-constexpr double kMaxDrawingInches = 100000.0 / 25.4;
-
-inline bool withinDrawingSize(double pageCoordinate)
-{
-    return std::isfinite(pageCoordinate) && std::fabs(pageCoordinate) <= kMaxDrawingInches;
-}
-
 // How much a transform scales lengths, on average over both axes.
 inline double lengthScale(const QTransform &transform)
 {
