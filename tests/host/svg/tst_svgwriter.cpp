@@ -7,6 +7,7 @@
 #include "host/output/svgpagerenderer.h"
 #include "host/svg/readback.h"
 #include "host/svg/svgreader.h"
+#include "host/svg/svgwriter.h"
 #include "tests/host/hostfixture.h"
 
 #include <QTemporaryDir>
@@ -123,6 +124,8 @@ private slots:
     void layerNameXmlCannotCarryIsReplaced();
     void brokenTextIsNeverWritten_data();
     void brokenTextIsNeverWritten();
+    void shapesOutOfReachAreCounted_data();
+    void shapesOutOfReachAreCounted();
     void fileBrokenAsOpenedIsMendedAndNotKept();
 
 private:
@@ -397,6 +400,42 @@ void TestSvgWriter::brokenTextIsNeverWritten()
         qPrintable(errors.first()));
     QCOMPARE(readBytes(path), bytes);
     QVERIFY(!QFile::exists(path + QStringLiteral(".orig")));
+}
+
+// The save parses what the writer wrote without the reader's walk, so the writer counts the
+// shapes it writes that the walk would refuse: exactly those that make the text not open.
+void TestSvgWriter::shapesOutOfReachAreCounted_data()
+{
+    QTest::addColumn<QVector<double>>("reaches"); // how far each shape drawn reaches, in inches
+    QTest::addColumn<bool>("newLayer");
+    QTest::addColumn<int>("outOfReach");
+    QTest::newRow("within") << QVector<double>{ 1.0, -3000.0 } << false << 0;
+    QTest::newRow("beyond 100 m") << QVector<double>{ 1e8 } << false << 1;
+    QTest::newRow("beyond 100 m, on a new layer") << QVector<double>{ 1e8 } << true << 1;
+    QTest::newRow("two beyond, one within") << QVector<double>{ 1e8, 1.0, -1e9 } << true << 2;
+}
+
+void TestSvgWriter::shapesOutOfReachAreCounted()
+{
+    QFETCH(QVector<double>, reaches);
+    QFETCH(bool, newLayer);
+    QFETCH(int, outOfReach);
+    QString error;
+    const std::optional<SvgReader::Result> read
+        = SvgReader::read(drawing(svgRoot, artwork), &error);
+    QVERIFY2(read, qPrintable(error));
+    const std::shared_ptr<HostPage> page = read->document->activePage();
+    const std::shared_ptr<HostLayer> layer
+        = newLayer ? page->createLayer(QStringLiteral("cut")) : page->layers().first();
+    for (const double reach : reaches) {
+        QPainterPath line(QPointF(0, 0));
+        line.lineTo(reach, 1);
+        QVERIFY(layer->addShape(line));
+    }
+    int counted = -1;
+    const QString text = SvgWriter::write(*read->document, read->source, &counted);
+    QCOMPARE(counted, outOfReach);
+    QCOMPARE(faultOf(text.toUtf8()).isEmpty(), outOfReach == 0);
 }
 
 // A file an older version broke (a prefix declared twice on a layer) is mended by the next
