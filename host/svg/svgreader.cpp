@@ -146,7 +146,7 @@ std::optional<SvgReader::Markup> SvgReader::readMarkup(const QByteArray &bytes, 
     Markup markup;
     svgreader::ElementTree tree(*text);
     QString reason;
-    if (!tree.build(SvgReadLimits().nesting, &reason, &markup.asciiMarkup)) {
+    if (!tree.build(SvgReadLimits().nesting, &reason, &markup.asciiMarkup, false)) {
         if (error)
             *error = reason;
         return std::nullopt;

@@ -194,7 +194,8 @@ Node ElementTree::startElement(const QXmlStreamReader &xml, int parent) const
     node.begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd(xml))));
     node.startTagEnd = startTagEnd(node.begin);
     node.parent = parent;
-    node.declared = declaredValues({}, styleAttribute(node));
+    if (m_styled)
+        node.declared = declaredValues({}, styleAttribute(node));
     return node;
 }
 
@@ -211,8 +212,9 @@ void ElementTree::endElement(const QXmlStreamReader &xml, Node &node) const
     node.end = emptyElement ? node.startTagEnd : (close < 0 ? int(m_text.size()) : close + 1);
 }
 
-bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
+bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup, bool styled)
 {
+    m_styled = styled;
     Utf8Pieces pieces(m_text);
     const std::unique_ptr<QXmlStreamReader> reader = declaresOtherEncoding(m_text)
         ? std::make_unique<QXmlStreamReader>(m_text)
@@ -286,7 +288,8 @@ bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
     }
     if (m_nodes.isEmpty())
         return fail(error, tr("It is not an SVG document: it holds no elements."));
-    applyStyleSheets();
+    if (m_styled)
+        applyStyleSheets();
     return true;
 }
 

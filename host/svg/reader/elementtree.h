@@ -75,8 +75,9 @@ public:
     { }
 
     // The elements of the text, nested no deeper than `nestingLimit`; false with the reason
-    // in `error` when the text is no SVG document.
-    bool build(int nestingLimit, QString *error, bool *asciiMarkup);
+    // in `error` when the text is no SVG document. Without `styled`, the nodes' declarations
+    // are left empty (a parse that only checks the text).
+    bool build(int nestingLimit, QString *error, bool *asciiMarkup, bool styled = true);
     const QVector<Node> &nodes() const { return m_nodes; }
     // The first element of that id; -1 when there is none.
     int indexOf(const QString &id) const { return m_ids.value(id, -1); }
@@ -110,6 +111,7 @@ private:
     };
 
     const QString &m_text;
+    bool m_styled = true;
     mutable std::set<QString, ViewLess> m_names;
     QVector<Node> m_nodes;
     QHash<QString, int> m_ids;
