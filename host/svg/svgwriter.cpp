@@ -28,7 +28,7 @@ struct Markup
     const SvgSource &source;
     QString lineEnd;
     NamespaceScope rootScope; // inside the outermost element
-    int *outOfReach = nullptr; // counts the shapes written that the reader would refuse
+    SvgWriter::Report *report = nullptr; // what is written anew, when asked
 };
 
 QString lineEndOf(const QString &text)
@@ -260,8 +260,8 @@ QStringList markupOf(const ShapeList &shapes, const QTransform &toPage, const Ma
 {
     QStringList lines;
     for (const std::shared_ptr<HostShape> &shape : shapes) {
-        if (markup.outOfReach && !withinReach(*shape))
-            ++*markup.outOfReach;
+        if (markup.report && !withinReach(*shape))
+            ++markup.report->outOfReach;
         lines << shapeMarkup(*shape, toPage, markup.source);
     }
     return lines;
@@ -535,9 +535,9 @@ QString applied(const QString &text, QVector<Edit> edits)
 }
 
 QString composed(
-    const HostDocument &document, const SvgSource &source, bool forPrint, int *outOfReach)
+    const HostDocument &document, const SvgSource &source, bool forPrint, SvgWriter::Report *report)
 {
-    const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text), outOfReach };
+    const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text), report };
     const std::shared_ptr<HostPage> page = document.activePage();
     QVector<Edit> edits;
     QString appended; // new layer groups, before the outermost element's end tag
@@ -577,6 +577,8 @@ QString composed(
                 edits.append(hiddenForPrint(group, source));
             } else if (rewrite) {
                 edits.append(group);
+                if (report)
+                    report->written += group.text;
             }
             continue;
         }
@@ -593,6 +595,8 @@ QString composed(
             appended += newLayerGroup(*layer, drawn, rootIndent, markup);
     }
 
+    if (report)
+        report->written += appended;
     if (!appended.isEmpty()) {
         if (source.rootIsEmptyElement) {
             edits.append(Edit{ source.rootEndTag - 2, source.rootEndTag,
@@ -609,11 +613,11 @@ QString composed(
 
 } // namespace
 
-QString SvgWriter::write(const HostDocument &document, const SvgSource &source, int *outOfReach)
+QString SvgWriter::write(const HostDocument &document, const SvgSource &source, Report *report)
 {
-    if (outOfReach)
-        *outOfReach = 0;
-    return composed(document, source, false, outOfReach);
+    if (report)
+        *report = Report();
+    return composed(document, source, false, report);
 }
 
 QString SvgWriter::writeForPrint(const HostDocument &document, const SvgSource &source)

@@ -20,10 +20,17 @@
 class SvgWriter
 {
 public:
-    // `outOfReach`, when given, counts the shapes it writes that lie farther out than the
-    // reader takes (a file that would not open again).
+    // What a write made anew, for the check that its text opens again.
+    struct Report
+    {
+        // The shapes it wrote that lie farther out than the reader takes.
+        int outOfReach = 0;
+        // Every layer group it rewrote or added, one after another: all the text that is not
+        // the source's as it was read, but for the elements it left out.
+        QString written;
+    };
     static QString write(
-        const HostDocument &document, const SvgSource &source, int *outOfReach = nullptr);
+        const HostDocument &document, const SvgSource &source, Report *report = nullptr);
     // The same text for a renderer that shows what prints: every layer that is not printed is
     // hidden (the elements outside every layer are left out when their layer is not), and
     // images are as the reader took them (svgimages.h): linked files named for

@@ -432,9 +432,9 @@ void TestSvgWriter::shapesOutOfReachAreCounted()
         line.lineTo(reach, 1);
         QVERIFY(layer->addShape(line));
     }
-    int counted = -1;
-    const QString text = SvgWriter::write(*read->document, read->source, &counted);
-    QCOMPARE(counted, outOfReach);
+    SvgWriter::Report report;
+    const QString text = SvgWriter::write(*read->document, read->source, &report);
+    QCOMPARE(report.outOfReach, outOfReach);
     QCOMPARE(faultOf(text.toUtf8()).isEmpty(), outOfReach == 0);
 }
 
