@@ -87,6 +87,7 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(const QString &path,
     opened->m_source = std::move(read->source);
     opened->m_compressed = compressed;
     opened->m_savedText = *text;
+    opened->m_openedText = *text;
     opened->m_savedBytes = bytes;
     // A UTF-8 text the reader took went through its XML parse, which found all a strict
     // parser does but a prefix declared twice, which it notes: no second parse is needed.
@@ -109,13 +110,19 @@ QString SvgDocumentFile::backupPath() const
 
 QByteArray SvgDocumentFile::composedText(SvgWriter::Report *report) const
 {
-    if (report)
-        *report = SvgWriter::Report();
+    SvgWriter::Report own;
+    if (!report)
+        report = &own;
+    *report = SvgWriter::Report();
     const std::shared_ptr<HostDocument> owner = document();
     if (!owner)
         return m_savedText;
+    const QString text = SvgWriter::write(*owner, m_source, report);
+    // The source's text encodes to the bytes it was read from, as the reader checked.
+    if (report->unchanged)
+        return m_openedText;
     QByteArray bytes = m_source.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    appendUtf8(&bytes, SvgWriter::write(*owner, m_source, report));
+    appendUtf8(&bytes, text);
     return bytes;
 }
 

@@ -66,6 +66,7 @@ private:
     SvgSource m_source;
     QByteArray m_savedBytes; // what the file holds as far as this object knows
     QByteArray m_savedText; // the same unpacked
+    QByteArray m_openedText; // the text as it was opened, unpacked
     bool m_compressed = false;
     bool m_backedUp = false;
     std::optional<bool> m_savedTextWellFormed;

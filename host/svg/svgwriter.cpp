@@ -608,6 +608,12 @@ QString composed(
         }
     }
 
+    // Nothing changed: the text is the source's, shared rather than copied.
+    if (edits.isEmpty()) {
+        if (report)
+            report->unchanged = true;
+        return text;
+    }
     return applied(text, edits);
 }
 

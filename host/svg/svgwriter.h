@@ -28,6 +28,8 @@ public:
         // Every layer group it rewrote or added, one after another: all the text that is not
         // the source's as it was read, but for the elements it left out.
         QString written;
+        // It made no edit: the text is the source's as it was read.
+        bool unchanged = false;
     };
     static QString write(
         const HostDocument &document, const SvgSource &source, Report *report = nullptr);
