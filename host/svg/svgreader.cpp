@@ -96,13 +96,15 @@ std::optional<SvgReader::Result> SvgReader::read(
 
 namespace {
 
-// The decoded text of a file's bytes and whether they start with a byte order mark; no value
-// and the reason in `error` when they are empty or not UTF-8.
-std::optional<QString> decodedText(const QByteArray &bytes, QString *error, bool *byteOrderMark)
+// The decoded text of a file's bytes, whether they start with a byte order mark and the bytes
+// past it (`utf8`); no value and the reason in `error` when they are empty or not UTF-8.
+std::optional<QString> decodedText(
+    const QByteArray &bytes, QString *error, bool *byteOrderMark, QByteArray *utf8)
 {
     static const QByteArray mark("\xEF\xBB\xBF");
     *byteOrderMark = bytes.startsWith(mark);
-    const QByteArray body = *byteOrderMark ? bytes.mid(mark.size()) : bytes;
+    *utf8 = *byteOrderMark ? bytes.mid(mark.size()) : bytes;
+    const QByteArray &body = *utf8;
     if (body.trimmed().isEmpty()) {
         if (error)
             *error = Text::tr("It is empty.");
@@ -127,10 +129,11 @@ std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, cons
 {
     using Result = SvgReader::Result;
     bool byteOrderMark = false;
-    const std::optional<QString> text = decodedText(bytes, error, &byteOrderMark);
+    QByteArray utf8;
+    const std::optional<QString> text = decodedText(bytes, error, &byteOrderMark, &utf8);
     if (!text)
         return std::nullopt;
-    svgreader::Walker parser(*text, baseDirectory, limits);
+    svgreader::Walker parser(*text, utf8, baseDirectory, limits);
     std::optional<Result> result = parser.run(error);
     if (result)
         result->source.byteOrderMark = byteOrderMark;
@@ -140,11 +143,12 @@ std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, cons
 std::optional<SvgReader::Markup> SvgReader::readMarkup(const QByteArray &bytes, QString *error)
 {
     bool byteOrderMark = false;
-    const std::optional<QString> text = decodedText(bytes, error, &byteOrderMark);
+    QByteArray utf8;
+    const std::optional<QString> text = decodedText(bytes, error, &byteOrderMark, &utf8);
     if (!text)
         return std::nullopt;
     Markup markup;
-    svgreader::ElementTree tree(*text);
+    svgreader::ElementTree tree(*text, utf8);
     QString reason;
     if (!tree.build(SvgReadLimits().nesting, &reason, &markup.asciiMarkup, false)) {
         if (error)

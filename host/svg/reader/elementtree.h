@@ -70,8 +70,11 @@ class ElementTree
     Q_DECLARE_TR_FUNCTIONS(SvgReader)
 
 public:
-    explicit ElementTree(const QString &text)
+    // `utf8` holds the bytes the text was decoded from, which it encodes back to exactly: the
+    // XML reader reads those rather than an encoding of the text made anew.
+    ElementTree(const QString &text, const QByteArray &utf8)
         : m_text(text)
+        , m_utf8(utf8)
     { }
 
     // The elements of the text, nested no deeper than `nestingLimit`; false with the reason
@@ -111,6 +114,7 @@ private:
     };
 
     const QString &m_text;
+    const QByteArray &m_utf8;
     bool m_styled = true;
     mutable std::set<QString, ViewLess> m_names;
     QVector<Node> m_nodes;

@@ -48,10 +48,12 @@ class Walker
     Q_DECLARE_TR_FUNCTIONS(SvgReader)
 
 public:
-    Walker(const QString &text, QString baseDirectory, const SvgReadLimits &limits)
+    // `utf8`: the bytes the text was decoded from (ElementTree).
+    Walker(const QString &text, const QByteArray &utf8, QString baseDirectory,
+        const SvgReadLimits &limits)
         : m_text(text)
         , m_limits(limits)
-        , m_tree(text)
+        , m_tree(text, utf8)
         , m_baseDirectory(std::move(baseDirectory))
         , m_budget(limits)
         , m_images(m_baseDirectory, !limits.shownAsImage)
