@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 
 namespace {
 
@@ -26,33 +25,6 @@ constexpr int lockWaitMs = 2000;
 QString tr(const char *text)
 {
     return QCoreApplication::translate("SvgDocumentFile", text);
-}
-
-// The UTF-8 length of `text` (a lone surrogate, which the writer never gives, may take more).
-qsizetype utf8Length(const QString &text)
-{
-    qsizetype length = 0;
-    for (const QChar c : text)
-        length += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
-    return length;
-}
-
-// Appends `text` encoded as UTF-8 a piece at a time into room reserved for it: encoded at
-// once, it would first take room for three bytes a character, a photo sheet's text thrice
-// over.
-void appendUtf8(QByteArray *bytes, const QString &text)
-{
-    constexpr int piece = 64 * 1024;
-    bytes->reserve(bytes->size() + utf8Length(text));
-    for (int begin = 0; begin < text.size();) {
-        int end = std::min(text.size(), begin + piece);
-        // A surrogate pair stays whole.
-        if (end < text.size() && text.at(end - 1).isHighSurrogate())
-            --end;
-        bytes->append(text.midRef(begin, end - begin).toUtf8());
-        begin = end;
-    }
-    bytes->squeeze();
 }
 
 } // namespace
@@ -110,20 +82,13 @@ QString SvgDocumentFile::backupPath() const
 
 QByteArray SvgDocumentFile::composedText(SvgWriter::Report *report) const
 {
-    SvgWriter::Report own;
-    if (!report)
-        report = &own;
-    *report = SvgWriter::Report();
+    if (report)
+        *report = SvgWriter::Report();
     const std::shared_ptr<HostDocument> owner = document();
     if (!owner)
         return m_savedText;
-    const QString text = SvgWriter::write(*owner, m_source, report);
     // The source's text encodes to the bytes it was read from, as the reader checked.
-    if (report->unchanged)
-        return m_openedText;
-    QByteArray bytes = m_source.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    appendUtf8(&bytes, text);
-    return bytes;
+    return SvgWriter::writeUtf8(*owner, m_source, m_openedText, report);
 }
 
 // What the writer made anew where it stands: after the source's prolog and the outermost

@@ -516,16 +516,29 @@ Edit hiddenForPrint(const Edit &group, const SvgSource &source)
             + QStringLiteral("</%1g>").arg(source.elementPrefix) };
 }
 
-// The text with the edits made, in the order of their places in it.
-QString applied(const QString &text, QVector<Edit> edits)
+// The edits in the order of their places in the text, without any that overlaps an earlier
+// one (which cannot happen for well-formed sources).
+QVector<Edit> ordered(QVector<Edit> edits)
 {
     std::stable_sort(
         edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
+    QVector<Edit> kept;
+    int position = 0;
+    for (Edit &edit : edits) {
+        if (edit.begin < position)
+            continue;
+        position = edit.end;
+        kept.append(std::move(edit));
+    }
+    return kept;
+}
+
+// The text with the edits made.
+QString applied(const QString &text, const QVector<Edit> &edits)
+{
     QString result;
     int position = 0;
     for (const Edit &edit : edits) {
-        if (edit.begin < position)
-            continue; // overlaps an earlier edit; cannot happen for well-formed sources
         result += text.midRef(position, edit.begin - position);
         result += edit.text;
         position = edit.end;
@@ -534,7 +547,43 @@ QString applied(const QString &text, QVector<Edit> edits)
     return result;
 }
 
-QString composed(
+// The UTF-8 length of a text decoded from UTF-8 (which holds no lone surrogate).
+qsizetype utf8Length(QStringView text)
+{
+    qsizetype length = 0;
+    for (const QChar c : text)
+        length += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+    return length;
+}
+
+// The same as UTF-8, from `read`, the bytes `text` was decoded from past their first `mark`
+// (a byte order mark, kept): the parts kept are copied from those bytes, not encoded anew.
+QByteArray appliedUtf8(
+    const QString &text, const QByteArray &read, int mark, const QVector<Edit> &edits)
+{
+    qsizetype size = read.size();
+    for (const Edit &edit : edits)
+        size += 3 * edit.text.size();
+    QByteArray result;
+    result.reserve(size);
+    result.append(read.constData(), mark);
+    const QByteArray utf8 = QByteArray::fromRawData(read.constData() + mark, read.size() - mark);
+    int position = 0; // in the text
+    qsizetype byte = 0; // where `position` lies in the bytes
+    for (const Edit &edit : edits) {
+        const qsizetype kept = utf8Length(QStringView(text).mid(position, edit.begin - position));
+        result.append(utf8.constData() + byte, int(kept));
+        byte += kept + utf8Length(QStringView(text).mid(edit.begin, edit.end - edit.begin));
+        position = edit.end;
+        result += edit.text.toUtf8();
+    }
+    result.append(utf8.constData() + byte, int(utf8.size() - byte));
+    result.squeeze();
+    return result;
+}
+
+// The edits that bring the source's text up to date with the document, in order.
+QVector<Edit> composed(
     const HostDocument &document, const SvgSource &source, bool forPrint, SvgWriter::Report *report)
 {
     const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text), report };
@@ -608,13 +657,9 @@ QString composed(
         }
     }
 
-    // Nothing changed: the text is the source's, shared rather than copied.
-    if (edits.isEmpty()) {
-        if (report)
-            report->unchanged = true;
-        return text;
-    }
-    return applied(text, edits);
+    if (report)
+        report->unchanged = edits.isEmpty();
+    return ordered(edits);
 }
 
 } // namespace
@@ -623,10 +668,24 @@ QString SvgWriter::write(const HostDocument &document, const SvgSource &source, 
 {
     if (report)
         *report = Report();
-    return composed(document, source, false, report);
+    const QVector<Edit> edits = composed(document, source, false, report);
+    // Nothing changed: the text is the source's, shared rather than copied.
+    return edits.isEmpty() ? source.text : applied(source.text, edits);
+}
+
+QByteArray SvgWriter::writeUtf8(
+    const HostDocument &document, const SvgSource &source, const QByteArray &read, Report *report)
+{
+    if (report)
+        *report = Report();
+    const QVector<Edit> edits = composed(document, source, false, report);
+    if (edits.isEmpty())
+        return read;
+    return appliedUtf8(source.text, read, source.byteOrderMark ? 3 : 0, edits);
 }
 
 QString SvgWriter::writeForPrint(const HostDocument &document, const SvgSource &source)
 {
-    return composed(document, withPrintOutlines(withPrintImages(source)), true, nullptr);
+    const SvgSource printed = withPrintOutlines(withPrintImages(source));
+    return applied(printed.text, composed(document, printed, true, nullptr));
 }

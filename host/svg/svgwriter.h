@@ -33,6 +33,11 @@ public:
     };
     static QString write(
         const HostDocument &document, const SvgSource &source, Report *report = nullptr);
+    // The same text as UTF-8, from `read`, the bytes the source's text was read from (its
+    // byte order mark, if any, then the text's UTF-8): what it keeps is copied from those
+    // bytes rather than encoded anew.
+    static QByteArray writeUtf8(const HostDocument &document, const SvgSource &source,
+        const QByteArray &read, Report *report = nullptr);
     // The same text for a renderer that shows what prints: every layer that is not printed is
     // hidden (the elements outside every layer are left out when their layer is not), and
     // images are as the reader took them (svgimages.h): linked files named for

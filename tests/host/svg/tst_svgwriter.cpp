@@ -126,6 +126,8 @@ private slots:
     void brokenTextIsNeverWritten();
     void shapesOutOfReachAreCounted_data();
     void shapesOutOfReachAreCounted();
+    void utf8IsTheTextEncoded_data();
+    void utf8IsTheTextEncoded();
     void fileBrokenAsOpenedIsMendedAndNotKept();
 
 private:
@@ -436,6 +438,44 @@ void TestSvgWriter::shapesOutOfReachAreCounted()
     const QString text = SvgWriter::write(*read->document, read->source, &report);
     QCOMPARE(report.outOfReach, outOfReach);
     QCOMPARE(faultOf(text.toUtf8()).isEmpty(), outOfReach == 0);
+}
+
+// The save copies what it keeps from the bytes as read: the same bytes as the text encoded,
+// whatever characters stand before, between and after what it changes.
+void TestSvgWriter::utf8IsTheTextEncoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("drawn");
+    const QByteArray layers = "<g xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" "
+                              "inkscape:groupmode=\"layer\" inkscape:label=\"\xe5\x88\x87\">"
+                              "<!-- \xf0\x9f\x98\x80 caf\xc3\xa9 -->\n"
+        + artwork + "</g>\n<!-- \xe2\x82\xac \xf0\x9f\x98\x80 -->\n";
+    QTest::newRow("plain") << drawing(svgRoot, artwork) << true;
+    QTest::newRow("two, three and four bytes around the edits") << drawing(svgRoot, layers) << true;
+    QTest::newRow("byte order mark") << "\xef\xbb\xbf" + drawing(svgRoot, layers) << true;
+    QTest::newRow("unchanged") << "\xef\xbb\xbf" + drawing(svgRoot, layers) << false;
+}
+
+void TestSvgWriter::utf8IsTheTextEncoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, drawn);
+    QString error;
+    const std::optional<SvgReader::Result> read = SvgReader::read(bytes, &error);
+    QVERIFY2(read, qPrintable(error));
+    const std::shared_ptr<HostPage> page = read->document->activePage();
+    if (drawn) {
+        QPainterPath line(QPointF(0.1, 0.1));
+        line.lineTo(0.5, 0.5);
+        QVERIFY(page->layers().first()->addShape(line));
+        QVERIFY(page->createLayer(QString::fromUtf8("\xe7\x82\xb9"))->addShape(line));
+    }
+    const QByteArray mark = bytes.startsWith("\xef\xbb\xbf") ? "\xef\xbb\xbf" : "";
+    SvgWriter::Report report;
+    const QByteArray written = SvgWriter::writeUtf8(*read->document, read->source, bytes, &report);
+    QCOMPARE(written, mark + SvgWriter::write(*read->document, read->source).toUtf8());
+    QCOMPARE(report.unchanged, !drawn);
+    QCOMPARE(written == bytes, !drawn);
 }
 
 // A file an older version broke (a prefix declared twice on a layer) is mended by the next
