@@ -571,9 +571,12 @@ QByteArray appliedUtf8(
     int position = 0; // in the text
     qsizetype byte = 0; // where `position` lies in the bytes
     for (const Edit &edit : edits) {
-        const qsizetype kept = utf8Length(QStringView(text).mid(position, edit.begin - position));
-        result.append(utf8.constData() + byte, int(kept));
-        byte += kept + utf8Length(QStringView(text).mid(edit.begin, edit.end - edit.begin));
+        // The first edit's place is counted from the nearer end (new layers go at the end).
+        const qsizetype begin = position == 0 && edit.begin > text.size() / 2
+            ? utf8.size() - utf8Length(QStringView(text).mid(edit.begin))
+            : byte + utf8Length(QStringView(text).mid(position, edit.begin - position));
+        result.append(utf8.constData() + byte, int(begin - byte));
+        byte = begin + utf8Length(QStringView(text).mid(edit.begin, edit.end - edit.begin));
         position = edit.end;
         result += edit.text.toUtf8();
     }

@@ -446,20 +446,27 @@ void TestSvgWriter::utf8IsTheTextEncoded_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("drawn");
+    QTest::addColumn<bool>("onReadLayer"); // besides on a new layer
     const QByteArray layers = "<g xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" "
                               "inkscape:groupmode=\"layer\" inkscape:label=\"\xe5\x88\x87\">"
                               "<!-- \xf0\x9f\x98\x80 caf\xc3\xa9 -->\n"
         + artwork + "</g>\n<!-- \xe2\x82\xac \xf0\x9f\x98\x80 -->\n";
-    QTest::newRow("plain") << drawing(svgRoot, artwork) << true;
-    QTest::newRow("two, three and four bytes around the edits") << drawing(svgRoot, layers) << true;
-    QTest::newRow("byte order mark") << "\xef\xbb\xbf" + drawing(svgRoot, layers) << true;
-    QTest::newRow("unchanged") << "\xef\xbb\xbf" + drawing(svgRoot, layers) << false;
+    QTest::newRow("plain") << drawing(svgRoot, artwork) << true << true;
+    QTest::newRow("two, three and four bytes around the edits")
+        << drawing(svgRoot, layers) << true << true;
+    QTest::newRow("new layer only, placed from the end")
+        << drawing(svgRoot, layers) << true << false;
+    QTest::newRow("byte order mark") << "\xef\xbb\xbf" + drawing(svgRoot, layers) << true << true;
+    QTest::newRow("byte order mark, new layer only")
+        << "\xef\xbb\xbf" + drawing(svgRoot, layers) << true << false;
+    QTest::newRow("unchanged") << "\xef\xbb\xbf" + drawing(svgRoot, layers) << false << false;
 }
 
 void TestSvgWriter::utf8IsTheTextEncoded()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, drawn);
+    QFETCH(bool, onReadLayer);
     QString error;
     const std::optional<SvgReader::Result> read = SvgReader::read(bytes, &error);
     QVERIFY2(read, qPrintable(error));
@@ -467,7 +474,8 @@ void TestSvgWriter::utf8IsTheTextEncoded()
     if (drawn) {
         QPainterPath line(QPointF(0.1, 0.1));
         line.lineTo(0.5, 0.5);
-        QVERIFY(page->layers().first()->addShape(line));
+        if (onReadLayer)
+            QVERIFY(page->layers().first()->addShape(line));
         QVERIFY(page->createLayer(QString::fromUtf8("\xe7\x82\xb9"))->addShape(line));
     }
     const QByteArray mark = bytes.startsWith("\xef\xbb\xbf") ? "\xef\xbb\xbf" : "";
