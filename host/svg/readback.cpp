@@ -50,20 +50,22 @@ QString xmlWellFormednessError(const QByteArray &bytes)
     return QString();
 }
 
-bool readsBack(const QByteArray &bytes, QString *reason, const QString &baseDirectory)
+namespace {
+
+// The verdict on a text the reader took (`taken`) or refused with `error`: a UTF-8 text it
+// took has been through Qt's XML reader already, so only a prefix declared twice remains to
+// be looked for. Any other text is checked apart, and what the strict check finds is the
+// reason given.
+bool wellFormedAsRead(const QByteArray &bytes, bool taken, const SvgReader::Markup &markup,
+    QString error, QString *reason)
 {
-    // A UTF-8 text the reader takes has been through Qt's XML reader already: only the
-    // prefixes declared twice remain to be looked for. Any other text is checked apart, and
-    // what the strict check finds is the reason given.
-    QString error;
-    const std::optional<SvgReader::Result> read = SvgReader::read(bytes, &error, baseDirectory);
-    if (read && !read->source.asciiMarkup) {
-        if (read->repeatedPrefixLine == 0)
+    if (taken && !markup.asciiMarkup) {
+        if (markup.repeatedPrefixLine == 0)
             return true;
-        error = repeatedPrefixError(read->repeatedPrefixLine, read->repeatedPrefix);
+        error = repeatedPrefixError(markup.repeatedPrefixLine, markup.repeatedPrefix);
     } else {
         const QString malformed = xmlWellFormednessError(bytes);
-        if (malformed.isEmpty() && read)
+        if (malformed.isEmpty() && taken)
             return true;
         if (!malformed.isEmpty())
             error = malformed;
@@ -71,4 +73,24 @@ bool readsBack(const QByteArray &bytes, QString *reason, const QString &baseDire
     if (reason)
         *reason = error;
     return false;
+}
+
+} // namespace
+
+bool readsBack(const QByteArray &bytes, QString *reason, const QString &baseDirectory)
+{
+    QString error;
+    const std::optional<SvgReader::Result> read = SvgReader::read(bytes, &error, baseDirectory);
+    SvgReader::Markup markup;
+    if (read)
+        markup = { read->source.asciiMarkup, read->repeatedPrefixLine, read->repeatedPrefix };
+    return wellFormedAsRead(bytes, read.has_value(), markup, error, reason);
+}
+
+bool parsesBack(const QByteArray &bytes, QString *reason)
+{
+    QString error;
+    const std::optional<SvgReader::Markup> markup = SvgReader::readMarkup(bytes, &error);
+    return wellFormedAsRead(
+        bytes, markup.has_value(), markup.value_or(SvgReader::Markup()), error, reason);
 }

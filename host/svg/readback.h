@@ -14,3 +14,10 @@ QString xmlWellFormednessError(const QByteArray &bytes);
 // True when the bytes are well-formed and read back as a drawing; false with the reason.
 // Linked images are looked up in `baseDirectory`, as for the file itself.
 bool readsBack(const QByteArray &bytes, QString *reason, const QString &baseDirectory = QString());
+
+// The same for a text the writer made from a drawing the reader took: its XML is parsed once
+// into the reader's element tree, without the walk. What the walk refuses lies in the
+// elements it read when the drawing was opened, which the writer keeps as they were, and in
+// the shapes the writer adds, which it counts when they lie out of any page
+// (SvgWriter::write).
+bool parsesBack(const QByteArray &bytes, QString *reason);

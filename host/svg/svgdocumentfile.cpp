@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+
 namespace {
 
 // Large enough for any drawing, small enough that a wrong file is refused at once.
@@ -58,7 +59,13 @@ std::unique_ptr<SvgDocumentFile> SvgDocumentFile::open(const QString &path,
     opened->m_source = std::move(read->source);
     opened->m_compressed = compressed;
     opened->m_savedText = *text;
+    opened->m_openedText = *text;
     opened->m_savedBytes = bytes;
+    // A UTF-8 text the reader took went through its XML parse, which found all a strict
+    // parser does but a prefix declared twice, which it notes: no second parse is needed.
+    opened->m_sourceWellFormed = !read->source.asciiMarkup && read->repeatedPrefixLine == 0;
+    if (opened->m_sourceWellFormed)
+        opened->m_savedTextWellFormed = true;
     opened->m_document = read->document;
     opened->m_skippedSummary = read->skippedSummary();
     opened->m_refusedImagesSummary = read->refusedImagesSummary();
@@ -73,16 +80,47 @@ QString SvgDocumentFile::backupPath() const
     return (canonical.isEmpty() ? m_path : canonical) + QStringLiteral(".orig");
 }
 
-QByteArray SvgDocumentFile::composedText() const
+QByteArray SvgDocumentFile::composedText(SvgWriter::Report *report) const
 {
+    if (report)
+        *report = SvgWriter::Report();
     const std::shared_ptr<HostDocument> owner = document();
     if (!owner)
         return m_savedText;
-    QByteArray bytes = m_source.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    bytes += SvgWriter::write(*owner, m_source).toUtf8();
-    // The encoder keeps room for three bytes a character: a photo sheet's text thrice over.
-    bytes.squeeze();
-    return bytes;
+    // The source's text encodes to the bytes it was read from, as the reader checked.
+    return SvgWriter::writeUtf8(*owner, m_source, m_openedText, report);
+}
+
+// What the writer made anew where it stands: after the source's prolog and the outermost
+// element's start tag, and before its end tag.
+QByteArray SvgDocumentFile::writtenInContext(const QString &written) const
+{
+    const QString &text = m_source.text;
+    QString wrapped = m_source.rootIsEmptyElement
+        ? text.left(m_source.rootEndTag - 2) + QLatin1Char('>')
+        : text.left(m_source.rootStartTagEnd);
+    wrapped += written;
+    wrapped += QStringLiteral("</%1>").arg(m_source.rootQualifiedName);
+    return wrapped.toUtf8();
+}
+
+// Whether the text the writer made opens again. None of the shapes it wrote may lie out of
+// any page; the rest of what the reader's walk refuses lies in what it kept as it was read.
+// Its XML: the source parsed whole when it was opened, and the writer replaced whole elements
+// of it and added others before its end, so what it wrote, parsed where it stands, is all
+// there is to parse. Any doubt and the whole text is parsed.
+bool SvgDocumentFile::readsBackAsWritten(
+    const QByteArray &text, const SvgWriter::Report &report, QString *reason) const
+{
+    if (report.outOfReach > 0) {
+        *reason = report.outOfReach == 1
+            ? tr("A shape it would write lies out of any page.")
+            : tr("%1 shapes it would write lie out of any page.").arg(report.outOfReach);
+        return false;
+    }
+    if (m_sourceWellFormed && parsesBack(writtenInContext(report.written), nullptr))
+        return true;
+    return parsesBack(text, reason);
 }
 
 bool SvgDocumentFile::savedTextWellFormed()
@@ -98,7 +136,8 @@ bool SvgDocumentFile::saveIfChanged(QString *error, bool *written)
         *written = false;
     if (!document())
         return true;
-    const QByteArray text = composedText();
+    SvgWriter::Report report;
+    const QByteArray text = composedText(&report);
     if (text == m_savedText)
         return true;
     const auto failed = [&](const QString &reason) {
@@ -108,7 +147,7 @@ bool SvgDocumentFile::saveIfChanged(QString *error, bool *written)
     };
     // What the program could not read again never reaches the file or its copy.
     QString broken;
-    if (!readsBack(text, &broken, QFileInfo(m_path).absolutePath())) {
+    if (!readsBackAsWritten(text, report, &broken)) {
         if (!savedTextWellFormed())
             return failed(tr("It was not well-formed XML when it was opened and the program "
                              "could not mend it, so nothing was written and the file was left "

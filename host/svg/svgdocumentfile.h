@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/svg/svgsource.h"
+#include "host/svg/svgwriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,8 +46,9 @@ public:
     const SvgSource &source() const { return m_source; }
     std::shared_ptr<HostDocument> document() const { return m_document.lock(); }
 
-    // The text the document would be written as now, before any compression.
-    QByteArray composedText() const;
+    // The text the document would be written as now, before any compression, and what the
+    // writer made anew in it (`report`, when given).
+    QByteArray composedText(SvgWriter::Report *report = nullptr) const;
     // Writes the document when its text changed; false with the reason when the file
     // cannot be written or was changed on disk. A closed document has nothing to save.
     // `written` tells whether the file was written.
@@ -56,14 +58,19 @@ private:
     SvgDocumentFile() = default;
     // Whether the text last read or written is well-formed XML, found out once.
     bool savedTextWellFormed();
+    bool readsBackAsWritten(
+        const QByteArray &text, const SvgWriter::Report &report, QString *reason) const;
+    QByteArray writtenInContext(const QString &written) const;
 
     QString m_path;
     SvgSource m_source;
     QByteArray m_savedBytes; // what the file holds as far as this object knows
     QByteArray m_savedText; // the same unpacked
+    QByteArray m_openedText; // the text as it was opened, unpacked
     bool m_compressed = false;
     bool m_backedUp = false;
     std::optional<bool> m_savedTextWellFormed;
+    bool m_sourceWellFormed = false; // the text as opened, by the parse that opened it
     QString m_skippedSummary;
     QString m_refusedImagesSummary;
     std::weak_ptr<HostDocument> m_document;

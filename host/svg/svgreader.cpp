@@ -2,10 +2,14 @@
 // renderer draws into shapes (host/svg/reader/).
 #include "host/svg/svgreader.h"
 
+#include "host/svg/reader/elementtree.h"
 #include "host/svg/reader/readlimits.h"
 #include "host/svg/reader/walker.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +18,27 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(SvgReader)
 };
+
+// Whether `text` encodes to `bytes` as UTF-8, a piece at a time: the whole text encoded at
+// once would take room for three bytes a character, three times a photo sheet's file.
+bool encodesBackTo(const QString &text, const QByteArray &bytes)
+{
+    constexpr int piece = 64 * 1024;
+    int compared = 0;
+    for (int begin = 0; begin < text.size();) {
+        int end = std::min(text.size(), begin + piece);
+        // A surrogate pair stays whole.
+        if (end < text.size() && text.at(end - 1).isHighSurrogate())
+            --end;
+        const QByteArray encoded = text.midRef(begin, end - begin).toUtf8();
+        if (encoded.size() > bytes.size() - compared
+            || std::memcmp(encoded.constData(), bytes.constData() + compared, encoded.size()) != 0)
+            return false;
+        compared += encoded.size();
+        begin = end;
+    }
+    return compared == bytes.size();
+}
 
 } // namespace
 
@@ -69,30 +94,68 @@ std::optional<SvgReader::Result> SvgReader::read(
     return readSvgWithin(SvgReadLimits(), bytes, error, baseDirectory);
 }
 
-std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, const QByteArray &bytes,
-    QString *error, const QString &baseDirectory)
+namespace {
+
+// The decoded text of a file's bytes, whether they start with a byte order mark and the bytes
+// past it (`utf8`); no value and the reason in `error` when they are empty or not UTF-8.
+std::optional<QString> decodedText(
+    const QByteArray &bytes, QString *error, bool *byteOrderMark, QByteArray *utf8)
 {
-    using Result = SvgReader::Result;
-    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    const bool hasByteOrderMark = bytes.startsWith(byteOrderMark);
-    const QByteArray body = hasByteOrderMark ? bytes.mid(byteOrderMark.size()) : bytes;
+    static const QByteArray mark("\xEF\xBB\xBF");
+    *byteOrderMark = bytes.startsWith(mark);
+    *utf8 = *byteOrderMark ? bytes.mid(mark.size()) : bytes;
+    const QByteArray &body = *utf8;
     if (body.trimmed().isEmpty()) {
         if (error)
             *error = Text::tr("It is empty.");
         return std::nullopt;
     }
-    const QString text = QString::fromUtf8(body);
+    QString text = QString::fromUtf8(body);
     // Only text that decodes and encodes back to the same bytes can be written back with
     // the untouched parts exactly as they were.
-    if (text.toUtf8() != body) {
+    if (!encodesBackTo(text, body)) {
         if (error)
             *error
                 = Text::tr("It is not UTF-8 text; save it as UTF-8 (plain SVG) and open it again.");
         return std::nullopt;
     }
-    svgreader::Walker parser(text, baseDirectory, limits);
+    return text;
+}
+
+} // namespace
+
+std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, const QByteArray &bytes,
+    QString *error, const QString &baseDirectory)
+{
+    using Result = SvgReader::Result;
+    bool byteOrderMark = false;
+    QByteArray utf8;
+    const std::optional<QString> text = decodedText(bytes, error, &byteOrderMark, &utf8);
+    if (!text)
+        return std::nullopt;
+    svgreader::Walker parser(*text, utf8, baseDirectory, limits);
     std::optional<Result> result = parser.run(error);
     if (result)
-        result->source.byteOrderMark = hasByteOrderMark;
+        result->source.byteOrderMark = byteOrderMark;
     return result;
+}
+
+std::optional<SvgReader::Markup> SvgReader::readMarkup(const QByteArray &bytes, QString *error)
+{
+    bool byteOrderMark = false;
+    QByteArray utf8;
+    const std::optional<QString> text = decodedText(bytes, error, &byteOrderMark, &utf8);
+    if (!text)
+        return std::nullopt;
+    Markup markup;
+    svgreader::ElementTree tree(*text, utf8);
+    QString reason;
+    if (!tree.build(SvgReadLimits().nesting, &reason, &markup.asciiMarkup, false)) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    }
+    markup.repeatedPrefixLine = tree.repeatedPrefixLine();
+    markup.repeatedPrefix = tree.repeatedPrefix();
+    return markup;
 }

@@ -60,4 +60,16 @@ public:
     // a relative file name are looked up in `baseDirectory`.
     static std::optional<Result> read(
         const QByteArray &bytes, QString *error, const QString &baseDirectory = QString());
+
+    // What the reader's first pass finds in the bytes: their XML parsed into the element tree,
+    // without the walk that turns it into shapes.
+    struct Markup
+    {
+        bool asciiMarkup = false; // as SvgSource::asciiMarkup
+        qint64 repeatedPrefixLine = 0; // as in Result
+        QString repeatedPrefix;
+    };
+    // No value and the reason in `error` when the bytes are no SVG document's XML as `read`
+    // takes it (not UTF-8, not well-formed, no <svg> outermost, nested too deep).
+    static std::optional<Markup> readMarkup(const QByteArray &bytes, QString *error);
 };

@@ -78,6 +78,7 @@ struct SvgSource
     QString elementPrefix; // "svg:" when the outermost element is written with a prefix
     QTransform rootToPage; // user units of the outermost element to page inches
     QString rootQualifiedName;
+    int rootStartTagEnd = 0; // just past the outermost element's start tag
     int rootEndTag = 0; // where the outermost element's end tag starts
     bool rootIsEmptyElement = false; // written as <svg .../>: rootEndTag is just past "/>"
     QVector<SvgSourceLayer> layers;

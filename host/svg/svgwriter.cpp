@@ -1,6 +1,7 @@
 #include "host/svg/svgwriter.h"
 
 #include "host/svg/namespacescope.h"
+#include "host/svg/reader/readlimits.h"
 #include "host/svg/svgvalues.h"
 
 #include <QSet>
@@ -27,6 +28,7 @@ struct Markup
     const SvgSource &source;
     QString lineEnd;
     NamespaceScope rootScope; // inside the outermost element
+    SvgWriter::Report *report = nullptr; // what is written anew, when asked
 };
 
 QString lineEndOf(const QString &text)
@@ -244,11 +246,24 @@ QString layerAttributes(const HostLayer &layer, const Markup &markup)
     return namespaces.declarationText() + text;
 }
 
-QStringList markupOf(const ShapeList &shapes, const QTransform &toPage, const SvgSource &source)
+// Whether the reader takes the shape: it lies within the drawing size.
+bool withinReach(const HostShape &shape)
+{
+    const QRectF bounds = shape.path().controlPointRect();
+    return svgreader::withinDrawingSize(bounds.left())
+        && svgreader::withinDrawingSize(bounds.right())
+        && svgreader::withinDrawingSize(bounds.top())
+        && svgreader::withinDrawingSize(bounds.bottom());
+}
+
+QStringList markupOf(const ShapeList &shapes, const QTransform &toPage, const Markup &markup)
 {
     QStringList lines;
-    for (const std::shared_ptr<HostShape> &shape : shapes)
-        lines << shapeMarkup(*shape, toPage, source);
+    for (const std::shared_ptr<HostShape> &shape : shapes) {
+        if (markup.report && !withinReach(*shape))
+            ++markup.report->outOfReach;
+        lines << shapeMarkup(*shape, toPage, markup.source);
+    }
     return lines;
 }
 
@@ -261,7 +276,7 @@ QString newLayerGroup(const HostLayer &layer, const ShapeList &shapes, const QSt
     QString text = markup.lineEnd + indent
         + QStringLiteral("<%1g%2>").arg(source.elementPrefix, layerAttributes(layer, markup));
     text += indentedLines(
-        markupOf(shapes, source.rootToPage, source), markup.lineEnd + indent, markup);
+        markupOf(shapes, source.rootToPage, markup), markup.lineEnd + indent, markup);
     text += markup.lineEnd + indent + QStringLiteral("</%1g>").arg(source.elementPrefix);
     return text;
 }
@@ -385,8 +400,8 @@ Edit rewrittenGroup(const HostLayer &layer, const SvgSourceLayer &source, const 
         : text.mid(source.endTagBegin, source.end - source.endTagBegin);
     const QString indent = closing.contains(QLatin1Char('\n')) ? closing : markup.lineEnd;
     QString result = startTag(layer, source, markup)
-        + indentedLines(markupOf(change.below, source.toPage, file), indent, markup) + content
-        + indentedLines(markupOf(change.above, source.toPage, file), indent, markup);
+        + indentedLines(markupOf(change.below, source.toPage, markup), indent, markup) + content
+        + indentedLines(markupOf(change.above, source.toPage, markup), indent, markup);
     result += (closing.isEmpty() && (change.below.size() + change.above.size()) > 0) ? indent
                                                                                      : closing;
     return Edit{ source.begin, source.end, result + endTag };
@@ -501,19 +516,32 @@ Edit hiddenForPrint(const Edit &group, const SvgSource &source)
             + QStringLiteral("</%1g>").arg(source.elementPrefix) };
 }
 
-// The text with the edits made, in the order of their places in it.
-QString applied(const QString &text, QVector<Edit> edits)
+// The edits in the order of their places in the text, without any that overlaps an earlier
+// one (which cannot happen for well-formed sources).
+QVector<Edit> ordered(QVector<Edit> edits)
 {
     // Unchanged, the text is shared rather than copied: a photo sheet's is hundreds of MB.
     if (edits.isEmpty())
         return text;
     std::stable_sort(
         edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
+    QVector<Edit> kept;
+    int position = 0;
+    for (Edit &edit : edits) {
+        if (edit.begin < position)
+            continue;
+        position = edit.end;
+        kept.append(std::move(edit));
+    }
+    return kept;
+}
+
+// The text with the edits made.
+QString applied(const QString &text, const QVector<Edit> &edits)
+{
     QString result;
     int position = 0;
     for (const Edit &edit : edits) {
-        if (edit.begin < position)
-            continue; // overlaps an earlier edit; cannot happen for well-formed sources
         result += text.midRef(position, edit.begin - position);
         result += edit.text;
         position = edit.end;
@@ -522,9 +550,49 @@ QString applied(const QString &text, QVector<Edit> edits)
     return result;
 }
 
-QString composed(const HostDocument &document, const SvgSource &source, bool forPrint)
+// The UTF-8 length of a text decoded from UTF-8 (which holds no lone surrogate).
+qsizetype utf8Length(QStringView text)
 {
-    const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text) };
+    qsizetype length = 0;
+    for (const QChar c : text)
+        length += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+    return length;
+}
+
+// The same as UTF-8, from `read`, the bytes `text` was decoded from past their first `mark`
+// (a byte order mark, kept): the parts kept are copied from those bytes, not encoded anew.
+QByteArray appliedUtf8(
+    const QString &text, const QByteArray &read, int mark, const QVector<Edit> &edits)
+{
+    qsizetype size = read.size();
+    for (const Edit &edit : edits)
+        size += 3 * edit.text.size();
+    QByteArray result;
+    result.reserve(size);
+    result.append(read.constData(), mark);
+    const QByteArray utf8 = QByteArray::fromRawData(read.constData() + mark, read.size() - mark);
+    int position = 0; // in the text
+    qsizetype byte = 0; // where `position` lies in the bytes
+    for (const Edit &edit : edits) {
+        // The first edit's place is counted from the nearer end (new layers go at the end).
+        const qsizetype begin = position == 0 && edit.begin > text.size() / 2
+            ? utf8.size() - utf8Length(QStringView(text).mid(edit.begin))
+            : byte + utf8Length(QStringView(text).mid(position, edit.begin - position));
+        result.append(utf8.constData() + byte, int(begin - byte));
+        byte = begin + utf8Length(QStringView(text).mid(edit.begin, edit.end - edit.begin));
+        position = edit.end;
+        result += edit.text.toUtf8();
+    }
+    result.append(utf8.constData() + byte, int(utf8.size() - byte));
+    result.squeeze();
+    return result;
+}
+
+// The edits that bring the source's text up to date with the document, in order.
+QVector<Edit> composed(
+    const HostDocument &document, const SvgSource &source, bool forPrint, SvgWriter::Report *report)
+{
+    const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text), report };
     const std::shared_ptr<HostPage> page = document.activePage();
     QVector<Edit> edits;
     QString appended; // new layer groups, before the outermost element's end tag
@@ -564,6 +632,8 @@ QString composed(const HostDocument &document, const SvgSource &source, bool for
                 edits.append(hiddenForPrint(group, source));
             } else if (rewrite) {
                 edits.append(group);
+                if (report)
+                    report->written += group.text;
             }
             continue;
         }
@@ -580,6 +650,8 @@ QString composed(const HostDocument &document, const SvgSource &source, bool for
             appended += newLayerGroup(*layer, drawn, rootIndent, markup);
     }
 
+    if (report)
+        report->written += appended;
     if (!appended.isEmpty()) {
         if (source.rootIsEmptyElement) {
             edits.append(Edit{ source.rootEndTag - 2, source.rootEndTag,
@@ -591,17 +663,35 @@ QString composed(const HostDocument &document, const SvgSource &source, bool for
         }
     }
 
-    return applied(text, edits);
+    if (report)
+        report->unchanged = edits.isEmpty();
+    return ordered(edits);
 }
 
 } // namespace
 
-QString SvgWriter::write(const HostDocument &document, const SvgSource &source)
+QString SvgWriter::write(const HostDocument &document, const SvgSource &source, Report *report)
 {
-    return composed(document, source, false);
+    if (report)
+        *report = Report();
+    const QVector<Edit> edits = composed(document, source, false, report);
+    // Nothing changed: the text is the source's, shared rather than copied.
+    return edits.isEmpty() ? source.text : applied(source.text, edits);
+}
+
+QByteArray SvgWriter::writeUtf8(
+    const HostDocument &document, const SvgSource &source, const QByteArray &read, Report *report)
+{
+    if (report)
+        *report = Report();
+    const QVector<Edit> edits = composed(document, source, false, report);
+    if (edits.isEmpty())
+        return read;
+    return appliedUtf8(source.text, read, source.byteOrderMark ? 3 : 0, edits);
 }
 
 QString SvgWriter::writeForPrint(const HostDocument &document, const SvgSource &source)
 {
-    return composed(document, withPrintOutlines(withPrintImages(source)), true);
+    const SvgSource printed = withPrintOutlines(withPrintImages(source));
+    return applied(printed.text, composed(document, printed, true, nullptr));
 }

@@ -20,7 +20,24 @@
 class SvgWriter
 {
 public:
-    static QString write(const HostDocument &document, const SvgSource &source);
+    // What a write made anew, for the check that its text opens again.
+    struct Report
+    {
+        // The shapes it wrote that lie farther out than the reader takes.
+        int outOfReach = 0;
+        // Every layer group it rewrote or added, one after another: all the text that is not
+        // the source's as it was read, but for the elements it left out.
+        QString written;
+        // It made no edit: the text is the source's as it was read.
+        bool unchanged = false;
+    };
+    static QString write(
+        const HostDocument &document, const SvgSource &source, Report *report = nullptr);
+    // The same text as UTF-8, from `read`, the bytes the source's text was read from (its
+    // byte order mark, if any, then the text's UTF-8): what it keeps is copied from those
+    // bytes rather than encoded anew.
+    static QByteArray writeUtf8(const HostDocument &document, const SvgSource &source,
+        const QByteArray &read, Report *report = nullptr);
     // The same text for a renderer that shows what prints: every layer that is not printed is
     // hidden (the elements outside every layer are left out when their layer is not), and
     // images are as the reader took them (svgimages.h): linked files named for

@@ -5,7 +5,7 @@
 #include "host/svg/svgsource.h"
 #include "host/svg/svgvalues.h"
 
-#include <QIODevice>
+#include <QBuffer>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -17,51 +17,6 @@ namespace svgreader {
 const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 
 namespace {
-
-// The text as UTF-8 for the XML reader, encoded a piece at a time as it reads: given the whole
-// text, the reader would hold it encoded (at three bytes a character) and decoded again, a
-// gigabyte or two for a sheet of embedded photos.
-class Utf8Pieces : public QIODevice
-{
-public:
-    explicit Utf8Pieces(const QString &text)
-        : m_text(text)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
-    {
-        return m_pending.size() - m_pendingRead + (m_text.size() - m_encoded)
-            + QIODevice::bytesAvailable();
-    }
-
-protected:
-    qint64 readData(char *data, qint64 size) override
-    {
-        if (m_pendingRead == m_pending.size() && m_encoded < m_text.size()) {
-            int end = int(std::min<qint64>(m_text.size(), m_encoded + kPiece));
-            // A surrogate pair stays whole.
-            if (end < m_text.size() && m_text.at(end - 1).isHighSurrogate())
-                --end;
-            m_pending = m_text.midRef(m_encoded, end - m_encoded).toUtf8();
-            m_pendingRead = 0;
-            m_encoded = end;
-        }
-        const qint64 count = std::min<qint64>(size, m_pending.size() - m_pendingRead);
-        std::copy_n(m_pending.constData() + m_pendingRead, count, data);
-        m_pendingRead += int(count);
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    static constexpr int kPiece = 64 * 1024;
-    const QString &m_text;
-    int m_encoded = 0; // characters encoded so far
-    QByteArray m_pending;
-    int m_pendingRead = 0;
-};
 
 // Whether the XML declaration names an encoding other than UTF-8: the reader then takes the
 // text as given rather than as its declaration says.
@@ -175,12 +130,18 @@ int ElementTree::lastTagEnd(const QXmlStreamReader &xml) const
     return std::max(position, 0);
 }
 
+const QString &ElementTree::interned(QStringRef name) const
+{
+    const auto found = m_names.find(QStringView(name));
+    return found != m_names.end() ? *found : *m_names.insert(name.toString()).first;
+}
+
 Node ElementTree::startElement(const QXmlStreamReader &xml, int parent) const
 {
     Node node;
-    node.name = xml.name().toString();
-    node.namespaceUri = xml.namespaceUri().toString();
-    node.qualifiedName = xml.qualifiedName().toString();
+    node.name = interned(xml.name());
+    node.namespaceUri = interned(xml.namespaceUri());
+    node.qualifiedName = interned(xml.qualifiedName());
     node.attributes = xml.attributes();
     node.namespaceDeclarations = xml.namespaceDeclarations();
     node.line = xml.lineNumber();
@@ -188,7 +149,8 @@ Node ElementTree::startElement(const QXmlStreamReader &xml, int parent) const
     node.begin = std::max(0, int(m_text.lastIndexOf(QLatin1Char('<'), lastTagEnd(xml))));
     node.startTagEnd = startTagEnd(node.begin);
     node.parent = parent;
-    node.declared = declaredValues({}, styleAttribute(node));
+    if (m_styled)
+        node.declared = declaredValues({}, styleAttribute(node));
     return node;
 }
 
@@ -205,12 +167,18 @@ void ElementTree::endElement(const QXmlStreamReader &xml, Node &node) const
     node.end = emptyElement ? node.startTagEnd : (close < 0 ? int(m_text.size()) : close + 1);
 }
 
-bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
+bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup, bool styled)
 {
-    Utf8Pieces pieces(m_text);
+    m_styled = styled;
+    // Given the text, the XML reader would hold it encoded (at three bytes a character) and
+    // decoded again, a gigabyte or two for a sheet of embedded photos; its bytes it reads a
+    // piece at a time.
+    QBuffer bytes;
+    bytes.setData(m_utf8);
+    bytes.open(QIODevice::ReadOnly);
     const std::unique_ptr<QXmlStreamReader> reader = declaresOtherEncoding(m_text)
         ? std::make_unique<QXmlStreamReader>(m_text)
-        : std::make_unique<QXmlStreamReader>(&pieces);
+        : std::make_unique<QXmlStreamReader>(&bytes);
     QXmlStreamReader &xml = *reader;
     QVector<int> open;
     int textDepth = 0; // open elements that hold text content
@@ -280,7 +248,8 @@ bool ElementTree::build(int nestingLimit, QString *error, bool *asciiMarkup)
     }
     if (m_nodes.isEmpty())
         return fail(error, tr("It is not an SVG document: it holds no elements."));
-    applyStyleSheets();
+    if (m_styled)
+        applyStyleSheets();
     return true;
 }
 

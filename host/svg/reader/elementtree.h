@@ -8,6 +8,8 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamNamespaceDeclarations>
 
+#include <set>
+
 class QXmlStreamReader;
 
 // The first pass of the reader: a tree of the file's elements with where each lies in the
@@ -68,13 +70,17 @@ class ElementTree
     Q_DECLARE_TR_FUNCTIONS(SvgReader)
 
 public:
-    explicit ElementTree(const QString &text)
+    // `utf8` holds the bytes the text was decoded from, which it encodes back to exactly: the
+    // XML reader reads those rather than an encoding of the text made anew.
+    ElementTree(const QString &text, const QByteArray &utf8)
         : m_text(text)
+        , m_utf8(utf8)
     { }
 
     // The elements of the text, nested no deeper than `nestingLimit`; false with the reason
-    // in `error` when the text is no SVG document.
-    bool build(int nestingLimit, QString *error, bool *asciiMarkup);
+    // in `error` when the text is no SVG document. Without `styled`, the nodes' declarations
+    // are left empty (a parse that only checks the text).
+    bool build(int nestingLimit, QString *error, bool *asciiMarkup, bool styled = true);
     const QVector<Node> &nodes() const { return m_nodes; }
     // The first element of that id; -1 when there is none.
     int indexOf(const QString &id) const { return m_ids.value(id, -1); }
@@ -98,7 +104,19 @@ private:
     void applyStyleSheets();
     void noteRepeatedPrefix(const Node &node);
 
+    // One copy of each name and namespace the file uses, which every node shares.
+    const QString &interned(QStringRef name) const;
+
+    struct ViewLess
+    {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a < b; }
+    };
+
     const QString &m_text;
+    const QByteArray &m_utf8;
+    bool m_styled = true;
+    mutable std::set<QString, ViewLess> m_names;
     QVector<Node> m_nodes;
     QHash<QString, int> m_ids;
     QStringList m_styleSheets; // the text of each <style> element

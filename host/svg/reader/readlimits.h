@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 // How far the reader follows a drawing before it refuses it or cuts its repeats short. A
 // drawing gets the defaults; a test may set small ones.
 struct SvgReadLimits
@@ -29,3 +31,16 @@ struct SvgReadLimits
 // SvgReader::read within other limits.
 std::optional<SvgReader::Result> readSvgWithin(const SvgReadLimits &limits, const QByteArray &bytes,
     QString *error, const QString &baseDirectory = QString());
+
+namespace svgreader {
+
+// A shape further than 100 m from the page's corner is no drawing a cutter could take; its
+// contour would only overflow whatever is computed from it.
+constexpr double kMaxDrawingInches = 100000.0 / 25.4;
+
+inline bool withinDrawingSize(double pageCoordinate)
+{
+    return std::isfinite(pageCoordinate) && std::fabs(pageCoordinate) <= kMaxDrawingInches;
+}
+
+} // namespace svgreader

@@ -69,6 +69,7 @@ std::optional<SvgReader::Result> Walker::run(QString *error)
     result.document = m_builder.build(m_pageSize, m_source);
     const Node &root = m_nodes.first();
     m_source.rootQualifiedName = root.qualifiedName;
+    m_source.rootStartTagEnd = root.startTagEnd;
     m_source.rootEndTag = root.endTagBegin;
     m_source.rootIsEmptyElement = root.emptyElement;
     m_source.text = m_text;

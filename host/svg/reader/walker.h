@@ -37,15 +37,6 @@
 namespace svgreader {
 
 inline const double pxPerInch = 96.0;
-// A shape further than 100 m from the page's corner is no drawing a cutter could take; its
-// contour would only overflow whatever is computed from it.
-constexpr double kMaxDrawingInches = 100000.0 / 25.4;
-
-inline bool withinDrawingSize(double pageCoordinate)
-{
-    return std::isfinite(pageCoordinate) && std::fabs(pageCoordinate) <= kMaxDrawingInches;
-}
-
 // How much a transform scales lengths, on average over both axes.
 inline double lengthScale(const QTransform &transform)
 {
@@ -57,10 +48,12 @@ class Walker
     Q_DECLARE_TR_FUNCTIONS(SvgReader)
 
 public:
-    Walker(const QString &text, QString baseDirectory, const SvgReadLimits &limits)
+    // `utf8`: the bytes the text was decoded from (ElementTree).
+    Walker(const QString &text, const QByteArray &utf8, QString baseDirectory,
+        const SvgReadLimits &limits)
         : m_text(text)
         , m_limits(limits)
-        , m_tree(text)
+        , m_tree(text, utf8)
         , m_baseDirectory(std::move(baseDirectory))
         , m_budget(limits)
         , m_images(m_baseDirectory, !limits.shownAsImage)

@@ -92,6 +92,7 @@ private slots:
     void skippedElementsAreSummed();
     void unreadableInputIsRefused_data();
     void unreadableInputIsRefused();
+    void characterAcrossCheckedPiecesReads();
     void styleSheetsOfOtherFilesAreCounted();
     void faultsAreReadPastAndCounted_data();
     void faultsAreReadPastAndCounted();
@@ -1093,6 +1094,29 @@ void TestSvgReader::unreadableInputIsRefused_data()
     QTest::newRow("not UTF-8") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' "
                                              "width='5' height='5'><!-- caf\xe9 --></svg>")
                                << "not UTF-8";
+    // The text is checked a piece of 64 K characters at a time.
+    QTest::newRow("not UTF-8 far in")
+        << squareSheet("<!-- " + QByteArray(200000, 'a') + "caf\xe9 -->") << "not UTF-8";
+    QTest::newRow("not UTF-8 at its end")
+        << (squareSheet(QByteArray(70000, ' ')) + "\n\xf0\x9f") << "not UTF-8";
+}
+
+// A character of two UTF-16 units that straddles the end of a checked piece reads.
+void TestSvgReader::characterAcrossCheckedPiecesReads()
+{
+    const QByteArray smile("\xf0\x9f\x98\x80");
+    const auto sheet = [&](int padding) {
+        return squareSheet("<!-- " + QByteArray(padding, 'a') + smile
+            + " --><rect width='10' height='10' style='fill:red'/>");
+    };
+    const int padding = 65535 - int(QString::fromUtf8(sheet(70000)).indexOf(QChar(0xD83D))) + 70000;
+    const QByteArray bytes = sheet(padding);
+    QCOMPARE(QString::fromUtf8(bytes).indexOf(QChar(0xD83D)), 65535);
+    QString error;
+    const std::optional<SvgReader::Result> result = SvgReader::read(bytes, &error);
+    QVERIFY2(result, qPrintable(error));
+    QCOMPARE(allShapes(*result->document).size(), 1);
+    QCOMPARE(result->source.text.toUtf8(), bytes);
 }
 
 void TestSvgReader::unreadableInputIsRefused()

@@ -7,6 +7,7 @@
 #include "host/output/svgpagerenderer.h"
 #include "host/svg/readback.h"
 #include "host/svg/svgreader.h"
+#include "host/svg/svgwriter.h"
 #include "tests/host/hostfixture.h"
 
 #include <QTemporaryDir>
@@ -146,6 +147,10 @@ private slots:
     void layerNameXmlCannotCarryIsReplaced();
     void brokenTextIsNeverWritten_data();
     void brokenTextIsNeverWritten();
+    void shapesOutOfReachAreCounted_data();
+    void shapesOutOfReachAreCounted();
+    void utf8IsTheTextEncoded_data();
+    void utf8IsTheTextEncoded();
     void fileBrokenAsOpenedIsMendedAndNotKept();
 
 private:
@@ -426,6 +431,88 @@ void TestSvgWriter::brokenTextIsNeverWritten()
         qPrintable(errors.first()));
     QCOMPARE(readBytes(path), bytes);
     QVERIFY(!QFile::exists(path + QStringLiteral(".orig")));
+}
+
+// The save parses what the writer wrote without the reader's walk, so the writer counts the
+// shapes it writes that the walk would refuse: exactly those that make the text not open.
+void TestSvgWriter::shapesOutOfReachAreCounted_data()
+{
+    QTest::addColumn<QVector<double>>("reaches"); // how far each shape drawn reaches, in inches
+    QTest::addColumn<bool>("newLayer");
+    QTest::addColumn<int>("outOfReach");
+    QTest::newRow("within") << QVector<double>{ 1.0, -3000.0 } << false << 0;
+    QTest::newRow("beyond 100 m") << QVector<double>{ 1e8 } << false << 1;
+    QTest::newRow("beyond 100 m, on a new layer") << QVector<double>{ 1e8 } << true << 1;
+    QTest::newRow("two beyond, one within") << QVector<double>{ 1e8, 1.0, -1e9 } << true << 2;
+}
+
+void TestSvgWriter::shapesOutOfReachAreCounted()
+{
+    QFETCH(QVector<double>, reaches);
+    QFETCH(bool, newLayer);
+    QFETCH(int, outOfReach);
+    QString error;
+    const std::optional<SvgReader::Result> read
+        = SvgReader::read(drawing(svgRoot, artwork), &error);
+    QVERIFY2(read, qPrintable(error));
+    const std::shared_ptr<HostPage> page = read->document->activePage();
+    const std::shared_ptr<HostLayer> layer
+        = newLayer ? page->createLayer(QStringLiteral("cut")) : page->layers().first();
+    for (const double reach : reaches) {
+        QPainterPath line(QPointF(0, 0));
+        line.lineTo(reach, 1);
+        QVERIFY(layer->addShape(line));
+    }
+    SvgWriter::Report report;
+    const QString text = SvgWriter::write(*read->document, read->source, &report);
+    QCOMPARE(report.outOfReach, outOfReach);
+    QCOMPARE(faultOf(text.toUtf8()).isEmpty(), outOfReach == 0);
+}
+
+// The save copies what it keeps from the bytes as read: the same bytes as the text encoded,
+// whatever characters stand before, between and after what it changes.
+void TestSvgWriter::utf8IsTheTextEncoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<bool>("onReadLayer"); // besides on a new layer
+    const QByteArray layers = "<g xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" "
+                              "inkscape:groupmode=\"layer\" inkscape:label=\"\xe5\x88\x87\">"
+                              "<!-- \xf0\x9f\x98\x80 caf\xc3\xa9 -->\n"
+        + artwork + "</g>\n<!-- \xe2\x82\xac \xf0\x9f\x98\x80 -->\n";
+    QTest::newRow("plain") << drawing(svgRoot, artwork) << true << true;
+    QTest::newRow("two, three and four bytes around the edits")
+        << drawing(svgRoot, layers) << true << true;
+    QTest::newRow("new layer only, placed from the end")
+        << drawing(svgRoot, layers) << true << false;
+    QTest::newRow("byte order mark") << "\xef\xbb\xbf" + drawing(svgRoot, layers) << true << true;
+    QTest::newRow("byte order mark, new layer only")
+        << "\xef\xbb\xbf" + drawing(svgRoot, layers) << true << false;
+    QTest::newRow("unchanged") << "\xef\xbb\xbf" + drawing(svgRoot, layers) << false << false;
+}
+
+void TestSvgWriter::utf8IsTheTextEncoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, drawn);
+    QFETCH(bool, onReadLayer);
+    QString error;
+    const std::optional<SvgReader::Result> read = SvgReader::read(bytes, &error);
+    QVERIFY2(read, qPrintable(error));
+    const std::shared_ptr<HostPage> page = read->document->activePage();
+    if (drawn) {
+        QPainterPath line(QPointF(0.1, 0.1));
+        line.lineTo(0.5, 0.5);
+        if (onReadLayer)
+            QVERIFY(page->layers().first()->addShape(line));
+        QVERIFY(page->createLayer(QString::fromUtf8("\xe7\x82\xb9"))->addShape(line));
+    }
+    const QByteArray mark = bytes.startsWith("\xef\xbb\xbf") ? "\xef\xbb\xbf" : "";
+    SvgWriter::Report report;
+    const QByteArray written = SvgWriter::writeUtf8(*read->document, read->source, bytes, &report);
+    QCOMPARE(written, mark + SvgWriter::write(*read->document, read->source).toUtf8());
+    QCOMPARE(report.unchanged, !drawn);
+    QCOMPARE(written == bytes, !drawn);
 }
 
 // A file an older version broke (a prefix declared twice on a layer) is mended by the next
