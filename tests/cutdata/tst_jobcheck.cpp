@@ -2,8 +2,10 @@
 // misreads, the drawing program's own export passing untouched, the extent of a job
 // against its page in both modes, marks that cannot place a job, and what is no job text.
 #include "cutdata/jobcheck.h"
+#include "cutdata/parallelpaths.h"
 #include "cutdata/pltreader.h"
 #include "host/output/pltwriter.h"
+#include "pathfixtures.h"
 
 #include <QPainterPath>
 #include <QtTest>
@@ -36,6 +38,8 @@ class TestJobCheck : public QObject
 private slots:
     void unsupported_data();
     void unsupported();
+    void stretchesScanAsOne_data();
+    void stretchesScanAsOne();
     void hostExportPasses_data();
     void hostExportPasses();
     void offPage_data();
@@ -76,6 +80,11 @@ void TestJobCheck::unsupported_data()
     // The reader found a pen-down in "UPDATE" and cut to x = 4,048,280 units.
     QTest::newRow("label") << QByteArray("IN;PU100,100;LBUPDATE 2024\x03;PU0,0;")
                            << Found{ { "LB", Kind::NotRead } };
+    QTest::newRow("label holding semicolons and mnemonics") << QByteArray(
+        "IN;PU0,0;LBPD1;PR2;AA;\x03;PU5,5;PD6,6;") << Found{ { "LB", Kind::NotRead } };
+    QTest::newRow("terminator set well before a label")
+        << QByteArray("IN;DT#;PU0,0;PD1,1;LBA;B#;PR1;DT;LBx;CI\x03;EA1,1;")
+        << Found{ { "LB", Kind::NotRead }, { "PR", Kind::NotRead }, { "EA", Kind::NotRead } };
     QTest::newRow("label with its own terminator")
         << QByteArray("IN;DT#;LBPR AA CI#;PU0,0;PD5,5;") << Found{ { "LB", Kind::NotRead } };
     QTest::newRow("scaling and rotation")
@@ -108,6 +117,41 @@ void TestJobCheck::unsupported()
     QFETCH(Found, found);
     QCOMPARE(findUnsupportedInstructions(plt), found);
     QCOMPARE(findUnsupportedInstructions(QString::fromLatin1(plt)), found);
+}
+
+// Scanned in stretches, the text gives the findings of one scan wherever the stretches
+// start: at any single byte, at every byte, after every ';' (inside labels and encoded
+// polylines too), on one thread and on four.
+void TestJobCheck::stretchesScanAsOne_data()
+{
+    unsupported_data();
+}
+
+void TestJobCheck::stretchesScanAsOne()
+{
+    QFETCH(QByteArray, plt);
+    QFETCH(Found, found);
+    QVector<qsizetype> everyByte;
+    QVector<qsizetype> semicolons;
+    for (qsizetype at = 0; at <= plt.size(); ++at) {
+        everyByte.append(at);
+        if (at > 0 && plt.at(at - 1) == ';')
+            semicolons.append(at);
+    }
+    QVector<QVector<qsizetype>> cuts{ everyByte, semicolons };
+    for (const qsizetype at : everyByte)
+        cuts.append(QVector<qsizetype>{ at });
+    for (const int count : { 1, 4 }) {
+        const Threads threads(count);
+        for (const QVector<qsizetype> &starts : cuts) {
+            QVERIFY2(findUnsupportedInstructionsInStretches(plt.constData(), plt.size(), starts)
+                    == found,
+                qPrintable(QStringLiteral("%1 threads, %2 starts from %3")
+                               .arg(count)
+                               .arg(starts.size())
+                               .arg(starts.value(0))));
+        }
+    }
 }
 
 // What the host's plotter export writes for curves, several subpaths and the plot-page
