@@ -45,8 +45,9 @@ template <> struct CharOf<QByteArray>
 // text runs to millions of numbers, and a library call per character, or a byte buffer
 // converted afterwards, would dominate the writer. With a sink (bytes only), the text goes
 // out whenever a piece is full; a sink that refuses one gets no more, and what is written
-// after that is dropped.
-template <typename Text> class TextBuffer
+// after that is dropped. Each buffer has a cache line to itself: the worker threads' buffers
+// sit side by side, and their write positions change with every character.
+template <typename Text> class alignas(64) TextBuffer
 {
 public:
     using Char = typename CharOf<Text>::Type;
