@@ -289,35 +289,40 @@ qsizetype expectedSize(const CutPathList &paths)
     return 64 + paths.size() * 24 + segmentCount * 16;
 }
 
+// The paths from `first` up to `end` of `data`; with `owned` (the same list, the caller's to
+// change) each path's segments are let go of once written, by the thread that wrote them
+// and while they are still in its cache.
 template <typename Text>
-void writePaths(TextBuffer<Text> &out, const CutPath *first, const CutPath *last,
-    const std::optional<Offsets> &offsets)
+void writePaths(TextBuffer<Text> &out, const CutPath *data, int first, int end,
+    const std::optional<Offsets> &offsets, CutPath *owned)
 {
-    for (const CutPath *path = first; path != last; ++path) {
+    for (int i = first; i < end; ++i) {
         // Work for a sink that refused a piece would only be thrown away.
         if (out.refused())
             return;
         PathText<Text> text(out);
         if (offsets) {
-            compensatePath(path->segments, offsets->knife, offsets->close, text);
+            compensatePath(data[i].segments, offsets->knife, offsets->close, text);
         } else {
-            for (const QLineF &segment : path->segments)
+            for (const QLineF &segment : data[i].segments)
                 text.add(segment);
         }
         text.finish();
+        if (owned)
+            owned[i].segments = QVector<QLineF>();
     }
 }
 
 template <typename Text>
 void writeSection(TextBuffer<Text> &out, const CutPathList &paths, const char *opening,
-    const char *closing, const std::optional<Offsets> &offsets)
+    const char *closing, const std::optional<Offsets> &offsets, CutPath *owned = nullptr)
 {
     out.put(opening);
     const CutPath *data = paths.constData();
     const PathChunks chunks = pathChunks(paths, kChunkSegments);
     const int threads = workerThreadCount();
     if (threads <= 1 || chunks.count() <= 1) {
-        writePaths(out, data, data + paths.size(), offsets);
+        writePaths(out, data, 0, paths.size(), offsets, owned);
         out.put(closing);
         return;
     }
@@ -327,9 +332,6 @@ void writeSection(TextBuffer<Text> &out, const CutPathList &paths, const char *o
     std::deque<TextBuffer<Text>> pieces;
     for (int slot = 0; slot < std::min(window, chunks.count()); ++slot)
         pieces.emplace_back(kPieceSize);
-    const auto range = [&](int chunk) {
-        return std::make_pair(data + chunks.starts.at(chunk), data + chunks.starts.at(chunk + 1));
-    };
     runInOrder(
         chunks.count(), window,
         [&](int chunk, int slot) {
@@ -337,13 +339,13 @@ void writeSection(TextBuffer<Text> &out, const CutPathList &paths, const char *o
                 return;
             TextBuffer<Text> &piece = pieces[std::size_t(slot)];
             piece.clear();
-            const auto [first, last] = range(chunk);
-            writePaths(piece, first, last, offsets);
+            writePaths(
+                piece, data, chunks.starts.at(chunk), chunks.starts.at(chunk + 1), offsets, owned);
         },
         [&](int chunk, int slot) {
             if (chunks.isLong.at(chunk)) {
-                const auto [first, last] = range(chunk);
-                writePaths(out, first, last, offsets);
+                writePaths(out, data, chunks.starts.at(chunk), chunks.starts.at(chunk + 1), offsets,
+                    owned);
             } else {
                 out.append(pieces[std::size_t(slot)]);
             }
@@ -404,9 +406,12 @@ QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumb
     return job;
 }
 
-bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+namespace {
+
+bool writeJobOf(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
     std::optional<int> continuousSendCount, const CutPathList &creasePaths,
-    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink)
+    const CutPathList &cutPaths, CutPath *ownedCut, double knifeOffset, double closeOffset,
+    const JobTextSink &sink)
 {
     const bool withCrease = mode == CutMode::RegisteredCut;
     TextBuffer<QByteArray> out(expectedSize(cutPaths), &sink);
@@ -414,7 +419,29 @@ bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
     out.put(header.constData(), header.size());
     if (withCrease)
         writeSection(out, creasePaths, kCreaseOpening, kCreaseClosing, std::nullopt);
-    writeSection(out, cutPaths, kCutOpening, kCutClosing, Offsets{ knifeOffset, closeOffset });
+    writeSection(
+        out, cutPaths, kCutOpening, kCutClosing, Offsets{ knifeOffset, closeOffset }, ownedCut);
     out.put(";", 1);
     return out.finish();
+}
+
+} // namespace
+
+bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink)
+{
+    return writeJobOf(mode, firstNumber, secondNumber, modeNumber, continuousSendCount, creasePaths,
+        cutPaths, nullptr, knifeOffset, closeOffset, sink);
+}
+
+bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths, CutPathList &&cutPaths,
+    double knifeOffset, double closeOffset, const JobTextSink &sink)
+{
+    // Owned from here on: the paths go as they are written, and the rest with the list.
+    CutPathList owned = std::move(cutPaths);
+    CutPath *data = owned.data();
+    return writeJobOf(mode, firstNumber, secondNumber, modeNumber, continuousSendCount, creasePaths,
+        owned, data, knifeOffset, closeOffset, sink);
 }
