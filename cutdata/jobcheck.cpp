@@ -370,30 +370,63 @@ QVector<UnsupportedInstruction> findUnsupportedInstructionsBeside(
     return found;
 }
 
+namespace {
+
+// The farthest point of a run of paths beyond the page, as one pass over them finds it: a
+// point replaces the one found so far when it lies farther out, and any NaN replaces it,
+// beyond which only another NaN does.
+struct Farthest
+{
+    std::optional<OffPage> found;
+    double distance = kOffPageTolerance;
+
+    void consider(OffPage::Axis axis, double onPage, int pageWidth, int pageHeight)
+    {
+        const double high = axis == OffPage::Axis::X ? pageWidth : pageHeight;
+        const double beyond = outside(onPage, 0.0, high);
+        // A NaN is no coordinate on any sheet.
+        if (beyond > distance || std::isnan(onPage)) {
+            distance = std::isnan(onPage) ? std::numeric_limits<double>::infinity() : beyond;
+            found = OffPage{ axis, onPage, pageWidth, pageHeight };
+        }
+    }
+
+    // The next run's finding after this one's, as the pass over both finds it.
+    void follow(const Farthest &next)
+    {
+        if (next.found && (next.distance > distance || std::isnan(next.found->reach))) {
+            found = next.found;
+            distance = next.distance;
+        }
+    }
+};
+
+} // namespace
+
 std::optional<OffPage> findOffPage(
     const CutPathList &paths, int pageWidth, int pageHeight, const QPoint &origin)
 {
-    std::optional<OffPage> farthest;
-    double farthestDistance = kOffPageTolerance;
-    const auto consider = [&](OffPage::Axis axis, double onPage) {
-        const double high = axis == OffPage::Axis::X ? pageWidth : pageHeight;
-        const double distance = outside(onPage, 0.0, high);
-        // A NaN is no coordinate on any sheet.
-        if (distance > farthestDistance || std::isnan(onPage)) {
-            farthestDistance
-                = std::isnan(onPage) ? std::numeric_limits<double>::infinity() : distance;
-            farthest = OffPage{ axis, onPage, pageWidth, pageHeight };
-        }
-    };
-    for (const CutPath &path : paths) {
-        for (const QLineF &segment : path.segments) {
-            for (const QPointF &point : { segment.p1(), segment.p2() }) {
-                consider(OffPage::Axis::X, point.x() + origin.x());
-                consider(OffPage::Axis::Y, point.y() + origin.y());
+    // A pass over every point: the worker threads share it in runs of paths.
+    const PathChunks chunks = pathChunks(paths, 50000);
+    std::vector<Farthest> runs(std::size_t(chunks.count()));
+    const CutPath *data = paths.constData();
+    forEachChunk(chunks, [&](int chunk, int first, int end) {
+        Farthest &farthest = runs[std::size_t(chunk)];
+        for (int i = first; i < end; ++i) {
+            for (const QLineF &segment : data[i].segments) {
+                for (const QPointF &point : { segment.p1(), segment.p2() }) {
+                    farthest.consider(
+                        OffPage::Axis::X, point.x() + origin.x(), pageWidth, pageHeight);
+                    farthest.consider(
+                        OffPage::Axis::Y, point.y() + origin.y(), pageWidth, pageHeight);
+                }
             }
         }
-    }
-    return farthest;
+    });
+    Farthest farthest;
+    for (const Farthest &run : runs)
+        farthest.follow(run);
+    return farthest.found;
 }
 
 std::optional<MarkProblem> findMarkProblem(const QVector<QPoint> &marks)

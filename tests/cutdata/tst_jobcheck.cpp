@@ -10,6 +10,9 @@
 #include <QPainterPath>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using Kind = UnsupportedInstruction::Kind;
 using Found = QVector<UnsupportedInstruction>;
 
@@ -210,6 +213,27 @@ void TestJobCheck::offPage_data()
                                              << firstMark << false << OffPage::Axis::X << 0.0;
     QTest::newRow("registered, reaching past the right edge")
         << CutPathList{ line(0, 0, 8500, 0) } << firstMark << true << OffPage::Axis::X << 8840.0;
+
+    // Lists long enough to be passed over in runs on the worker threads: the runs' findings
+    // are taken as one pass takes them.
+    const auto longPath = [](const QPointF &last) {
+        CutPath path;
+        for (int i = 0; i < 60000; ++i)
+            path.segments.append(QLineF(100 + i % 7000, 200, 101 + i % 7000, 200));
+        path.segments.append(QLineF(100, 200, last.x(), last.y()));
+        return path;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const CutPath inside = longPath(QPointF(300, 300));
+    QTest::newRow("the first of two as far, in different runs") << CutPathList{
+        inside, longPath(QPointF(100, 13880)), inside, longPath(QPointF(10400, 100))
+    } << blank << true << OffPage::Axis::Y << 13880.0;
+    QTest::newRow("a NaN before a point farther out")
+        << CutPathList{ longPath(QPointF(nan, 100)), longPath(QPointF(100, 1e9)) } << blank << true
+        << OffPage::Axis::X << nan;
+    QTest::newRow("the last of two NaNs")
+        << CutPathList{ longPath(QPointF(nan, 100)), inside, longPath(QPointF(100, nan)) } << blank
+        << true << OffPage::Axis::Y << nan;
 }
 
 void TestJobCheck::offPage()
@@ -219,14 +243,20 @@ void TestJobCheck::offPage()
     QFETCH(bool, refused);
     QFETCH(OffPage::Axis, axis);
     QFETCH(double, reach);
-    const std::optional<OffPage> found = findOffPage(paths, 8400, 11880, origin);
-    QCOMPARE(found.has_value(), refused);
-    if (!found)
-        return;
-    QCOMPARE(found->axis, axis);
-    QCOMPARE(found->reach, reach);
-    QCOMPARE(found->pageWidth, 8400);
-    QCOMPARE(found->pageHeight, 11880);
+    for (const int count : { 1, 5 }) {
+        const Threads threads(count);
+        const std::optional<OffPage> found = findOffPage(paths, 8400, 11880, origin);
+        QCOMPARE(found.has_value(), refused);
+        if (!found)
+            continue;
+        QCOMPARE(found->axis, axis);
+        if (std::isnan(reach))
+            QVERIFY(std::isnan(found->reach));
+        else
+            QCOMPARE(found->reach, reach);
+        QCOMPARE(found->pageWidth, 8400);
+        QCOMPARE(found->pageHeight, 11880);
+    }
 }
 
 // The marks' header numbers are the spacing of the first and the last mark: marks that

@@ -3,7 +3,7 @@
 // is written, so a refused call leaves no output behind, and an output file is replaced
 // only by a whole job. To keep memory near the size of the paths, each file's bytes go
 // once they are read into paths, and the job is written out in pieces as it is composed,
-// each cut path compensated on the way.
+// each cut path compensated on the way and let go of once written.
 #include "tools/cutjob/convertcommand.h"
 
 #include "app/commandreport.h"
@@ -461,7 +461,7 @@ int runConvert(const QStringList &arguments)
         cutBytes.reset();
         compose = [&](const JobTextSink &sink) {
             return processor.writeBlankCutJob(request->pageHeight, request->pageWidth,
-                request->copies, cut, finish.knifeOffset, finish.closeOffset, sink);
+                request->copies, std::move(cut), finish.knifeOffset, finish.closeOffset, sink);
         };
     } else {
         const QVector<QPoint> marks = sortMarkCentres(*request->marks);
@@ -485,7 +485,7 @@ int runConvert(const QStringList &arguments)
         }
         compose = [&, marks](const JobTextSink &sink) {
             return processor.writeRegisteredCutJob(marks, request->orientation, request->copies,
-                crease, cut, finish.knifeOffset, finish.closeOffset, sink);
+                crease, std::move(cut), finish.knifeOffset, finish.closeOffset, sink);
         };
     }
 
