@@ -167,48 +167,67 @@ private:
 // Room for one pair written through appendInteger: two int64 values with sign and comma.
 constexpr qsizetype kPairRoom = 48;
 
-int digitCount(std::uint64_t magnitude)
-{
-    int count = 1;
-    for (std::uint64_t bound = 10; count < 20 && magnitude >= bound; bound *= 10)
-        ++count;
-    return count;
-}
+// "00" to "99": two digits at a time halve the divisions of a number.
+constexpr char kDigitPairs[]
+    = "00010203040506070809101112131415161718192021222324252627282930313233"
+      "34353637383940414243444546474849505152535455565758596061626364656667"
+      "6869707172737475767778798081828384858687888990919293949596979899";
 
 template <typename Text> void appendInteger(TextBuffer<Text> &out, std::int64_t value)
 {
     using Char = typename TextBuffer<Text>::Char;
     // The magnitude as unsigned, so that the smallest int64 needs no special case; the
-    // coordinates of a sheet fit 32 bits, whose division is the cheaper one.
+    // coordinates of a sheet fit 32 bits, whose division is the cheaper one. The digits are
+    // written from the last, into a buffer of the longest number's size.
     std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
-    const int digits = digitCount(magnitude);
-    Char *first = out.claim(digits + (value < 0 ? 1 : 0));
-    if (value < 0)
-        *first++ = Char('-');
-    Char *end = first + digits;
+    char digits[20];
+    char *const end = digits + sizeof digits;
+    char *first = end;
     if (magnitude <= UINT32_MAX) {
         std::uint32_t rest = std::uint32_t(magnitude);
-        do {
-            *--end = Char('0' + rest % 10);
-            rest /= 10;
-        } while (rest != 0);
+        while (rest >= 100) {
+            const std::uint32_t pair = (rest % 100) * 2;
+            rest /= 100;
+            *--first = kDigitPairs[pair + 1];
+            *--first = kDigitPairs[pair];
+        }
+        if (rest >= 10) {
+            *--first = kDigitPairs[rest * 2 + 1];
+            *--first = kDigitPairs[rest * 2];
+        } else {
+            *--first = char('0' + rest);
+        }
     } else {
         do {
-            *--end = Char('0' + magnitude % 10);
+            *--first = char('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude != 0);
     }
+    const qsizetype count = end - first;
+    Char *to = out.claim(count + (value < 0 ? 1 : 0));
+    if (value < 0)
+        *to++ = Char('-');
+    for (const char *digit = first; digit != end; ++digit)
+        *to++ = Char(static_cast<unsigned char>(*digit));
 }
 
 // floor(v + 0.5) as a whole number. Values beyond the int64 range are written in full;
 // a value that is not a number at all cannot come from the transforms and reads as 0.
+// Within the range the floor is the truncation, one less below a negative fraction: exact,
+// and without the library call of std::floor.
 template <typename Text> void appendRounded(TextBuffer<Text> &out, double v)
 {
-    const double rounded = std::floor(v + 0.5);
+    const double shifted = v + 0.5;
+    if (std::abs(shifted) < 9.0e18) {
+        std::int64_t whole = static_cast<std::int64_t>(shifted);
+        if (double(whole) > shifted)
+            --whole;
+        appendInteger(out, whole);
+        return;
+    }
+    const double rounded = std::floor(shifted);
     if (!std::isfinite(rounded)) {
         out.put('0');
-    } else if (std::abs(rounded) < 9.0e18) {
-        appendInteger(out, static_cast<std::int64_t>(rounded));
     } else {
         const QByteArray digits = QByteArray::number(rounded, 'f', 0);
         out.put(digits.constData());
