@@ -173,42 +173,52 @@ constexpr char kDigitPairs[]
       "34353637383940414243444546474849505152535455565758596061626364656667"
       "6869707172737475767778798081828384858687888990919293949596979899";
 
+// The digits of a 32-bit magnitude.
+int digitCount(std::uint32_t magnitude)
+{
+    int count = 1;
+    for (std::uint32_t bound = 10; count < 10 && magnitude >= bound; bound *= 10)
+        ++count;
+    return count;
+}
+
 template <typename Text> void appendInteger(TextBuffer<Text> &out, std::int64_t value)
 {
     using Char = typename TextBuffer<Text>::Char;
     // The magnitude as unsigned, so that the smallest int64 needs no special case; the
     // coordinates of a sheet fit 32 bits, whose division is the cheaper one. The digits are
-    // written from the last, into a buffer of the longest number's size.
+    // written from the last.
     std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
-    char digits[20];
-    char *const end = digits + sizeof digits;
-    char *first = end;
-    if (magnitude <= UINT32_MAX) {
-        std::uint32_t rest = std::uint32_t(magnitude);
-        while (rest >= 100) {
-            const std::uint32_t pair = (rest % 100) * 2;
-            rest /= 100;
-            *--first = kDigitPairs[pair + 1];
-            *--first = kDigitPairs[pair];
-        }
-        if (rest >= 10) {
-            *--first = kDigitPairs[rest * 2 + 1];
-            *--first = kDigitPairs[rest * 2];
-        } else {
-            *--first = char('0' + rest);
-        }
-    } else {
+    if (magnitude > UINT32_MAX) {
+        char digits[20];
+        char *first = digits + sizeof digits;
         do {
             *--first = char('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude != 0);
+        if (value < 0)
+            out.put('-');
+        out.put(first, digits + sizeof digits - first);
+        return;
     }
-    const qsizetype count = end - first;
+    std::uint32_t rest = std::uint32_t(magnitude);
+    const int count = digitCount(rest);
     Char *to = out.claim(count + (value < 0 ? 1 : 0));
     if (value < 0)
         *to++ = Char('-');
-    for (const char *digit = first; digit != end; ++digit)
-        *to++ = Char(static_cast<unsigned char>(*digit));
+    Char *end = to + count;
+    while (rest >= 100) {
+        const std::uint32_t pair = (rest % 100) * 2;
+        rest /= 100;
+        *--end = Char(kDigitPairs[pair + 1]);
+        *--end = Char(kDigitPairs[pair]);
+    }
+    if (rest >= 10) {
+        *--end = Char(kDigitPairs[rest * 2 + 1]);
+        *--end = Char(kDigitPairs[rest * 2]);
+    } else {
+        *--end = Char('0' + rest);
+    }
 }
 
 // floor(v + 0.5) as a whole number. Values beyond the int64 range are written in full;
