@@ -27,6 +27,10 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -424,10 +428,22 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
     return request;
 }
 
+// The worker threads take the paths' memory from heaps of their own. glibc makes a new heap's
+// pages usable a few at a time as it grows, one system call each, and each call holds up the
+// other threads' page faults: thousands of them for a sheet of stickers. With a pad, a heap's
+// first 32 MB are made usable at once; memory not touched costs nothing.
+void padThreadHeaps()
+{
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 32 << 20);
+#endif
+}
+
 } // namespace
 
 int runConvert(const QStringList &arguments)
 {
+    padThreadHeaps();
     QCommandLineParser parser;
     describeOptions(parser);
     if (!parser.parse(arguments))
