@@ -40,21 +40,25 @@ compare() { # NAME SIZE FILE OPTIONS...
     shift 3
     local width=${size%,*} height=${size#*,}
     local marks="200,200;$((width - 200)),200;200,$((height - 200));$((width - 200)),$((height - 200))"
+    # The first tells the unsupported instructions it finds; the others go on past them.
     local variants=(
         ""
-        "--sort --knife-offset 0.3 --close-offset 0.5"
-        "--sort --inside-first --knife-offset 0.3 --close-offset 0.5 --weed-border 5 --weed-lines"
-        "--knife-offset 1.5 --close-offset 3 --calibration 1,-2 --calibration-scale 1.01,0.99"
+        "--ignore-unsupported --sort --knife-offset 0.3 --close-offset 0.5"
+        "--ignore-unsupported --sort --inside-first --knife-offset 0.3 --close-offset 0.5 --weed-border 5 --weed-lines"
+        "--ignore-unsupported --knife-offset 1.5 --close-offset 3 --calibration 1,-2 --calibration-scale 1.01,0.99"
     )
     for marked in no yes; do
         for variant in "${variants[@]}"; do
             # shellcheck disable=SC2206
-            local options=(--allow-off-page --ignore-unsupported --page-size "$size" $variant)
+            local options=(--allow-off-page --page-size "$size" $variant)
             [ $marked = yes ] && options+=(--marks "$marks")
             "$old" convert "${options[@]}" -o "$work/old.job" "$file" 2>"$work/old.err" || true
             for threads in 1 2 5 15; do
                 "$new" convert "${options[@]}" --threads $threads -o "$work/new.job" "$file" \
                     2>"$work/new.err" || true
+                # A refused job leaves no file with either build.
+                [ -e "$work/old.job" ] || [ -e "$work/new.job" ] || : >"$work/old.job"
+                [ -e "$work/new.job" ] || : >"$work/new.job"
                 if ! cmp -s "$work/old.job" "$work/new.job" \
                     || ! cmp -s "$work/old.err" "$work/new.err"; then
                     echo "DIFFERENT: $name, marks $marked, $variant, $threads threads"

@@ -207,6 +207,9 @@ bool Scanner::parameters(bool coordinates, unsigned char first, unsigned char se
             }
             if (c == '.')
                 report(first, second, Kind::DecimalCoordinates);
+            // The digits after it change nothing: passed over at once.
+            while (m_at != m_end && isDigit(*m_at))
+                ++m_at;
             continue;
         }
         if (inNumber) {
