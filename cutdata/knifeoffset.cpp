@@ -22,13 +22,22 @@ const double kPi = 4.0 * std::atan(1.0);
 // The segments a worker thread compensates at a time.
 constexpr qsizetype kChunkSegments = 12000;
 
+// pointsEqual, with the common case of exactly equal finite values decided at once.
+bool joins(const QPointF &end, const QPointF &start)
+{
+    if (end.x() == start.x() && end.y() == start.y() && std::isfinite(end.x())
+        && std::isfinite(end.y()))
+        return true;
+    return pointsEqual(end, start);
+}
+
 bool isClosedChain(const QLineF *segments, int count)
 {
     for (int i = 1; i < count; ++i) {
-        if (!pointsEqual(segments[i].p1(), segments[i - 1].p2()))
+        if (!joins(segments[i - 1].p2(), segments[i].p1()))
             return false;
     }
-    return pointsEqual(segments[count - 1].p2(), segments[0].p1());
+    return joins(segments[count - 1].p2(), segments[0].p1());
 }
 
 // The walk covers the path's own segments only, never the ones it adds: going round again
