@@ -266,8 +266,8 @@ void describeOptions(QCommandLineParser &parser)
                      "continuous send on."),
             QStringLiteral("N") },
         { QStringLiteral("threads"),
-            Text::tr("Threads that compensate and write the paths, 1 to 256 (default: "
-                     "one per hardware thread). The job is the same for any number."),
+            Text::tr("Threads that read, check, sort, compensate and write the paths, 1 to 256 "
+                     "(default: one per hardware thread). The job is the same for any number."),
             QStringLiteral("N") },
         { { QStringLiteral("o"), QStringLiteral("output") },
             Text::tr("Write the job to OUT instead of standard output."), QStringLiteral("OUT") },
