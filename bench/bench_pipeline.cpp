@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include <map>
 
@@ -103,13 +104,16 @@ void BM_ConvertPipeline(benchmark::State &state)
 }
 
 // The registered job of the laid-out paths (knife 0.3 mm, overcut 0.5 mm), written in pieces
-// to a sink that only counts them: its size.
-qsizetype writtenJobSize(const CutProcessor &processor, const Job &input, const CutPathList &paths)
+// to a sink that only counts them: its size. The paths are handed over, as cutjob convert
+// hands them over, or kept.
+template <typename Paths>
+qsizetype writtenJobSize(const CutProcessor &processor, const Job &input, Paths &&paths)
 {
     const QPoint lastMark(input.pageWidth - kMarkInset, input.pageHeight - kMarkInset);
     qsizetype jobSize = 0;
-    processor.writeRegisteredCutJob({ kFirstMark, lastMark }, 0, std::nullopt, CutPathList(), paths,
-        0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm, [&jobSize](const char *text, qsizetype size) {
+    processor.writeRegisteredCutJob({ kFirstMark, lastMark }, 0, std::nullopt, CutPathList(),
+        std::forward<Paths>(paths), 0.3 * kUnitsPerMm, 0.5 * kUnitsPerMm,
+        [&jobSize](const char *text, qsizetype size) {
             benchmark::DoNotOptimize(text);
             jobSize += size;
             return true;
@@ -217,7 +221,7 @@ void BM_ConvertFile(benchmark::State &state)
                   });
             benchmark::DoNotOptimize(unsupported);
         }
-        jobSize = writtenJobSize(processor, input, paths);
+        jobSize = writtenJobSize(processor, input, std::move(paths));
     }
     const int threads = workerThreadCount();
     setWorkerThreadCount(0);

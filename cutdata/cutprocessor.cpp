@@ -163,3 +163,19 @@ bool CutProcessor::writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int
     return ::writeRegisteredCutJob(sortedMarks, orientationCode, continuousSendCount, creasePaths,
         cutPaths, knifeOffset, closeOffset, sink);
 }
+
+bool CutProcessor::writeBlankCutJob(int pageHeight, int pageWidth,
+    std::optional<int> continuousSendCount, CutPathList &&cutPaths, double knifeOffset,
+    double closeOffset, const JobTextSink &sink) const
+{
+    return ::writeBlankCutJob(pageHeight, pageWidth, continuousSendCount, std::move(cutPaths),
+        knifeOffset, closeOffset, sink);
+}
+
+bool CutProcessor::writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths, CutPathList &&cutPaths,
+    double knifeOffset, double closeOffset, const JobTextSink &sink) const
+{
+    return ::writeRegisteredCutJob(sortedMarks, orientationCode, continuousSendCount, creasePaths,
+        std::move(cutPaths), knifeOffset, closeOffset, sink);
+}

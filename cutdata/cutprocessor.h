@@ -74,6 +74,14 @@ public:
         std::optional<int> continuousSendCount, const CutPathList &creasePaths,
         const CutPathList &cutPaths, double knifeOffset, double closeOffset,
         const JobTextSink &sink) const;
+    // The same with the cut paths handed over, each let go of once written.
+    bool writeBlankCutJob(int pageHeight, int pageWidth, std::optional<int> continuousSendCount,
+        CutPathList &&cutPaths, double knifeOffset, double closeOffset,
+        const JobTextSink &sink) const;
+    bool writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+        std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+        CutPathList &&cutPaths, double knifeOffset, double closeOffset,
+        const JobTextSink &sink) const;
 
 private:
     double m_pi;

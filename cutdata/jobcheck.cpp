@@ -1,7 +1,10 @@
 // The scan reads the text as HPGL does: a mnemonic is two letters, its parameters run up to
 // ";" or the next letter, a label runs up to its terminator (ETX unless DT names another) and
 // an encoded polyline up to ";". Escape sequences of the device-control language are passed
-// over. It looks at every byte once and keeps nothing but what it reports.
+// over. It looks at every byte once and keeps nothing but what it reports. A long text is
+// scanned in stretches on the worker threads; the scan's only state between instructions is
+// the label terminator, so a stretch scanned from ETX is the scan from the start wherever
+// that arrives at its first byte between instructions, as it does after a ';' in an export.
 #include "cutdata/jobcheck.h"
 
 #include "cutdata/markorder.h"
@@ -10,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -87,12 +92,21 @@ bool isNotRead(unsigned char first, unsigned char second)
 class Scanner
 {
 public:
-    Scanner(const unsigned char *begin, const unsigned char *end)
+    // Scans from `begin` up to the first instruction that starts at or after `stop`; the
+    // last instruction before it is read to its end, up to `end` at most. A label runs up
+    // to `terminator`, as a scan from the start has it at `begin`.
+    Scanner(const unsigned char *begin, const unsigned char *end, const unsigned char *stop,
+        unsigned char terminator = kEndOfText)
         : m_at(begin)
         , m_end(end)
+        , m_stop(stop)
+        , m_labelTerminator(terminator)
     { }
 
     QVector<UnsupportedInstruction> scan();
+    // Where the scan stopped and the terminator of labels there.
+    const unsigned char *at() const { return m_at; }
+    unsigned char labelTerminator() const { return m_labelTerminator; }
 
 private:
     void instruction(unsigned char first, unsigned char second);
@@ -105,14 +119,15 @@ private:
 
     const unsigned char *m_at;
     const unsigned char *m_end;
-    unsigned char m_labelTerminator = kEndOfText;
+    const unsigned char *m_stop;
+    unsigned char m_labelTerminator;
     char m_spelling[2] = {};
     QVector<UnsupportedInstruction> m_found;
 };
 
 QVector<UnsupportedInstruction> Scanner::scan()
 {
-    while (m_at != m_end) {
+    while (m_at < m_stop) {
         const unsigned char c = *m_at++;
         if (c == kEscape)
             escapeSequence();
@@ -192,6 +207,9 @@ bool Scanner::parameters(bool coordinates, unsigned char first, unsigned char se
             }
             if (c == '.')
                 report(first, second, Kind::DecimalCoordinates);
+            // The digits after it change nothing: passed over at once.
+            while (m_at != m_end && isDigit(*m_at))
+                ++m_at;
             continue;
         }
         if (inNumber) {
@@ -250,12 +268,33 @@ double outside(double value, double low, double high)
     return 0.0;
 }
 
+// Below this a text is scanned in one go: spreading it would cost more than it saves.
+constexpr qsizetype kLeastStretch = qsizetype(1) << 18;
+
+// Starts of stretches of about equal size for the worker threads, each just after a ';',
+// where a scan from the start usually arrives between two instructions.
+QVector<qsizetype> stretchStarts(const char *text, qsizetype size)
+{
+    QVector<qsizetype> starts;
+    const int threads = workerThreadCount();
+    if (threads <= 1 || size < 2 * kLeastStretch)
+        return starts;
+    const qsizetype stretch = std::max(kLeastStretch, size / (4 * qsizetype(threads)));
+    for (qsizetype planned = stretch; planned < size; planned += stretch) {
+        const void *semicolon = std::memchr(text + planned, ';', std::size_t(size - planned));
+        if (!semicolon)
+            break;
+        planned = static_cast<const char *>(semicolon) - text + 1;
+        starts.append(planned);
+    }
+    return starts;
+}
+
 } // namespace
 
 QVector<UnsupportedInstruction> findUnsupportedInstructions(const char *data, qsizetype size)
 {
-    const auto *begin = reinterpret_cast<const unsigned char *>(data);
-    return Scanner(begin, begin + size).scan();
+    return findUnsupportedInstructionsInStretches(data, size, stretchStarts(data, size));
 }
 
 QVector<UnsupportedInstruction> findUnsupportedInstructions(const QByteArray &plt)
@@ -269,6 +308,63 @@ QVector<UnsupportedInstruction> findUnsupportedInstructions(const QString &plt)
     return findUnsupportedInstructions(plt.toLatin1());
 }
 
+QVector<UnsupportedInstruction> findUnsupportedInstructionsInStretches(
+    const char *data, qsizetype size, QVector<qsizetype> starts)
+{
+    const auto *text = reinterpret_cast<const unsigned char *>(data);
+    const unsigned char *end = text + size;
+    starts.erase(std::remove_if(starts.begin(), starts.end(),
+                     [size](qsizetype at) { return at <= 0 || at >= size; }),
+        starts.end());
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    if (starts.isEmpty())
+        return Scanner(text, end, end).scan();
+    starts.prepend(0);
+    starts.append(size);
+
+    struct Reading
+    {
+        QVector<UnsupportedInstruction> found;
+        const unsigned char *at = nullptr;
+        unsigned char terminator = kEndOfText;
+    };
+    const auto readFrom = [&](const unsigned char *from, int stretch, unsigned char terminator) {
+        Scanner scanner(from, end, text + starts.at(stretch + 1), terminator);
+        Reading reading;
+        reading.found = scanner.scan();
+        reading.at = scanner.at();
+        reading.terminator = scanner.labelTerminator();
+        return reading;
+    };
+    const int stretches = starts.size() - 1;
+    std::vector<Reading> slots(std::size_t(2 * workerThreadCount()));
+    Reading whole{ {}, text, kEndOfText };
+    runInOrder(
+        stretches, int(slots.size()),
+        [&](int stretch, int slot) {
+            slots[std::size_t(slot)] = readFrom(text + starts.at(stretch), stretch, kEndOfText);
+        },
+        [&](int stretch, int slot) {
+            const unsigned char *start = text + starts.at(stretch);
+            if (whole.at >= text + starts.at(stretch + 1))
+                return true; // the instruction before ran past the whole stretch
+            // The stretch's own scan is the one from the start when that arrives at the
+            // stretch's first byte in the state the stretch was scanned from.
+            const Reading reading = whole.at == start && whole.terminator == kEndOfText
+                ? std::move(slots[std::size_t(slot)])
+                : readFrom(whole.at, stretch, whole.terminator);
+            for (const UnsupportedInstruction &found : reading.found) {
+                if (!whole.found.contains(found))
+                    whole.found.append(found);
+            }
+            whole.at = reading.at;
+            whole.terminator = reading.terminator;
+            return true;
+        });
+    return whole.found;
+}
+
 QVector<UnsupportedInstruction> findUnsupportedInstructionsBeside(
     const QByteArray &plt, const std::function<void()> &work)
 {
@@ -277,30 +373,63 @@ QVector<UnsupportedInstruction> findUnsupportedInstructionsBeside(
     return found;
 }
 
+namespace {
+
+// The farthest point of a run of paths beyond the page, as one pass over them finds it: a
+// point replaces the one found so far when it lies farther out, and any NaN replaces it,
+// beyond which only another NaN does.
+struct Farthest
+{
+    std::optional<OffPage> found;
+    double distance = kOffPageTolerance;
+
+    void consider(OffPage::Axis axis, double onPage, int pageWidth, int pageHeight)
+    {
+        const double high = axis == OffPage::Axis::X ? pageWidth : pageHeight;
+        const double beyond = outside(onPage, 0.0, high);
+        // A NaN is no coordinate on any sheet.
+        if (beyond > distance || std::isnan(onPage)) {
+            distance = std::isnan(onPage) ? std::numeric_limits<double>::infinity() : beyond;
+            found = OffPage{ axis, onPage, pageWidth, pageHeight };
+        }
+    }
+
+    // The next run's finding after this one's, as the pass over both finds it.
+    void follow(const Farthest &next)
+    {
+        if (next.found && (next.distance > distance || std::isnan(next.found->reach))) {
+            found = next.found;
+            distance = next.distance;
+        }
+    }
+};
+
+} // namespace
+
 std::optional<OffPage> findOffPage(
     const CutPathList &paths, int pageWidth, int pageHeight, const QPoint &origin)
 {
-    std::optional<OffPage> farthest;
-    double farthestDistance = kOffPageTolerance;
-    const auto consider = [&](OffPage::Axis axis, double onPage) {
-        const double high = axis == OffPage::Axis::X ? pageWidth : pageHeight;
-        const double distance = outside(onPage, 0.0, high);
-        // A NaN is no coordinate on any sheet.
-        if (distance > farthestDistance || std::isnan(onPage)) {
-            farthestDistance
-                = std::isnan(onPage) ? std::numeric_limits<double>::infinity() : distance;
-            farthest = OffPage{ axis, onPage, pageWidth, pageHeight };
-        }
-    };
-    for (const CutPath &path : paths) {
-        for (const QLineF &segment : path.segments) {
-            for (const QPointF &point : { segment.p1(), segment.p2() }) {
-                consider(OffPage::Axis::X, point.x() + origin.x());
-                consider(OffPage::Axis::Y, point.y() + origin.y());
+    // A pass over every point: the worker threads share it in runs of paths.
+    const PathChunks chunks = pathChunks(paths, 50000);
+    std::vector<Farthest> runs(std::size_t(chunks.count()));
+    const CutPath *data = paths.constData();
+    forEachChunk(chunks, [&](int chunk, int first, int end) {
+        Farthest &farthest = runs[std::size_t(chunk)];
+        for (int i = first; i < end; ++i) {
+            for (const QLineF &segment : data[i].segments) {
+                for (const QPointF &point : { segment.p1(), segment.p2() }) {
+                    farthest.consider(
+                        OffPage::Axis::X, point.x() + origin.x(), pageWidth, pageHeight);
+                    farthest.consider(
+                        OffPage::Axis::Y, point.y() + origin.y(), pageWidth, pageHeight);
+                }
             }
         }
-    }
-    return farthest;
+    });
+    Farthest farthest;
+    for (const Farthest &run : runs)
+        farthest.follow(run);
+    return farthest.found;
 }
 
 std::optional<MarkProblem> findMarkProblem(const QVector<QPoint> &marks)

@@ -52,6 +52,12 @@ QVector<UnsupportedInstruction> findUnsupportedInstructions(const char *data, qs
 QVector<UnsupportedInstruction> findUnsupportedInstructions(const QByteArray &plt);
 // The same for a text read as Latin-1, each character its own byte.
 QVector<UnsupportedInstruction> findUnsupportedInstructions(const QString &plt);
+// The same, scanned in stretches on the worker threads from each of `starts` on, and the
+// findings taken in order: a stretch whose start the scan from the beginning does not
+// arrive at, between two instructions with labels ended by ETX, is scanned again from
+// where that scan is. The findings are those of one scan at any starts and thread count.
+QVector<UnsupportedInstruction> findUnsupportedInstructionsInStretches(
+    const char *data, qsizetype size, QVector<qsizetype> starts);
 // The same, found on a worker thread while `work` (the layout of the same bytes, say) runs on
 // the calling thread; returns when both are done (see runAlongside).
 QVector<UnsupportedInstruction> findUnsupportedInstructionsBeside(

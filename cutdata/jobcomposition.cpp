@@ -47,3 +47,19 @@ bool writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCo
     return writeJob(CutMode::RegisteredCut, spacing.dy, spacing.dx, orientationCode,
         continuousSendCount, creasePaths, cutPaths, knifeOffset, closeOffset, sink);
 }
+
+bool writeBlankCutJob(int pageHeight, int pageWidth, std::optional<int> continuousSendCount,
+    CutPathList &&cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink)
+{
+    return writeJob(CutMode::BlankCut, pageHeight, pageWidth, kBlankCutModeNumber,
+        continuousSendCount, CutPathList(), std::move(cutPaths), knifeOffset, closeOffset, sink);
+}
+
+bool writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths, CutPathList &&cutPaths,
+    double knifeOffset, double closeOffset, const JobTextSink &sink)
+{
+    const MarkSpacing spacing = markSpacing(sortedMarks);
+    return writeJob(CutMode::RegisteredCut, spacing.dy, spacing.dx, orientationCode,
+        continuousSendCount, creasePaths, std::move(cutPaths), knifeOffset, closeOffset, sink);
+}

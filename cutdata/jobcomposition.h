@@ -49,3 +49,9 @@ bool writeBlankCutJob(int pageHeight, int pageWidth, std::optional<int> continuo
 bool writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
     std::optional<int> continuousSendCount, const CutPathList &creasePaths,
     const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink);
+// The same with the cut paths handed over, each let go of once written (see writeJob).
+bool writeBlankCutJob(int pageHeight, int pageWidth, std::optional<int> continuousSendCount,
+    CutPathList &&cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink);
+bool writeRegisteredCutJob(const QVector<QPoint> &sortedMarks, int orientationCode,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths, CutPathList &&cutPaths,
+    double knifeOffset, double closeOffset, const JobTextSink &sink);

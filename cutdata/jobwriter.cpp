@@ -45,8 +45,9 @@ template <> struct CharOf<QByteArray>
 // text runs to millions of numbers, and a library call per character, or a byte buffer
 // converted afterwards, would dominate the writer. With a sink (bytes only), the text goes
 // out whenever a piece is full; a sink that refuses one gets no more, and what is written
-// after that is dropped.
-template <typename Text> class TextBuffer
+// after that is dropped. Each buffer has a cache line to itself: the worker threads' buffers
+// sit side by side, and their write positions change with every character.
+template <typename Text> class alignas(64) TextBuffer
 {
 public:
     using Char = typename CharOf<Text>::Type;
@@ -166,10 +167,17 @@ private:
 // Room for one pair written through appendInteger: two int64 values with sign and comma.
 constexpr qsizetype kPairRoom = 48;
 
-int digitCount(std::uint64_t magnitude)
+// "00" to "99": two digits at a time halve the divisions of a number.
+constexpr char kDigitPairs[]
+    = "00010203040506070809101112131415161718192021222324252627282930313233"
+      "34353637383940414243444546474849505152535455565758596061626364656667"
+      "6869707172737475767778798081828384858687888990919293949596979899";
+
+// The digits of a 32-bit magnitude.
+int digitCount(std::uint32_t magnitude)
 {
     int count = 1;
-    for (std::uint64_t bound = 10; count < 20 && magnitude >= bound; bound *= 10)
+    for (std::uint32_t bound = 10; count < 10 && magnitude >= bound; bound *= 10)
         ++count;
     return count;
 }
@@ -178,36 +186,58 @@ template <typename Text> void appendInteger(TextBuffer<Text> &out, std::int64_t 
 {
     using Char = typename TextBuffer<Text>::Char;
     // The magnitude as unsigned, so that the smallest int64 needs no special case; the
-    // coordinates of a sheet fit 32 bits, whose division is the cheaper one.
+    // coordinates of a sheet fit 32 bits, whose division is the cheaper one. The digits are
+    // written from the last.
     std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
-    const int digits = digitCount(magnitude);
-    Char *first = out.claim(digits + (value < 0 ? 1 : 0));
-    if (value < 0)
-        *first++ = Char('-');
-    Char *end = first + digits;
-    if (magnitude <= UINT32_MAX) {
-        std::uint32_t rest = std::uint32_t(magnitude);
+    if (magnitude > UINT32_MAX) {
+        char digits[20];
+        char *first = digits + sizeof digits;
         do {
-            *--end = Char('0' + rest % 10);
-            rest /= 10;
-        } while (rest != 0);
-    } else {
-        do {
-            *--end = Char('0' + magnitude % 10);
+            *--first = char('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude != 0);
+        if (value < 0)
+            out.put('-');
+        out.put(first, digits + sizeof digits - first);
+        return;
+    }
+    std::uint32_t rest = std::uint32_t(magnitude);
+    const int count = digitCount(rest);
+    Char *to = out.claim(count + (value < 0 ? 1 : 0));
+    if (value < 0)
+        *to++ = Char('-');
+    Char *end = to + count;
+    while (rest >= 100) {
+        const std::uint32_t pair = (rest % 100) * 2;
+        rest /= 100;
+        *--end = Char(kDigitPairs[pair + 1]);
+        *--end = Char(kDigitPairs[pair]);
+    }
+    if (rest >= 10) {
+        *--end = Char(kDigitPairs[rest * 2 + 1]);
+        *--end = Char(kDigitPairs[rest * 2]);
+    } else {
+        *--end = Char('0' + rest);
     }
 }
 
 // floor(v + 0.5) as a whole number. Values beyond the int64 range are written in full;
 // a value that is not a number at all cannot come from the transforms and reads as 0.
+// Within the range the floor is the truncation, one less below a negative fraction: exact,
+// and without the library call of std::floor.
 template <typename Text> void appendRounded(TextBuffer<Text> &out, double v)
 {
-    const double rounded = std::floor(v + 0.5);
+    const double shifted = v + 0.5;
+    if (std::abs(shifted) < 9.0e18) {
+        std::int64_t whole = static_cast<std::int64_t>(shifted);
+        if (double(whole) > shifted)
+            --whole;
+        appendInteger(out, whole);
+        return;
+    }
+    const double rounded = std::floor(shifted);
     if (!std::isfinite(rounded)) {
         out.put('0');
-    } else if (std::abs(rounded) < 9.0e18) {
-        appendInteger(out, static_cast<std::int64_t>(rounded));
     } else {
         const QByteArray digits = QByteArray::number(rounded, 'f', 0);
         out.put(digits.constData());
@@ -288,35 +318,40 @@ qsizetype expectedSize(const CutPathList &paths)
     return 64 + paths.size() * 24 + segmentCount * 16;
 }
 
+// The paths from `first` up to `end` of `data`; with `owned` (the same list, the caller's to
+// change) each path's segments are let go of once written, by the thread that wrote them
+// and while they are still in its cache.
 template <typename Text>
-void writePaths(TextBuffer<Text> &out, const CutPath *first, const CutPath *last,
-    const std::optional<Offsets> &offsets)
+void writePaths(TextBuffer<Text> &out, const CutPath *data, int first, int end,
+    const std::optional<Offsets> &offsets, CutPath *owned)
 {
-    for (const CutPath *path = first; path != last; ++path) {
+    for (int i = first; i < end; ++i) {
         // Work for a sink that refused a piece would only be thrown away.
         if (out.refused())
             return;
         PathText<Text> text(out);
         if (offsets) {
-            compensatePath(path->segments, offsets->knife, offsets->close, text);
+            compensatePath(data[i].segments, offsets->knife, offsets->close, text);
         } else {
-            for (const QLineF &segment : path->segments)
+            for (const QLineF &segment : data[i].segments)
                 text.add(segment);
         }
         text.finish();
+        if (owned)
+            owned[i].segments = QVector<QLineF>();
     }
 }
 
 template <typename Text>
 void writeSection(TextBuffer<Text> &out, const CutPathList &paths, const char *opening,
-    const char *closing, const std::optional<Offsets> &offsets)
+    const char *closing, const std::optional<Offsets> &offsets, CutPath *owned = nullptr)
 {
     out.put(opening);
     const CutPath *data = paths.constData();
     const PathChunks chunks = pathChunks(paths, kChunkSegments);
     const int threads = workerThreadCount();
     if (threads <= 1 || chunks.count() <= 1) {
-        writePaths(out, data, data + paths.size(), offsets);
+        writePaths(out, data, 0, paths.size(), offsets, owned);
         out.put(closing);
         return;
     }
@@ -326,9 +361,6 @@ void writeSection(TextBuffer<Text> &out, const CutPathList &paths, const char *o
     std::deque<TextBuffer<Text>> pieces;
     for (int slot = 0; slot < std::min(window, chunks.count()); ++slot)
         pieces.emplace_back(kPieceSize);
-    const auto range = [&](int chunk) {
-        return std::make_pair(data + chunks.starts.at(chunk), data + chunks.starts.at(chunk + 1));
-    };
     runInOrder(
         chunks.count(), window,
         [&](int chunk, int slot) {
@@ -336,13 +368,13 @@ void writeSection(TextBuffer<Text> &out, const CutPathList &paths, const char *o
                 return;
             TextBuffer<Text> &piece = pieces[std::size_t(slot)];
             piece.clear();
-            const auto [first, last] = range(chunk);
-            writePaths(piece, first, last, offsets);
+            writePaths(
+                piece, data, chunks.starts.at(chunk), chunks.starts.at(chunk + 1), offsets, owned);
         },
         [&](int chunk, int slot) {
             if (chunks.isLong.at(chunk)) {
-                const auto [first, last] = range(chunk);
-                writePaths(out, first, last, offsets);
+                writePaths(out, data, chunks.starts.at(chunk), chunks.starts.at(chunk + 1), offsets,
+                    owned);
             } else {
                 out.append(pieces[std::size_t(slot)]);
             }
@@ -403,9 +435,12 @@ QString composeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumb
     return job;
 }
 
-bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+namespace {
+
+bool writeJobOf(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
     std::optional<int> continuousSendCount, const CutPathList &creasePaths,
-    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink)
+    const CutPathList &cutPaths, CutPath *ownedCut, double knifeOffset, double closeOffset,
+    const JobTextSink &sink)
 {
     const bool withCrease = mode == CutMode::RegisteredCut;
     TextBuffer<QByteArray> out(expectedSize(cutPaths), &sink);
@@ -413,7 +448,29 @@ bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
     out.put(header.constData(), header.size());
     if (withCrease)
         writeSection(out, creasePaths, kCreaseOpening, kCreaseClosing, std::nullopt);
-    writeSection(out, cutPaths, kCutOpening, kCutClosing, Offsets{ knifeOffset, closeOffset });
+    writeSection(
+        out, cutPaths, kCutOpening, kCutClosing, Offsets{ knifeOffset, closeOffset }, ownedCut);
     out.put(";", 1);
     return out.finish();
+}
+
+} // namespace
+
+bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths,
+    const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink)
+{
+    return writeJobOf(mode, firstNumber, secondNumber, modeNumber, continuousSendCount, creasePaths,
+        cutPaths, nullptr, knifeOffset, closeOffset, sink);
+}
+
+bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths, CutPathList &&cutPaths,
+    double knifeOffset, double closeOffset, const JobTextSink &sink)
+{
+    // Owned from here on: the paths go as they are written, and the rest with the list.
+    CutPathList owned = std::move(cutPaths);
+    CutPath *data = owned.data();
+    return writeJobOf(mode, firstNumber, secondNumber, modeNumber, continuousSendCount, creasePaths,
+        owned, data, knifeOffset, closeOffset, sink);
 }

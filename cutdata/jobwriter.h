@@ -41,3 +41,8 @@ using JobTextSink = std::function<bool(const char *text, qsizetype size)>;
 bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
     std::optional<int> continuousSendCount, const CutPathList &creasePaths,
     const CutPathList &cutPaths, double knifeOffset, double closeOffset, const JobTextSink &sink);
+// The same, the cut paths handed over: each path's segments go as soon as it is written, so
+// that the paths' memory is let go of by the threads that write them, while the job is written.
+bool writeJob(CutMode mode, int firstNumber, int secondNumber, int modeNumber,
+    std::optional<int> continuousSendCount, const CutPathList &creasePaths, CutPathList &&cutPaths,
+    double knifeOffset, double closeOffset, const JobTextSink &sink);

@@ -4,10 +4,10 @@
 // direction by the knife distance and, at each corner of 30 degrees or more, swings the
 // blade round the unmoved corner on an arc of that radius, cut into 3 to 7 steps by the
 // size of the turn. A zero-length segment has no direction and stays where it is.
-// Segments go through one at a time: each moved segment's angle is worked out once and
-// serves the turns on both its sides, and a path's compensated segments can be handed on
-// as they come, without a list of them. A list of paths is compensated by the worker
-// threads, a chunk of paths each.
+// Segments go through one at a time: each moved segment's angle is worked out once, where a
+// turn is not plainly below 30 degrees, and serves the turns on both its sides, and a path's
+// compensated segments can be handed on as they come, without a list of them. A list of paths is
+// compensated by the worker threads, a chunk of paths each.
 #include "cutdata/knifeoffset.h"
 
 #include "cutdata/parallelpaths.h"
@@ -22,13 +22,22 @@ const double kPi = 4.0 * std::atan(1.0);
 // The segments a worker thread compensates at a time.
 constexpr qsizetype kChunkSegments = 12000;
 
+// pointsEqual, with the common case of exactly equal finite values decided at once.
+bool joins(const QPointF &end, const QPointF &start)
+{
+    if (end.x() == start.x() && end.y() == start.y() && std::isfinite(end.x())
+        && std::isfinite(end.y()))
+        return true;
+    return pointsEqual(end, start);
+}
+
 bool isClosedChain(const QLineF *segments, int count)
 {
     for (int i = 1; i < count; ++i) {
-        if (!pointsEqual(segments[i].p1(), segments[i - 1].p2()))
+        if (!joins(segments[i - 1].p2(), segments[i].p1()))
             return false;
     }
-    return pointsEqual(segments[count - 1].p2(), segments[0].p1());
+    return joins(segments[count - 1].p2(), segments[0].p1());
 }
 
 // The walk covers the path's own segments only, never the ones it adds: going round again
@@ -79,12 +88,23 @@ int arcSteps(double turn)
     return 0;
 }
 
-// A moved segment with its angle, worked out once for the turns on both of its sides.
+// A moved segment with its angle, worked out once for the turns on both of its sides, and
+// only for a turn that needs it.
 struct MovedSegment
 {
     QLineF line;
-    double angle;
-    bool isNull;
+    double angle = 0.0;
+    bool isNull = false;
+    bool measured = false;
+
+    void measure()
+    {
+        if (measured)
+            return;
+        angle = line.angle();
+        isNull = line.isNull();
+        measured = true;
+    }
 };
 
 // QLineF::angleTo from the two lines' angles: 0 when either line is null, the
@@ -96,6 +116,23 @@ double turnBetween(const MovedSegment &j, const MovedSegment &q)
     const double delta = q.angle - j.angle;
     const double deltaNormalized = delta < 0 ? delta + 360 : delta;
     return qFuzzyCompare(delta, 360.0) ? 0 : deltaNormalized;
+}
+
+// The square of the cosine of 29.5 degrees.
+const double kLittleTurnCosine2 = std::pow(std::cos(29.5 * kPi / 180), 2);
+
+// True when the two lines' directions are less than 29.5 degrees apart, told from their dot
+// product without their angles: the turn between them is then below 30 degrees or above
+// 330, where a corner gets no arc, however the angles round. False where it cannot tell so
+// (a line of no length, a number out of range): the angles decide there.
+bool turnsLittle(const QLineF &j, const QLineF &q)
+{
+    const double jx = j.dx();
+    const double jy = j.dy();
+    const double qx = q.dx();
+    const double qy = q.dy();
+    const double dot = jx * qx + jy * qy;
+    return dot > 0 && dot * dot > kLittleTurnCosine2 * ((jx * jx + jy * jy) * (qx * qx + qy * qy));
 }
 
 template <typename Append>
@@ -133,12 +170,16 @@ public:
 
     void add(const QLineF &segment)
     {
-        const QLineF line = movedForward(segment, m_distance);
-        const MovedSegment q{ line, line.angle(), line.isNull() };
+        MovedSegment q{ movedForward(segment, m_distance) };
+        const QLineF &line = q.line;
         if (!m_started) {
             m_sink.add(line);
             m_started = true;
+        } else if (turnsLittle(m_previous.line, line)) {
+            m_sink.add(QLineF(m_previous.line.p2(), line.p2()));
         } else {
+            m_previous.measure();
+            q.measure();
             const double turn = turnBetween(m_previous, q);
             const int steps = arcSteps(turn);
             if (steps == 0) {

@@ -7,7 +7,7 @@
 // cross; a block in which every pair is close enough in height to share a row is sorted
 // stably by left (the same result as the passes). A block that starts with a path no other
 // path can pass (a frame around the sheet, say) is that path and the rest, split anew; other
-// blocks run the passes.
+// blocks run the passes. The blocks are found first and sorted on the worker threads.
 #include "cutdata/pathsort.h"
 
 #include "cutdata/parallelpaths.h"
@@ -76,6 +76,73 @@ bool staysFirst(const Extent *first, const Extent *last)
     return std::none_of(first + 1, last, [first](const Extent &e) { return first->left > e.left; });
 }
 
+// Stage 1: a stable sort by top. Runs of the range are sorted on the worker threads and
+// merged in order, each merge taking the earlier run's path first of equal tops: the order
+// a stable sort of the whole range gives.
+void sortByTop(Extent *begin, Extent *end)
+{
+    const auto byTop = [](const Extent &a, const Extent &b) { return a.top < b.top; };
+    constexpr std::ptrdiff_t kLeastRun = 2048;
+    const std::ptrdiff_t size = end - begin;
+    const std::ptrdiff_t runs
+        = std::clamp<std::ptrdiff_t>(size / kLeastRun, 1, std::ptrdiff_t(workerThreadCount()));
+    if (runs <= 1) {
+        std::stable_sort(begin, end, byTop);
+        return;
+    }
+    std::vector<Extent *> bounds;
+    for (std::ptrdiff_t run = 0; run <= runs; ++run)
+        bounds.push_back(begin + size * run / runs);
+    runInOrder(
+        int(runs), int(runs),
+        [&](int run, int) {
+            std::stable_sort(bounds[std::size_t(run)], bounds[std::size_t(run) + 1], byTop);
+        },
+        [](int, int) { return true; });
+    for (std::size_t run = 1; run + 1 < bounds.size(); ++run)
+        std::inplace_merge(begin, bounds[run], bounds[run + 1], byTop);
+}
+
+// A block of stage 2 to be sorted: by left, or by the passes.
+struct Block
+{
+    Extent *first;
+    Extent *last;
+    bool oneRow;
+};
+
+// The blocks touch disjoint ranges, so the worker threads sort them side by side, a run of
+// consecutive blocks of some thousand paths each.
+void sortBlocks(const std::vector<Block> &blocks)
+{
+    constexpr std::ptrdiff_t kRunPaths = 4096;
+    std::vector<std::size_t> runStarts{ 0 };
+    std::ptrdiff_t gathered = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        gathered += blocks[i].last - blocks[i].first;
+        if (gathered >= kRunPaths && i + 1 < blocks.size()) {
+            runStarts.push_back(i + 1);
+            gathered = 0;
+        }
+    }
+    runStarts.push_back(blocks.size());
+    runInOrder(
+        int(runStarts.size()) - 1, 2 * workerThreadCount(),
+        [&](int run, int) {
+            for (std::size_t i = runStarts[std::size_t(run)]; i < runStarts[std::size_t(run) + 1];
+                 ++i) {
+                const Block &block = blocks[i];
+                if (block.oneRow) {
+                    std::stable_sort(block.first, block.last,
+                        [](const Extent &a, const Extent &b) { return a.left < b.left; });
+                } else {
+                    bubbleRows(block.first, block.last);
+                }
+            }
+        },
+        [](int, int) { return true; });
+}
+
 // Stage 2 over a top-sorted range. A swap moves a path past one below it only when its
 // bottom reaches below the other's top; where every path so far ends at or above the
 // next top, no swap can ever cross and the range splits. Ranges left to split wait on a
@@ -83,17 +150,16 @@ bool staysFirst(const Extent *first, const Extent *last)
 void sortWithinRows(Extent *begin, Extent *end)
 {
     std::vector<std::pair<Extent *, Extent *>> ranges{ { begin, end } };
-    const auto sortBlock = [&ranges](Extent *first, Extent *last) {
+    std::vector<Block> blocks;
+    const auto sortBlock = [&](Extent *first, Extent *last) {
         if (last - first < 2)
             return;
-        if (formsOneRow(first, last)) {
-            std::stable_sort(
-                first, last, [](const Extent &a, const Extent &b) { return a.left < b.left; });
-        } else if (staysFirst(first, last)) {
+        if (formsOneRow(first, last))
+            blocks.push_back(Block{ first, last, true });
+        else if (staysFirst(first, last))
             ranges.emplace_back(first + 1, last);
-        } else {
-            bubbleRows(first, last);
-        }
+        else
+            blocks.push_back(Block{ first, last, false });
     };
     while (!ranges.empty()) {
         const auto [from, to] = ranges.back();
@@ -113,6 +179,7 @@ void sortWithinRows(Extent *begin, Extent *end)
         }
         sortBlock(blockStart, to);
     }
+    sortBlocks(blocks);
 }
 
 void serpentine(QVector<Extent> &extents)
@@ -154,8 +221,7 @@ CutPathList sortPaths(CutPathList paths)
         }
     });
 
-    std::stable_sort(extents.begin(), extents.end(),
-        [](const Extent &a, const Extent &b) { return a.top < b.top; });
+    sortByTop(extents.begin(), extents.end());
     sortWithinRows(extents.begin(), extents.end());
     serpentine(extents);
 

@@ -2,11 +2,16 @@
 // misreads, the drawing program's own export passing untouched, the extent of a job
 // against its page in both modes, marks that cannot place a job, and what is no job text.
 #include "cutdata/jobcheck.h"
+#include "cutdata/parallelpaths.h"
 #include "cutdata/pltreader.h"
 #include "host/output/pltwriter.h"
+#include "pathfixtures.h"
 
 #include <QPainterPath>
 #include <QtTest>
+
+#include <cmath>
+#include <limits>
 
 using Kind = UnsupportedInstruction::Kind;
 using Found = QVector<UnsupportedInstruction>;
@@ -36,6 +41,8 @@ class TestJobCheck : public QObject
 private slots:
     void unsupported_data();
     void unsupported();
+    void stretchesScanAsOne_data();
+    void stretchesScanAsOne();
     void hostExportPasses_data();
     void hostExportPasses();
     void offPage_data();
@@ -76,6 +83,11 @@ void TestJobCheck::unsupported_data()
     // The reader found a pen-down in "UPDATE" and cut to x = 4,048,280 units.
     QTest::newRow("label") << QByteArray("IN;PU100,100;LBUPDATE 2024\x03;PU0,0;")
                            << Found{ { "LB", Kind::NotRead } };
+    QTest::newRow("label holding semicolons and mnemonics") << QByteArray(
+        "IN;PU0,0;LBPD1;PR2;AA;\x03;PU5,5;PD6,6;") << Found{ { "LB", Kind::NotRead } };
+    QTest::newRow("terminator set well before a label")
+        << QByteArray("IN;DT#;PU0,0;PD1,1;LBA;B#;PR1;DT;LBx;CI\x03;EA1,1;")
+        << Found{ { "LB", Kind::NotRead }, { "PR", Kind::NotRead }, { "EA", Kind::NotRead } };
     QTest::newRow("label with its own terminator")
         << QByteArray("IN;DT#;LBPR AA CI#;PU0,0;PD5,5;") << Found{ { "LB", Kind::NotRead } };
     QTest::newRow("scaling and rotation")
@@ -108,6 +120,41 @@ void TestJobCheck::unsupported()
     QFETCH(Found, found);
     QCOMPARE(findUnsupportedInstructions(plt), found);
     QCOMPARE(findUnsupportedInstructions(QString::fromLatin1(plt)), found);
+}
+
+// Scanned in stretches, the text gives the findings of one scan wherever the stretches
+// start: at any single byte, at every byte, after every ';' (inside labels and encoded
+// polylines too), on one thread and on four.
+void TestJobCheck::stretchesScanAsOne_data()
+{
+    unsupported_data();
+}
+
+void TestJobCheck::stretchesScanAsOne()
+{
+    QFETCH(QByteArray, plt);
+    QFETCH(Found, found);
+    QVector<qsizetype> everyByte;
+    QVector<qsizetype> semicolons;
+    for (qsizetype at = 0; at <= plt.size(); ++at) {
+        everyByte.append(at);
+        if (at > 0 && plt.at(at - 1) == ';')
+            semicolons.append(at);
+    }
+    QVector<QVector<qsizetype>> cuts{ everyByte, semicolons };
+    for (const qsizetype at : everyByte)
+        cuts.append(QVector<qsizetype>{ at });
+    for (const int count : { 1, 4 }) {
+        const Threads threads(count);
+        for (const QVector<qsizetype> &starts : cuts) {
+            QVERIFY2(findUnsupportedInstructionsInStretches(plt.constData(), plt.size(), starts)
+                    == found,
+                qPrintable(QStringLiteral("%1 threads, %2 starts from %3")
+                               .arg(count)
+                               .arg(starts.size())
+                               .arg(starts.value(0))));
+        }
+    }
 }
 
 // What the host's plotter export writes for curves, several subpaths and the plot-page
@@ -166,6 +213,27 @@ void TestJobCheck::offPage_data()
                                              << firstMark << false << OffPage::Axis::X << 0.0;
     QTest::newRow("registered, reaching past the right edge")
         << CutPathList{ line(0, 0, 8500, 0) } << firstMark << true << OffPage::Axis::X << 8840.0;
+
+    // Lists long enough to be passed over in runs on the worker threads: the runs' findings
+    // are taken as one pass takes them.
+    const auto longPath = [](const QPointF &last) {
+        CutPath path;
+        for (int i = 0; i < 60000; ++i)
+            path.segments.append(QLineF(100 + i % 7000, 200, 101 + i % 7000, 200));
+        path.segments.append(QLineF(100, 200, last.x(), last.y()));
+        return path;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const CutPath inside = longPath(QPointF(300, 300));
+    QTest::newRow("the first of two as far, in different runs") << CutPathList{
+        inside, longPath(QPointF(100, 13880)), inside, longPath(QPointF(10400, 100))
+    } << blank << true << OffPage::Axis::Y << 13880.0;
+    QTest::newRow("a NaN before a point farther out")
+        << CutPathList{ longPath(QPointF(nan, 100)), longPath(QPointF(100, 1e9)) } << blank << true
+        << OffPage::Axis::X << nan;
+    QTest::newRow("the last of two NaNs")
+        << CutPathList{ longPath(QPointF(nan, 100)), inside, longPath(QPointF(100, nan)) } << blank
+        << true << OffPage::Axis::Y << nan;
 }
 
 void TestJobCheck::offPage()
@@ -175,14 +243,20 @@ void TestJobCheck::offPage()
     QFETCH(bool, refused);
     QFETCH(OffPage::Axis, axis);
     QFETCH(double, reach);
-    const std::optional<OffPage> found = findOffPage(paths, 8400, 11880, origin);
-    QCOMPARE(found.has_value(), refused);
-    if (!found)
-        return;
-    QCOMPARE(found->axis, axis);
-    QCOMPARE(found->reach, reach);
-    QCOMPARE(found->pageWidth, 8400);
-    QCOMPARE(found->pageHeight, 11880);
+    for (const int count : { 1, 5 }) {
+        const Threads threads(count);
+        const std::optional<OffPage> found = findOffPage(paths, 8400, 11880, origin);
+        QCOMPARE(found.has_value(), refused);
+        if (!found)
+            continue;
+        QCOMPARE(found->axis, axis);
+        if (std::isnan(reach))
+            QVERIFY(std::isnan(found->reach));
+        else
+            QCOMPARE(found->reach, reach);
+        QCOMPARE(found->pageWidth, 8400);
+        QCOMPARE(found->pageHeight, 11880);
+    }
 }
 
 // The marks' header numbers are the spacing of the first and the last mark: marks that

@@ -298,6 +298,15 @@ void TestJobWriter::streamedJobs_data()
         << CutPathList{ chain({ { 0, 0 }, { 5e9, -3e10 } }) } << 0.0 << 0.0 << -1 << 1;
     QTest::newRow("20,000 squares, some megabytes")
         << true << crease << sheet << 12.0 << 20.0 << 3 << 5;
+    // A path of its own chunk, written by the calling thread between the workers' chunks.
+    CutPathList withLongPath = sheet.mid(0, 5000);
+    CutPath zigzag;
+    for (int i = 0; i < 13000; ++i)
+        zigzag.segments.append(
+            QLineF(400 + 3 * i, 9000 + 40 * (i % 2), 403 + 3 * i, 9000 + 40 * ((i + 1) % 2)));
+    withLongPath.insert(2500, zigzag);
+    QTest::newRow("a long stroke among squares")
+        << false << CutPathList() << withLongPath << 12.0 << 20.0 << -1 << 2;
 }
 
 void TestJobWriter::streamedJobs()
@@ -331,6 +340,22 @@ void TestJobWriter::streamedJobs()
     QCOMPARE(pieces.text.size(), composed.size());
     QVERIFY(pieces.text == composed.toLatin1());
     QVERIFY2(pieces.count >= leastPieces, qPrintable(QString::number(pieces.count)));
+
+    // The same text with the paths handed over, each let go of once written, at every
+    // thread count.
+    for (const int threads : { 1, 2, 5, 15 }) {
+        const Threads workers(threads);
+        pieces = Pieces();
+        CutPathList handedOver = cut;
+        if (registered) {
+            QVERIFY(writeRegisteredCutJob(
+                marks, 1, count, crease, std::move(handedOver), knifeOffset, closeOffset, sink));
+        } else {
+            QVERIFY(writeBlankCutJob(
+                10160, 8128, count, std::move(handedOver), knifeOffset, closeOffset, sink));
+        }
+        QVERIFY2(pieces.text == composed.toLatin1(), qPrintable(QString::number(threads)));
+    }
 }
 
 // A sink that cannot take a piece (a full disk) gets no further piece and the writer says so.

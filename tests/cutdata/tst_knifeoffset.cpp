@@ -37,6 +37,8 @@ private slots:
     void cornersWithoutOffset();
     void closingOvercut_data();
     void closingOvercut();
+    void arcStepsByTurn_data();
+    void arcStepsByTurn();
     void rightAngleArc();
     void reversalAroundMidpoint();
     void zeroLengthSegmentStays();
@@ -103,6 +105,36 @@ void TestKnifeOffset::closingOvercut()
     const QVector<QLineF> after = withoutZeroLength(compensate({ path }, 0, distance)[0].segments);
     QCOMPARE(describe(after.mid(0, before.size())), describe(before));
     QCOMPARE(describe(after.mid(before.size())), added);
+}
+
+// A corner gets an arc from a turn of 30 degrees on, either way round: the turns just short
+// of that, which the knife takes without the lines' angles, get none.
+void TestKnifeOffset::arcStepsByTurn_data()
+{
+    QTest::addColumn<double>("turn"); // degrees, towards +y
+    QTest::addColumn<int>("steps");
+    QTest::newRow("straight on") << 0.0 << 0;
+    QTest::newRow("10 degrees") << 10.0 << 0;
+    QTest::newRow("29.4 degrees") << 29.4 << 0;
+    QTest::newRow("29.6 degrees") << 29.6 << 0;
+    QTest::newRow("30.4 degrees") << 30.4 << 3;
+    QTest::newRow("29.6 degrees the other way") << -29.6 << 0;
+    QTest::newRow("30.4 degrees the other way") << -30.4 << 3;
+    // Turns are measured counterclockwise with y up: towards +y is 270 degrees.
+    QTest::newRow("right angle") << 90.0 << 4;
+    QTest::newRow("right angle the other way") << -90.0 << 5;
+    QTest::newRow("back on itself, nearly") << 179.0 << 7;
+}
+
+void TestKnifeOffset::arcStepsByTurn()
+{
+    QFETCH(double, turn);
+    QFETCH(int, steps);
+    const double radians = turn * 3.14159265358979323846 / 180;
+    const QPointF corner(1000, 500);
+    const CutPath path = chain(
+        { { 0, 500 }, corner, corner + 1000 * QPointF(std::cos(radians), std::sin(radians)) });
+    QCOMPARE(compensate({ path }, 12, 0)[0].segments.size(), 2 + steps);
 }
 
 // k = 10 from +x into +y (y down): the corner (100,0) is replaced by four steps of 22.5

@@ -38,6 +38,7 @@ private slots:
     void order();
     void matchesThePasses();
     void matchesThePassesAroundFrames();
+    void sameOrderAtEveryThreadCount();
     void insideFirst_data();
     void insideFirst();
     void insideFirstHoldsOnRandomSheets();
@@ -169,6 +170,30 @@ void TestPathSort::matchesThePassesAroundFrames()
         }
         std::shuffle(paths.begin(), paths.end(), random);
         QCOMPARE(ids(sortPaths(paths)), ids(sortByPasses(paths)));
+    }
+}
+
+// A sheet large enough to be sorted in runs and blocks on the worker threads, with many
+// equal tops (the stable order must hold across the runs) and rows that overlap, sorts as
+// on one thread.
+void TestPathSort::sameOrderAtEveryThreadCount()
+{
+    std::mt19937 random(20270101);
+    CutPathList paths;
+    for (int i = 0; i < 20000; ++i) {
+        const double top = double(random() % 200) * 40 + double(random() % 3) * 7;
+        const double left = double(random() % 400) * 30;
+        paths << box(i, left, top, 20, 10 + double(random() % 80));
+    }
+    std::shuffle(paths.begin(), paths.end(), random);
+    QList<int> expected;
+    {
+        const Threads one(1);
+        expected = ids(sortPaths(paths));
+    }
+    for (const int count : { 2, 5, 15 }) {
+        const Threads threads(count);
+        QVERIFY2(ids(sortPaths(paths)) == expected, qPrintable(QString::number(count)));
     }
 }
 

@@ -3,7 +3,7 @@
 // is written, so a refused call leaves no output behind, and an output file is replaced
 // only by a whole job. To keep memory near the size of the paths, each file's bytes go
 // once they are read into paths, and the job is written out in pieces as it is composed,
-// each cut path compensated on the way.
+// each cut path compensated on the way and let go of once written.
 #include "tools/cutjob/convertcommand.h"
 
 #include "app/commandreport.h"
@@ -26,6 +26,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <cmath>
@@ -262,8 +266,8 @@ void describeOptions(QCommandLineParser &parser)
                      "continuous send on."),
             QStringLiteral("N") },
         { QStringLiteral("threads"),
-            Text::tr("Threads that compensate and write the paths, 1 to 256 (default: "
-                     "one per hardware thread). The job is the same for any number."),
+            Text::tr("Threads that read, check, sort, compensate and write the paths, 1 to 256 "
+                     "(default: one per hardware thread). The job is the same for any number."),
             QStringLiteral("N") },
         { { QStringLiteral("o"), QStringLiteral("output") },
             Text::tr("Write the job to OUT instead of standard output."), QStringLiteral("OUT") },
@@ -424,10 +428,22 @@ std::optional<ConvertRequest> requestFrom(const QCommandLineParser &parser, QStr
     return request;
 }
 
+// The worker threads take the paths' memory from heaps of their own. glibc makes a new heap's
+// pages usable a few at a time as it grows, one system call each, and each call holds up the
+// other threads' page faults: thousands of them for a sheet of stickers. With a pad, a heap's
+// first 32 MB are made usable at once; memory not touched costs nothing.
+void padThreadHeaps()
+{
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 32 << 20);
+#endif
+}
+
 } // namespace
 
 int runConvert(const QStringList &arguments)
 {
+    padThreadHeaps();
     QCommandLineParser parser;
     describeOptions(parser);
     if (!parser.parse(arguments))
@@ -461,7 +477,7 @@ int runConvert(const QStringList &arguments)
         cutBytes.reset();
         compose = [&](const JobTextSink &sink) {
             return processor.writeBlankCutJob(request->pageHeight, request->pageWidth,
-                request->copies, cut, finish.knifeOffset, finish.closeOffset, sink);
+                request->copies, std::move(cut), finish.knifeOffset, finish.closeOffset, sink);
         };
     } else {
         const QVector<QPoint> marks = sortMarkCentres(*request->marks);
@@ -485,7 +501,7 @@ int runConvert(const QStringList &arguments)
         }
         compose = [&, marks](const JobTextSink &sink) {
             return processor.writeRegisteredCutJob(marks, request->orientation, request->copies,
-                crease, cut, finish.knifeOffset, finish.closeOffset, sink);
+                crease, std::move(cut), finish.knifeOffset, finish.closeOffset, sink);
         };
     }
 
