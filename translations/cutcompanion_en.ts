@@ -605,10 +605,6 @@ The job is written exactly, with no line end.</translation>
         <translation>Continuous-send count, 0 to 500, written as when sending with continuous send on.</translation>
     </message>
     <message>
-        <source>Threads that compensate and write the paths, 1 to 256 (default: one per hardware thread). The job is the same for any number.</source>
-        <translation>Threads that compensate and write the paths, 1 to 256 (default: one per hardware thread). The job is the same for any number.</translation>
-    </message>
-    <message>
         <source>Write the job to OUT instead of standard output.</source>
         <translation>Write the job to OUT instead of standard output.</translation>
     </message>
@@ -723,6 +719,10 @@ The job is written exactly, with no line end.</translation>
     <message>
         <source>--weed-lines needs --weed-border</source>
         <translation>--weed-lines needs --weed-border</translation>
+    </message>
+    <message>
+        <source>Threads that read, check, sort, compensate and write the paths, 1 to 256 (default: one per hardware thread). The job is the same for any number.</source>
+        <translation>Threads that read, check, sort, compensate and write the paths, 1 to 256 (default: one per hardware thread). The job is the same for any number.</translation>
     </message>
 </context>
 <context>
@@ -2297,6 +2297,14 @@ Jobs go to the cutter chosen here.</translation>
     <message>
         <source>The file was left as it is.</source>
         <translation>The file was left as it is.</translation>
+    </message>
+    <message>
+        <source>A shape it would write lies out of any page.</source>
+        <translation>A shape it would write lies out of any page.</translation>
+    </message>
+    <message>
+        <source>%1 shapes it would write lie out of any page.</source>
+        <translation>%1 shapes it would write lie out of any page.</translation>
     </message>
 </context>
 <context>

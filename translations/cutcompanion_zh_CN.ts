@@ -587,10 +587,6 @@ The job is written exactly, with no line end.</source>
         <translation>连续发送次数，0 到 500，写法与开启连续发送时发送的相同。</translation>
     </message>
     <message>
-        <source>Threads that compensate and write the paths, 1 to 256 (default: one per hardware thread). The job is the same for any number.</source>
-        <translation>补偿并写出路径的线程数，1 到 256（默认：每个硬件线程一个）。线程数不影响任务内容。</translation>
-    </message>
-    <message>
         <source>Write the job to OUT instead of standard output.</source>
         <translation>把任务写入 OUT，而不是标准输出。</translation>
     </message>
@@ -705,6 +701,10 @@ The job is written exactly, with no line end.</source>
     <message>
         <source>--weed-lines needs --weed-border</source>
         <translation>--weed-lines 需要 --weed-border</translation>
+    </message>
+    <message>
+        <source>Threads that read, check, sort, compensate and write the paths, 1 to 256 (default: one per hardware thread). The job is the same for any number.</source>
+        <translation>读取、检查、排序、补偿并写出路径的线程数，1 到 256（默认：每个硬件线程一个）。线程数不影响任务内容。</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2275,14 @@ Jobs go to the cutter chosen here.</source>
     <message>
         <source>The file was left as it is.</source>
         <translation>文件保持原样。</translation>
+    </message>
+    <message>
+        <source>A shape it would write lies out of any page.</source>
+        <translation>它要写入的一个形状超出了任何页面。</translation>
+    </message>
+    <message>
+        <source>%1 shapes it would write lie out of any page.</source>
+        <translation>它要写入的 %1 个形状超出了任何页面。</translation>
     </message>
 </context>
 <context>

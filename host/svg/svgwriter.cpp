@@ -520,9 +520,6 @@ Edit hiddenForPrint(const Edit &group, const SvgSource &source)
 // one (which cannot happen for well-formed sources).
 QVector<Edit> ordered(QVector<Edit> edits)
 {
-    // Unchanged, the text is shared rather than copied: a photo sheet's is hundreds of MB.
-    if (edits.isEmpty())
-        return text;
     std::stable_sort(
         edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.begin < b.begin; });
     QVector<Edit> kept;
@@ -539,6 +536,9 @@ QVector<Edit> ordered(QVector<Edit> edits)
 // The text with the edits made.
 QString applied(const QString &text, const QVector<Edit> &edits)
 {
+    // Unchanged, the text is shared rather than copied: a photo sheet's is hundreds of MB.
+    if (edits.isEmpty())
+        return text;
     QString result;
     int position = 0;
     for (const Edit &edit : edits) {
