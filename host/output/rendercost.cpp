@@ -164,6 +164,7 @@ struct Node
     QString href;
     std::array<QString, ReferenceCount> references;
     qint64 vertices = 0;
+    int primitives = 0; // children named fe..., for a filter its primitives
     QVector<int> children;
 };
 
@@ -321,8 +322,11 @@ bool Counter::read(const QByteArray &svg)
             const QString id = attributes.value(QStringLiteral("id")).toString();
             if (!id.isEmpty() && !m_ids.contains(id))
                 m_ids.insert(id, m_nodes.size());
-            if (!open.isEmpty())
+            if (!open.isEmpty()) {
                 m_nodes[open.last()].children.append(m_nodes.size());
+                if (node.svg && name.startsWith(QLatin1String("fe")))
+                    ++m_nodes[open.last()].primitives;
+            }
             open.append(m_nodes.size());
             m_nodes.append(node);
         } else if (xml.isEndElement()) {
@@ -404,14 +408,10 @@ int Counter::primitives(const QString &filterId) const
         const int index = m_ids.value(id, -1);
         if (index < 0 || !m_nodes.at(index).svg)
             return 0;
-        int count = 0;
-        for (const int child : m_nodes.at(index).children) {
-            const Node &node = m_nodes.at(child);
-            count += node.svg && node.name.startsWith(QLatin1String("fe")) ? 1 : 0;
-        }
-        if (count > 0)
-            return count;
-        id = m_nodes.at(index).href;
+        const Node &filter = m_nodes.at(index);
+        if (filter.primitives > 0)
+            return filter.primitives;
+        id = filter.href;
     }
     return 0;
 }
