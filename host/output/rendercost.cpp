@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -42,12 +43,15 @@ struct Cost
 {
     qint64 elements = 0;
     qint64 pageImages = 0;
+    int primitives = 0;
     int depth = 0;
 
     void add(const Cost &other, qint64 count = 1)
     {
         elements = plus(elements, times(other.elements, count));
         pageImages = plus(pageImages, times(other.pageImages, count));
+        if (count > 0)
+            primitives = std::max(primitives, other.primitives);
         depth = std::max(depth, other.depth);
     }
 };
@@ -160,6 +164,7 @@ struct Node
     QString href;
     std::array<QString, ReferenceCount> references;
     qint64 vertices = 0;
+    int primitives = 0; // children named fe..., for a filter its primitives
     QVector<int> children;
 };
 
@@ -272,6 +277,7 @@ private:
     Cost drawn(int index, int level);
     Cost content(int index, int level);
     Cost referenced(const QString &id, Way way, int level);
+    int primitives(const QString &filterId) const;
 
     QVector<Node> m_nodes;
     QHash<QString, int> m_ids;
@@ -316,8 +322,11 @@ bool Counter::read(const QByteArray &svg)
             const QString id = attributes.value(QStringLiteral("id")).toString();
             if (!id.isEmpty() && !m_ids.contains(id))
                 m_ids.insert(id, m_nodes.size());
-            if (!open.isEmpty())
+            if (!open.isEmpty()) {
                 m_nodes[open.last()].children.append(m_nodes.size());
+                if (node.svg && name.startsWith(QLatin1String("fe")))
+                    ++m_nodes[open.last()].primitives;
+            }
             open.append(m_nodes.size());
             m_nodes.append(node);
         } else if (xml.isEndElement()) {
@@ -342,6 +351,7 @@ RenderCost Counter::total()
     const Cost root = cost(0, Drawn, 0);
     total.elements = root.elements;
     total.pageImages = root.pageImages;
+    total.filterPrimitives = root.primitives;
     total.referenceDepth = root.depth;
     return total;
 }
@@ -390,6 +400,22 @@ Cost Counter::content(int index, int level)
     return result;
 }
 
+// The primitives of a filter, or of the one it links to when it has none of its own.
+int Counter::primitives(const QString &filterId) const
+{
+    QString id = filterId;
+    for (int link = 0; link < kDeepestCounted && !id.isEmpty(); ++link) {
+        const int index = m_ids.value(id, -1);
+        if (index < 0 || !m_nodes.at(index).svg)
+            return 0;
+        const Node &filter = m_nodes.at(index);
+        if (filter.primitives > 0)
+            return filter.primitives;
+        id = filter.href;
+    }
+    return 0;
+}
+
 Cost Counter::drawn(int index, int level)
 {
     const Node &node = m_nodes.at(index);
@@ -413,6 +439,7 @@ Cost Counter::drawn(int index, int level)
             result.pageImages = plus(result.pageImages, 1);
         }
     }
+    result.primitives = std::max(result.primitives, primitives(references[Filter]));
     result.add(referenced(references[MarkerStart], Content, level));
     result.add(referenced(references[MarkerEnd], Content, level));
     result.add(
@@ -431,4 +458,41 @@ RenderCost estimateRenderCost(const QByteArray &svg)
         return total;
     }
     return counter.total();
+}
+
+namespace {
+
+constexpr double pointsPerInch = 72.0;
+constexpr double effectsDpi = 300.0;
+constexpr double maximumEffectsPixels = 6000.0;
+// Each page image costs some 30 ns a pixel to draw, compress and write, and four bytes a
+// pixel: cairo keeps one for each element until the page is written.
+constexpr double maximumPageImagePixels = 80e6;
+// Under this the effects are no longer worth printing: 72 dpi, or a quarter of a megapixel
+// on the page where that is less (50 dpi on A4, 12.7 dpi on a square metre).
+constexpr double floorDpi = 72.0;
+constexpr double floorPixels = 250e3;
+
+} // namespace
+
+EffectsResolution effectsResolution(const QSizeF &pageInches, const RenderCost &cost)
+{
+    const double width = pageInches.width() * pointsPerInch;
+    const double height = pageInches.height() * pointsPerInch;
+    EffectsResolution resolution;
+    resolution.pixelsPerPoint = std::max(
+        1.0, std::min(effectsDpi / pointsPerInch, maximumEffectsPixels / std::max(width, height)));
+    const double squareInches = pageInches.width() * pageInches.height();
+    resolution.floorDpi = std::min(floorDpi, std::sqrt(floorPixels / squareInches));
+    if (cost.pageImages <= 0)
+        return resolution;
+    const double images = double(cost.pageImages) + 2.0 + cost.filterPrimitives;
+    const double fitting = std::sqrt(maximumPageImagePixels / (images * width * height));
+    if (!(fitting * pointsPerInch >= resolution.floorDpi)) {
+        resolution.pixelsPerPoint = 0;
+    } else if (fitting < resolution.pixelsPerPoint) {
+        resolution.pixelsPerPoint = fitting;
+        resolution.lowered = true;
+    }
+    return resolution;
 }

@@ -36,11 +36,6 @@
 namespace {
 
 constexpr double pointsPerInch = 72.0;
-// librsvg draws filters and masks into images at the resolution of cairo's device space; a
-// device scale gives those images print resolution while everything else stays vector. The
-// longest side is capped so that a sheet of a metre or more does not need gigabytes.
-constexpr double effectsDpi = 300.0;
-constexpr double maximumEffectsPixels = 6000.0;
 // Inkscape's user unit; the reader takes px at the same resolution.
 constexpr double pxPerInch = 96.0;
 // librsvg is handed only what it draws within seconds: past this many elements drawn (some
@@ -48,11 +43,6 @@ constexpr double pxPerInch = 96.0;
 // drawing is refused before rendering starts.
 constexpr qint64 maximumElementsDrawn = 200000;
 constexpr int maximumReferenceDepth = 32;
-// Each element drawn through a filter or a mask takes an image of the whole page until the
-// PDF is written: all told at most this many pixels (some 1.6 GB, a few seconds to fill).
-// The effects' resolution is lowered to fit, down to a floor under which it is refused.
-constexpr double maximumPageImagePixels = 400e6;
-constexpr double minimumEffectsDpi = 50.0;
 
 template <typename T, void (*Free)(T *)> struct Deleter
 {
@@ -152,27 +142,21 @@ QString overBudget(const PrintedSvg &svg, const RenderCost &cost)
     return QString();
 }
 
-// The device scale from PDF points that gives filters and masks their resolution: print
-// resolution on sheets up to 50 cm, less where the page's images would not fit in memory;
-// no value when they would not fit even at the floor.
-std::optional<double> effectsScale(double width, double height, qint64 pageImages)
+// librsvg draws filters and masks into images at the resolution of cairo's device space; a
+// device scale gives those images their resolution while everything else stays vector. No
+// value when they would not fit in a print even at the floor; a note when lowered.
+std::optional<double> effectsScale(const QSizeF &pageSize, const RenderCost &cost)
 {
-    double scale = std::max(
-        1.0, std::min(effectsDpi / pointsPerInch, maximumEffectsPixels / std::max(width, height)));
-    if (pageImages <= 0)
-        return scale;
-    const double fitting
-        = std::sqrt(maximumPageImagePixels / (double(pageImages) * width * height));
-    if (fitting < minimumEffectsDpi / pointsPerInch)
+    const EffectsResolution resolution = effectsResolution(pageSize, cost);
+    if (!resolution.fits())
         return std::nullopt;
-    if (fitting < scale) {
-        scale = fitting;
+    if (resolution.lowered)
         qWarning("%s",
             qPrintable(QCoreApplication::translate("SvgPageRenderer",
-                "filters and masks print at %1 dpi so that the print fits in memory")
-                           .arg(int(scale * pointsPerInch))));
-    }
-    return scale;
+                "filters and masks print at %1 dpi so that the print takes seconds and fits "
+                "in memory")
+                           .arg(int(resolution.dpi()))));
+    return resolution.pixelsPerPoint;
 }
 
 } // namespace
@@ -294,16 +278,18 @@ bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &m
         return failed(error, refusal);
     const double width = pageSize.width() * pointsPerInch;
     const double height = pageSize.height() * pointsPerInch;
-    const std::optional<double> scale = effectsScale(width, height, cost.pageImages);
+    const std::optional<double> scale = effectsScale(pageSize, cost);
     if (!scale) {
         // Counted apart: lupdate's parser never ends on a template call among tr's arguments.
         const int pageImages
             = int(std::min<qint64>(cost.pageImages, std::numeric_limits<int>::max()));
         return failed(error,
             QCoreApplication::translate("SvgPageRenderer",
-                "the drawing's filters and masks need more memory than a print may "
-                "take (%n elements drawn into images of the page; convert them to bitmaps)",
-                nullptr, pageImages));
+                "the drawing's filters and masks need more time and memory than a print "
+                "may take, even at %2 dpi (%n elements drawn into images of the page; "
+                "convert them to bitmaps)",
+                nullptr, pageImages)
+                .arg(int(effectsResolution(pageSize, RenderCost()).floorDpi)));
     }
     const RsvgRectangle viewport{ 0, 0, width * *scale, height * *scale };
     const QVector<PrintPhoto> photos

@@ -42,11 +42,12 @@ PrintedSvg printedSvg(const HostDocument &document);
 
 // A vector PDF of one page of `pageSize` inches (text as text, images at their own resolution,
 // filters and masks, which librsvg draws as images, at 300 dpi on sheets up to 50 cm, lower
-// where so many would not fit in memory) with the metadata and the program as its creator;
-// empty with the reason in `error` when the SVG repeats more than renders in seconds or its
-// filters need more memory than a desktop has (both told before rendering), when librsvg
-// cannot read the SVG or cairo cannot write the PDF. The text is let go once librsvg has read
-// it: hand it over moved where a photo sheet should print lean.
+// where so many would not print in seconds: see effectsResolution()) with the metadata and
+// the program as its creator; empty with the reason in `error` when the SVG repeats more than
+// renders in seconds or its filters would not print in seconds even at the floor's resolution
+// (both told before rendering), when librsvg cannot read the SVG or cairo cannot write the
+// PDF. The text is let go once librsvg has read it: hand it over moved where a photo sheet
+// should print lean.
 QByteArray renderSvgAsPdf(
     PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &metadata, QString *error);
 // The same PDF written into `device` as cairo makes it, never held whole in memory; false

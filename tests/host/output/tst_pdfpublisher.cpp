@@ -132,6 +132,8 @@ private slots:
     void publishingLeavesVisibleWhatPrinted();
     void renderCostCountsWhatLibrsvgDraws_data();
     void renderCostCountsWhatLibrsvgDraws();
+    void effectsResolutionFitsThePageImages_data();
+    void effectsResolutionFitsThePageImages();
     void drawingsBeyondTheRenderBudgetAreRefused_data();
     void drawingsBeyondTheRenderBudgetAreRefused();
     void fullDiskKeepsTheOldPdf_data();
@@ -763,10 +765,66 @@ void TestPdfPublisher::renderCostCountsWhatLibrsvgDraws()
     QCOMPARE(cost.referenceDepth, depth);
 }
 
+void TestPdfPublisher::effectsResolutionFitsThePageImages_data()
+{
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<double>("dpi"); // 0: refused
+    QTest::addColumn<bool>("lowered");
+    const QSizeF a4(210, 297);
+    const QSizeF squareMetre(1000, 1000);
+    const QSizeF banner(2000, 2000);
+    const QByteArray blur = "<filter id='blur'><feGaussianBlur stdDeviation='1'/></filter>";
+    const QByteArray six = "<filter id='six'><feGaussianBlur result='a'/><feOffset result='b'/>"
+                           "<feFlood result='c'/><feComposite in='c' in2='b' result='d'/>"
+                           "<feMerge><feMergeNode in='d'/><feMergeNode/></feMerge>"
+                           "<feColorMatrix/></filter><filter id='blur' href='#six'/>";
+    const QByteArray masks = "<mask id='k'><rect width='1' height='1'/></mask>"
+        + QByteArray("<rect width='5' height='5' mask='url(#k)'/>").repeated(10);
+    QTest::newRow("no effects: print resolution") << a4 << QByteArray("<rect/>") << 300.0 << false;
+    QTest::newRow("a metre's sheet: 6,000 pixels along it")
+        << squareMetre << QByteArray("<rect/>") << 152.4 << false;
+    QTest::newRow("a few blurs fit at print resolution")
+        << a4 << blur + filteredSquares(3) << 300.0 << false;
+    QTest::newRow("ten blurs") << a4 << blur + filteredSquares(10) << 252.3 << true;
+    QTest::newRow("ten blurs of six primitives, linked")
+        << a4 << six + filteredSquares(10) << 214.4 << true;
+    QTest::newRow("ten masks") << a4 << masks << 262.6 << true;
+    QTest::newRow("a hundred blurs") << a4 << blur + filteredSquares(100) << 89.6 << true;
+    QTest::newRow("350 blurs: under 50 dpi on A4")
+        << a4 << blur + filteredSquares(350) << 0.0 << false;
+    QTest::newRow("one blur on a metre's sheet")
+        << squareMetre << blur + filteredSquares(1) << 113.6 << true;
+    QTest::newRow("a hundred blurs on a metre's sheet")
+        << squareMetre << blur + filteredSquares(100) << 22.4 << true;
+    QTest::newRow("60 blurs on a banner: above its floor of 6 dpi")
+        << banner << blur + filteredSquares(60) << 14.3 << true;
+    QTest::newRow("600 blurs on a banner") << banner << blur + filteredSquares(600) << 0.0 << false;
+    QTest::newRow("400 blurs on A6")
+        << QSizeF(105, 148) << blur + filteredSquares(400) << 90.8 << true;
+    QTest::newRow("1,000 blurs on A6: under 72 dpi")
+        << QSizeF(105, 148) << blur + filteredSquares(1000) << 0.0 << false;
+}
+
+void TestPdfPublisher::effectsResolutionFitsThePageImages()
+{
+    QFETCH(QSizeF, pageMm);
+    QFETCH(QByteArray, content);
+    QFETCH(double, dpi);
+    QFETCH(bool, lowered);
+    const RenderCost cost
+        = estimateRenderCost("<svg xmlns='http://www.w3.org/2000/svg'>" + content + "</svg>");
+    const EffectsResolution resolution = effectsResolution(pageMm / 25.4, cost);
+    QCOMPARE(resolution.fits(), dpi > 0);
+    QVERIFY2(qAbs(resolution.dpi() - dpi) < 0.1, qPrintable(QString::number(resolution.dpi())));
+    QCOMPARE(resolution.lowered, lowered);
+}
+
 void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused_data()
 {
     QTest::addColumn<QByteArray>("svg");
     QTest::addColumn<QString>("refusal"); // empty: it prints
+    QTest::addColumn<QString>("note"); // what the print warns of
     const QByteArray a4 = "width='210mm' height='297mm' viewBox='0 0 210 297'";
     const QByteArray blur = "<filter id='blur'><feGaussianBlur stdDeviation='1'/></filter>";
     const QByteArray patternFill = "<rect width='100' height='100' fill='url(#p)'/>";
@@ -774,20 +832,21 @@ void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused_data()
         return "<pattern id='p' width='10' height='10' patternUnits='userSpaceOnUse'>" + content
             + top + "</pattern>";
     };
-    QTest::newRow("clones nested past what the reader takes")
-        << sheetOf(a4, cloneChain(40), "<use href='#c39'/>") << "what the cut layer takes";
-    QTest::newRow("clones nested in a pattern, which the reader leaves") << sheetOf(
-        a4, inPattern(cloneChain(40), "<use href='#c39'/>"), patternFill) << "nested more than 32";
+    QTest::newRow("clones nested past what the reader takes") << sheetOf(a4, cloneChain(40),
+        "<use href='#c39'/>") << "what the cut layer takes" << QString();
+    QTest::newRow("clones nested in a pattern, which the reader leaves")
+        << sheetOf(a4, inPattern(cloneChain(40), "<use href='#c39'/>"), patternFill)
+        << "nested more than 32" << QString();
     QTest::newRow("clones of clones in a pattern")
         << sheetOf(a4, inPattern(tenfold("clone", 7), "<use href='#clone6'/>"), patternFill)
-        << "elements to draw";
+        << "elements to draw" << QString();
     QTest::newRow("markers on markers in a pattern") << sheetOf(a4,
         inPattern(tenfold("marker", 7),
             "<path d='M0 0 1 0 2 0' stroke='black' marker-mid='url(#marker6)'/>"),
-        patternFill) << "elements to draw";
+        patternFill) << "elements to draw" << QString();
     QTest::newRow("masks of masks")
         << sheetOf(a4, tenfold("mask", 7), "<rect width='9' height='9' mask='url(#mask6)'/>")
-        << "elements to draw";
+        << "elements to draw" << QString();
     // The same through a style sheet's rules, as librsvg applies them.
     QByteArray styled = "<style>/* masks */";
     QByteArray styledMasks = "<mask id='k0'><rect width='1' height='1' fill='white'/></mask>";
@@ -801,18 +860,28 @@ void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused_data()
     }
     QTest::newRow("masks of masks by a style sheet") << sheetOf(
         a4, styled + "</style>" + styledMasks, "<rect width='9' height='9' mask='url(#k6)'/>")
-                                                     << "elements to draw";
-    QTest::newRow("filters on a banner beyond memory") << sheetOf(
-        "width='2000mm' height='2000mm' viewBox='0 0 2000 2000'", blur, filteredSquares(60))
-                                                       << "filters and masks need more memory";
-    QTest::newRow("a thousand clones, a few filters") << sheetOf(a4, blur + tenfold("clone", 4),
-        "<use href='#clone3'/>" + filteredSquares(3)) << QString();
+                                                     << "elements to draw" << QString();
+    const QByteArray banner = "width='2000mm' height='2000mm' viewBox='0 0 2000 2000'";
+    QTest::newRow("filters on a banner print at a lower resolution")
+        << sheetOf(banner, blur, filteredSquares(60)) << QString()
+        << "filters and masks print at 14 dpi so that the print takes seconds";
+    QTest::newRow("filters on a banner beyond the floor")
+        << sheetOf(banner, blur, filteredSquares(600))
+        << "need more time and memory than a print may take, "
+           "even at 6 dpi (600 elements"
+        << QString();
+    QTest::newRow("a hundred filters on A4")
+        << sheetOf(a4, blur, filteredSquares(100)) << QString() << "print at 89 dpi";
+    QTest::newRow("a thousand clones, a few filters")
+        << sheetOf(a4, blur + tenfold("clone", 4), "<use href='#clone3'/>" + filteredSquares(3))
+        << QString() << QString();
 }
 
 void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused()
 {
     QFETCH(QByteArray, svg);
     QFETCH(QString, refusal);
+    QFETCH(QString, note);
     freshApplication();
     const QString path = m_folder.filePath(QStringLiteral("repeats.svg"));
     QVERIFY(writeBytes(path, svg));
@@ -820,6 +889,8 @@ void TestPdfPublisher::drawingsBeyondTheRenderBudgetAreRefused()
     const std::shared_ptr<HostDocument> document
         = DrawingHost::instance().openDocument(path, &error);
     QVERIFY2(document, qPrintable(error));
+    if (!note.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(note)));
     const QByteArray pdf = renderPrintedPdf(*document, PdfMetadata(), &error);
     if (refusal.isEmpty()) {
         QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(error));
