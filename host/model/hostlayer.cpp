@@ -64,6 +64,13 @@ ShapeList HostLayer::addShapes(
     return created;
 }
 
+void HostLayer::appendShapes(const ShapeList &shapes)
+{
+    for (const std::shared_ptr<HostShape> &shape : shapes)
+        shape->m_layer = weak_from_this();
+    m_shapes += shapes;
+}
+
 void HostLayer::removeShapes(const ShapeList &shapes)
 {
     QSet<const HostShape *> gone;
