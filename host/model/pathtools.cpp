@@ -236,13 +236,11 @@ QPainterPath compactPath(const QPainterPath &path)
     QPainterPath compact(QPointF(path.elementAt(0)));
     compact.reserve(count);
     compact.setFillRule(path.fillRule());
-    int subpathStart = 0;
     for (int index = 1; index < count; ++index) {
         const QPainterPath::Element element = path.elementAt(index);
-        if (element.isMoveTo()) {
+        if (element.isMoveTo())
             compact.moveTo(element);
-            subpathStart = index;
-        } else if (element.isLineTo())
+        else if (element.isLineTo())
             compact.lineTo(element);
         else if (element.isCurveTo() && index + 2 < count) {
             compact.cubicTo(element, path.elementAt(index + 1), path.elementAt(index + 2));
@@ -253,11 +251,6 @@ QPainterPath compactPath(const QPainterPath &path)
     // Qt leaves out a piece that ends where it starts, and snaps a closing point.
     if (!sameElements(compact, path))
         return path;
-    // A closed last subpath: drawing on starts a new one, as after the original's close.
-    const QPainterPath::Element start = path.elementAt(subpathStart);
-    const QPainterPath::Element last = path.elementAt(count - 1);
-    if (subpathStart < count - 1 && start.x == last.x && start.y == last.y)
-        compact.closeSubpath();
     return compact;
 }
 

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <numeric>
 
+Q_DECLARE_METATYPE(QPainterPath)
+
 namespace {
 
 // A 200 mm square sheet whose user unit is one millimetre.
@@ -561,8 +563,8 @@ void TestShapeOperations::compactPathKeepsEveryElement_data()
     QTest::newRow("a lone point") << QPainterPath(QPointF(3, 4));
 }
 
-// The compact copy is the path: each element, the fill rule, and where a line drawn on from
-// its end starts (a new subpath after a closed one).
+// The compact copy is the path: each element, the fill rule, and what a line drawn on from its
+// end adds (as to a copy of the path, which Qt draws on from the last point).
 void TestShapeOperations::compactPathKeepsEveryElement()
 {
     QFETCH(QPainterPath, path);
