@@ -122,6 +122,18 @@ void DocumentBuilder::addShape(int layerIndex, const Node *item, int itemIndex, 
     layer.shapeItems.append(itemOfShape);
 }
 
+// Room for just the shapes of each item: most hold one.
+void DocumentBuilder::reserveItemShapes(Layer &layer)
+{
+    QVector<int> counts(layer.source.items.size(), 0);
+    for (const int item : qAsConst(layer.shapeItems)) {
+        if (item >= 0)
+            ++counts[item];
+    }
+    for (int item = 0; item < counts.size(); ++item)
+        layer.source.items[item].shapes.reserve(counts.at(item));
+}
+
 std::shared_ptr<HostDocument> DocumentBuilder::build(const QSizeF &pageSize, SvgSource &source)
 {
     if (m_layers.isEmpty())
@@ -134,8 +146,10 @@ std::shared_ptr<HostDocument> DocumentBuilder::build(const QSizeF &pageSize, Svg
         const std::shared_ptr<HostLayer> layer
             = index == 0 ? page->layers().first() : page->createLayer(read.name);
         read.source.layer = layer;
+        read.shapes.squeeze();
         layer->appendShapes(read.shapes);
         read.source.shapes.reserve(read.shapes.size());
+        reserveItemShapes(read);
         for (int shape = 0; shape < read.shapes.size(); ++shape) {
             read.source.shapes.append(read.shapes.at(shape));
             if (const int item = read.shapeItems.at(shape); item >= 0)

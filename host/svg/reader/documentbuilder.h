@@ -58,6 +58,7 @@ private:
 
     int looseLayer();
     std::shared_ptr<ShapeStyle> sharedStyle(const ShapeStyle &style);
+    static void reserveItemShapes(Layer &layer);
 
     QTransform m_rootToPage;
     QVector<Layer> m_layers;
