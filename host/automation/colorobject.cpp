@@ -19,7 +19,7 @@ ColorObject::ColorObject(const std::shared_ptr<HostShape> &shape, Target target)
             return QVariant();
         color() = CmykColor{ percent[0], percent[1], percent[2], percent[3] };
         if (m_target == Fill)
-            model()->style().filled = true;
+            model()->editStyle().filled = true;
         return QVariant();
     });
     addMethod(QStringLiteral("CMYKCyan()"),
@@ -34,6 +34,6 @@ ColorObject::ColorObject(const std::shared_ptr<HostShape> &shape, Target target)
 
 CmykColor &ColorObject::color() const
 {
-    ShapeStyle &style = model()->style();
+    ShapeStyle &style = model()->editStyle();
     return m_target == Fill ? style.fillColor : style.outlineColor;
 }

@@ -8,7 +8,7 @@ FillObject::FillObject(const std::shared_ptr<HostShape> &shape)
 {
     addMethod(Member::ApplyNoFill, [this](const QVariantList &) {
         if (model()->isEditable())
-            model()->style().filled = false;
+            model()->editStyle().filled = false;
         return QVariant();
     });
     addMethod(QStringLiteral("Type()"), [this](const QVariantList &) {

@@ -10,7 +10,7 @@ OutlineObject::OutlineObject(const std::shared_ptr<HostShape> &shape)
     addMethod(Member::SetWidth, [this](const QVariantList &arguments) {
         const std::optional<double> width = doubleArgument(arguments.at(0));
         if (width && *width >= 0.0 && model()->isEditable())
-            model()->style().outlineWidth = *width;
+            model()->editStyle().outlineWidth = *width;
         return QVariant();
     });
     addMethod(QStringLiteral("Width()"),

@@ -45,8 +45,10 @@ ShapeList HostLayer::addShapes(
         return {};
     ShapeList created;
     created.reserve(paths.size());
+    // The new shapes hold one style until one of them is changed.
+    const auto shared = std::make_shared<ShapeStyle>(style);
     for (const QPainterPath &path : paths) {
-        auto shape = std::make_shared<HostShape>(path, style);
+        auto shape = std::make_shared<HostShape>(path, shared);
         shape->m_layer = weak_from_this();
         created.append(shape);
     }
@@ -62,6 +64,13 @@ ShapeList HostLayer::addShapes(
     if (const std::shared_ptr<HostDocument> owner = document())
         owner->selection().selectOnly(created);
     return created;
+}
+
+void HostLayer::appendShapes(const ShapeList &shapes)
+{
+    for (const std::shared_ptr<HostShape> &shape : shapes)
+        shape->m_layer = weak_from_this();
+    m_shapes += shapes;
 }
 
 void HostLayer::removeShapes(const ShapeList &shapes)

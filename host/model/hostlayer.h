@@ -35,6 +35,9 @@ public:
     // they become the selection. Fails (empty) on a locked layer.
     ShapeList addShapes(
         const QVector<QPainterPath> &paths, const ShapeStyle &style = {}, int index = -1);
+    // Puts shapes made apart from any layer, such as those read from a file, on top of the
+    // layer as they are; the selection stays as it was.
+    void appendShapes(const ShapeList &shapes);
     // Takes the shape off the layer; it is detached and no longer selected.
     void removeShape(const std::shared_ptr<HostShape> &shape);
     // The same for many shapes at once; shapes of other layers are left alone.

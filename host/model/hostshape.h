@@ -26,11 +26,15 @@ class HostShape
 {
 public:
     HostShape(QPainterPath path, const ShapeStyle &style);
+    // A shape whose style is shared with others, as equal styles of a file are.
+    HostShape(QPainterPath path, std::shared_ptr<ShapeStyle> style);
 
     const QPainterPath &path() const { return m_path; }
     void setPath(const QPainterPath &path) { m_path = path; }
-    ShapeStyle &style() { return m_style; }
-    const ShapeStyle &style() const { return m_style; }
+    const ShapeStyle &style() const { return *m_style; }
+    // The style to change: one shared with other shapes is copied first, so that only this
+    // shape changes.
+    ShapeStyle &editStyle();
     const ShapeClips &clips() const { return m_clips; }
     void setClips(const ShapeClips &clips) { m_clips = clips; }
 
@@ -48,7 +52,7 @@ private:
     friend class HostLayer;
 
     QPainterPath m_path;
-    ShapeStyle m_style;
+    std::shared_ptr<ShapeStyle> m_style;
     ShapeClips m_clips;
     std::weak_ptr<HostLayer> m_layer;
 };

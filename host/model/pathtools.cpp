@@ -210,6 +210,50 @@ QPainterPath dashedPath(const QPainterPath &path, const QVector<double> &pattern
     return dashes;
 }
 
+namespace {
+
+bool sameElements(const QPainterPath &one, const QPainterPath &other)
+{
+    if (one.elementCount() != other.elementCount())
+        return false;
+    for (int index = 0; index < one.elementCount(); ++index) {
+        const QPainterPath::Element a = one.elementAt(index);
+        const QPainterPath::Element b = other.elementAt(index);
+        if (a.type != b.type || a.x != b.x || a.y != b.y)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QPainterPath compactPath(const QPainterPath &path)
+{
+    const int count = path.elementCount();
+    if (count == 0)
+        return path;
+    // A path begun at a point has no room set aside; reserve() then sets aside just enough.
+    QPainterPath compact(QPointF(path.elementAt(0)));
+    compact.reserve(count);
+    compact.setFillRule(path.fillRule());
+    for (int index = 1; index < count; ++index) {
+        const QPainterPath::Element element = path.elementAt(index);
+        if (element.isMoveTo())
+            compact.moveTo(element);
+        else if (element.isLineTo())
+            compact.lineTo(element);
+        else if (element.isCurveTo() && index + 2 < count) {
+            compact.cubicTo(element, path.elementAt(index + 1), path.elementAt(index + 2));
+            index += 2;
+        } else
+            return path;
+    }
+    // Qt leaves out a piece that ends where it starts, and snaps a closing point.
+    if (!sameElements(compact, path))
+        return path;
+    return compact;
+}
+
 QVector<QPainterPath> splitSubpaths(const QPainterPath &path)
 {
     QVector<QPainterPath> parts;

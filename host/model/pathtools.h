@@ -8,6 +8,11 @@
 
 // Pure geometry on shape paths (page inches, y up).
 
+// The same path held in no more memory than its elements need: a path Qt builds keeps room
+// for sixteen elements, twice what a small shape has. The path itself where it cannot be
+// rebuilt element for element.
+QPainterPath compactPath(const QPainterPath &path);
+
 // One path per subpath, in order; curves are kept.
 QVector<QPainterPath> splitSubpaths(const QPainterPath &path);
 

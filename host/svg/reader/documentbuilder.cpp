@@ -1,5 +1,9 @@
 #include "host/svg/reader/documentbuilder.h"
 
+#include "host/model/pathtools.h"
+
+#include <cstring>
+
 namespace svgreader {
 
 namespace {
@@ -14,7 +18,52 @@ bool isTrue(const QStringRef &value)
     return value == QLatin1String("true") || value == QLatin1String("1");
 }
 
+// The bits of the value: styles that differ only in the sign of a zero are not the same.
+quint64 bitsOf(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+QVector<quint64> numbersOf(const ShapeStyle &style)
+{
+    const QTransform &space = style.outlineSpace;
+    QVector<quint64> numbers{ quint64(style.filled), quint64(style.fillColor.cyan),
+        quint64(style.fillColor.magenta), quint64(style.fillColor.yellow),
+        quint64(style.fillColor.black), quint64(style.fillRule), bitsOf(style.outlineWidth),
+        quint64(style.outlineColor.cyan), quint64(style.outlineColor.magenta),
+        quint64(style.outlineColor.yellow), quint64(style.outlineColor.black),
+        quint64(style.outlineJoin), quint64(style.outlineCap), bitsOf(style.miterLimit),
+        bitsOf(style.dashOffset), bitsOf(space.m11()), bitsOf(space.m12()), bitsOf(space.m13()),
+        bitsOf(space.m21()), bitsOf(space.m22()), bitsOf(space.m23()), bitsOf(space.m31()),
+        bitsOf(space.m32()), bitsOf(space.m33()), quint64(style.dashPattern.size()) };
+    for (const double dash : style.dashPattern)
+        numbers.append(bitsOf(dash));
+    return numbers;
+}
+
 } // namespace
+
+bool DocumentBuilder::StyleKey::operator==(const StyleKey &other) const
+{
+    return numbersOf(*style) == numbersOf(*other.style);
+}
+
+uint qHash(const DocumentBuilder::StyleKey &key, uint seed)
+{
+    return qHash(numbersOf(*key.style), seed);
+}
+
+std::shared_ptr<ShapeStyle> DocumentBuilder::sharedStyle(const ShapeStyle &style)
+{
+    const auto found = m_styles.constFind(StyleKey{ &style });
+    if (found != m_styles.constEnd())
+        return found.value();
+    auto shared = std::make_shared<ShapeStyle>(style);
+    m_styles.insert(StyleKey{ shared.get() }, shared);
+    return shared;
+}
 
 int DocumentBuilder::addLayer(const Node &group, const QTransform &toPage, bool visible)
 {
@@ -67,7 +116,22 @@ void DocumentBuilder::addShape(int layerIndex, const Node *item, int itemIndex, 
         }
         itemOfShape = found.value();
     }
-    layer.shapes.append({ shape, itemOfShape });
+    auto added = std::make_shared<HostShape>(compactPath(shape.path), sharedStyle(shape.style));
+    added->setClips(shape.clips);
+    layer.shapes.append(std::move(added));
+    layer.shapeItems.append(itemOfShape);
+}
+
+// Room for just the shapes of each item: most hold one.
+void DocumentBuilder::reserveItemShapes(Layer &layer)
+{
+    QVector<int> counts(layer.source.items.size(), 0);
+    for (const int item : qAsConst(layer.shapeItems)) {
+        if (item >= 0)
+            ++counts[item];
+    }
+    for (int item = 0; item < counts.size(); ++item)
+        layer.source.items[item].shapes.reserve(counts.at(item));
 }
 
 std::shared_ptr<HostDocument> DocumentBuilder::build(const QSizeF &pageSize, SvgSource &source)
@@ -82,13 +146,18 @@ std::shared_ptr<HostDocument> DocumentBuilder::build(const QSizeF &pageSize, Svg
         const std::shared_ptr<HostLayer> layer
             = index == 0 ? page->layers().first() : page->createLayer(read.name);
         read.source.layer = layer;
-        for (const auto &[shape, item] : read.shapes) {
-            const std::shared_ptr<HostShape> added = layer->addShape(shape.path, shape.style);
-            added->setClips(shape.clips);
-            read.source.shapes.append(added);
-            if (item >= 0)
-                read.source.items[item].shapes.append(added);
+        read.shapes.squeeze();
+        layer->appendShapes(read.shapes);
+        read.source.shapes.reserve(read.shapes.size());
+        reserveItemShapes(read);
+        for (int shape = 0; shape < read.shapes.size(); ++shape) {
+            read.source.shapes.append(read.shapes.at(shape));
+            if (const int item = read.shapeItems.at(shape); item >= 0)
+                read.source.items[item].shapes.append(read.shapes.at(shape));
         }
+        read.shapes.clear();
+        read.shapeItems.clear();
+        read.itemOfNode.clear();
         layer->setEditable(read.editable);
         layer->setVisible(read.visible);
         layer->setPrintable(read.visible);

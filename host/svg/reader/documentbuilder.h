@@ -43,15 +43,27 @@ private:
         QString name;
         bool editable = true;
         bool visible = true;
-        QVector<std::pair<Shape, int>> shapes; // with the item each is part of, or -1
+        ShapeList shapes;
+        QVector<int> shapeItems; // the item each shape is part of, or -1
         SvgSourceLayer source;
         QHash<int, int> itemOfNode;
     };
+    // A style that equals one read before, bit for bit, is held once.
+    struct StyleKey
+    {
+        const ShapeStyle *style;
+        bool operator==(const StyleKey &other) const;
+    };
+    friend uint qHash(const StyleKey &key, uint seed);
+
     int looseLayer();
+    std::shared_ptr<ShapeStyle> sharedStyle(const ShapeStyle &style);
+    static void reserveItemShapes(Layer &layer);
 
     QTransform m_rootToPage;
     QVector<Layer> m_layers;
     int m_looseLayer = -1;
+    QHash<StyleKey, std::shared_ptr<ShapeStyle>> m_styles;
 };
 
 } // namespace svgreader

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <numeric>
 
+Q_DECLARE_METATYPE(QPainterPath)
+
 namespace {
 
 // A 200 mm square sheet whose user unit is one millimetre.
@@ -119,6 +121,8 @@ private slots:
     void dashesStopAtTheirBound();
     void clustersGatherOverlappingBoxes_data();
     void clustersGatherOverlappingBoxes();
+    void compactPathKeepsEveryElement_data();
+    void compactPathKeepsEveryElement();
 };
 
 void TestShapeOperations::stretchAboutTheReferencePoint_data()
@@ -547,3 +551,52 @@ void TestShapeOperations::clustersGatherOverlappingBoxes()
 
 QTEST_MAIN(TestShapeOperations)
 #include "tst_shapeoperations.moc"
+
+void TestShapeOperations::compactPathKeepsEveryElement_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QPainterPath square;
+    square.addRect(1, 2, 3, 4);
+    QPainterPath open(QPointF(0, 0));
+    open.lineTo(5, 0);
+    open.lineTo(5, 5);
+    QPainterPath curves(QPointF(0, 0));
+    curves.cubicTo(1, 2, 3, 4, 5, 0);
+    curves.closeSubpath();
+    curves.moveTo(10, 10);
+    curves.quadTo(12, 14, 16, 10);
+    QPainterPath trailingMove = square;
+    trailingMove.moveTo(20, 20);
+    trailingMove.setFillRule(Qt::WindingFill);
+    // A piece of no length, that Qt's own drawing calls leave out, set by position.
+    QPainterPath noLength(QPointF(0, 0));
+    noLength.lineTo(1, 0);
+    noLength.lineTo(2, 0);
+    noLength.setElementPositionAt(2, 1, 0);
+    QTest::newRow("closed square") << square;
+    QTest::newRow("open polyline") << open;
+    QTest::newRow("curves in two subpaths") << curves;
+    QTest::newRow("ends in a move") << trailingMove;
+    QTest::newRow("piece of no length") << noLength;
+    QTest::newRow("a lone point") << QPainterPath(QPointF(3, 4));
+}
+
+// The compact copy is the path: each element, the fill rule, and what a line drawn on from its
+// end adds (as to a copy of the path, which Qt draws on from the last point).
+void TestShapeOperations::compactPathKeepsEveryElement()
+{
+    QFETCH(QPainterPath, path);
+    QPainterPath compact = compactPath(path);
+    QCOMPARE(compact.elementCount(), path.elementCount());
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element want = path.elementAt(index);
+        const QPainterPath::Element got = compact.elementAt(index);
+        QCOMPARE(int(got.type), int(want.type));
+        QCOMPARE(got.x, want.x);
+        QCOMPARE(got.y, want.y);
+    }
+    QCOMPARE(compact.fillRule(), path.fillRule());
+    compact.lineTo(30, 30);
+    path.lineTo(30, 30);
+    QCOMPARE(compact, path);
+}

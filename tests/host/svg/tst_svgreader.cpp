@@ -67,6 +67,7 @@ private slots:
     void shapeGeometry();
     void shapeStyle_data();
     void shapeStyle();
+    void equalStylesAreSharedUntilAShapeChanges();
     void layersAndTheirFlags();
     void elementsWithoutShapes();
     void whatTheRendererDraws_data();
@@ -247,6 +248,29 @@ void TestSvgReader::shapeStyle()
         qPrintable(QString::number(style.outlineWidth * 25.4)));
     if (outlineMm > 0)
         QCOMPARE(cmyk(style.outlineColor), outlineColor);
+}
+
+// Shapes of equal styles hold one style; changing one shape's style leaves the others as read.
+void TestSvgReader::equalStylesAreSharedUntilAShapeChanges()
+{
+    const auto document = readDocument(
+        squareSheet("<rect width=\"10\" height=\"10\" style=\"fill:#ff0000\"/>"
+                    "<rect x=\"20\" width=\"10\" height=\"10\" fill=\"red\"/>"
+                    "<rect x=\"40\" width=\"10\" height=\"10\" style=\"fill:#ff0000\" "
+                    "stroke-dashoffset=\"-0\" stroke-dasharray=\"1\" stroke=\"#000\"/>"));
+    QVERIFY(document);
+    const ShapeList shapes = allShapes(*document);
+    QCOMPARE(shapes.size(), 3);
+    QCOMPARE(&shapes.at(0)->style(), &shapes.at(1)->style());
+    QVERIFY(&shapes.at(2)->style() != &shapes.at(0)->style());
+
+    shapes.at(0)->editStyle().filled = false;
+    shapes.at(0)->editStyle().outlineWidth = 0.5;
+    QVERIFY(!shapes.at(0)->style().filled);
+    QCOMPARE(shapes.at(0)->style().outlineWidth, 0.5);
+    QVERIFY(shapes.at(1)->style().filled);
+    QCOMPARE(cmyk(shapes.at(1)->style().fillColor), cmyk(shapes.at(2)->style().fillColor));
+    QVERIFY(shapes.at(1)->style().outlineWidth != 0.5);
 }
 
 void TestSvgReader::layersAndTheirFlags()
