@@ -2393,14 +2393,14 @@ Jobs go to the cutter chosen here.</translation>
         <translation>%1 elements to draw, at most %2</translation>
     </message>
     <message>
-        <source>filters and masks print at %1 dpi so that the print fits in memory</source>
-        <translation>filters and masks print at %1 dpi so that the print fits in memory</translation>
+        <source>filters and masks print at %1 dpi so that the print takes seconds and fits in memory</source>
+        <translation>filters and masks print at %1 dpi so that the print takes seconds and fits in memory</translation>
     </message>
     <message numerus="yes">
-        <source>the drawing&apos;s filters and masks need more memory than a print may take (%n elements drawn into images of the page; convert them to bitmaps)</source>
+        <source>the drawing&apos;s filters and masks need more time and memory than a print may take, even at %2 dpi (%n elements drawn into images of the page; convert them to bitmaps)</source>
         <translation>
-            <numerusform>the drawing&apos;s filters and masks need more memory than a print may take (%n element drawn into an image of the page; convert it to a bitmap)</numerusform>
-            <numerusform>the drawing&apos;s filters and masks need more memory than a print may take (%n elements drawn into images of the page; convert them to bitmaps)</numerusform>
+            <numerusform>the drawing&apos;s filters and masks need more time and memory than a print may take, even at %2 dpi (%n element drawn into an image of the page; convert it to a bitmap)</numerusform>
+            <numerusform>the drawing&apos;s filters and masks need more time and memory than a print may take, even at %2 dpi (%n elements drawn into images of the page; convert them to bitmaps)</numerusform>
         </translation>
     </message>
 </context>

@@ -2371,13 +2371,13 @@ Jobs go to the cutter chosen here.</source>
         <translation>需绘制 %1 个元素，最多 %2 个</translation>
     </message>
     <message>
-        <source>filters and masks print at %1 dpi so that the print fits in memory</source>
-        <translation>滤镜和蒙版以 %1 dpi 打印，以便打印不超出内存</translation>
+        <source>filters and masks print at %1 dpi so that the print takes seconds and fits in memory</source>
+        <translation>滤镜和蒙版以 %1 dpi 打印，以便打印在数秒内完成且不超出内存</translation>
     </message>
     <message numerus="yes">
-        <source>the drawing&apos;s filters and masks need more memory than a print may take (%n elements drawn into images of the page; convert them to bitmaps)</source>
+        <source>the drawing&apos;s filters and masks need more time and memory than a print may take, even at %2 dpi (%n elements drawn into images of the page; convert them to bitmaps)</source>
         <translation>
-            <numerusform>图形的滤镜和蒙版所需内存超出打印可用的内存（%n 个元素需绘制成整页图像；请先将其转换为位图）</numerusform>
+            <numerusform>图形的滤镜和蒙版所需的时间和内存超出打印可用的限度，即使以 %2 dpi 打印也是如此（%n 个元素需绘制成整页图像；请先将其转换为位图）</numerusform>
         </translation>
     </message>
 </context>

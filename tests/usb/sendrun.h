@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <memory>
 
@@ -18,10 +19,21 @@
 // jobs can be told apart byte by byte.
 inline QString jobText(int size, int seed)
 {
+    // Written without a temporary per instruction: under the sanitizers' leak checker every
+    // allocation records its stack, and a 40 MB job has millions of instructions.
     QByteArray text("IN;");
     text.reserve(size + 32);
-    for (int i = 0; text.size() < size; ++i)
-        text += "PD" + QByteArray::number(i * 7 + seed) + ',' + QByteArray::number(seed) + ';';
+    char instruction[32];
+    for (int i = 0; text.size() < size; ++i) {
+        char *end = instruction;
+        *end++ = 'P';
+        *end++ = 'D';
+        end = std::to_chars(end, instruction + sizeof instruction, i * 7 + seed).ptr;
+        *end++ = ',';
+        end = std::to_chars(end, instruction + sizeof instruction, seed).ptr;
+        *end++ = ';';
+        text.append(instruction, int(end - instruction));
+    }
     text.truncate(size);
     return QString::fromLatin1(text);
 }
