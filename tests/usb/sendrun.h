@@ -11,8 +11,8 @@
 #include <QVector>
 
 #include <atomic>
-#include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 // A job-like ASCII text of exactly `size` bytes whose content depends on `seed`, so that two
@@ -25,14 +25,9 @@ inline QString jobText(int size, int seed)
     text.reserve(size + 32);
     char instruction[32];
     for (int i = 0; text.size() < size; ++i) {
-        char *end = instruction;
-        *end++ = 'P';
-        *end++ = 'D';
-        end = std::to_chars(end, instruction + sizeof instruction, i * 7 + seed).ptr;
-        *end++ = ',';
-        end = std::to_chars(end, instruction + sizeof instruction, seed).ptr;
-        *end++ = ';';
-        text.append(instruction, int(end - instruction));
+        const int length
+            = std::snprintf(instruction, sizeof instruction, "PD%d,%d;", i * 7 + seed, seed);
+        text.append(instruction, length);
     }
     text.truncate(size);
     return QString::fromLatin1(text);
