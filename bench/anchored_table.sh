@@ -176,7 +176,7 @@ generator=$work/generate_sheet
 byte_scan=$work/byte_scan
 if wants convert; then
     c++ -O2 -std=c++17 -I "$root" -o "$generator" "$root/bench/generate_sheet.cpp"
-    c++ -O2 -std=c++17 -o "$byte_scan" "$root/bench/byte_scan.cpp"
+    c++ -O2 -std=c++17 -I"$root" -o "$byte_scan" "$root/bench/byte_scan.cpp"
 fi
 if wants marks || wants trace || wants save; then
     python3 "$root/bench/generate_drawings.py" contours 50000 "$work/contours.svg"

@@ -10,6 +10,7 @@
 // file read and its bytes scanned once with every number parsed; on the sticker sheet and
 // on a sheet of long strokes (a negative count of segments).
 #include "bench/benchstatistics.h"
+#include "bench/bytescan.h"
 #include "bench/pltsheetgenerator.h"
 #include "cutdata/cutprocessor.h"
 #include "cutdata/jobcheck.h"
@@ -167,18 +168,7 @@ void BM_ByteScanFloor(benchmark::State &state)
     std::int64_t sum = 0;
     for (auto _ : state) {
         const QByteArray bytes = readSheet(name);
-        std::int64_t value = 0;
-        bool inNumber = false;
-        for (const char c : bytes) {
-            if (c >= '0' && c <= '9') {
-                value = value * 10 + (c - '0');
-                inNumber = true;
-            } else if (inNumber) {
-                sum += value;
-                value = 0;
-                inNumber = false;
-            }
-        }
+        sum += sumOfNumbers(bytes.constData(), std::size_t(bytes.size()));
         benchmark::DoNotOptimize(sum);
     }
     setCounters(state, job(state.range(0)).segments, 0, 1);

@@ -2,6 +2,8 @@
 // bench_pipeline's BM_ByteScanFloor does, as a program of its own so that it can be timed
 // beside `cutjob convert` as a user runs it.
 //   byte_scan FILE.plt    ->   stdout: the sum of the numbers
+#include "bench/bytescan.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -27,19 +29,6 @@ int main(int argc, char *argv[])
         std::perror(argv[1]);
         return 1;
     }
-    std::int64_t sum = 0;
-    std::int64_t value = 0;
-    bool inNumber = false;
-    for (const char c : bytes) {
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-            inNumber = true;
-        } else if (inNumber) {
-            sum += value;
-            value = 0;
-            inNumber = false;
-        }
-    }
-    std::printf("%lld\n", static_cast<long long>(sum + value));
+    std::printf("%lld\n", static_cast<long long>(sumOfNumbers(bytes.data(), bytes.size())));
     return 0;
 }

@@ -268,18 +268,14 @@ double outside(double value, double low, double high)
     return 0.0;
 }
 
-// Below this a text is scanned in one go: spreading it would cost more than it saves.
-constexpr qsizetype kLeastStretch = qsizetype(1) << 18;
-
 // Starts of stretches of about equal size for the worker threads, each just after a ';',
 // where a scan from the start usually arrives between two instructions.
 QVector<qsizetype> stretchStarts(const char *text, qsizetype size)
 {
     QVector<qsizetype> starts;
-    const int threads = workerThreadCount();
-    if (threads <= 1 || size < 2 * kLeastStretch)
+    const qsizetype stretch = stretchLengthFor(size);
+    if (stretch == 0)
         return starts;
-    const qsizetype stretch = std::max(kLeastStretch, size / (4 * qsizetype(threads)));
     for (qsizetype planned = stretch; planned < size; planned += stretch) {
         const void *semicolon = std::memchr(text + planned, ';', std::size_t(size - planned));
         if (!semicolon)

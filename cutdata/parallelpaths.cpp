@@ -49,6 +49,15 @@ void setWorkerThreadCount(int threads)
     chosenThreads.store(std::max(0, threads));
 }
 
+qsizetype stretchLengthFor(qsizetype size)
+{
+    const qsizetype least = qsizetype(1) << 18;
+    const int threads = workerThreadCount();
+    if (threads <= 1 || size < 2 * least)
+        return 0;
+    return std::max(least, size / (4 * qsizetype(threads)));
+}
+
 PathChunks pathChunks(const CutPathList &paths, qsizetype segments)
 {
     PathChunks chunks;

@@ -14,6 +14,10 @@ int workerThreadCount();
 // Sets the number of threads; 0 or less restores the hardware's.
 void setWorkerThreadCount(int threads);
 
+// How long the stretches are that a text of `size` bytes is read in on the worker threads
+// (about four a thread, at least 256 KiB), or 0 when one reader takes it whole.
+qsizetype stretchLengthFor(qsizetype size);
+
 // Consecutive paths of about `segments` segments together. A path at least that long is a
 // chunk of its own, marked long, for a caller that streams it instead of holding its
 // result whole.

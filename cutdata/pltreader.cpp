@@ -522,8 +522,6 @@ void PltReader::takeOrRead(PltReader &stretch, const Char *unit, const Char *end
         read(unit, end);
 }
 
-// Below this a text is read in one go: spreading it would cost more than it saves.
-constexpr qsizetype kLeastStretch = qsizetype(1) << 18;
 // How far past its planned start a stretch looks for a pen-up instruction to start at.
 constexpr qsizetype kPenUpSearch = qsizetype(1) << 16;
 
@@ -533,10 +531,9 @@ constexpr qsizetype kPenUpSearch = qsizetype(1) << 16;
 template <typename Char> QVector<qsizetype> stretchStarts(const Char *text, qsizetype size)
 {
     QVector<qsizetype> starts;
-    const int threads = workerThreadCount();
-    if (threads <= 1 || size < 2 * kLeastStretch)
+    const qsizetype stretch = stretchLengthFor(size);
+    if (stretch == 0)
         return starts;
-    const qsizetype stretch = std::max(kLeastStretch, size / (4 * qsizetype(threads)));
     for (qsizetype planned = stretch; planned < size; planned += stretch) {
         qsizetype found = -1;
         const qsizetype searchEnd = std::min(size - 2, planned + kPenUpSearch);
