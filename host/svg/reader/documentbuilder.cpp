@@ -45,23 +45,11 @@ QVector<quint64> numbersOf(const ShapeStyle &style)
 
 } // namespace
 
-bool DocumentBuilder::StyleKey::operator==(const StyleKey &other) const
-{
-    return numbersOf(*style) == numbersOf(*other.style);
-}
-
-uint qHash(const DocumentBuilder::StyleKey &key, uint seed)
-{
-    return qHash(numbersOf(*key.style), seed);
-}
-
 std::shared_ptr<ShapeStyle> DocumentBuilder::sharedStyle(const ShapeStyle &style)
 {
-    const auto found = m_styles.constFind(StyleKey{ &style });
-    if (found != m_styles.constEnd())
-        return found.value();
-    auto shared = std::make_shared<ShapeStyle>(style);
-    m_styles.insert(StyleKey{ shared.get() }, shared);
+    std::shared_ptr<ShapeStyle> &shared = m_styles[numbersOf(style)];
+    if (!shared)
+        shared = std::make_shared<ShapeStyle>(style);
     return shared;
 }
 

@@ -48,14 +48,6 @@ private:
         SvgSourceLayer source;
         QHash<int, int> itemOfNode;
     };
-    // A style that equals one read before, bit for bit, is held once.
-    struct StyleKey
-    {
-        const ShapeStyle *style;
-        bool operator==(const StyleKey &other) const;
-    };
-    friend uint qHash(const StyleKey &key, uint seed);
-
     int looseLayer();
     std::shared_ptr<ShapeStyle> sharedStyle(const ShapeStyle &style);
     static void reserveItemShapes(Layer &layer);
@@ -63,7 +55,8 @@ private:
     QTransform m_rootToPage;
     QVector<Layer> m_layers;
     int m_looseLayer = -1;
-    QHash<StyleKey, std::shared_ptr<ShapeStyle>> m_styles;
+    // A style that equals one read before, bit for bit, is held once: by its numbers.
+    QHash<QVector<quint64>, std::shared_ptr<ShapeStyle>> m_styles;
 };
 
 } // namespace svgreader
