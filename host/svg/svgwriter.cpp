@@ -592,6 +592,8 @@ QByteArray appliedUtf8(
 QVector<Edit> composed(
     const HostDocument &document, const SvgSource &source, bool forPrint, SvgWriter::Report *report)
 {
+    if (report)
+        *report = SvgWriter::Report();
     const Markup markup{ source, lineEndOf(source.text), rootScopeOf(source.text), report };
     const std::shared_ptr<HostPage> page = document.activePage();
     QVector<Edit> edits;
@@ -672,18 +674,12 @@ QVector<Edit> composed(
 
 QString SvgWriter::write(const HostDocument &document, const SvgSource &source, Report *report)
 {
-    if (report)
-        *report = Report();
-    const QVector<Edit> edits = composed(document, source, false, report);
-    // Nothing changed: the text is the source's, shared rather than copied.
-    return edits.isEmpty() ? source.text : applied(source.text, edits);
+    return applied(source.text, composed(document, source, false, report));
 }
 
 QByteArray SvgWriter::writeUtf8(
     const HostDocument &document, const SvgSource &source, const QByteArray &read, Report *report)
 {
-    if (report)
-        *report = Report();
     const QVector<Edit> edits = composed(document, source, false, report);
     if (edits.isEmpty())
         return read;
