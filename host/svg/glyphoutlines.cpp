@@ -134,6 +134,18 @@ QByteArray faceKey(const QRawFont &raw)
         + QByteArray::number(raw.pixelSize()) + '\0' + raw.fontTable("head");
 }
 
+// The run's glyphs onto `outline`, each outline from the cache, moved by `shift`.
+void addRunOutline(QPainterPath &outline, const QGlyphRun &run, const QPointF &shift)
+{
+    const QRawFont raw = run.rawFont();
+    const QByteArray face = faceKey(raw);
+    const QVector<quint32> indexes = run.glyphIndexes();
+    const QVector<QPointF> positions = run.positions();
+    for (int i = 0; i < indexes.size() && i < positions.size(); ++i)
+        outline.addPath(
+            glyphOutlines().outline(raw, face, indexes.at(i)).translated(positions.at(i) + shift));
+}
+
 // The glyphs of a line set right to left, from x = 0 on, baseline at y = 0.
 QPainterPath rightToLeftOutline(const QString &text, const QFont &qfont)
 {
@@ -152,23 +164,10 @@ QPainterPath rightToLeftOutline(const QString &text, const QFont &qfont)
     if (!line.isValid())
         return outline;
     const double left = line.naturalTextRect().left();
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QByteArray face = faceKey(raw);
-        const QVector<quint32> indexes = run.glyphIndexes();
-        const QVector<QPointF> positions = run.positions();
-        for (int i = 0; i < indexes.size() && i < positions.size(); ++i)
-            outline.addPath(
-                glyphOutlines()
-                    .outline(raw, face, indexes.at(i))
-                    .translated(positions.at(i).x() - left, positions.at(i).y() - line.ascent()));
-    }
+    for (const QGlyphRun &run : layout.glyphRuns())
+        addRunOutline(outline, run, QPointF(-left, -line.ascent()));
     return outline;
 }
-
-} // namespace
-
-namespace {
 
 bool leftToRightOnly(const QString &text)
 {
@@ -208,22 +207,10 @@ std::optional<QPainterPath> cachedOutline(const QString &text, const QFont &qfon
     const QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.size() != 1)
         return runs.isEmpty() ? std::optional<QPainterPath>(QPainterPath()) : std::nullopt;
-    const QRawFont raw = runs.first().rawFont();
-    const QByteArray face = faceKey(raw);
-    const QVector<quint32> indexes = runs.first().glyphIndexes();
-    const QVector<QPointF> positions = runs.first().positions();
-    const double baseline = line.ascent();
     QPainterPath outline;
-    for (int i = 0; i < indexes.size() && i < positions.size(); ++i)
-        outline.addPath(glyphOutlines()
-                            .outline(raw, face, indexes.at(i))
-                            .translated(positions.at(i).x(), positions.at(i).y() - baseline));
+    addRunOutline(outline, runs.first(), QPointF(0, -line.ascent()));
     return outline;
 }
-
-} // namespace
-
-namespace {
 
 // Runs already set, by text and font: a drawing is read again to check what a save writes,
 // and labels repeat. Bounded by the vertices they hold, some 50 MB at most.
