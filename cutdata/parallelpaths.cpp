@@ -163,13 +163,18 @@ bool runInOrder(int chunks, int window, const std::function<void(int chunk, int 
     return taken;
 }
 
+void forEachIndex(int count, const std::function<void(int index)> &work)
+{
+    runInOrder(
+        count, 2 * workerThreadCount(), [&](int index, int) { work(index); },
+        [](int, int) { return true; });
+}
+
 void forEachChunk(
     const PathChunks &chunks, const std::function<void(int chunk, int first, int end)> &work)
 {
-    runInOrder(
-        chunks.count(), 2 * workerThreadCount(),
-        [&](int chunk, int) { work(chunk, chunks.starts.at(chunk), chunks.starts.at(chunk + 1)); },
-        [](int, int) { return true; });
+    forEachIndex(chunks.count(),
+        [&](int chunk) { work(chunk, chunks.starts.at(chunk), chunks.starts.at(chunk + 1)); });
 }
 
 void runAlongside(const std::function<void()> &aside, const std::function<void()> &work)

@@ -41,6 +41,10 @@ PathChunks pathChunks(const CutPathList &paths, qsizetype segments);
 bool runInOrder(int chunks, int window, const std::function<void(int chunk, int slot)> &work,
     const std::function<bool(int chunk, int slot)> &consume);
 
+// Runs work(index) for every index from 0 up to `count` on the worker threads in no set
+// order, and returns once all are done; with one thread in turn.
+void forEachIndex(int count, const std::function<void(int index)> &work);
+
 // Runs work(chunk, first, end) for every chunk, the paths from first up to end, on the
 // worker threads in no set order, and returns once all are done; with one thread in turn.
 // For work that needs nothing back in order: each chunk writes only its own paths or slot.

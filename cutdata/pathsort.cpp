@@ -93,12 +93,9 @@ void sortByTop(Extent *begin, Extent *end)
     std::vector<Extent *> bounds;
     for (std::ptrdiff_t run = 0; run <= runs; ++run)
         bounds.push_back(begin + size * run / runs);
-    runInOrder(
-        int(runs), int(runs),
-        [&](int run, int) {
-            std::stable_sort(bounds[std::size_t(run)], bounds[std::size_t(run) + 1], byTop);
-        },
-        [](int, int) { return true; });
+    forEachIndex(int(runs), [&](int run) {
+        std::stable_sort(bounds[std::size_t(run)], bounds[std::size_t(run) + 1], byTop);
+    });
     for (std::size_t run = 1; run + 1 < bounds.size(); ++run)
         std::inplace_merge(begin, bounds[run], bounds[run + 1], byTop);
 }
@@ -126,21 +123,18 @@ void sortBlocks(const std::vector<Block> &blocks)
         }
     }
     runStarts.push_back(blocks.size());
-    runInOrder(
-        int(runStarts.size()) - 1, 2 * workerThreadCount(),
-        [&](int run, int) {
-            for (std::size_t i = runStarts[std::size_t(run)]; i < runStarts[std::size_t(run) + 1];
-                 ++i) {
-                const Block &block = blocks[i];
-                if (block.oneRow) {
-                    std::stable_sort(block.first, block.last,
-                        [](const Extent &a, const Extent &b) { return a.left < b.left; });
-                } else {
-                    bubbleRows(block.first, block.last);
-                }
+    forEachIndex(int(runStarts.size()) - 1, [&](int run) {
+        for (std::size_t i = runStarts[std::size_t(run)]; i < runStarts[std::size_t(run) + 1];
+             ++i) {
+            const Block &block = blocks[i];
+            if (block.oneRow) {
+                std::stable_sort(block.first, block.last,
+                    [](const Extent &a, const Extent &b) { return a.left < b.left; });
+            } else {
+                bubbleRows(block.first, block.last);
             }
-        },
-        [](int, int) { return true; });
+        }
+    });
 }
 
 // Stage 2 over a top-sorted range. A swap moves a path past one below it only when its
