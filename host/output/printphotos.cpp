@@ -3,7 +3,6 @@
 #include "host/svg/svgsource.h"
 #include "host/svg/svgvalues.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -19,6 +18,7 @@ namespace {
 // Smaller pictures stay with librsvg: they cost little, and their print stays as it was.
 constexpr qint64 kMinimumPhotoPixels = 1000 * 1000;
 const QByteArray kStandIn = QByteArrayLiteral("data:,cutcompanion-photo-");
+const QByteArray kJpegUri = QByteArrayLiteral("data:image/jpeg;base64,");
 const QString kXlink = QStringLiteral("http://www.w3.org/1999/xlink");
 
 int byteAt(const QByteArray &bytes, int index)
@@ -202,14 +202,14 @@ int standInPhoto(const QStringRef &href)
 // The place of an image element that stands in for a photo, the frame taking its own id and
 // transform; none when librsvg must draw it.
 std::optional<PhotoPlace> imagePlace(
-    const QXmlStreamAttributes &attributes, Frame &frame, const QVector<QSize> &photoPixels)
+    const QXmlStreamAttributes &attributes, Frame &frame, const QVector<PrintPhoto> &photos)
 {
     const QStringRef xlinkHref = attributes.value(kXlink, QStringLiteral("href"));
     const QStringRef href = attributes.value(QString(), QStringLiteral("href"));
     if (!xlinkHref.isEmpty() && !href.isEmpty())
         return std::nullopt;
     const int photo = standInPhoto(href.isEmpty() ? xlinkHref : href);
-    if (photo < 0 || photo >= photoPixels.size())
+    if (photo < 0 || photo >= photos.size())
         return std::nullopt;
     const QStringList geometry{ "x", "y", "width", "height", "preserveAspectRatio", "href" };
     if (attributesEffect(attributes, geometry, frame) != Effect::None)
@@ -233,10 +233,9 @@ std::optional<PhotoPlace> imagePlace(
             return std::nullopt;
         aspect = *read;
     }
-    const QSize pixels = photoPixels.at(photo);
+    const QSize pixels = photos.at(photo).pixels;
     PhotoPlace place;
     place.photo = photo;
-    place.pixels = pixels;
     place.smooth = frame.smooth;
     place.toPage = svgViewBoxTransform(QRectF(0, 0, pixels.width(), pixels.height()),
                        QRectF(*x, *y, *width, *height), aspect)
@@ -359,7 +358,7 @@ bool isImageHref(const QString &text, int quote, const QString &elementPrefix)
 // The stand-ins drawn before anything else, with their places: the walk stops at the
 // first element that draws.
 QVector<LeadingPhoto> leadingPhotos(
-    const QByteArray &printText, const QVector<QSize> &photoPixels, const QSizeF &viewport)
+    const QByteArray &printText, const QVector<PrintPhoto> &photos, const QSizeF &viewport)
 {
     QVector<LeadingPhoto> places;
     QXmlStreamReader reader(printText);
@@ -386,8 +385,7 @@ QVector<LeadingPhoto> leadingPhotos(
         }
         Frame frame = frames.last();
         if (isSvgElement(reader, "image")) {
-            const std::optional<PhotoPlace> place
-                = imagePlace(reader.attributes(), frame, photoPixels);
+            const std::optional<PhotoPlace> place = imagePlace(reader.attributes(), frame, photos);
             if (!place)
                 break;
             places.append({ *place, frame.ids });
@@ -458,7 +456,7 @@ bool isPrintPhoto(const QByteArray &jpeg, QSize *pixels)
 
 SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos)
 {
-    const QString prefix = QStringLiteral("data:image/jpeg;base64,");
+    const QString prefix = QString::fromLatin1(kJpegUri);
     const QString &text = source.text;
     // The image elements' hrefs of base64 JPEG data.
     struct Candidate
@@ -506,9 +504,9 @@ SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos
 }
 
 QVector<PhotoPlace> placedPhotos(
-    const QByteArray &printText, const QVector<QSize> &photoPixels, const QSizeF &viewport)
+    const QByteArray &printText, const QVector<PrintPhoto> &photos, const QSizeF &viewport)
 {
-    if (photoPixels.isEmpty())
+    if (photos.isEmpty())
         return {};
     // A style sheet may reach any element.
     if (printText.contains("<style") || printText.contains(":style")
@@ -516,7 +514,7 @@ QVector<PhotoPlace> placedPhotos(
         return {};
     // A photo drawn apart would not show in a clone of it or of its groups.
     QVector<PhotoPlace> places;
-    for (const LeadingPhoto &leading : leadingPhotos(printText, photoPixels, viewport)) {
+    for (const LeadingPhoto &leading : leadingPhotos(printText, photos, viewport)) {
         if (std::none_of(leading.ids.begin(), leading.ids.end(),
                 [&](const QString &id) { return isReferenced(printText, id); }))
             places.append(leading.place);
@@ -524,7 +522,8 @@ QVector<PhotoPlace> placedPhotos(
     return places;
 }
 
-QByteArray withPhotosPutBack(const QByteArray &printText, const QHash<int, QByteArray> &hrefs)
+QByteArray withPhotosPutBack(
+    const QByteArray &printText, const QVector<PrintPhoto> &photos, const QVector<bool> &drawnApart)
 {
     QByteArray text;
     text.reserve(printText.size());
@@ -538,7 +537,10 @@ QByteArray withPhotosPutBack(const QByteArray &printText, const QHash<int, QByte
         const int photo
             = printText.mid(at + kStandIn.size(), end - at - kStandIn.size()).toInt(&ok);
         text += printText.mid(position, at - position);
-        text += ok && hrefs.contains(photo) ? hrefs.value(photo) : printText.mid(at, end - at);
+        if (ok && photo >= 0 && photo < photos.size() && !drawnApart.value(photo))
+            text += kJpegUri + photos.at(photo).jpeg.toBase64();
+        else
+            text += printText.mid(at, end - at);
         position = end;
     }
     text += printText.mid(position);

@@ -220,25 +220,17 @@ QVector<PrintPhoto> photosDrawnApart(PrintedSvg &svg, const QSizeF &viewport)
     QVector<PrintPhoto> drawn;
     if (svg.photos.isEmpty())
         return drawn;
-    QVector<QSize> pixels;
-    for (const PrintPhoto &photo : svg.photos)
-        pixels.append(photo.pixels);
     QVector<bool> placed(svg.photos.size(), false);
-    for (const PhotoPlace &place : placedPhotos(svg.text, pixels, viewport)) {
+    for (const PhotoPlace &place : placedPhotos(svg.text, svg.photos, viewport)) {
         PrintPhoto photo = svg.photos.at(place.photo);
         photo.toPage = place.toPage;
         photo.smooth = place.smooth;
         drawn.append(photo);
         placed[place.photo] = true;
     }
-    QHash<int, QByteArray> hrefs;
-    for (int photo = 0; photo < svg.photos.size(); ++photo) {
-        if (!placed.at(photo))
-            hrefs.insert(photo, "data:image/jpeg;base64," + svg.photos.at(photo).jpeg.toBase64());
-    }
+    if (placed.contains(false))
+        svg.text = withPhotosPutBack(svg.text, svg.photos, placed);
     svg.photos.clear();
-    if (!hrefs.isEmpty())
-        svg.text = withPhotosPutBack(svg.text, hrefs);
     return drawn;
 }
 
