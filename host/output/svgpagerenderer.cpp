@@ -328,13 +328,19 @@ QByteArray renderPrintedPdf(
     return renderSvgAsPdf(printedSvg(document), document.activePage()->size(), metadata, error);
 }
 
+bool renderPrintedPdf(
+    const HostDocument &document, const PdfMetadata &metadata, QIODevice &device, QString *error)
+{
+    return renderSvgAsPdf(
+        printedSvg(document), document.activePage()->size(), metadata, device, error);
+}
+
 bool savePrintedPdf(
     const HostDocument &document, const PdfMetadata &metadata, const QString &path, QString *error)
 {
     QString renderError;
     const QString reason = saveFile(path, [&](QIODevice &device) {
-        if (renderSvgAsPdf(printedSvg(document), document.activePage()->size(), metadata, device,
-                &renderError))
+        if (renderPrintedPdf(document, metadata, device, &renderError))
             return true;
         // A write that failed is told by the file, which knows why.
         const auto *file = qobject_cast<const QFileDevice *>(&device);
