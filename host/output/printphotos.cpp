@@ -153,6 +153,14 @@ std::optional<double> absoluteLength(const QStringRef &text, SvgLengthAxis axis)
     return parseSvgLength(text.toString(), axis, QSizeF(), kSvgDefaultFontSize);
 }
 
+// The element's preserveAspectRatio, the default where it has none; none when unreadable.
+std::optional<SvgAspectRatio> aspectRatio(const QXmlStreamAttributes &attributes)
+{
+    const QString name = QStringLiteral("preserveAspectRatio");
+    return attributes.hasAttribute(name) ? parseSvgAspectRatio(attributes.value(name).toString())
+                                         : SvgAspectRatio();
+}
+
 // The outermost svg's user space in librsvg's page: its viewBox, or else its own size,
 // fitted into the page as its preserveAspectRatio says.
 std::optional<Frame> rootFrame(const QXmlStreamAttributes &attributes, const QSizeF &viewport)
@@ -177,15 +185,10 @@ std::optional<Frame> rootFrame(const QXmlStreamAttributes &attributes, const QSi
     }
     if (!viewBox || viewBox->width() <= 0 || viewBox->height() <= 0)
         return std::nullopt;
-    SvgAspectRatio aspect;
-    if (attributes.hasAttribute(QStringLiteral("preserveAspectRatio"))) {
-        const std::optional<SvgAspectRatio> read = parseSvgAspectRatio(
-            attributes.value(QStringLiteral("preserveAspectRatio")).toString());
-        if (!read)
-            return std::nullopt;
-        aspect = *read;
-    }
-    frame.toPage = svgViewBoxTransform(*viewBox, QRectF(QPointF(), viewport), aspect);
+    const std::optional<SvgAspectRatio> aspect = aspectRatio(attributes);
+    if (!aspect)
+        return std::nullopt;
+    frame.toPage = svgViewBoxTransform(*viewBox, QRectF(QPointF(), viewport), *aspect);
     return frame;
 }
 
@@ -224,21 +227,16 @@ std::optional<PhotoPlace> imagePlace(
     const std::optional<double> height = length("height", SvgLengthAxis::Vertical);
     if (!x || !y || !width || !height || *width <= 0 || *height <= 0)
         return std::nullopt;
-    SvgAspectRatio aspect;
-    if (attributes.hasAttribute(QStringLiteral("preserveAspectRatio"))) {
-        const std::optional<SvgAspectRatio> read = parseSvgAspectRatio(
-            attributes.value(QStringLiteral("preserveAspectRatio")).toString());
-        // A slice clips to the image's rectangle as librsvg decides: librsvg draws it.
-        if (!read || (read->slice && !read->none))
-            return std::nullopt;
-        aspect = *read;
-    }
+    const std::optional<SvgAspectRatio> aspect = aspectRatio(attributes);
+    // A slice clips to the image's rectangle as librsvg decides: librsvg draws it.
+    if (!aspect || (aspect->slice && !aspect->none))
+        return std::nullopt;
     const QSize pixels = photos.at(photo).pixels;
     PhotoPlace place;
     place.photo = photo;
     place.smooth = frame.smooth;
     place.toPage = svgViewBoxTransform(QRectF(0, 0, pixels.width(), pixels.height()),
-                       QRectF(*x, *y, *width, *height), aspect)
+                       QRectF(*x, *y, *width, *height), *aspect)
         * frame.toPage;
     return place;
 }
