@@ -27,7 +27,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <optional>
 
 #ifndef CUTCOMPANION_VERSION
 #error "CUTCOMPANION_VERSION must name the program's version"
@@ -143,20 +142,18 @@ QString overBudget(const PrintedSvg &svg, const RenderCost &cost)
 }
 
 // librsvg draws filters and masks into images at the resolution of cairo's device space; a
-// device scale gives those images their resolution while everything else stays vector. No
-// value when they would not fit in a print even at the floor; a note when lowered.
-std::optional<double> effectsScale(const QSizeF &pageSize, const RenderCost &cost)
+// device scale gives those images their resolution while everything else stays vector. A
+// note when lowered.
+EffectsResolution printedEffects(const QSizeF &pageSize, const RenderCost &cost)
 {
     const EffectsResolution resolution = effectsResolution(pageSize, cost);
-    if (!resolution.fits())
-        return std::nullopt;
-    if (resolution.lowered)
+    if (resolution.fits() && resolution.lowered)
         qWarning("%s",
             qPrintable(QCoreApplication::translate("SvgPageRenderer",
                 "filters and masks print at %1 dpi so that the print takes seconds and fits "
                 "in memory")
                            .arg(int(resolution.dpi()))));
-    return resolution.pixelsPerPoint;
+    return resolution;
 }
 
 } // namespace
@@ -270,8 +267,8 @@ bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &m
         return failed(error, refusal);
     const double width = pageSize.width() * pointsPerInch;
     const double height = pageSize.height() * pointsPerInch;
-    const std::optional<double> scale = effectsScale(pageSize, cost);
-    if (!scale) {
+    const EffectsResolution effects = printedEffects(pageSize, cost);
+    if (!effects.fits()) {
         // Counted apart: lupdate's parser never ends on a template call among tr's arguments.
         const int pageImages
             = int(std::min<qint64>(cost.pageImages, std::numeric_limits<int>::max()));
@@ -281,9 +278,10 @@ bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &m
                 "may take, even at %2 dpi (%n elements drawn into images of the page; "
                 "convert them to bitmaps)",
                 nullptr, pageImages)
-                .arg(int(effectsResolution(pageSize, RenderCost()).floorDpi)));
+                .arg(int(effects.floorDpi)));
     }
-    const RsvgRectangle viewport{ 0, 0, width * *scale, height * *scale };
+    const double scale = effects.pixelsPerPoint;
+    const RsvgRectangle viewport{ 0, 0, width * scale, height * scale };
     const QVector<PrintPhoto> photos
         = photosDrawnApart(svg, QSizeF(viewport.width, viewport.height));
     const GObjectPointer<RsvgHandle> handle = readHandle(svg, error);
@@ -299,7 +297,7 @@ bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &m
     setMetadata(surface.get(), CAIRO_PDF_METADATA_KEYWORDS, metadata.keywords);
     setMetadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
         QStringLiteral("cutcompanion " CUTCOMPANION_VERSION));
-    cairo_surface_set_device_scale(surface.get(), 1 / *scale, 1 / *scale);
+    cairo_surface_set_device_scale(surface.get(), 1 / scale, 1 / scale);
 
     PhotoSurfaces photoSurfaces;
     if (!drawPage(surface.get(), handle.get(), photos, viewport, photoSurfaces, error))
