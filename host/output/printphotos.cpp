@@ -456,15 +456,9 @@ SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos
 {
     const QString prefix = QString::fromLatin1(kJpegUri);
     const QString &text = source.text;
-    // The image elements' hrefs of base64 JPEG data.
-    struct Candidate
-    {
-        int begin = 0; // the href's value
-        int end = 0;
-        PrintPhoto photo;
-        bool taken = false;
-    };
-    QVector<Candidate> candidates;
+    // Each image element's href of base64 JPEG data, decoded one at a time: photos decoded on
+    // threads would leave their memory in the threads' heaps.
+    QVector<SvgPrintImage> standIns;
     for (int at = text.indexOf(prefix); at > 0; at = text.indexOf(prefix, at + 1)) {
         const QChar quote = text.at(at - 1);
         const int end = text.indexOf(quote, at);
@@ -472,24 +466,14 @@ SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos
             continue;
         if (!isImageHref(text, at - 1, source.elementPrefix) || isChanged(source, at))
             continue;
-        candidates.append({ at, end, PrintPhoto(), false });
+        const int payload = at + prefix.size();
+        PrintPhoto photo;
+        photo.jpeg = decodedBase64(text.midRef(payload, end - payload));
+        if (isPrintPhoto(photo.jpeg, &photo.pixels)) {
+            standIns.append({ at, end, QString::fromLatin1(photoStandIn(photos->size())) });
+            photos->append(photo);
+        }
         at = end;
-    }
-    // One at a time: photos decoded on threads would leave their memory in the threads' heaps.
-    for (Candidate &candidate : candidates) {
-        const int payload = candidate.begin + prefix.size();
-        candidate.photo.jpeg = decodedBase64(text.midRef(payload, candidate.end - payload));
-        candidate.taken = isPrintPhoto(candidate.photo.jpeg, &candidate.photo.pixels);
-        if (!candidate.taken)
-            candidate.photo.jpeg.clear();
-    }
-    QVector<SvgPrintImage> standIns;
-    for (const Candidate &candidate : candidates) {
-        if (!candidate.taken)
-            continue;
-        standIns.append(
-            { candidate.begin, candidate.end, QString::fromLatin1(photoStandIn(photos->size())) });
-        photos->append(candidate.photo);
     }
     if (standIns.isEmpty())
         return source;
