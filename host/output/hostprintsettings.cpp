@@ -93,17 +93,17 @@ bool HostPrintSettings::printOut(HostDocument &document, QString *error)
     } else {
         // The PDF goes to the printer from a file of its own, as it was written.
         QTemporaryFile pdf;
-        if (!pdf.open())
+        const auto notWritten = [&] {
             return failed(error,
                 QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
                     .arg(pdf.errorString()));
-        if (!renderSvgAsPdf(
-                printedSvg(document), document.activePage()->size(), metadata, pdf, error))
+        };
+        if (!pdf.open())
+            return notWritten();
+        if (!renderPrintedPdf(document, metadata, pdf, error))
             return false;
         if (!pdf.flush() || !pdf.seek(0))
-            return failed(error,
-                QCoreApplication::translate("SvgPageRenderer", "The PDF cannot be written: %1.")
-                    .arg(pdf.errorString()));
+            return notWritten();
         CupsJob job;
         job.destination = current->printerName();
         job.title = metadata.title;

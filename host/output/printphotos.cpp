@@ -3,7 +3,6 @@
 #include "host/svg/svgsource.h"
 #include "host/svg/svgvalues.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -19,6 +18,7 @@ namespace {
 // Smaller pictures stay with librsvg: they cost little, and their print stays as it was.
 constexpr qint64 kMinimumPhotoPixels = 1000 * 1000;
 const QByteArray kStandIn = QByteArrayLiteral("data:,cutcompanion-photo-");
+const QByteArray kJpegUri = QByteArrayLiteral("data:image/jpeg;base64,");
 const QString kXlink = QStringLiteral("http://www.w3.org/1999/xlink");
 
 int byteAt(const QByteArray &bytes, int index)
@@ -153,6 +153,14 @@ std::optional<double> absoluteLength(const QStringRef &text, SvgLengthAxis axis)
     return parseSvgLength(text.toString(), axis, QSizeF(), kSvgDefaultFontSize);
 }
 
+// The element's preserveAspectRatio, the default where it has none; none when unreadable.
+std::optional<SvgAspectRatio> aspectRatio(const QXmlStreamAttributes &attributes)
+{
+    const QString name = QStringLiteral("preserveAspectRatio");
+    return attributes.hasAttribute(name) ? parseSvgAspectRatio(attributes.value(name).toString())
+                                         : SvgAspectRatio();
+}
+
 // The outermost svg's user space in librsvg's page: its viewBox, or else its own size,
 // fitted into the page as its preserveAspectRatio says.
 std::optional<Frame> rootFrame(const QXmlStreamAttributes &attributes, const QSizeF &viewport)
@@ -177,15 +185,10 @@ std::optional<Frame> rootFrame(const QXmlStreamAttributes &attributes, const QSi
     }
     if (!viewBox || viewBox->width() <= 0 || viewBox->height() <= 0)
         return std::nullopt;
-    SvgAspectRatio aspect;
-    if (attributes.hasAttribute(QStringLiteral("preserveAspectRatio"))) {
-        const std::optional<SvgAspectRatio> read = parseSvgAspectRatio(
-            attributes.value(QStringLiteral("preserveAspectRatio")).toString());
-        if (!read)
-            return std::nullopt;
-        aspect = *read;
-    }
-    frame.toPage = svgViewBoxTransform(*viewBox, QRectF(QPointF(), viewport), aspect);
+    const std::optional<SvgAspectRatio> aspect = aspectRatio(attributes);
+    if (!aspect)
+        return std::nullopt;
+    frame.toPage = svgViewBoxTransform(*viewBox, QRectF(QPointF(), viewport), *aspect);
     return frame;
 }
 
@@ -202,14 +205,14 @@ int standInPhoto(const QStringRef &href)
 // The place of an image element that stands in for a photo, the frame taking its own id and
 // transform; none when librsvg must draw it.
 std::optional<PhotoPlace> imagePlace(
-    const QXmlStreamAttributes &attributes, Frame &frame, const QVector<QSize> &photoPixels)
+    const QXmlStreamAttributes &attributes, Frame &frame, const QVector<PrintPhoto> &photos)
 {
     const QStringRef xlinkHref = attributes.value(kXlink, QStringLiteral("href"));
     const QStringRef href = attributes.value(QString(), QStringLiteral("href"));
     if (!xlinkHref.isEmpty() && !href.isEmpty())
         return std::nullopt;
     const int photo = standInPhoto(href.isEmpty() ? xlinkHref : href);
-    if (photo < 0 || photo >= photoPixels.size())
+    if (photo < 0 || photo >= photos.size())
         return std::nullopt;
     const QStringList geometry{ "x", "y", "width", "height", "preserveAspectRatio", "href" };
     if (attributesEffect(attributes, geometry, frame) != Effect::None)
@@ -224,22 +227,16 @@ std::optional<PhotoPlace> imagePlace(
     const std::optional<double> height = length("height", SvgLengthAxis::Vertical);
     if (!x || !y || !width || !height || *width <= 0 || *height <= 0)
         return std::nullopt;
-    SvgAspectRatio aspect;
-    if (attributes.hasAttribute(QStringLiteral("preserveAspectRatio"))) {
-        const std::optional<SvgAspectRatio> read = parseSvgAspectRatio(
-            attributes.value(QStringLiteral("preserveAspectRatio")).toString());
-        // A slice clips to the image's rectangle as librsvg decides: librsvg draws it.
-        if (!read || (read->slice && !read->none))
-            return std::nullopt;
-        aspect = *read;
-    }
-    const QSize pixels = photoPixels.at(photo);
+    const std::optional<SvgAspectRatio> aspect = aspectRatio(attributes);
+    // A slice clips to the image's rectangle as librsvg decides: librsvg draws it.
+    if (!aspect || (aspect->slice && !aspect->none))
+        return std::nullopt;
+    const QSize pixels = photos.at(photo).pixels;
     PhotoPlace place;
     place.photo = photo;
-    place.pixels = pixels;
     place.smooth = frame.smooth;
     place.toPage = svgViewBoxTransform(QRectF(0, 0, pixels.width(), pixels.height()),
-                       QRectF(*x, *y, *width, *height), aspect)
+                       QRectF(*x, *y, *width, *height), *aspect)
         * frame.toPage;
     return place;
 }
@@ -359,7 +356,7 @@ bool isImageHref(const QString &text, int quote, const QString &elementPrefix)
 // The stand-ins drawn before anything else, with their places: the walk stops at the
 // first element that draws.
 QVector<LeadingPhoto> leadingPhotos(
-    const QByteArray &printText, const QVector<QSize> &photoPixels, const QSizeF &viewport)
+    const QByteArray &printText, const QVector<PrintPhoto> &photos, const QSizeF &viewport)
 {
     QVector<LeadingPhoto> places;
     QXmlStreamReader reader(printText);
@@ -386,8 +383,7 @@ QVector<LeadingPhoto> leadingPhotos(
         }
         Frame frame = frames.last();
         if (isSvgElement(reader, "image")) {
-            const std::optional<PhotoPlace> place
-                = imagePlace(reader.attributes(), frame, photoPixels);
+            const std::optional<PhotoPlace> place = imagePlace(reader.attributes(), frame, photos);
             if (!place)
                 break;
             places.append({ *place, frame.ids });
@@ -458,17 +454,11 @@ bool isPrintPhoto(const QByteArray &jpeg, QSize *pixels)
 
 SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos)
 {
-    const QString prefix = QStringLiteral("data:image/jpeg;base64,");
+    const QString prefix = QString::fromLatin1(kJpegUri);
     const QString &text = source.text;
-    // The image elements' hrefs of base64 JPEG data.
-    struct Candidate
-    {
-        int begin = 0; // the href's value
-        int end = 0;
-        PrintPhoto photo;
-        bool taken = false;
-    };
-    QVector<Candidate> candidates;
+    // Each image element's href of base64 JPEG data, decoded one at a time: photos decoded on
+    // threads would leave their memory in the threads' heaps.
+    QVector<SvgPrintImage> standIns;
     for (int at = text.indexOf(prefix); at > 0; at = text.indexOf(prefix, at + 1)) {
         const QChar quote = text.at(at - 1);
         const int end = text.indexOf(quote, at);
@@ -476,24 +466,14 @@ SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos
             continue;
         if (!isImageHref(text, at - 1, source.elementPrefix) || isChanged(source, at))
             continue;
-        candidates.append({ at, end, PrintPhoto(), false });
+        const int payload = at + prefix.size();
+        PrintPhoto photo;
+        photo.jpeg = decodedBase64(text.midRef(payload, end - payload));
+        if (isPrintPhoto(photo.jpeg, &photo.pixels)) {
+            standIns.append({ at, end, QString::fromLatin1(photoStandIn(photos->size())) });
+            photos->append(photo);
+        }
         at = end;
-    }
-    // One at a time: photos decoded on threads would leave their memory in the threads' heaps.
-    for (Candidate &candidate : candidates) {
-        const int payload = candidate.begin + prefix.size();
-        candidate.photo.jpeg = decodedBase64(text.midRef(payload, candidate.end - payload));
-        candidate.taken = isPrintPhoto(candidate.photo.jpeg, &candidate.photo.pixels);
-        if (!candidate.taken)
-            candidate.photo.jpeg.clear();
-    }
-    QVector<SvgPrintImage> standIns;
-    for (const Candidate &candidate : candidates) {
-        if (!candidate.taken)
-            continue;
-        standIns.append(
-            { candidate.begin, candidate.end, QString::fromLatin1(photoStandIn(photos->size())) });
-        photos->append(candidate.photo);
     }
     if (standIns.isEmpty())
         return source;
@@ -506,9 +486,9 @@ SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos
 }
 
 QVector<PhotoPlace> placedPhotos(
-    const QByteArray &printText, const QVector<QSize> &photoPixels, const QSizeF &viewport)
+    const QByteArray &printText, const QVector<PrintPhoto> &photos, const QSizeF &viewport)
 {
-    if (photoPixels.isEmpty())
+    if (photos.isEmpty())
         return {};
     // A style sheet may reach any element.
     if (printText.contains("<style") || printText.contains(":style")
@@ -516,7 +496,7 @@ QVector<PhotoPlace> placedPhotos(
         return {};
     // A photo drawn apart would not show in a clone of it or of its groups.
     QVector<PhotoPlace> places;
-    for (const LeadingPhoto &leading : leadingPhotos(printText, photoPixels, viewport)) {
+    for (const LeadingPhoto &leading : leadingPhotos(printText, photos, viewport)) {
         if (std::none_of(leading.ids.begin(), leading.ids.end(),
                 [&](const QString &id) { return isReferenced(printText, id); }))
             places.append(leading.place);
@@ -524,7 +504,8 @@ QVector<PhotoPlace> placedPhotos(
     return places;
 }
 
-QByteArray withPhotosPutBack(const QByteArray &printText, const QHash<int, QByteArray> &hrefs)
+QByteArray withPhotosPutBack(
+    const QByteArray &printText, const QVector<PrintPhoto> &photos, const QVector<bool> &drawnApart)
 {
     QByteArray text;
     text.reserve(printText.size());
@@ -538,7 +519,10 @@ QByteArray withPhotosPutBack(const QByteArray &printText, const QHash<int, QByte
         const int photo
             = printText.mid(at + kStandIn.size(), end - at - kStandIn.size()).toInt(&ok);
         text += printText.mid(position, at - position);
-        text += ok && hrefs.contains(photo) ? hrefs.value(photo) : printText.mid(at, end - at);
+        if (ok && photo >= 0 && photo < photos.size() && !drawnApart.value(photo))
+            text += kJpegUri + photos.at(photo).jpeg.toBase64();
+        else
+            text += printText.mid(at, end - at);
         position = end;
     }
     text += printText.mid(position);

@@ -3,7 +3,6 @@
 #include "host/svg/svgsource.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -47,20 +46,21 @@ SvgSource withPhotoStandIns(const SvgSource &source, QVector<PrintPhoto> *photos
 
 // Where the stand-ins of a print copy are drawn, in the user space of librsvg's viewport of
 // `viewport` (the page in points times the device scale) into which it fits the drawing;
-// `photoPixels` gives each photo's size by its number. A stand-in that is not drawn first
+// `photos` are the photos by their stand-ins' numbers. A stand-in that is not drawn first
 // and plain is absent from the result: it goes back into the text.
 struct PhotoPlace
 {
     int photo = 0;
-    QSize pixels;
     QTransform toPage;
     bool smooth = true;
 };
 QVector<PhotoPlace> placedPhotos(
-    const QByteArray &printText, const QVector<QSize> &photoPixels, const QSizeF &viewport);
+    const QByteArray &printText, const QVector<PrintPhoto> &photos, const QSizeF &viewport);
 
-// The text with the stand-in of each photo of `hrefs` replaced by its href.
-QByteArray withPhotosPutBack(const QByteArray &printText, const QHash<int, QByteArray> &hrefs);
+// The text with the stand-in of each photo not `drawnApart` (by its number) replaced by the
+// photo's own data: URI.
+QByteArray withPhotosPutBack(const QByteArray &printText, const QVector<PrintPhoto> &photos,
+    const QVector<bool> &drawnApart);
 
 // Draws the photos, in order, onto the context in its user space (librsvg's page). The
 // surfaces given back must outlive the page: a surface let go while cairo still records the

@@ -27,7 +27,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <optional>
 
 #ifndef CUTCOMPANION_VERSION
 #error "CUTCOMPANION_VERSION must name the program's version"
@@ -143,20 +142,18 @@ QString overBudget(const PrintedSvg &svg, const RenderCost &cost)
 }
 
 // librsvg draws filters and masks into images at the resolution of cairo's device space; a
-// device scale gives those images their resolution while everything else stays vector. No
-// value when they would not fit in a print even at the floor; a note when lowered.
-std::optional<double> effectsScale(const QSizeF &pageSize, const RenderCost &cost)
+// device scale gives those images their resolution while everything else stays vector. A
+// note when lowered.
+EffectsResolution printedEffects(const QSizeF &pageSize, const RenderCost &cost)
 {
     const EffectsResolution resolution = effectsResolution(pageSize, cost);
-    if (!resolution.fits())
-        return std::nullopt;
-    if (resolution.lowered)
+    if (resolution.fits() && resolution.lowered)
         qWarning("%s",
             qPrintable(QCoreApplication::translate("SvgPageRenderer",
                 "filters and masks print at %1 dpi so that the print takes seconds and fits "
                 "in memory")
                            .arg(int(resolution.dpi()))));
-    return resolution.pixelsPerPoint;
+    return resolution;
 }
 
 } // namespace
@@ -220,25 +217,17 @@ QVector<PrintPhoto> photosDrawnApart(PrintedSvg &svg, const QSizeF &viewport)
     QVector<PrintPhoto> drawn;
     if (svg.photos.isEmpty())
         return drawn;
-    QVector<QSize> pixels;
-    for (const PrintPhoto &photo : svg.photos)
-        pixels.append(photo.pixels);
     QVector<bool> placed(svg.photos.size(), false);
-    for (const PhotoPlace &place : placedPhotos(svg.text, pixels, viewport)) {
+    for (const PhotoPlace &place : placedPhotos(svg.text, svg.photos, viewport)) {
         PrintPhoto photo = svg.photos.at(place.photo);
         photo.toPage = place.toPage;
         photo.smooth = place.smooth;
         drawn.append(photo);
         placed[place.photo] = true;
     }
-    QHash<int, QByteArray> hrefs;
-    for (int photo = 0; photo < svg.photos.size(); ++photo) {
-        if (!placed.at(photo))
-            hrefs.insert(photo, "data:image/jpeg;base64," + svg.photos.at(photo).jpeg.toBase64());
-    }
+    if (placed.contains(false))
+        svg.text = withPhotosPutBack(svg.text, svg.photos, placed);
     svg.photos.clear();
-    if (!hrefs.isEmpty())
-        svg.text = withPhotosPutBack(svg.text, hrefs);
     return drawn;
 }
 
@@ -278,8 +267,8 @@ bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &m
         return failed(error, refusal);
     const double width = pageSize.width() * pointsPerInch;
     const double height = pageSize.height() * pointsPerInch;
-    const std::optional<double> scale = effectsScale(pageSize, cost);
-    if (!scale) {
+    const EffectsResolution effects = printedEffects(pageSize, cost);
+    if (!effects.fits()) {
         // Counted apart: lupdate's parser never ends on a template call among tr's arguments.
         const int pageImages
             = int(std::min<qint64>(cost.pageImages, std::numeric_limits<int>::max()));
@@ -289,9 +278,10 @@ bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &m
                 "may take, even at %2 dpi (%n elements drawn into images of the page; "
                 "convert them to bitmaps)",
                 nullptr, pageImages)
-                .arg(int(effectsResolution(pageSize, RenderCost()).floorDpi)));
+                .arg(int(effects.floorDpi)));
     }
-    const RsvgRectangle viewport{ 0, 0, width * *scale, height * *scale };
+    const double scale = effects.pixelsPerPoint;
+    const RsvgRectangle viewport{ 0, 0, width * scale, height * scale };
     const QVector<PrintPhoto> photos
         = photosDrawnApart(svg, QSizeF(viewport.width, viewport.height));
     const GObjectPointer<RsvgHandle> handle = readHandle(svg, error);
@@ -307,7 +297,7 @@ bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &m
     setMetadata(surface.get(), CAIRO_PDF_METADATA_KEYWORDS, metadata.keywords);
     setMetadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
         QStringLiteral("cutcompanion " CUTCOMPANION_VERSION));
-    cairo_surface_set_device_scale(surface.get(), 1 / *scale, 1 / *scale);
+    cairo_surface_set_device_scale(surface.get(), 1 / scale, 1 / scale);
 
     PhotoSurfaces photoSurfaces;
     if (!drawPage(surface.get(), handle.get(), photos, viewport, photoSurfaces, error))
@@ -336,13 +326,19 @@ QByteArray renderPrintedPdf(
     return renderSvgAsPdf(printedSvg(document), document.activePage()->size(), metadata, error);
 }
 
+bool renderPrintedPdf(
+    const HostDocument &document, const PdfMetadata &metadata, QIODevice &device, QString *error)
+{
+    return renderSvgAsPdf(
+        printedSvg(document), document.activePage()->size(), metadata, device, error);
+}
+
 bool savePrintedPdf(
     const HostDocument &document, const PdfMetadata &metadata, const QString &path, QString *error)
 {
     QString renderError;
     const QString reason = saveFile(path, [&](QIODevice &device) {
-        if (renderSvgAsPdf(printedSvg(document), document.activePage()->size(), metadata, device,
-                &renderError))
+        if (renderPrintedPdf(document, metadata, device, &renderError))
             return true;
         // A write that failed is told by the file, which knows why.
         const auto *file = qobject_cast<const QFileDevice *>(&device);

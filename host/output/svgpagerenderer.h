@@ -59,6 +59,9 @@ bool renderSvgAsPdf(PrintedSvg svg, const QSizeF &pageSize, const PdfMetadata &m
 // The document's page as it prints now, as a PDF.
 QByteArray renderPrintedPdf(
     const HostDocument &document, const PdfMetadata &metadata, QString *error);
+// The same written into `device` as renderSvgAsPdf() writes it.
+bool renderPrintedPdf(
+    const HostDocument &document, const PdfMetadata &metadata, QIODevice &device, QString *error);
 // The same written to the file `path` whole or not at all (see saveFile); the reason why not
 // in `error`.
 bool savePrintedPdf(
