@@ -592,23 +592,22 @@ void PluginMW::makeCalibrationSheet()
     if (path.isEmpty())
         return;
     path = WindowDocuments::withExtension(path, QStringLiteral("svg"));
-    const QString reason = saveFile(path, CalibrationSheet::svgText(formSettings(*ui)));
+    const SettingsValues settings = formSettings(*ui);
+    const QString reason = saveFile(path, CalibrationSheet::svgText(settings));
     if (!reason.isEmpty()) {
         report(CommandReport::saveFailed(shownName(path)), true, reason);
         return;
     }
+    const QString written = CommandReport::calibrationSheetWritten(
+        QFileInfo(path).fileName(), int(CalibrationSheet::targets(settings).size()));
     QString error;
     if (!services.openDocument || !openDocument(path, &error)) {
         // Without the embedded host the sheet is opened in the drawing program by hand.
-        report(CommandReport::calibrationSheetWritten(QFileInfo(path).fileName(),
-                   int(CalibrationSheet::targets(formSettings(*ui)).size())),
-            !error.isEmpty(), error);
+        report(written, !error.isEmpty(), error);
         return;
     }
     runCommand(ui->generateMark, &PluginMW::generateMarkWork);
-    report(CommandReport::calibrationSheetWritten(QFileInfo(path).fileName(),
-               int(CalibrationSheet::targets(formSettings(*ui)).size())),
-        false);
+    report(written, false);
 }
 
 // Language
