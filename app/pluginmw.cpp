@@ -5,7 +5,6 @@
 #include "app/calibrationsetting.h"
 #include "app/calibrationsheet.h"
 #include "app/commandreport.h"
-#include "app/cutjobpipeline.h"
 #include "app/cutoptions.h"
 #include "app/cutterlist.h"
 #include "app/cutterlistmenu.h"
@@ -14,7 +13,6 @@
 #include "app/dialogs.h"
 #include "app/drawingdrop.h"
 #include "app/formexplanations.h"
-#include "app/jobhistory.h"
 #include "app/jobhistorydialog.h"
 #include "app/languagesetting.h"
 #include "app/messagelog.h"
@@ -34,7 +32,6 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -45,8 +42,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
-
-#include <algorithm>
 
 // Resources compiled into this static library are kept only when something refers to them.
 static void initResources()

@@ -184,7 +184,6 @@ private:
     QString pltPath;
     QString configPath;
     double mmPerInch = kMmPerInch;
-    double unitsPerMm = kUnitsPerMm;
     QSize minSize{ 341, 91 };
     QSize maxSize{ 341, 591 };
     StripDrag drag; // of the window by its strip of buttons
