@@ -80,8 +80,9 @@ std::optional<QString> WindowJobHistory::keepResend(const Resend &resend)
     entry.savedTo.clear();
     entry.paths = resend.summary.cutPaths + resend.summary.creasePaths;
     entry.cutLengthMm = resend.summary.cutLength / kUnitsPerMm;
-    entry.travelMm = JobHistory::entryFor(QString(), resend.job.toLatin1(), JobSettings()).travelMm;
+    const QByteArray text = resend.job.toLatin1();
+    entry.travelMm = JobHistory::entryFor(QString(), text, JobSettings()).travelMm;
     entry.copies = resend.summary.copies;
     QString error;
-    return m_history->record(entry, resend.job.toLatin1(), &error);
+    return m_history->record(entry, text, &error);
 }
