@@ -9,6 +9,7 @@
 #include "app/cutterlist.h"
 #include "app/cutterlistmenu.h"
 #include "app/cuttertransfer.h"
+#include "app/datapaths.h"
 #include "app/devicechangemessage.h"
 #include "app/dialogs.h"
 #include "app/drawingdrop.h"

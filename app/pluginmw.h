@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/cutjobpipeline.h"
-#include "app/datapaths.h"
 #include "app/languagesetting.h"
 #include "app/sendqueue.h"
 #include "app/stripdrag.h"
