@@ -4,7 +4,9 @@
 #include "app/cutjobpipeline.h"
 #include "app/cutoptions.h"
 #include "app/datapaths.h"
+#include "cutdata/jobmeasure.h"
 #include "cutdata/jobresume.h"
+#include "cutdata/pltreader.h"
 #include "cutdata/units.h"
 #include "usb/cutterport.h"
 
@@ -81,7 +83,7 @@ std::optional<QString> WindowJobHistory::keepResend(const Resend &resend)
     entry.paths = resend.summary.cutPaths + resend.summary.creasePaths;
     entry.cutLengthMm = resend.summary.cutLength / kUnitsPerMm;
     const QByteArray text = resend.job.toLatin1();
-    entry.travelMm = JobHistory::entryFor(QString(), text, JobSettings()).travelMm;
+    entry.travelMm = penUpTravel(readPlt(text)) / kUnitsPerMm;
     entry.copies = resend.summary.copies;
     QString error;
     return m_history->record(entry, text, &error);
