@@ -8,15 +8,11 @@ namespace {
 
 // A long explanation as rich text, which a tooltip wraps to a readable width; plain text
 // would go on in one line across the screen.
-QString wrappedToolTip(const QString &text)
-{
-    return QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped());
-}
-
 void explain(std::initializer_list<QWidget *> widgets, const QString &text)
 {
+    const QString wrapped = QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped());
     for (QWidget *widget : widgets)
-        widget->setToolTip(wrappedToolTip(text));
+        widget->setToolTip(wrapped);
 }
 
 } // namespace
@@ -38,11 +34,9 @@ void FormExplanations::explainProgram(Ui::PluginMW &ui)
     const QString host = tr("Drawing program: embedded SVG host");
     for (int index = 0; index < ui.cdrVersion->count(); ++index)
         ui.cdrVersion->setItemText(index, host);
-    const QString program = wrappedToolTip(
+    explain({ ui.cdrVersionLbl, ui.cdrVersion },
         tr("The program's own drawing host opens and saves the SVG file and carries out the "
            "commands here. The drawing program version in the settings is kept as it is."));
-    ui.cdrVersionLbl->setToolTip(program);
-    ui.cdrVersion->setToolTip(program);
 }
 
 void FormExplanations::explainMarks(Ui::PluginMW &ui)

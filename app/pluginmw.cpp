@@ -5,16 +5,15 @@
 #include "app/calibrationsetting.h"
 #include "app/calibrationsheet.h"
 #include "app/commandreport.h"
-#include "app/cutjobpipeline.h"
 #include "app/cutoptions.h"
 #include "app/cutterlist.h"
 #include "app/cutterlistmenu.h"
 #include "app/cuttertransfer.h"
+#include "app/datapaths.h"
 #include "app/devicechangemessage.h"
 #include "app/dialogs.h"
 #include "app/drawingdrop.h"
 #include "app/formexplanations.h"
-#include "app/jobhistory.h"
 #include "app/jobhistorydialog.h"
 #include "app/languagesetting.h"
 #include "app/messagelog.h"
@@ -34,7 +33,6 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -45,8 +43,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
-
-#include <algorithm>
 
 // Resources compiled into this static library are kept only when something refers to them.
 static void initResources()
@@ -592,23 +588,22 @@ void PluginMW::makeCalibrationSheet()
     if (path.isEmpty())
         return;
     path = WindowDocuments::withExtension(path, QStringLiteral("svg"));
-    const QString reason = saveFile(path, CalibrationSheet::svgText(formSettings(*ui)));
+    const SettingsValues settings = formSettings(*ui);
+    const QString reason = saveFile(path, CalibrationSheet::svgText(settings));
     if (!reason.isEmpty()) {
         report(CommandReport::saveFailed(shownName(path)), true, reason);
         return;
     }
+    const QString written = CommandReport::calibrationSheetWritten(
+        QFileInfo(path).fileName(), int(CalibrationSheet::targets(settings).size()));
     QString error;
     if (!services.openDocument || !openDocument(path, &error)) {
         // Without the embedded host the sheet is opened in the drawing program by hand.
-        report(CommandReport::calibrationSheetWritten(QFileInfo(path).fileName(),
-                   int(CalibrationSheet::targets(formSettings(*ui)).size())),
-            !error.isEmpty(), error);
+        report(written, !error.isEmpty(), error);
         return;
     }
     runCommand(ui->generateMark, &PluginMW::generateMarkWork);
-    report(CommandReport::calibrationSheetWritten(QFileInfo(path).fileName(),
-               int(CalibrationSheet::targets(formSettings(*ui)).size())),
-        false);
+    report(written, false);
 }
 
 // Language

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/cutjobpipeline.h"
-#include "app/datapaths.h"
 #include "app/languagesetting.h"
 #include "app/sendqueue.h"
 #include "app/stripdrag.h"
@@ -184,7 +183,6 @@ private:
     QString pltPath;
     QString configPath;
     double mmPerInch = kMmPerInch;
-    double unitsPerMm = kUnitsPerMm;
     QSize minSize{ 341, 91 };
     QSize maxSize{ 341, 591 };
     StripDrag drag; // of the window by its strip of buttons

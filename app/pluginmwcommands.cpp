@@ -175,7 +175,7 @@ void PluginMW::saveAsFileWork(CdrControl &control)
                                            pipeline.cutPaths(), pipeline.creasePaths(), job.size()),
             pipeline.settings().calibration),
         false);
-    keepJob(job, jobSettings(), [&fileName](HistoryEntry &entry) {
+    keepJob(job, pipeline.settings(), [&fileName](HistoryEntry &entry) {
         entry.savedTo = QFileInfo(fileName).absoluteFilePath();
     });
 }

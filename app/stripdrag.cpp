@@ -4,8 +4,7 @@
 
 void StripDrag::press(Qt::MouseButton button, const QPoint &position, const QSize &strip)
 {
-    if (button == Qt::LeftButton && position.x() >= 0 && position.x() < strip.width()
-        && position.y() >= 0 && position.y() < strip.height())
+    if (button == Qt::LeftButton && QRect(QPoint(), strip).contains(position))
         m_dragging = true;
     m_origin = position;
 }

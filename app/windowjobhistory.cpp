@@ -4,7 +4,9 @@
 #include "app/cutjobpipeline.h"
 #include "app/cutoptions.h"
 #include "app/datapaths.h"
+#include "cutdata/jobmeasure.h"
 #include "cutdata/jobresume.h"
+#include "cutdata/pltreader.h"
 #include "cutdata/units.h"
 #include "usb/cutterport.h"
 
@@ -80,8 +82,9 @@ std::optional<QString> WindowJobHistory::keepResend(const Resend &resend)
     entry.savedTo.clear();
     entry.paths = resend.summary.cutPaths + resend.summary.creasePaths;
     entry.cutLengthMm = resend.summary.cutLength / kUnitsPerMm;
-    entry.travelMm = JobHistory::entryFor(QString(), resend.job.toLatin1(), JobSettings()).travelMm;
+    const QByteArray text = resend.job.toLatin1();
+    entry.travelMm = penUpTravel(readPlt(text)) / kUnitsPerMm;
     entry.copies = resend.summary.copies;
     QString error;
-    return m_history->record(entry, resend.job.toLatin1(), &error);
+    return m_history->record(entry, text, &error);
 }

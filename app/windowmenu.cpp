@@ -46,6 +46,7 @@ void WindowMenu::addLanguages()
     for (const auto &[choice, name] : choices) {
         QAction *action = m_languageMenu->addAction(QString());
         action->setObjectName(QLatin1String(name));
+        action->setData(int(choice));
         action->setCheckable(true);
         m_languages->addAction(action);
         QObject::connect(action, &QAction::triggered, m_window,
@@ -100,16 +101,17 @@ void WindowMenu::retranslate(LanguageSetting::Choice chosen)
     const bool systemChinese
         = Translations::forLocale(QLocale::system()) == Translations::Language::Chinese;
     for (QAction *action : m_languages->actions()) {
-        const QString name = action->objectName();
-        LanguageSetting::Choice choice = LanguageSetting::Choice::System;
-        if (name == QLatin1String("languageEnglishAction")) {
-            choice = LanguageSetting::Choice::English;
+        const auto choice = LanguageSetting::Choice(action->data().toInt());
+        switch (choice) {
+        case LanguageSetting::Choice::English:
             action->setText(english);
-        } else if (name == QLatin1String("languageChineseAction")) {
-            choice = LanguageSetting::Choice::Chinese;
+            break;
+        case LanguageSetting::Choice::Chinese:
             action->setText(chinese);
-        } else {
+            break;
+        case LanguageSetting::Choice::System:
             action->setText(tr("System (%1)").arg(systemChinese ? chinese : english));
+            break;
         }
         action->setChecked(choice == chosen);
     }

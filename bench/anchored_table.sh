@@ -180,9 +180,8 @@ if wants convert; then
 fi
 if wants marks || wants trace || wants save; then
     python3 "$root/bench/generate_drawings.py" contours 50000 "$work/contours.svg"
-    "$cutjob" marks "$work/contours.svg" >/dev/null 2>&1 || true
     cp "$work/contours.svg" "$work/contours-marked.svg"
-    python3 "$root/bench/generate_drawings.py" contours 50000 "$work/contours.svg"
+    "$cutjob" marks "$work/contours-marked.svg" >/dev/null 2>&1 || true
 fi
 
 size_mb() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MB", b / 1048576 }'; }

@@ -15,24 +15,7 @@ counts=("$@")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat >"$work/generate.cpp" <<'EOF'
-#include "bench/pltsheetgenerator.h"
-#include <cstdio>
-#include <cstdlib>
-int main(int, char **argv)
-{
-    const long long segments = std::atoll(argv[1]);
-    PltSheetGenerator::Target target;
-    target.segments = segments;
-    const PltSheetGenerator::Sheet sheet = segments < 0 ? PltSheetGenerator::strokes(-segments)
-                                                        : PltSheetGenerator::generate(target);
-    std::FILE *file = std::fopen(argv[2], "wb");
-    std::fwrite(sheet.plt.data(), 1, sheet.plt.size(), file);
-    std::fclose(file);
-    std::printf("%d,%d\n", sheet.pageWidth, sheet.pageHeight);
-}
-EOF
-c++ -O2 -std=c++17 -I "$root" -o "$work/generate" "$work/generate.cpp"
+c++ -O2 -std=c++17 -I "$root" -o "$work/generate" "$root/bench/generate_sheet.cpp"
 
 differences=0
 compare() { # NAME SIZE FILE OPTIONS...
@@ -73,7 +56,11 @@ compare() { # NAME SIZE FILE OPTIONS...
 }
 
 for count in "${counts[@]}"; do
-    size=$("$work/generate" "$count" "$work/sheet.plt")
+    if [ "$count" -lt 0 ]; then
+        read -r size _ < <("$work/generate" --strokes "${count#-}" "$work/sheet.plt")
+    else
+        read -r size _ < <("$work/generate" "$count" "$work/sheet.plt")
+    fi
     compare "sheet of $count segments" "$size" "$work/sheet.plt"
 done
 for file in "$root"/tests/fuzz/corpus/*.plt; do

@@ -10,27 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
-python3 - "$work/stickers2000.svg" <<'PY'
-import math, sys
-n, per = 2000, 50
-with open(sys.argv[1], 'w') as out:
-    out.write('<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" '
-              'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
-              'xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd" '
-              'width="400mm" height="328mm" viewBox="0 0 400 328">\n'
-              '<g inkscape:groupmode="layer" inkscape:label="Artwork" id="layer1">\n')
-    for i in range(n):
-        out.write('<circle cx="%d" cy="%d" r="3" style="fill:#e04040;stroke:#202020;'
-                  'stroke-width:0.2"/>\n' % (i % per * 8 + 4, i // per * 8 + 4))
-    out.write('</g>\n<g inkscape:groupmode="layer" inkscape:label="切割层" id="layer2" '
-              'sodipodi:insensitive="true">\n')
-    for i in range(n):
-        x, y = i % per * 8 + 4, i // per * 8 + 4
-        points = ' L '.join('%.3f,%.3f' % (x + 3.3 * math.cos(2 * math.pi * k / 36),
-                                           y + 3.3 * math.sin(2 * math.pi * k / 36)) for k in range(36))
-        out.write('<path style="fill:none;stroke:#ff0000;stroke-width:0.1" d="M %s Z"/>\n' % points)
-    out.write('</g>\n</svg>\n')
-PY
+python3 "$root/bench/generate_drawings.py" contours 2000 "$work/stickers2000.svg"
 
 outputs() { # BUILD OUT
     local cutjob=$1/bin/cutjob out=$2
